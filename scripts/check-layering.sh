@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The core, the engines and the numerical part of the data manager draw through the device
+# interface only: no Qt include may appear there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dirs=(src/core src/engines src/data/numeric src/platform/text src/platform/fs)
+hits=$(grep -rnE '#\s*include\s*[<"]Q|#\s*include\s*[<"]qt' "${dirs[@]}" 2>/dev/null || true)
+if [ -n "$hits" ]; then
+  echo "Qt include in a Qt-free layer:" >&2
+  echo "$hits" >&2
+  exit 1
+fi
+echo "layering: ok"

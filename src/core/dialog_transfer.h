@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Values handed between the main window and its modal dialogs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/limits.h"
+
+namespace lobirex::core {
+
+// Start values of the small style dialogs (line, fill, font, arrowhead). The caller fills
+// them before the show; after OK it reads the dialog's controls, not these.
+struct DialogTransfer {
+  Colorref DlgLineColor = kBlack;
+  float DlgLineWidth = 0.3f;
+  Colorref DlgFillColor = kWhite;
+  std::int16_t DlgFillOn = kFalse;
+  std::string DlgFontName;
+  float DlgFontSize = 3.7044f;
+  Colorref DlgFontColor = kBlack;
+  std::int16_t DlgFontBold = kFalse;
+  std::int16_t DlgFontItalic = kFalse;
+  float DlgArrowheadLength = 3.0f;
+  float DlgArrowheadAngle = 40.0f;
+};
+
+// The shared flags of the modal dialogs and list windows.
+struct DialogFlags {
+  std::int16_t EditAxisIndex = 1;      // the axis slot a dialog builds or edits
+  std::int16_t DialogAccepted = 0;     // -1 OK, 0 Cancel
+  std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and spec-line windows
+  std::int16_t CurrentTrace = 1;       // current row of the data window
+};
+
+}  // namespace lobirex::core

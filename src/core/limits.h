@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sizes of the document tables and the codes stored in them. Tables keep their classic
+// index ranges (element 0 unused where counting starts at 1), so sizes are "last index + 1".
+#pragma once
+
+#include <cstdint>
+
+namespace lobirex::core {
+
+using Colorref = std::uint32_t;  // 0x00BBGGRR
+
+inline constexpr std::int16_t kTrue = -1;  // flags are -1 / 0
+inline constexpr std::int16_t kFalse = 0;
+
+inline constexpr Colorref kBlack = 0x000000;
+inline constexpr Colorref kWhite = 0xFFFFFF;
+inline constexpr Colorref kRed = 0x0000FF;
+
+inline constexpr std::int16_t kProgramVersion = 252;
+
+inline constexpr int kMaxAxes = 10;            // axes 1..10
+inline constexpr int kNoCurrentAxis = 11;      // CurrentAxis value for "none"
+inline constexpr int kMaxLegendEntries = 100;  // per axis, 1..100
+inline constexpr int kMaxScaleLabels = 100;    // per axis, 1..100
+inline constexpr int kMaxTraces = 100;
+inline constexpr int kMaxSeries = 100;
+inline constexpr int kMaxSpecLines = 50;
+inline constexpr int kSpecLineSettings = 9;
+inline constexpr int kMaxObjects = 100;  // per drawing-object table
+inline constexpr int kMaxTracePoints = 36001;
+inline constexpr int kMaxPoolPoints = 1000000;
+inline constexpr int kWorkBufferSize = 36003;     // indices 0..36002
+inline constexpr int kSpecLinePointSlots = 1001;  // points 0..1000, lines use 1..501
+inline constexpr int kSpecLineSamples = 501;
+
+// AxisKind
+inline constexpr std::int16_t kAxisRect = 1;
+inline constexpr std::int16_t kAxisPolar = 2;
+inline constexpr std::int16_t kAxisHalfPolar = 3;
+inline constexpr std::int16_t kAxisSmith = 4;
+
+// Line type codes (series, specification-line settings, legend samples, grids).
+inline constexpr std::int16_t kLineNone = 0;
+inline constexpr std::int16_t kLineSolid = 1;
+inline constexpr std::int16_t kLineDotted = 2;
+inline constexpr std::int16_t kLineLongDash = 3;
+inline constexpr std::int16_t kLineShortDash = 4;
+inline constexpr std::int16_t kLineDashDot = 5;
+inline constexpr std::int16_t kLineDashDotDot = 6;
+
+// Marker codes.
+inline constexpr std::int16_t kMarkerNone = 0;
+inline constexpr std::int16_t kMarkerSquare = 1;
+inline constexpr std::int16_t kMarkerCircle = 2;
+inline constexpr std::int16_t kMarkerTriangle = 3;
+inline constexpr std::int16_t kMarkerInvTriangle = 4;
+inline constexpr std::int16_t kMarkerCross = 5;
+
+}  // namespace lobirex::core

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole-file reading and atomic replacement. Errors come back as errno values
+// (0 for success); classicFileError() turns them into the numbers users are shown.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lobirex::fs {
+
+struct FileBytes {
+  int error = 0;      // errno, 0 when read
+  std::string bytes;  // the whole file when error is 0
+};
+
+// Reads a whole regular file. Folders, devices and pipes are refused (EISDIR, ENXIO)
+// instead of blocking or reading without end.
+FileBytes readFile(const std::filesystem::path& path);
+
+// Replaces the file at `target` with `bytes` so that readers see either the old or the
+// new content, never a mixture: the bytes go to a new temporary file in the same folder,
+// are flushed to the disk, and the temporary file is renamed over the target. A failure
+// at any step leaves the old file as it was and removes the temporary file. A symbolic
+// link at `target` is replaced by the file itself; what it pointed to is not touched.
+// An existing file keeps its permission bits; a file that may not be written (EACCES)
+// is not replaced. Returns 0 or the errno of the failing step.
+int replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace lobirex::fs

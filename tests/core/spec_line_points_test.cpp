@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/spec_line_points.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace lobirex::core {
+namespace {
+
+class SpecLinePointsTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Document> doc = std::make_unique<Document>();
+  std::unique_ptr<WorkBuffers> work = std::make_unique<WorkBuffers>();
+
+  SpecLine& addLine(std::int16_t func, float x1, float x2, float a, float b) {
+    SpecLine& line = doc->specLines[static_cast<std::size_t>(++doc->SpecLineCount)];
+    line.SpecLineFunc = func;
+    line.SpecLineX1 = x1;
+    line.SpecLineX2 = x2;
+    line.SpecLineA = a;
+    line.SpecLineB = b;
+    return line;
+  }
+  float x(int k, int j) {
+    return doc->SpecLinePointX[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+  }
+  float y(int k, int j) {
+    return doc->SpecLinePointY[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+  }
+};
+
+TEST_F(SpecLinePointsTest, SamplesTheFourFunctions) {
+  addLine(kSpecLinear, -90, 90, 0.1f, -20);
+  addLine(kSpecQuadratic, -10, 10, 0.5f, 1);
+  addLine(kSpecLog, -50, 50, 10, -3);
+  SpecLine& twoPoint = addLine(kSpecTwoPoint, 0, 90, -10, -40);
+  twoPoint.SpecLineDeltaA = 5;
+  twoPoint.SpecLineDeltaR = 2;
+  addLine(kSpecLinear, 90, -90, 1, 0).SpecLineShown = 0;  // descending, hidden
+
+  BuildSpecLinePoints(*doc, *work);
+
+  EXPECT_EQ(doc->SpecLineSegments, 500);
+  EXPECT_FLOAT_EQ(x(1, 1), -90);
+  EXPECT_FLOAT_EQ(y(1, 1), -29);
+  EXPECT_NEAR(x(1, 2) - x(1, 1), 0.36f, 1e-5);
+  EXPECT_NEAR(x(1, 501), 90, 1e-3);
+  EXPECT_NEAR(y(1, 501), -11, 1e-3);
+
+  EXPECT_FLOAT_EQ(y(2, 1), 51);     // 0.5 * 100 + 1
+  EXPECT_NEAR(y(2, 251), 1, 1e-5);  // x = 0
+
+  EXPECT_NEAR(x(3, 251), 0, 1e-4);  // through x = 0: log10(1e-8) = -8
+  EXPECT_NEAR(y(3, 251), -3 - 80, 1e-3);
+  EXPECT_NEAR(y(3, 501), 10 * std::log10(50.0) - 3, 1e-4);
+
+  EXPECT_FLOAT_EQ(x(4, 1), 5);
+  EXPECT_FLOAT_EQ(y(4, 1), -8);
+  EXPECT_NEAR(x(4, 501), 95, 1e-3);
+  EXPECT_NEAR(y(4, 501), -38, 1e-3);
+
+  EXPECT_FLOAT_EQ(x(5, 1), 90);
+  EXPECT_NEAR(x(5, 501), -90, 1e-3);
+
+  // The work buffers hold the last line built.
+  EXPECT_EQ(work->WorkAngle[1], x(5, 1));
+  EXPECT_EQ(work->WorkAmp[501], y(5, 501));
+}
+
+TEST_F(SpecLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
+  addLine(kSpecLinear, 30, 30, 2, 1);
+  addLine(kSpecQuadratic, 30, 30, 0.5f, 1);
+  addLine(kSpecLog, 100, 100, 10, 0);
+  addLine(kSpecTwoPoint, 30, 30, -10, -40).SpecLineDeltaR = 1;
+
+  BuildSpecLinePoints(*doc, *work);
+
+  const float expected[] = {0, 61, 451, 20, -9};
+  for (int k = 1; k <= 4; ++k) {
+    for (int j : {1, 250, 501}) {
+      EXPECT_EQ(x(k, j), k == 3 ? 100.0f : 30.0f) << k << "/" << j;
+      EXPECT_NEAR(y(k, j), expected[k], 1e-4) << k << "/" << j;
+    }
+  }
+}
+
+TEST_F(SpecLinePointsTest, AnAlmostVerticalTwoPointLineStaysFinite) {
+  addLine(kSpecTwoPoint, 1e-40f, 2e-40f, -10, -40);
+  BuildSpecLinePoints(*doc, *work);
+  EXPECT_FLOAT_EQ(y(1, 1), -10);
+  for (int j = 1; j <= 501; ++j) {
+    ASSERT_TRUE(std::isfinite(y(1, j))) << j;
+    ASSERT_LE(y(1, j), -9.9f) << j;
+    ASSERT_GE(y(1, j), -40.5f) << j;
+  }
+}
+
+TEST_F(SpecLinePointsTest, UnknownFunctionsAndLinesPastTheCountKeepTheirPoints) {
+  addLine(7, 0, 10, 1, 1);
+  doc->specLines[2] = SpecLine{};
+  doc->SpecLinePointX[1][1] = 123;
+  doc->SpecLinePointY[1][501] = 456;
+  doc->SpecLinePointY[2][1] = 789;
+  work->WorkAngle[1] = -1;
+
+  BuildSpecLinePoints(*doc, *work);
+
+  EXPECT_EQ(x(1, 1), 123);
+  EXPECT_EQ(y(1, 501), 456);
+  EXPECT_EQ(y(2, 1), 789);
+  EXPECT_EQ(work->WorkAngle[1], -1);
+}
+
+}  // namespace
+}  // namespace lobirex::core

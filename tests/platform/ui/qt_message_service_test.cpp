@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/qt/qt_message_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+namespace lobirex::ui {
+namespace {
+
+class QtMessageServiceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "platform_ui_tests";
+      static char* argv[] = {name, nullptr};
+      s_app = std::make_unique<QApplication>(argc, argv);
+    }
+  }
+  // Qt must be gone before static destruction starts.
+  static void TearDownTestSuite() { s_app.reset(); }
+  static inline std::unique_ptr<QApplication> s_app;
+};
+
+TEST_F(QtMessageServiceTest, BoxIsSetUpAsRequested) {
+  MessageRequest r;
+  r.text = "ファイル <a.lxc>\n\rを保存しますか？";
+  r.title = "確認";
+  r.icon = MsgIcon::Question;
+  r.buttons = MsgButtons::YesNoCancel;
+  r.defaultButton = 2;
+
+  QMessageBox box;
+  setUpMessageBox(box, r);
+  EXPECT_EQ(box.text(), QString::fromUtf8("ファイル <a.lxc>\nを保存しますか？"));
+  EXPECT_EQ(box.textFormat(), Qt::PlainText);
+  EXPECT_EQ(box.windowTitle(), QString::fromUtf8("確認"));
+  EXPECT_EQ(box.icon(), QMessageBox::Question);
+  EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+}
+
+TEST_F(QtMessageServiceTest, IconsAndAnswersMap) {
+  EXPECT_EQ(qtIconFor(MsgIcon::None), QMessageBox::NoIcon);
+  EXPECT_EQ(qtIconFor(MsgIcon::Critical), QMessageBox::Critical);
+  EXPECT_EQ(qtIconFor(MsgIcon::Warning), QMessageBox::Warning);
+  EXPECT_EQ(qtIconFor(MsgIcon::Information), QMessageBox::Information);
+
+  MessageRequest retry;
+  retry.buttons = MsgButtons::RetryCancel;
+  EXPECT_EQ(answerFor(QMessageBox::Retry, retry), MsgResult::Retry);
+  EXPECT_EQ(answerFor(QMessageBox::Cancel, retry), MsgResult::Cancel);
+  EXPECT_EQ(answerFor(-1, retry), MsgResult::Cancel);  // closed without a button
+
+  MessageRequest yesNo;
+  yesNo.buttons = MsgButtons::YesNo;
+  yesNo.defaultButton = 2;
+  EXPECT_EQ(answerFor(QMessageBox::Yes, yesNo), MsgResult::Yes);
+  EXPECT_EQ(answerFor(QMessageBox::Ok, yesNo), MsgResult::No);  // not its button: default
+}
+
+}  // namespace
+}  // namespace lobirex::ui
