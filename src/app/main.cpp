@@ -1,15 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lobidesk: the charting program.
 #include <QApplication>
-#include <QMainWindow>
-#include <QString>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/frm_main.h"
+#include "app/qt_printer_service.h"
+#include "platform/fs/settings_dir.h"
+
+namespace {
+
+// The program's data folder: share/lobirex beside the installed program, else the program's
+// own folder (a build tree).
+std::filesystem::path dataDir() {
+  const QDir bin(QCoreApplication::applicationDirPath());
+  const QString installed = bin.absoluteFilePath(QStringLiteral("../share/lobirex"));
+  if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed).toStdString();
+  return bin.absolutePath().toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  // The title carries the program version 252 as "2.52".
-  window.setWindowTitle(QStringLiteral("Lobirex for Windows Ver.%1").arg(252 / 100.0, 0, 'f', 2));
-  window.resize(1024, 768);
+  using namespace lobirex;
+
+  app::MainSession session;
+  app::QtPrinterService printers;
+  app::frmMain window(session, printers, app::standardGraphReaders(session.state.fonts));
+
+  app::StartupEnvironment env;
+  const fs::SettingsDir settings = fs::openDefaultSettingsDir();
+  if (settings.error == 0) env.settingsDir = settings.path;
+  // Arguments arrive whole: argv[1] is the graph file, quotes and blanks included.
+  if (argc > 1) env.commandLine = std::string(argv[1]);
+  env.dataDir = dataDir();
+
+  if (!window.load(env)) return 0;
   window.show();
   return app.exec();
 }

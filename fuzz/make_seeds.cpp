@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// make_seeds DIR: writes small seed files for the fuzz targets into DIR/<target>/: a graph
+// file of each version threshold and one file of each older format.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/startup_defaults.h"
+#include "core/support/graph_file_encoder.h"
+#include "engines/support/older_file_encoder.h"
+
+namespace {
+
+using namespace lobirex;
+
+void write(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::unique_ptr<core::Document> smallDocument() {
+  using namespace core;
+  auto doc = std::make_unique<Document>();
+  applyStartupDefaults(*doc);
+  Document& d = *doc;
+  d.AxisCount = 4;
+  for (int a = 1; a <= 4; ++a) {
+    Axis& x = d.axes[static_cast<std::size_t>(a)];
+    x.AxisKind = static_cast<std::int16_t>(a);
+    x.MainTitleText = "軸";
+    x.ScaleNumberFontName = "Arial";
+    x.LegendCount = 1;
+    x.legendEntries[1].LegendEntryText = "系";
+    x.PolarRadius = 40.0f;
+    x.ScaleLabelCount = 1;
+    x.scaleLabels[1].ScaleLabelText = "10";
+  }
+  d.SpecLineCount = 1;
+  d.specLines[1].SpecLineFunc = kSpecTwoPoint;
+  d.series[1].SeriesMarkerType = kMarkerCircle;
+  d.TraceCount = 1;
+  d.PoolNext = 3;
+  d.PoolAngle = {0.0f, 1.0f, 2.0f};
+  d.PoolAmp = {0.0f, -1.0f, -2.0f};
+  d.traces[1] = {1, 2, "/d/a.pdt", 0.0f, 0.0f, 1, 2};
+  d.LineCount = d.RectCount = d.EllipseCount = d.TextCount = 1;
+  d.texts[1].TextString = "注";
+  d.texts[1].TextFontName = "Arial";
+  return doc;
+}
+
+std::string olderSeed(int kind) {
+  engines::testing::Area a;
+  a.s("t").s("").s("").s("");
+  if (kind == 1) {
+    for (int i = 0; i < 8; ++i) a.f(static_cast<float>(i));
+    a.f(30.0f).f(10.0f).f(15.0f).f(5.0f);
+  } else {
+    a.f(0.0f).f(-40.0f).f(10.0f).f(5.0f);
+    if (kind == 2) a.h(8);
+    a.f(0.0f).f(30.0f).f(10.0f).h(1).h(1).f(50.0f).f(100.0f).f(100.0f);
+  }
+  engines::testing::commonHeader(a, 1, 1);
+  a.h(10002).f(1.0f).f(2.0f);
+  if (kind != 1) a.h(-1);
+  engines::testing::OlderTail tail;
+  tail.specLineCount = 1;
+  engines::testing::OlderTrace t;
+  t.points = 2;
+  tail.traces = {t};
+  tail.points = {{0.0f, 0.0f}, {1.0f, -1.0f}};
+  tail.writeLegendEntries = true;
+  tail.legendEntries = {{"A", -1}};
+  return engines::testing::olderFile(a, tail);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 1;
+  const std::filesystem::path dir = argv[1];
+  const auto doc = smallDocument();
+  for (int v : {200, 210, 211, 212, 213, 214, 230, 234, 235, 240, 242, 243, 250, 251, 252}) {
+    write(dir / "fuzz_graph_file" / ("v" + std::to_string(v) + ".lxc"),
+          core::testing::GraphFileEncoder::encode(*doc, v));
+  }
+  write(dir / "fuzz_older_rect" / "seed.lxr", olderSeed(1));
+  write(dir / "fuzz_older_polar" / "seed.lxp", olderSeed(2));
+  write(dir / "fuzz_older_hpolar" / "seed.lxh", olderSeed(3));
+  return 0;
+}

@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/frm_disp_size_n.h"
+#include "app/toolbar_icons.h"
+
+namespace lobirex::app {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A recent file's path is shown as it is: an ampersand in it is no mnemonic.
+QString literalCaption(const std::string& s) { return qs(s).replace('&', QStringLiteral("&&")); }
+
+bool isCheckable(const std::string& name) {
+  return name.rfind("mnuAxCurNo(", 0) == 0 || name.rfind("mnuDisplayNo(", 0) == 0 ||
+         name == "mnuCurdisp";
+}
+
+}  // namespace
+
+PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("picPage"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(1, 1);
+}
+
+void PageCanvas::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  if (m_image) {
+    p.drawImage(event->rect(), *m_image, event->rect());
+  } else {
+    p.fillRect(event->rect(), Qt::white);
+  }
+}
+
+void PageCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  emit resized();
+}
+
+frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
+                 QWidget* parent)
+    : QMainWindow(parent),
+      m_session(session),
+      m_qtMessages(this),
+      m_titled(m_qtMessages, std::string(kProgramTitle)) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowIcon(programIcon());
+
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  m_canvas = new PageCanvas(central);
+  m_vScroll = new QScrollBar(Qt::Vertical, central);
+  m_vScroll->setObjectName(QStringLiteral("VScroll1"));
+  m_hScroll = new QScrollBar(Qt::Horizontal, central);
+  m_hScroll->setObjectName(QStringLiteral("HScroll1"));
+  // The scroll bars never keep the focus: the page editor gets the keys.
+  m_vScroll->setFocusPolicy(Qt::NoFocus);
+  m_hScroll->setFocusPolicy(Qt::NoFocus);
+  grid->addWidget(m_canvas, 0, 0);
+  grid->addWidget(m_vScroll, 0, 1);
+  grid->addWidget(m_hScroll, 1, 0);
+  setCentralWidget(central);
+
+  m_status = new QLabel(this);
+  m_status->setObjectName(QStringLiteral("StatusBar"));
+  statusBar()->addWidget(m_status, 1);
+  statusBar()->setSizeGripEnabled(true);
+
+  const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+  m_device = std::make_unique<gdi::QtBackBufferDevice>(QSize(1, 1), dpi, m_fonts);
+  m_device->setChangedCallback([this] { m_canvas->update(); });
+  m_canvas->setImage(&m_device->image());
+
+  m_controller = std::make_unique<MainController>(
+      *session.doc, session.view, session.work, session.flags, session.state, *this,
+      MainController::Services{m_titled, printers, m_fonts, std::move(readers)});
+
+  buildMenus();
+  buildToolbar();
+  syncMenus();
+
+  connect(m_canvas, &PageCanvas::resized, this, &frmMain::canvasResized);
+  connect(m_hScroll, &QScrollBar::valueChanged, this,
+          [this](int v) { m_controller->hScrollChanged(v); });
+  connect(m_vScroll, &QScrollBar::valueChanged, this,
+          [this](int v) { m_controller->vScrollChanged(m_vScrollTop + 1 - v); });
+
+  // 10470 x 7140 in 1/1440 inch.
+  const double tpp = twipsPerPixel();
+  resize(static_cast<int>(10470 / tpp), static_cast<int>(7140 / tpp));
+}
+
+frmMain::~frmMain() = default;
+
+double frmMain::twipsPerPixel() const {
+  const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+bool frmMain::load(StartupEnvironment env) {
+  env.screenTwipsPerPixelX = twipsPerPixel();
+  env.screenTwipsPerPixelY = twipsPerPixel();
+  const MainController::StartResult result = m_controller->formLoad(env);
+  m_loaded = true;
+  syncMenus();
+  return result == MainController::StartResult::Ready;
+}
+
+void frmMain::buildMenus() {
+  for (const MenuItem& item : m_session.state.menus.items()) {
+    QMenu* parentMenu = item.parent.empty() ? nullptr : m_menus.at(item.parent);
+    if (item.kind == MenuKind::Submenu) {
+      QMenu* menu = parentMenu ? parentMenu->addMenu(qs(item.caption))
+                               : menuBar()->addMenu(qs(item.caption));
+      menu->setObjectName(qs(item.name));
+      menu->menuAction()->setObjectName(qs(item.name));
+      m_menus[item.name] = menu;
+      m_actions[item.name] = menu->menuAction();
+      continue;
+    }
+    // A command can stand in the menu bar itself (data, series, specification lines).
+    QWidget* host = parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar();
+    QAction* action = nullptr;
+    if (item.kind == MenuKind::Separator) {
+      action = parentMenu ? parentMenu->addSeparator() : menuBar()->addSeparator();
+    } else {
+      action = host->addAction(qs(item.caption));
+    }
+    action->setObjectName(qs(item.name));
+    action->setCheckable(isCheckable(item.name));
+    m_actions[item.name] = action;
+    if (item.kind == MenuKind::Command) {
+      connect(action, &QAction::triggered, this, [this, name = item.name] { runCommand(name); });
+    }
+  }
+}
+
+void frmMain::buildToolbar() {
+  m_toolbar = addToolBar(QStringLiteral("tbMain"));
+  m_toolbar->setObjectName(QStringLiteral("tbMain"));
+  m_toolbar->setMovable(false);
+  m_toolbar->setFloatable(false);
+  m_toolbar->setIconSize(QSize(24, 24));
+  m_toolbar->toggleViewAction()->setEnabled(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  for (const ToolButton& button : MenuModel::toolButtons()) {
+    QAction* action = m_toolbar->addAction(toolbarIcon(button.key), qs(button.tooltip));
+    action->setObjectName(qs(button.key));
+    action->setToolTip(qs(button.tooltip));
+    m_actions[button.key] = action;
+    connect(action, &QAction::triggered, this, [this, key = button.key] {
+      m_controller->toolbarClick(key);
+      syncMenus();
+    });
+    if (button.key == "tblFileOsave" || button.key == "tblPreview") m_toolbar->addSeparator();
+  }
+}
+
+void frmMain::syncMenus() {
+  const MenuModel& model = m_session.state.menus;
+  for (const MenuItem& item : model.items()) {
+    QAction* action = m_actions.at(item.name);
+    if (item.kind != MenuKind::Separator) {
+      action->setText(item.name.rfind("mnufilelist(", 0) == 0 ? literalCaption(item.caption)
+                                                              : qs(item.caption));
+    }
+    action->setVisible(item.visible);
+    action->setEnabled(item.enabled);
+    if (action->isCheckable()) action->setChecked(item.checked);
+  }
+  m_toolbar->setVisible(model.toolbarVisible());
+  m_hScroll->setVisible(model.scrollBarsVisible());
+  m_vScroll->setVisible(model.scrollBarsVisible());
+}
+
+void frmMain::runCommand(const std::string& name) {
+  m_controller->runCommand(name);
+  syncMenus();
+}
+
+QAction* frmMain::action(const std::string& name) const {
+  const auto it = m_actions.find(name);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+QMenu* frmMain::menu(const std::string& name) const {
+  const auto it = m_menus.find(name);
+  return it == m_menus.end() ? nullptr : it->second;
+}
+
+const QImage& frmMain::pageImage() { return m_device->image(); }
+
+void frmMain::setCaption(const std::string& caption) { setWindowTitle(qs(caption)); }
+
+void frmMain::setStatusText(const std::string& text) { m_status->setText(qs(text)); }
+
+void frmMain::menusChanged() { syncMenus(); }
+
+DrawAreaSize frmMain::drawArea() {
+  // The window may not be shown yet (start-up opens a file before the first show): lay it
+  // out now so that the drawing area has its real size.
+  syncMenus();
+  if (layout()) layout()->activate();
+  if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+  const QSize px = m_canvas->size();
+  if (m_device->image().size() != px && !px.isEmpty()) m_device->resize(px);
+  const double tpp = twipsPerPixel();
+  return {static_cast<float>(px.width() * tpp), static_cast<float>(px.height() * tpp)};
+}
+
+void frmMain::clearWindow() {
+  m_device->clear();
+  m_device->flush();
+}
+
+void frmMain::drawPage() {
+  core::DrawingState& drawing = m_session.drawing;
+  drawing.PrinterTextMeasurer = &m_printerText;
+  const core::PageContext ctx{*m_session.doc, m_session.work, drawing,    *m_device,
+                              m_session.view, m_graphs,       &m_printerText};
+  core::RedrawMainPage(ctx);
+  m_device->flush();
+}
+
+void frmMain::setScrollBars(const ScrollBars& bars) {
+  const QSignalBlocker hBlock(m_hScroll);
+  const QSignalBlocker vBlock(m_vScroll);
+  m_hScroll->setRange(bars.horizontal.minimum, bars.horizontal.maximum);
+  m_hScroll->setSingleStep(bars.horizontal.smallChange);
+  m_hScroll->setPageStep(bars.horizontal.largeChange);
+  m_hScroll->setValue(bars.horizontal.value);
+  // Qt's vertical bar has its minimum at the top; ours has its maximum there.
+  m_vScrollTop = bars.vertical.maximum;
+  m_vScroll->setRange(bars.vertical.minimum, bars.vertical.maximum);
+  m_vScroll->setSingleStep(bars.vertical.smallChange);
+  m_vScroll->setPageStep(bars.vertical.largeChange);
+  m_vScroll->setValue(m_vScrollTop + 1 - bars.vertical.value);
+}
+
+void frmMain::setBusy(bool busy) {
+  if (busy == m_busy) return;
+  m_busy = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void frmMain::parkFocus() { m_canvas->setFocus(Qt::OtherFocusReason); }
+
+bool frmMain::showZoomPercentDialog() {
+  if (!m_dispSizeN) m_dispSizeN = new frmDispSizeN(m_session.view.ZoomPercent, this);
+  return m_dispSizeN->exec() == QDialog::Accepted;
+}
+
+void frmMain::openHelpPage(const std::filesystem::path& page) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+}
+
+void frmMain::quit() { QCoreApplication::exit(0); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (!m_controller->queryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+void frmMain::canvasResized() {
+  // The full redraw lays the window out itself; a resize it causes needs no second pass.
+  if (!m_loaded || m_resizing) return;
+  m_resizing = true;
+  m_controller->formResize();
+  m_resizing = false;
+}
+
+}  // namespace lobirex::app

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt_printer_service.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace lobirex::app {
+
+namespace {
+
+PrinterInfo infoOf(const QPrinterInfo& system) {
+  QPrinter printer(system, QPrinter::HighResolution);
+  PrinterInfo info;
+  info.name = system.printerName().toStdString();
+  const int dpi = printer.resolution();
+  if (dpi > 0) {
+    info.twipsPerPixelX = 1440.0 / dpi;
+    info.twipsPerPixelY = 1440.0 / dpi;
+  }
+  // Points are 1/72 inch: twenty twips each.
+  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+  info.printableWidthTwips = printable.width() * 20.0;
+  info.printableHeightTwips = printable.height() * 20.0;
+  return info;
+}
+
+}  // namespace
+
+std::optional<PrinterInfo> QtPrinterService::defaultPrinter() {
+  const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+  if (!system.isNull()) return infoOf(system);
+  const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+  if (!all.isEmpty()) return infoOf(all.front());
+  return builtInPdfPrinter();
+}
+
+std::vector<PrinterInfo> QtPrinterService::printers() {
+  std::vector<PrinterInfo> list;
+  const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+  if (!def.isNull()) list.push_back(infoOf(def));
+  for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) {
+    if (!def.isNull() && p.printerName() == def.printerName()) continue;
+    list.push_back(infoOf(p));
+  }
+  list.push_back(builtInPdfPrinter());
+  return list;
+}
+
+}  // namespace lobirex::app

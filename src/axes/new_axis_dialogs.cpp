@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "axes/new_axis_dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "axes/settings_store.h"
+#include "core/limits.h"
+
+namespace lobirex::axes {
+namespace {
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+// ---- frmAxisSel --------------------------------------------------------------------------
+
+frmAxisSel::frmAxisSel(core::DialogFlags& flags, ui::MessageService& messages,
+                       ui::ModalShowService& shows, QWidget* parent)
+    : FormDialog(flags.DialogAccepted, shows, messages, parent) {
+  setObjectName("frmAxisSel");
+  setWindowTitle(qs("座標軸種類の選択"));
+  auto* top = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  auto* instr = new QLabel(qs("座標軸の種類を選択して下さい。"), this);
+  instr->setObjectName("lblInstr");
+  left->addWidget(instr);
+  const std::pair<NewAxisPreset, std::pair<const char*, const char*>> options[] = {
+      {NewAxisPreset::Rectan, {"optRectan", "直角座標軸(&R)"}},
+      {NewAxisPreset::Polar, {"optPolar", "極座標軸(円)(&P)"}},
+      {NewAxisPreset::Hpolar, {"optHpolar", "極座標軸(半円)(&H)"}},
+      {NewAxisPreset::RectanS, {"optRectanS", "直角座標軸 (Sパラ)(&S)"}},
+      {NewAxisPreset::Pollin, {"optPollin", "極座標軸(円) (Sパラ)(&L)"}},
+      {NewAxisPreset::Smith, {"optSmith", "スミスチャート(Ｓパラ)(&M)"}},
+  };
+  for (const auto& [preset, names] : options) {
+    auto* opt = new QRadioButton(qs(names.second), this);
+    opt->setObjectName(names.first);
+    left->addWidget(opt);
+    m_options[preset] = opt;
+  }
+  m_options[NewAxisPreset::Rectan]->setChecked(true);
+  top->addLayout(left);
+  auto* buttons = new QVBoxLayout;
+  auto* ok = new QPushButton(qs("OK"), this);
+  ok->setObjectName("cmdOK");
+  auto* cancel = new QPushButton(qs("ｷｬﾝｾﾙ"), this);
+  cancel->setObjectName("cmdCancel");
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addStretch();
+  top->addLayout(buttons);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+  setDefaultButton(ok);
+  setCancelButton(cancel);
+  connect(ok, &QPushButton::clicked, this, [this] { finishOk(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
+}
+
+NewAxisPreset frmAxisSel::chosen() const {
+  for (const auto& [preset, opt] : m_options) {
+    if (opt->isChecked()) return preset;
+  }
+  return NewAxisPreset::Rectan;
+}
+
+// ---- NewAxisDialog -------------------------------------------------------------------------
+
+NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context)
+    : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
+      m_context(context),
+      m_values(makeNewAxisValues(preset)) {
+  setObjectName(qs(m_values->formName()));
+  setWindowTitle(qs(m_values->caption()));
+
+  m_mem = new QPushButton(qs("記憶(&M)"), this);
+  m_mem->setObjectName("cmdMEM");
+  m_ok = new QPushButton(qs("ＯＫ"), this);
+  m_ok->setObjectName("cmdOK");
+  m_cancel = new QPushButton(qs("ｷｬﾝｾﾙ"), this);
+  m_cancel->setObjectName("cmdCancel");
+  fields().setButtons(m_ok, m_cancel);
+  setEscCancelsOn({m_ok, m_cancel});
+  connect(m_ok, &QPushButton::clicked, this, [this] { okClicked(); });
+  connect(m_cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
+  connect(m_mem, &QPushButton::clicked, this, [this] { storeClicked(); });
+
+  for (const ControlDef& d : m_values->controls()) {
+    const std::string name(d.name);
+    QWidget* w = nullptr;
+    switch (d.type) {
+      case ControlType::Entry:
+        w = new QLineEdit(this);
+        break;
+      case ControlType::Combo: {
+        auto* combo = new QComboBox(this);
+        ui::setUpEditableCombo(combo);
+        for (std::string_view item : d.items) combo->addItem(qs(item));
+        w = combo;
+        break;
+      }
+      case ControlType::Check:
+        w = new QCheckBox(qs(d.label), this);
+        break;
+      case ControlType::Option:
+        w = new QRadioButton(qs(d.label), this);
+        break;
+    }
+    w->setObjectName(qs(d.name));
+    m_controls[name] = w;
+    if (d.type == ControlType::Entry || d.type == ControlType::Combo) {
+      auto* label = new QLabel(qs(d.label), this);
+      label->setBuddy(w);
+      m_labels[name] = label;
+      ui::FieldBehaviour b;
+      b.check = [this, name](const QString& text) {
+        return m_values->leaveRefusal(name, text.toStdString());
+      };
+      b.enter = d.keys ? ui::EnterKey::ToOk : ui::EnterKey::Ordinary;
+      if (d.keys) {
+        b.escText = [this, name] {
+          return qs(m_values->escText(m_context.doc, slot(), name).value_or(std::string()));
+        };
+      }
+      b.caretToEnd = d.name == "rtxMtitle";
+      fields().addField(w, std::move(b));
+    }
+  }
+  writeControls();
+}
+
+QWidget* NewAxisDialog::control(std::string_view name) const {
+  const auto it = m_controls.find(name);
+  return it == m_controls.end() ? nullptr : it->second;
+}
+
+void NewAxisDialog::place(QGridLayout* grid, int row, int col, std::string_view name, int span) {
+  QWidget* w = control(name);
+  const auto label = m_labels.find(name);
+  if (label == m_labels.end()) {
+    grid->addWidget(w, row, col * 2, 1, span * 2);
+    return;
+  }
+  grid->addWidget(label->second, row, col * 2);
+  const ControlDef* d = m_values->def(name);
+  if (d && !d->hint.empty()) {
+    auto* box = new QWidget(this);
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(w, 1);
+    h->addWidget(new QLabel(qs(d->hint), box));
+    grid->addWidget(box, row, col * 2 + 1, 1, span * 2 - 1);
+  } else {
+    grid->addWidget(w, row, col * 2 + 1, 1, span * 2 - 1);
+  }
+}
+
+QGroupBox* NewAxisDialog::optionFrame(const QString& title, std::string_view first,
+                                      std::string_view second) {
+  auto* frame = new QGroupBox(title, this);
+  auto* h = new QHBoxLayout(frame);
+  QWidget* a = control(first);
+  QWidget* b = control(second);
+  a->setParent(frame);
+  b->setParent(frame);
+  h->addWidget(a);
+  h->addWidget(b);
+  return frame;
+}
+
+void NewAxisDialog::finishLayout(QGridLayout* grid) {
+  auto* v = new QVBoxLayout(this);
+  grid->setColumnMinimumWidth(1, 140);
+  grid->setColumnMinimumWidth(3, 140);
+  v->addLayout(grid);
+  v->addSpacing(8);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(m_mem);
+  buttons->addStretch();
+  buttons->addWidget(m_ok);
+  buttons->addWidget(m_cancel);
+  v->addLayout(buttons);
+  v->setSizeConstraint(QLayout::SetFixedSize);
+  // Tab order follows the preset order, then the buttons.
+  QWidget* prev = nullptr;
+  for (const ControlDef& d : m_values->controls()) {
+    QWidget* w = control(d.name);
+    if (prev) setTabOrder(prev, w);
+    prev = w;
+  }
+  setTabOrder(prev, m_mem);
+  setTabOrder(m_mem, m_ok);
+  setTabOrder(m_ok, m_cancel);
+}
+
+void NewAxisDialog::readControls() {
+  const auto& defs = m_values->controls();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    QWidget* w = control(defs[i].name);
+    ControlState& s = m_values->states()[i];
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      s.on = b->isChecked();
+    } else {
+      s.text = ui::fieldText(w).toStdString();
+    }
+  }
+}
+
+void NewAxisDialog::writeControls() {
+  const auto& defs = m_values->controls();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    QWidget* w = control(defs[i].name);
+    const ControlState& s = m_values->states()[i];
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      // A preset may switch both options of a group off; auto-exclusive buttons refuse that.
+      b->setAutoExclusive(false);
+      b->setChecked(s.on);
+    } else {
+      ui::setFieldText(w, QString::fromStdString(s.text));
+    }
+  }
+  for (const ControlDef& d : defs) {
+    if (d.type == ControlType::Option)
+      static_cast<QAbstractButton*>(control(d.name))->setAutoExclusive(true);
+  }
+}
+
+void NewAxisDialog::onActivate() {
+  readControls();
+  m_values->loadPresetFile(m_context.settingsDir);
+  writeControls();
+  control("rtxMtitle")->setFocus(Qt::OtherFocusReason);
+}
+
+void NewAxisDialog::okClicked() {
+  readControls();
+  if (const std::optional<FieldError> e = m_values->check()) {
+    fields().refuse(control(e->control), e->message);
+    return;
+  }
+  const int a = slot();
+  if (a < 1 || a > core::kMaxAxes) {
+    // No slot to build: nothing is stored and the caller sees a Cancel.
+    finishCancel();
+    return;
+  }
+  m_values->apply(m_context.doc, a);
+  finishOk();
+}
+
+void NewAxisDialog::storeClicked() {
+  readControls();
+  // A preset is only stored with values that OK would take, so no later start reads a
+  // value that cannot be used.
+  if (const std::optional<FieldError> e = m_values->check()) {
+    fields().refuse(control(e->control), e->message);
+    return;
+  }
+  if (!confirmStore(messages(), std::string(m_values->storeTitle()))) return;
+  storeSettingsFile(messages(), m_context.settingsDir / std::string(m_values->presetFileName()),
+                    m_values->presetLines());
+}
+
+// ---- the six forms -------------------------------------------------------------------------
+
+frmNewAR::frmNewAR(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Rectan, context) {
+  auto* g = new QGridLayout;
+  place(g, 0, 0, "rtxMtitle", 2);
+  place(g, 1, 0, "rtxStitle", 2);
+  place(g, 2, 0, "rtxAtitle", 2);
+  place(g, 3, 0, "rtxRtitle");
+  place(g, 3, 1, "chkRoRtitle");
+  place(g, 4, 0, "cmbGrid");
+  place(g, 5, 0, "rtxXleft");
+  place(g, 6, 0, "rtxXright");
+  place(g, 7, 0, "rtxXsstep");
+  place(g, 8, 0, "rtxWxlen");
+  place(g, 5, 1, "rtxYtop");
+  place(g, 6, 1, "rtxYbot");
+  place(g, 7, 1, "rtxYsstep");
+  place(g, 8, 1, "rtxWylen");
+  finishLayout(g);
+}
+
+frmNewARSP::frmNewARSP(const NewAxisContext& context)
+    : NewAxisDialog(NewAxisPreset::RectanS, context) {
+  auto* g = new QGridLayout;
+  place(g, 0, 0, "rtxMtitle", 2);
+  place(g, 1, 0, "rtxStitle", 2);
+  place(g, 2, 0, "rtxAtitle", 2);
+  place(g, 3, 0, "rtxRtitle");
+  place(g, 3, 1, "chkRoRtitle");
+  place(g, 4, 0, "cmbGrid");
+  place(g, 5, 0, "rtxXleft");
+  place(g, 6, 0, "rtxXright");
+  place(g, 7, 0, "rtxXsstep");
+  place(g, 8, 0, "rtxWxlen");
+  place(g, 5, 1, "rtxYtop");
+  place(g, 6, 1, "rtxYbot");
+  place(g, 7, 1, "rtxYsstep");
+  place(g, 8, 1, "rtxWylen");
+  place(g, 9, 0, "cmbDecia");
+  place(g, 9, 1, "cmbDecir");
+  finishLayout(g);
+}
+
+namespace {
+
+void polarLayout(NewAxisDialog& f, QGridLayout* g, QGroupBox* direction, QGroupBox* range,
+                 const std::function<void(int, int, std::string_view, int)>& place) {
+  (void)f;
+  place(0, 0, "rtxMtitle", 2);
+  place(1, 0, "rtxStitle", 2);
+  place(2, 0, "rtxAtitle", 1);
+  place(2, 1, "chkArrow", 1);
+  place(3, 0, "cmbRtitle", 1);
+  place(3, 1, "rtxWrlen", 1);
+  place(4, 0, "cmbGrid", 1);
+  place(5, 0, "rtxRout", 1);
+  place(6, 0, "rtxRcen", 1);
+  place(7, 0, "rtxRsstep", 1);
+  place(8, 0, "rtxAxtopa", 1);
+  place(5, 1, "rtxAxadiv", 1);
+  // The two option frames share the rows beside the centre, step and top-angle fields, so
+  // those rows keep their own height.
+  auto* frames = new QVBoxLayout;
+  frames->setContentsMargins(0, 0, 0, 0);
+  frames->addWidget(direction);
+  frames->addWidget(range);
+  frames->addStretch();
+  g->addLayout(frames, 6, 2, 3, 2);
+}
+
+}  // namespace
+
+frmNewAP::frmNewAP(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Polar, context) {
+  auto* g = new QGridLayout;
+  polarLayout(*this, g, optionFrame(QString::fromUtf8("回転方向"), "optCW", "optCCW"),
+              optionFrame(QString::fromUtf8("目盛り角度範囲"), "opt360", "opt180"),
+              [&](int r, int c, std::string_view n, int s) { place(g, r, c, n, s); });
+  finishLayout(g);
+}
+
+frmNewAH::frmNewAH(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Hpolar, context) {
+  auto* g = new QGridLayout;
+  polarLayout(*this, g, optionFrame(QString::fromUtf8("回転方向"), "optCW", "optCCW"),
+              optionFrame(QString::fromUtf8("目盛り角度範囲"), "opt360", "opt180"),
+              [&](int r, int c, std::string_view n, int s) { place(g, r, c, n, s); });
+  finishLayout(g);
+}
+
+frmNewAPSP::frmNewAPSP(const NewAxisContext& context)
+    : NewAxisDialog(NewAxisPreset::Pollin, context) {
+  auto* g = new QGridLayout;
+  place(g, 0, 0, "rtxMtitle", 2);
+  place(g, 1, 0, "rtxStitle", 2);
+  place(g, 2, 0, "rtxAtitle", 2);
+  place(g, 3, 0, "rtxRout");
+  place(g, 4, 0, "rtxRcen");
+  place(g, 5, 0, "rtxRsstep");
+  place(g, 3, 1, "rtxWrlen");
+  place(g, 4, 1, "cmbDecir");
+  place(g, 5, 1, "cmbGrid");
+  finishLayout(g);
+}
+
+frmNewAsmth::frmNewAsmth(const NewAxisContext& context)
+    : NewAxisDialog(NewAxisPreset::Smith, context) {
+  auto* g = new QGridLayout;
+  place(g, 0, 0, "rtxMtitle", 2);
+  place(g, 1, 0, "rtxStitle", 2);
+  place(g, 2, 0, "rtxRout");
+  place(g, 2, 1, "rtxWrlen");
+  place(g, 3, 0, "cmbGrid");
+  place(g, 4, 0, "cmbrxgrid", 2);
+  finishLayout(g);
+}
+
+NewAxisDialog& NewAxisForms::form(NewAxisPreset preset) {
+  std::unique_ptr<NewAxisDialog>& f = m_forms[preset];
+  if (!f) {
+    switch (preset) {
+      case NewAxisPreset::Rectan:
+        f = std::make_unique<frmNewAR>(m_context);
+        break;
+      case NewAxisPreset::Polar:
+        f = std::make_unique<frmNewAP>(m_context);
+        break;
+      case NewAxisPreset::Hpolar:
+        f = std::make_unique<frmNewAH>(m_context);
+        break;
+      case NewAxisPreset::RectanS:
+        f = std::make_unique<frmNewARSP>(m_context);
+        break;
+      case NewAxisPreset::Pollin:
+        f = std::make_unique<frmNewAPSP>(m_context);
+        break;
+      case NewAxisPreset::Smith:
+        f = std::make_unique<frmNewAsmth>(m_context);
+        break;
+    }
+  }
+  return *f;
+}
+
+}  // namespace lobirex::axes

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The graph file (*.lxc): the whole document in fixed-position records, written as version
+// 252 and read back from every earlier version.
+//
+// Saving builds the complete image in memory first, so a record that does not fit its slot
+// refuses the save before the target is touched; the image then replaces the file atomically.
+// Loading reads the whole file, parses it into a copy of the document and commits the copy
+// only when every record was read and checked, so a bad file never damages the open graph.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/document.h"
+#include "platform/ui/message_service.h"
+
+namespace lobirex::core {
+
+// The text the caller shows when a graph file cannot be read.
+inline constexpr std::string_view kBadDataFileMessage = "ﾃﾞｰﾀﾌｧｲﾙが不正です。";
+// The text the caller shows when a save fails on the disk.
+inline constexpr std::string_view kSaveFailedMessage =
+    "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。";
+
+// Status of a reader or writer: 0 done, 1 failed. On failure `message` holds the text the
+// caller shows (the functions themselves show only the disk-error box).
+struct FileStatus {
+  std::int16_t status = 1;
+  std::string message;
+  bool ok() const { return status == 0; }
+};
+
+// The file image of a document, or the reason it cannot be written (a record too long for
+// its slot, naming the axis or object; or tables the format cannot hold).
+struct GraphImage {
+  std::string bytes;  // empty when error is set
+  std::string error;  // empty on success
+  bool ok() const { return error.empty(); }
+};
+
+GraphImage graphFileImage(const Document& doc);
+
+// Parses a graph file image into `doc`, which the caller has prepared as a copy of the
+// document in force (whatever the file does not supply keeps its value there). Returns false
+// for a damaged or foreign file; `doc` is then partly written and must be thrown away.
+bool readGraphImage(std::string_view bytes, Document& doc);
+
+// Writes the document to `path` (version 252). A disk error goes through the "ディスクエラー"
+// box: Retry writes again, anything else fails. The target is untouched on failure.
+FileStatus SaveGraphFile(const Document& doc, const std::filesystem::path& path,
+                         ui::MessageService& messages);
+
+// Replaces the document by the graph file at `path`. On failure `doc` is untouched. The
+// caller sets GraphFileName after a successful read.
+FileStatus LoadGraphFile(Document& doc, const std::filesystem::path& path,
+                         ui::MessageService& messages);
+
+// The highest series 1..100 whose style differs from defaultSeriesStyle (widths and factors
+// compared with a tolerance of 0.001); 0 when every series has that style.
+std::int16_t FindLastStyledTrace(const Document& doc);
+
+// The common failure step of the file readers and writers: two beeps, then the disk-error
+// box for the classic error code. True when the user asked to try again.
+bool askRetryAfterFileError(ui::MessageService& messages, int classicCode);
+
+}  // namespace lobirex::core

@@ -1,0 +1,503 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/styled_polyline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/primitives.h"
+#include "engines/clip.h"
+
+namespace lobirex::core {
+
+// ---------------------------------------------------------------------------------------
+// Line cycles
+
+LineCycle::LineCycle(std::span<const DashElement> elements) {
+  float total = 0.0f;
+  for (const DashElement& e : elements) total += e.length;
+  // No positive total (or lengths that are not numbers): no pattern to walk, draw solid.
+  if (!(total > 0.0f) || !std::isfinite(total)) return;
+  for (const DashElement& e : elements) {
+    if (!(e.length > 0.0f)) continue;
+    if (m_count == static_cast<int>(m_elements.size())) break;
+    m_elements[static_cast<std::size_t>(m_count++)] = {std::max(e.length, kMinLength), e.drawn};
+    m_total += std::max(e.length, kMinLength);
+  }
+}
+
+LineCycle lineCycleOf(const LinePattern& p, std::int16_t lineType) {
+  switch (lineType) {
+    case kLineDotted: {
+      const DashElement e[] = {{p.PatternDotL1, true}, {p.PatternDotLs, false}};
+      return LineCycle(e);
+    }
+    case kLineLongDash: {
+      const DashElement e[] = {{p.PatternLbrL1, true}, {p.PatternLbrLs, false}};
+      return LineCycle(e);
+    }
+    case kLineShortDash: {
+      const DashElement e[] = {{p.PatternSbrL1, true}, {p.PatternSbrLs, false}};
+      return LineCycle(e);
+    }
+    case kLineDashDot: {
+      const DashElement e[] = {{p.PatternDbr1L1, true},
+                               {p.PatternDbr1Ls, false},
+                               {p.PatternDbr1L2, true},
+                               {p.PatternDbr1Ls, false}};
+      return LineCycle(e);
+    }
+    case kLineDashDotDot: {
+      const DashElement e[] = {{p.PatternDbr2L1, true}, {p.PatternDbr2Ls, false},
+                               {p.PatternDbr2L2, true}, {p.PatternDbr2Ls, false},
+                               {p.PatternDbr2L2, true}, {p.PatternDbr2Ls, false}};
+      return LineCycle(e);
+    }
+    default:
+      return LineCycle();
+  }
+}
+
+float safeMarkerSpacing(float spacing) {
+  if (!(spacing > 0.0f) || !std::isfinite(spacing)) return 0.0f;
+  return std::max(spacing, LineCycle::kMinLength);
+}
+
+bool isUsableFrame(const PlotFrame& f) {
+  const float values[] = {f.pageLeft, f.pageRight, f.pageBottom, f.pageTop,
+                          f.dataLeft, f.dataRight, f.dataBottom, f.dataTop};
+  for (float v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  if (f.dataRight == f.dataLeft || f.dataTop == f.dataBottom) return false;
+  const float sx = (f.pageRight - f.pageLeft) / (f.dataRight - f.dataLeft);
+  const float sy = (f.pageTop - f.pageBottom) / (f.dataTop - f.dataBottom);
+  return std::isfinite(sx) && std::isfinite(sy);
+}
+
+// ---------------------------------------------------------------------------------------
+// Walkers
+
+namespace {
+
+struct PagePoint {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+// Maps data points into the frame and classifies them.
+class Mapper {
+ public:
+  explicit Mapper(const PolylineGeometry& g) : m_g(g), m_f(g.frame) {
+    const PlotFrame& f = m_f;
+    m_valid = isUsableFrame(f);
+    if (m_valid) {
+      m_sx = (f.pageRight - f.pageLeft) / (f.dataRight - f.dataLeft);
+      m_sy = (f.pageTop - f.pageBottom) / (f.dataTop - f.dataBottom);
+    }
+  }
+
+  // False for a data window of no size or one that does not map: nothing is walked.
+  bool valid() const { return m_valid; }
+
+  float fold(float x) const {
+    switch (m_g.fold) {
+      case FoldMode::Minus180To180:
+        if (x > 180.0f) return x - 360.0f;
+        if (x < -180.0f) return x + 360.0f;
+        return x;
+      case FoldMode::Zero360:
+        if (x > 360.0f) return x - 360.0f;
+        if (x < 0.0f) return x + 360.0f;
+        return x;
+      case FoldMode::None:
+        break;
+    }
+    return x;
+  }
+
+  PagePoint page(float foldedX, float y) const {
+    return {m_f.pageLeft + (foldedX - m_f.dataLeft) * m_sx,
+            m_f.pageBottom + (y - m_f.dataBottom) * m_sy};
+  }
+
+  bool inside(PagePoint p) const {
+    return m_f.pageLeft <= p.x && p.x <= m_f.pageRight && m_f.pageBottom <= p.y &&
+           p.y <= m_f.pageTop;
+  }
+
+  // The marker test: strictly within the rectangle grown by 0.0001 mm.
+  bool nearInside(PagePoint p) const {
+    const double x = p.x;
+    const double y = p.y;
+    return m_f.pageLeft - 0.0001 < x && x < m_f.pageRight + 0.0001 && m_f.pageBottom - 0.0001 < y &&
+           y < m_f.pageTop + 0.0001;
+  }
+
+  bool breakBetween(float prevFoldedX, float foldedX) const {
+    return m_g.jumps == JumpBreak::Data && std::fabs(foldedX - prevFoldedX) > 300.0f;
+  }
+
+  // How far one can go from s towards p before reaching the rectangle: 0 from inside, the
+  // whole distance when the rest of the way misses the rectangle.
+  double runBeforeRectangle(PagePoint s, PagePoint p, double distance) const {
+    const double dx = static_cast<double>(p.x) - s.x;
+    const double dy = static_cast<double>(p.y) - s.y;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    auto edge = [&](double q, double r) {  // q * t <= r keeps the point on the inner side
+      if (q == 0.0) return r >= 0.0;
+      const double t = r / q;
+      if (q < 0.0) {
+        t0 = std::max(t0, t);
+      } else {
+        t1 = std::min(t1, t);
+      }
+      return t0 <= t1;
+    };
+    const bool hits = edge(-dx, s.x - static_cast<double>(m_f.pageLeft)) &&
+                      edge(dx, static_cast<double>(m_f.pageRight) - s.x) &&
+                      edge(-dy, s.y - static_cast<double>(m_f.pageBottom)) &&
+                      edge(dy, static_cast<double>(m_f.pageTop) - s.y);
+    return hits ? t0 * distance : distance;
+  }
+
+  const PlotFrame& frame() const { return m_f; }
+
+ private:
+  const PolylineGeometry& m_g;
+  const PlotFrame& m_f;
+  float m_sx = 0.0f;
+  float m_sy = 0.0f;
+  bool m_valid = false;
+};
+
+bool finitePoint(PagePoint p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+float distance(PagePoint a, PagePoint b) {
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+// The point `len` of the way `d` from s towards p.
+PagePoint along(PagePoint s, PagePoint p, float len, float d) {
+  return {s.x + (p.x - s.x) * len / d, s.y + (p.y - s.y) * len / d};
+}
+
+// Draws the piece a-b cut at the rectangle: whole when both ends are inside, cut when one
+// is, not at all when neither is (even if it crosses the rectangle).
+void drawClipped(const Mapper& m, engines::ClipResults& clip, PagePoint a, bool aIn, PagePoint b,
+                 bool bIn, PolylineSink& sink) {
+  if (aIn && bIn) {
+    sink.piece(a.x, a.y, b.x, b.y);
+    return;
+  }
+  if (aIn == bIn) return;
+  const PlotFrame& f = m.frame();
+  if (engines::ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y,
+                                 a.x, a.y)) {
+    sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
+  }
+}
+
+// A long way outside the rectangle is crossed in whole cycles at once: nothing is drawn
+// there and the phase after whole cycles is the same, but walking a far-off point element by
+// element would take as long as the distance is large.
+constexpr float kFarCycles = 64.0f;
+
+bool skipFarOutside(const Mapper& m, PagePoint& s, PagePoint p, float& d, float cycle) {
+  if (!(d > kFarCycles * cycle) || m.inside(s)) return false;
+  const double run = m.runBeforeRectangle(s, p, d);
+  if (!(run > kFarCycles * cycle)) return false;
+  const double cycles = std::floor(run / cycle) - 1.0;
+  const double t = cycles * cycle / d;
+  s = {static_cast<float>(s.x + (static_cast<double>(p.x) - s.x) * t),
+       static_cast<float>(s.y + (static_cast<double>(p.y) - s.y) * t)};
+  d = distance(s, p);
+  return true;
+}
+
+// Walks the points one after the other with their page position and inside state.
+template <typename Fn>
+void forEachPoint(const Mapper& m, std::span<const float> x, std::span<const float> y, Fn&& fn) {
+  const std::size_t n = std::min(x.size(), y.size());
+  float prevX = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float fx = m.fold(x[i]);
+    const PagePoint p = m.page(fx, y[i]);
+    const bool brk = i > 0 && m.breakBetween(prevX, fx);
+    fn(i, p, m.inside(p), finitePoint(p), brk);
+    prevX = fx;
+  }
+}
+
+}  // namespace
+
+void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
+               PolylineSink& sink) {
+  const Mapper m(g);
+  if (!m.valid()) return;
+  engines::ClipResults clip;
+  PagePoint prev;
+  bool prevIn = false;
+  bool prevFinite = false;
+  forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
+    if (i > 0 && !brk && fin && prevFinite) drawClipped(m, clip, prev, prevIn, p, in, sink);
+    prev = p;
+    prevIn = in;
+    prevFinite = fin;
+  });
+}
+
+void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
+                 const LineCycle& cycle, PolylineSink& sink) {
+  if (cycle.solid()) {
+    walkSolid(g, x, y, sink);
+    return;
+  }
+  const Mapper m(g);
+  if (!m.valid()) return;
+  engines::ClipResults clip;
+  const float cycleLength = cycle.totalLength();
+  int e = 0;       // element of the cycle
+  float c = 0.0f;  // length already used of it
+  PagePoint s;     // where the walk stands
+  PagePoint prev;
+  bool prevIn = false;
+  bool prevFinite = false;
+  forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
+    const PagePoint a = std::exchange(prev, p);
+    const bool aIn = std::exchange(prevIn, in);
+    const bool aFinite = std::exchange(prevFinite, fin);
+    if (i == 0 || brk || !fin || !aFinite || (!aIn && !in)) {
+      e = 0;
+      c = 0.0f;
+      s = p;
+      return;
+    }
+    s = a;
+    float d = distance(s, p);
+    float len = cycle[e].length;
+    while (c + d >= len) {
+      skipFarOutside(m, s, p, d, cycleLength);
+      if (!(c + d >= len)) break;
+      const PagePoint q = along(s, p, len - c, d);
+      if (cycle[e].drawn) drawClipped(m, clip, s, m.inside(s), q, m.inside(q), sink);
+      const bool stuck = q.x == s.x && q.y == s.y;
+      s = q;
+      c = 0.0f;
+      e = (e + 1) % cycle.count();
+      len = cycle[e].length;
+      if (stuck) {  // rounding no longer moves the walk: leave the segment here
+        d = 0.0f;
+        s = p;
+        break;
+      }
+      d = distance(s, p);
+    }
+    if (cycle[e].drawn && d > 0.0f) drawClipped(m, clip, s, m.inside(s), p, in, sink);
+    c += d;
+    s = p;
+  });
+}
+
+void walkMarkersAtPoints(const PolylineGeometry& g, std::span<const float> x,
+                         std::span<const float> y, PolylineSink& sink) {
+  const Mapper m(g);
+  if (!m.valid()) return;
+  forEachPoint(m, x, y, [&](std::size_t, PagePoint p, bool, bool, bool) {
+    if (m.nearInside(p)) sink.marker(p.x, p.y);
+  });
+}
+
+void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
+                       std::span<const float> y, float spacing, PolylineSink& sink) {
+  const float space = safeMarkerSpacing(spacing);
+  if (space == 0.0f) {
+    walkMarkersAtPoints(g, x, y, sink);
+    return;
+  }
+  const Mapper m(g);
+  if (!m.valid()) return;
+  float c = 0.0f;  // path length since the last marker
+  PagePoint prev;
+  bool prevIn = false;
+  bool prevFinite = false;
+  forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
+    const PagePoint a = std::exchange(prev, p);
+    const bool aIn = std::exchange(prevIn, in);
+    const bool aFinite = std::exchange(prevFinite, fin);
+    if (i == 0 || brk) {
+      if (m.nearInside(p)) sink.marker(p.x, p.y);
+      c = 0.0f;
+      return;
+    }
+    if (!(aIn || in) || !fin || !aFinite) {
+      c = 0.0f;
+      return;
+    }
+    PagePoint s = a;
+    float d = distance(s, p);
+    while (c + d >= space) {
+      skipFarOutside(m, s, p, d, space);
+      if (!(c + d >= space)) break;
+      const PagePoint q = along(s, p, space - c, d);
+      if (m.nearInside(q)) sink.marker(q.x, q.y);
+      const bool stuck = q.x == s.x && q.y == s.y;
+      s = q;
+      c = 0.0f;
+      if (stuck) {
+        d = 0.0f;
+        break;
+      }
+      d = distance(s, p);
+    }
+    c += d;
+  });
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawers
+
+namespace {
+
+// Sends the walkers' output through the primitives.
+class PrimitiveSink final : public PolylineSink {
+ public:
+  explicit PrimitiveSink(const Canvas& cv) : m_cv(cv) {}
+  void piece(float x1, float y1, float x2, float y2) override { DrawLine(m_cv, x1, y1, x2, y2); }
+  void marker(float x, float y) override { DrawMarkerShape(m_cv, x, y); }
+
+ private:
+  const Canvas& m_cv;
+};
+
+// Nothing to walk when the pass draws nowhere (it neither draws nor measures).
+bool drawsSomewhere(const Canvas& cv) {
+  return cv.measuring() || cv.device() != nullptr;
+}
+
+void drawCycle(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+               std::span<const float> y, gdi::ColorRef colour, float widthMm,
+               const LineCycle& cycle) {
+  if (!drawsSomewhere(cv)) return;
+  cv.state.SelectPen(cv.form, cv.k(), widthMm, colour);
+  PrimitiveSink sink(cv);
+  walkPattern(g, x, y, cycle, sink);
+}
+
+bool isPureWhite(gdi::ColorRef c) {
+  return (c & 0xFFFFFFu) == 0xFFFFFFu;
+}
+
+}  // namespace
+
+void DrawSolidPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                       std::span<const float> y, gdi::ColorRef colour, float widthMm) {
+  drawCycle(cv, g, x, y, colour, widthMm, LineCycle());
+}
+
+void DrawDashedPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                        std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                        float drawnLength, float skippedLength) {
+  const DashElement e[] = {{drawnLength, true}, {skippedLength, false}};
+  drawCycle(cv, g, x, y, colour, widthMm, LineCycle(e));
+}
+
+void DrawDashDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                         std::span<const float> y, gdi::ColorRef colour, float widthMm, float dash,
+                         float dot, float gap) {
+  const DashElement e[] = {{dash, true}, {gap, false}, {dot, true}, {gap, false}};
+  drawCycle(cv, g, x, y, colour, widthMm, LineCycle(e));
+}
+
+void DrawDashDotDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                            std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                            float dash, float dot, float gap) {
+  const DashElement e[] = {{dash, true}, {gap, false}, {dot, true},
+                           {gap, false}, {dot, true},  {gap, false}};
+  drawCycle(cv, g, x, y, colour, widthMm, LineCycle(e));
+}
+
+namespace {
+
+// The marker tools selected around a walk, the brush put back after it.
+template <typename Walk>
+void drawMarkers(const Canvas& cv, std::int16_t markerType, float markerSize, float outlineWidth,
+                 gdi::ColorRef outlineColour, std::int16_t fill, gdi::ColorRef fillColour,
+                 Walk walk) {
+  if (markerType == kMarkerNone || !drawsSomewhere(cv)) return;
+  cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColour,
+                             fill, fillColour);
+  PrimitiveSink sink(cv);
+  walk(sink);
+  cv.state.RestoreBrush(cv.form);
+}
+
+}  // namespace
+
+void DrawMarkersAtPoints(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                         std::span<const float> y, std::int16_t markerType, float markerSize,
+                         float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
+                         gdi::ColorRef fillColour) {
+  drawMarkers(cv, markerType, markerSize, outlineWidth, outlineColour, fill, fillColour,
+              [&](PolylineSink& sink) { walkMarkersAtPoints(g, x, y, sink); });
+}
+
+void DrawMarkersSpaced(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                       std::span<const float> y, std::int16_t markerType, float markerSize,
+                       float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
+                       gdi::ColorRef fillColour, float spacing) {
+  drawMarkers(cv, markerType, markerSize, outlineWidth, outlineColour, fill, fillColour,
+              [&](PolylineSink& sink) { walkMarkersSpaced(g, x, y, spacing, sink); });
+}
+
+void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                        std::span<const float> y, const PolylineStyle& style) {
+  // A data window of no size cannot be mapped: the polyline is left out.
+  if (!isUsableFrame(g.frame)) return;
+  const LinePattern& p = cv.pattern;
+  if (style.lineType != kLineNone && !isPureWhite(style.colour)) {
+    switch (style.lineType) {
+      case kLineSolid:
+        DrawSolidPolyline(cv, g, x, y, style.colour, style.widthMm);
+        break;
+      case kLineDotted:
+        DrawDashedPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternDotL1,
+                           p.PatternDotLs);
+        break;
+      case kLineLongDash:
+        DrawDashedPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternLbrL1,
+                           p.PatternLbrLs);
+        break;
+      case kLineShortDash:
+        DrawDashedPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternSbrL1,
+                           p.PatternSbrLs);
+        break;
+      case kLineDashDot:
+        DrawDashDotPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternDbr1L1,
+                            p.PatternDbr1L2, p.PatternDbr1Ls);
+        break;
+      case kLineDashDotDot:
+        DrawDashDotDotPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternDbr2L1,
+                               p.PatternDbr2L2, p.PatternDbr2Ls);
+        break;
+      default:
+        break;
+    }
+  }
+  if (style.markerType == kMarkerNone) return;
+  if (style.spacedMarkers != 0) {
+    DrawMarkersSpaced(cv, g, x, y, style.markerType, style.markerSize, p.MarkerOutlineWidth,
+                      style.markerOutlineColour, style.markerFill, style.markerFillColour,
+                      p.MarkerSpacing);
+  } else {
+    DrawMarkersAtPoints(cv, g, x, y, style.markerType, style.markerSize, p.MarkerOutlineWidth,
+                        style.markerOutlineColour, style.markerFill, style.markerFillColour);
+  }
+}
+
+}  // namespace lobirex::core

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Polylines in a line type, with markers. The program draws its line types itself, as runs
+// of solid pieces measured in page millimetres, so a dash is equally long on the screen at
+// any zoom, on the printer and in a metafile. Points come in data units and are mapped into
+// a page rectangle; every piece is cut at that rectangle.
+//
+// Two layers: the walkers turn points into the pieces and marker positions to draw (pure,
+// tested on their own), and the drawers send those through the drawing primitives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/records.h"
+#include "platform/gdi/gdi_types.h"
+
+namespace lobirex::core {
+
+struct Canvas;
+
+// Where a polyline may appear (page mm) and the data values at its edges: data x =
+// dataLeft maps to pageLeft, dataRight to pageRight, likewise in y.
+struct PlotFrame {
+  float pageLeft = 0.0f;
+  float pageRight = 0.0f;
+  float pageBottom = 0.0f;
+  float pageTop = 0.0f;
+  float dataLeft = 0.0f;
+  float dataRight = 0.0f;
+  float dataBottom = 0.0f;
+  float dataTop = 0.0f;
+
+  // A frame whose points are page millimetres already (grid lines, arcs, legend samples).
+  static PlotFrame pageMm(float left, float right, float bottom, float top) {
+    return {left, right, bottom, top, left, right, bottom, top};
+  }
+};
+
+// Folding of x values while a rectangular graph pass draws (RectFoldMode).
+enum class FoldMode : std::int16_t { None = 0, Minus180To180 = 1, Zero360 = 2 };
+
+// Consecutive data points whose x values differ by more than 300 are not joined: that
+// separates the two ends of a folded trace. The rule is for data only; polylines given in
+// page millimetres turn it off, or wide frames would lose their horizontal lines.
+enum class JumpBreak : bool { Off = false, Data = true };
+
+// Which way points are mapped and joined.
+struct PolylineGeometry {
+  PlotFrame frame;
+  FoldMode fold = FoldMode::None;
+  JumpBreak jumps = JumpBreak::Data;
+};
+
+// False for a frame whose data window has no size or that does not map to finite page
+// points: such a polyline is not drawn.
+bool isUsableFrame(const PlotFrame& f);
+
+// One element of a line type's cycle: a length (mm) drawn or skipped.
+struct DashElement {
+  float length = 0.0f;
+  bool drawn = false;
+};
+
+// The cycle a patterned line type walks. Lengths as stored may be zero, negative or not
+// finite (the detail dialogs accept them and graph files keep them); a walk over them would
+// never end, so the cycle is made safe here and the stored values stay as they are: a cycle
+// whose lengths add up to no positive total draws solid, an element of no positive length
+// is left out, and a positive length is at least 0.01 mm.
+class LineCycle {
+ public:
+  static constexpr float kMinLength = 0.01f;
+
+  LineCycle() = default;  // solid
+  explicit LineCycle(std::span<const DashElement> elements);
+
+  bool solid() const { return m_count == 0; }
+  int count() const { return m_count; }
+  const DashElement& operator[](int i) const { return m_elements[static_cast<std::size_t>(i)]; }
+  float totalLength() const { return m_total; }
+
+ private:
+  std::array<DashElement, 6> m_elements{};
+  int m_count = 0;
+  float m_total = 0.0f;
+};
+
+// The cycle of a line type code (1 solid, 2 dotted, 3 long dash, 4 short dash, 5 dash-dot,
+// 6 dash-dot-dot) with the document's pattern lengths; any other code gives a solid cycle.
+LineCycle lineCycleOf(const LinePattern& pattern, std::int16_t lineType);
+
+// A marker spacing that is safe to walk: 0 puts a marker at every point (for a spacing of
+// zero or less, or not finite); a positive spacing is at least 0.01 mm.
+float safeMarkerSpacing(float spacing);
+
+// Receives what the walkers produce, in page millimetres.
+class PolylineSink {
+ public:
+  virtual ~PolylineSink() = default;
+  // A drawn piece, already cut at the rectangle, from (x1, y1) to (x2, y2).
+  virtual void piece(float x1, float y1, float x2, float y2) = 0;
+  // A marker centre.
+  virtual void marker(float x, float y) = 0;
+};
+
+// The walkers. Points are x[0..n-1], y[0..n-1] in data units. A data window of no size, or
+// one that does not map to finite page points, walks nothing.
+void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
+               PolylineSink& sink);
+// A patterned line: the phase carries across vertices and restarts at the first point,
+// after a break, and after a segment whose two ends lie outside the rectangle.
+void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
+                 const LineCycle& cycle, PolylineSink& sink);
+// A marker at every point within the rectangle (0.0001 mm tolerance).
+void walkMarkersAtPoints(const PolylineGeometry& g, std::span<const float> x,
+                         std::span<const float> y, PolylineSink& sink);
+// A marker at the first point of each run and then every `spacing` mm of path length;
+// a spacing of zero or less puts one at every point.
+void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
+                       std::span<const float> y, float spacing, PolylineSink& sink);
+
+// The style of a styled polyline.
+struct PolylineStyle {
+  gdi::ColorRef colour = 0;
+  std::int16_t lineType = 1;
+  float widthMm = 0.0f;
+  std::int16_t markerType = 0;
+  float markerSize = 0.0f;
+  std::int16_t spacedMarkers = 0;  // not 0: spaced by MarkerSpacing, else at every point
+  gdi::ColorRef markerOutlineColour = 0;
+  std::int16_t markerFill = 0;  // -1 fills
+  gdi::ColorRef markerFillColour = 0;
+};
+
+// Draws the points in the style: the line in its type (none for type 0, an unknown code, or
+// pure white), then the markers, outlined MarkerOutlineWidth wide.
+// The pattern lengths, marker spacing and outline width are the canvas' line patterns.
+void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                        std::span<const float> y, const PolylineStyle& style);
+
+// The drawers of the single line types and of the markers.
+void DrawSolidPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                       std::span<const float> y, gdi::ColorRef colour, float widthMm);
+void DrawDashedPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                        std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                        float drawnLength, float skippedLength);
+void DrawDashDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                         std::span<const float> y, gdi::ColorRef colour, float widthMm, float dash,
+                         float dot, float gap);
+void DrawDashDotDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                            std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                            float dash, float dot, float gap);
+void DrawMarkersAtPoints(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                         std::span<const float> y, std::int16_t markerType, float markerSize,
+                         float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
+                         gdi::ColorRef fillColour);
+void DrawMarkersSpaced(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
+                       std::span<const float> y, std::int16_t markerType, float markerSize,
+                       float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
+                       gdi::ColorRef fillColour, float spacing);
+
+}  // namespace lobirex::core

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The specification lines of one axis: each line shown and assigned to the axis is sampled
+// from its formula, shifted by its offsets and drawn with its line setting, mirrored about
+// its angle offset when symmetric output is on; then lines marked continuous are joined to
+// the next line by a straight piece.
+#pragma once
+
+#include <cstdint>
+
+#include "core/page_pass.h"
+
+namespace lobirex::engines {
+
+// The most points a line is drawn with (the size of a trace).
+inline constexpr int kMaxSpecLineDrawPoints = 36001;
+
+// Rectangular axes: 500 segments a line, with the axis' frame and data ranges and the
+// axis' fold of angle data in force, as for its traces.
+void DrawRectSpecLines(const core::PageContext& ctx, std::int16_t axis);
+// Polar circles and half circles: |X2 - X1| * 1000 / 360 segments a line (a line rounding
+// to none is not drawn), cut at the circle.
+void DrawPolarSpecLines(const core::PageContext& ctx, std::int16_t axis);
+
+// The level of line k's formula at x (offsets not added); functions outside 1..4 give 0.
+float SpecLineLevel(const core::SpecLine& line, float x);
+
+// Segments a polar line of span |X2 - X1| is drawn with: rounded half to even, at most
+// kMaxSpecLineDrawPoints - 1.
+int PolarSpecLineSegments(float x1, float x2);
+
+// Whether a line can be sampled: finite values and ends at least 0.0001 apart.
+bool IsDrawableSpecLine(const core::SpecLine& line);
+
+}  // namespace lobirex::engines

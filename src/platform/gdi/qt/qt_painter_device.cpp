@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/gdi/qt/qt_painter_device.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/numbers.h"
+
+namespace lobirex::gdi {
+namespace {
+
+QColor qcolour(ColorRef c) {
+  return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+}  // namespace
+
+// ---- QtPainterDevice
+
+QtPainterDevice::QtPainterDevice(const QtFontCatalog& catalog)
+    : m_catalog(catalog), m_measurer(catalog) {}
+
+QtPainterDevice::~QtPainterDevice() = default;
+
+void QtPainterDevice::preparePainter(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void QtPainterDevice::setLineBatching(bool on) {
+  drawPendingLines();
+  m_batching = on;
+}
+
+QPen QtPainterDevice::currentQPen() const {
+  const LogPen& lp = currentPen();
+  if (lp.style == PenStyle::Null) return QPen(Qt::NoPen);
+  if (lp.style == PenStyle::Dot) {
+    // The paper outline: a one-pixel dotted pen whatever the mapping.
+    QPen pen(qcolour(lp.colour), 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    return pen;
+  }
+  // A geometric pen: its width follows the mapping in whole device pixels, never below one,
+  // with the round ends and joins that wide pens of the graphics interface have.
+  double width = std::max(
+      1.0, std::round(std::min(1.0e6, std::abs(static_cast<double>(lp.width) * scaleX()))));
+  return QPen(qcolour(lp.colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QBrush QtPainterDevice::currentQBrush() const {
+  const LogBrush& lb = currentBrush();
+  if (lb.style == BrushStyle::Hollow) return QBrush(Qt::NoBrush);
+  return QBrush(qcolour(lb.colour));
+}
+
+QFont QtPainterDevice::currentQFont() {
+  const Handle h = state().font;
+  const double scale = std::abs(scaleY());
+  if (h == m_fontHandle && scale == m_fontScale) return m_font;
+  const LogFont& lf = currentFont();
+  QFont f(m_catalog.renderFamily(lf.faceName));
+  f.setWeight(static_cast<QFont::Weight>(lf.weight <= 0 ? 400 : std::clamp(lf.weight, 1, 1000)));
+  f.setItalic(lf.italic != 0);
+  f.setUnderline(lf.underline != 0);
+  f.setStrikeOut(lf.strikeOut != 0);
+  // A negative height asks for the character (em) height, a positive one for the cell
+  // height; 0 for a default of 12 points. Heights in device pixels are whole numbers.
+  double px = 0;
+  if (lf.height < 0) {
+    px = -static_cast<double>(lf.height) * scale;
+  } else if (lf.height > 0) {
+    QFont probe = f;
+    probe.setPixelSize(1000);
+    QFontMetricsF fm(probe, metricsDevice());
+    double cell = fm.ascent() + fm.descent();
+    px = static_cast<double>(lf.height) * scale * (cell > 0 ? 1000.0 / cell : 1.0);
+  } else {
+    px = 12.0 * caps().dpiY / 72.0;
+  }
+  f.setPixelSize(std::max(1, static_cast<int>(std::min(1.0e6, std::lround(px) * 1.0))));
+  m_fontHandle = h;
+  m_fontScale = scale;
+  m_font = f;
+  return f;
+}
+
+void QtPainterDevice::onObjectDeleted(Handle h) {
+  if (h == m_fontHandle) m_fontHandle = 0;
+}
+
+QRect QtPainterDevice::deviceRect(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2) const {
+  Point a = toDevice({x1, y1});
+  Point b = toDevice({x2, y2});
+  int l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+  int t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
+  // The figure covers l..r-1 and t..b-1 as the graphics interface draws it.
+  return QRect(QPoint(l, t), QPoint(std::max(l, r - 1), std::max(t, bt - 1)));
+}
+
+void QtPainterDevice::drawPendingLines() {
+  if (m_batch.lines.empty()) return;
+  std::vector<QLine> lines;
+  lines.swap(m_batch.lines);
+  QPainter* p = activePainter();
+  if (!p) return;
+  p->setPen(m_batch.pen);
+  p->setBrush(Qt::NoBrush);
+  p->drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+void QtPainterDevice::doLineTo(Point from, Point to) {
+  m_drawn = true;
+  const LogPen& lp = currentPen();
+  if (lp.style == PenStyle::Null) return;
+  const Point a = toDevice(from);
+  const Point b = toDevice(to);
+  const QLine line(a.x, a.y, b.x, b.y);
+  // One drawLines call per run of lines of one pen: each line is drawn as by itself (ends and
+  // all), so the pixels are those of single calls. A dotted pen restarts its pattern on every
+  // line anyway.
+  if (!m_batching || lp.style != PenStyle::Solid) {
+    drawPendingLines();
+    if (QPainter* p = activePainter()) {
+      p->setPen(currentQPen());
+      p->drawLine(line);
+    }
+    return;
+  }
+  if (m_batch.lines.empty() || m_batch.epoch != penEpoch()) {
+    drawPendingLines();
+    m_batch.epoch = penEpoch();
+    m_batch.pen = currentQPen();
+  }
+  m_batch.lines.push_back(line);
+}
+
+void QtPainterDevice::doPolyline(std::span<const Point> points) {
+  m_drawn = true;
+  drawPendingLines();
+  if (currentPen().style == PenStyle::Null) return;
+  QPainter* p = activePainter();
+  if (!p) return;
+  QPolygon poly;
+  poly.reserve(static_cast<qsizetype>(points.size()));
+  for (const Point& pt : points) {
+    Point d = toDevice(pt);
+    poly.append(QPoint(d.x, d.y));
+  }
+  p->setPen(currentQPen());
+  p->setBrush(Qt::NoBrush);
+  p->drawPolyline(poly);
+}
+
+void QtPainterDevice::doRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2) {
+  drawFigure(deviceRect(x1, y1, x2, y2), false);
+}
+
+void QtPainterDevice::doEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                std::int32_t y2) {
+  drawFigure(deviceRect(x1, y1, x2, y2), true);
+}
+
+void QtPainterDevice::drawFigure(const QRect& r, bool ellipse) {
+  m_drawn = true;
+  drawPendingLines();
+  QPainter* p = activePainter();
+  if (!p) return;
+  p->setPen(currentQPen());
+  p->setBrush(currentQBrush());
+  if (ellipse) {
+    p->drawEllipse(r);
+  } else {
+    p->drawRect(r);
+  }
+}
+
+void QtPainterDevice::doTextOut(Point at, std::string_view utf8) {
+  m_drawn = true;
+  drawPendingLines();
+  QPainter* p = activePainter();
+  if (!p) return;
+  const QFont font = currentQFont();
+  const QFontMetricsF fm(font, p->device());
+  const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const double w = fm.horizontalAdvance(s);
+  const double ascent = fm.ascent();
+  const double descent = fm.descent();
+  const unsigned align = state().textAlign;
+  double x0 = 0;
+  if ((align & ta::kHorizontalMask) == ta::kCenter) {
+    x0 = -w / 2;
+  } else if ((align & ta::kHorizontalMask) == ta::kRight) {
+    x0 = -w;
+  }
+  double baseline = ascent;  // the reference point is the top of the character cell
+  if ((align & ta::kVerticalMask) == ta::kBaseline) {
+    baseline = 0;
+  } else if ((align & ta::kVerticalMask) == ta::kBottom) {
+    baseline = -descent;
+  }
+  const Point d = toDevice(at);
+  p->save();
+  p->translate(d.x, d.y);
+  // Escapement runs counter-clockwise as seen; device y grows downward.
+  p->rotate(-currentFont().escapement / 10.0);
+  if (state().bkMode == BkMode::Opaque)
+    p->fillRect(QRectF(x0, baseline - ascent, w, ascent + descent), qcolour(state().bkColor));
+  p->setFont(font);
+  p->setPen(qcolour(state().textColor));
+  p->drawText(QPointF(x0, baseline), s);
+  p->restore();
+}
+
+Size QtPainterDevice::doTextExtent(std::string_view utf8) {
+  const QFont font = currentQFont();
+  const QFontMetricsF fm(font, metricsDevice());
+  const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  const double w = fm.horizontalAdvance(s);
+  const double h = fm.ascent() + fm.descent();
+  return {text::roundToDevice(w / std::abs(scaleX())), text::roundToDevice(h / std::abs(scaleY()))};
+}
+
+SizeF QtPainterDevice::doWindowTextExtent(const MeasureFont& font, std::string_view utf8) {
+  return m_measurer.measure(font, utf8);
+}
+
+void QtPainterDevice::doClear() {
+  m_drawn = true;
+  drawPendingLines();
+  QPainter* p = activePainter();
+  if (!p) return;
+  const DeviceCaps c = caps();
+  p->save();
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->fillRect(QRect(0, 0, c.widthPx, c.heightPx), qcolour(m_background));
+  p->restore();
+}
+
+void QtPainterDevice::doFlush() {
+  drawPendingLines();
+  afterFlush();
+}
+
+// ---- QtImageDevice
+
+QtImageDevice::QtImageDevice(QImage& image, const QtFontCatalog& catalog, double dpi)
+    : QtPainterDevice(catalog), m_image(&image), m_dpi(dpi) {}
+
+QtImageDevice::~QtImageDevice() {
+  drawPendingLines();
+  if (m_painter.isActive()) m_painter.end();
+}
+
+DeviceCaps QtImageDevice::caps() const {
+  DeviceCaps c;
+  c.kind = DeviceKind::Image;
+  c.widthPx = m_image->width();
+  c.heightPx = m_image->height();
+  c.dpiX = m_dpi > 0 ? m_dpi : m_image->dotsPerMeterX() * 0.0254;
+  c.dpiY = m_dpi > 0 ? m_dpi : m_image->dotsPerMeterY() * 0.0254;
+  return c;
+}
+
+QPainter* QtImageDevice::activePainter() {
+  if (m_painter.isActive()) return &m_painter;
+  if (m_image->isNull() || !m_painter.begin(m_image)) return nullptr;
+  preparePainter(m_painter);
+  return &m_painter;
+}
+
+void QtImageDevice::afterFlush() {
+  // Ending the painter makes the image safe to read and copy.
+  if (m_painter.isActive()) m_painter.end();
+}
+
+void QtImageDevice::retarget(QImage& image) {
+  drawPendingLines();
+  if (m_painter.isActive()) m_painter.end();
+  m_image = &image;
+}
+
+// ---- QtBackBufferDevice
+
+namespace detail {
+BackBufferStorage::BackBufferStorage(QSize sizePx)
+    : m_buffer(std::make_unique<QImage>(sizePx.expandedTo(QSize(1, 1)), QImage::Format_RGB32)) {
+  m_buffer->fill(Qt::white);
+}
+}  // namespace detail
+
+QtBackBufferDevice::QtBackBufferDevice(QSize sizePx, double dpi, const QtFontCatalog& catalog)
+    : BackBufferStorage(sizePx), QtImageDevice(*m_buffer, catalog, dpi) {
+  // A window's own fill is hollow until it is given one.
+  setSurfaceFill(std::nullopt);
+}
+
+QtBackBufferDevice::~QtBackBufferDevice() {
+  flush();
+}
+
+DeviceCaps QtBackBufferDevice::caps() const {
+  DeviceCaps c = QtImageDevice::caps();
+  c.kind = DeviceKind::Screen;
+  return c;
+}
+
+const QImage& QtBackBufferDevice::image() {
+  flush();
+  return *m_buffer;
+}
+
+void QtBackBufferDevice::resize(QSize sizePx) {
+  sizePx = sizePx.expandedTo(QSize(1, 1));
+  auto next = std::make_unique<QImage>(sizePx, QImage::Format_RGB32);
+  next->setDotsPerMeterX(m_buffer->dotsPerMeterX());
+  next->setDotsPerMeterY(m_buffer->dotsPerMeterY());
+  next->fill(QColor(redOf(background()), greenOf(background()), blueOf(background())));
+  flush();
+  {
+    QPainter p(next.get());
+    p.drawImage(0, 0, *m_buffer);
+  }
+  retarget(*next);
+  m_buffer = std::move(next);
+}
+
+void QtBackBufferDevice::afterFlush() {
+  QtImageDevice::afterFlush();
+  if (consumeDrawn() && m_changed) m_changed();
+}
+
+// ---- QtPrinterDevice
+
+QtPrinterDevice::QtPrinterDevice(QPrinter& printer, const QtFontCatalog& catalog)
+    : QtPainterDevice(catalog), m_printer(printer) {}
+
+QtPrinterDevice::~QtPrinterDevice() {
+  if (m_painter.isActive()) endDoc();
+}
+
+DeviceCaps QtPrinterDevice::caps() const {
+  DeviceCaps c;
+  c.kind = DeviceKind::Printer;
+  const QRect page = m_printer.pageRect(QPrinter::DevicePixel).toRect();
+  c.widthPx = page.width();
+  c.heightPx = page.height();
+  c.dpiX = m_printer.resolution();
+  c.dpiY = m_printer.resolution();
+  return c;
+}
+
+bool QtPrinterDevice::startDoc(const std::string& documentName) {
+  if (m_painter.isActive()) return false;
+  m_printer.setDocName(QString::fromStdString(documentName));
+  if (!m_painter.begin(&m_printer)) return false;
+  preparePainter(m_painter);
+  return true;
+}
+
+bool QtPrinterDevice::endDoc() {
+  if (!m_painter.isActive()) return false;
+  drawPendingLines();
+  return m_painter.end();
+}
+
+QPainter* QtPrinterDevice::activePainter() {
+  return m_painter.isActive() ? &m_painter : nullptr;
+}
+
+QPaintDevice* QtPrinterDevice::metricsDevice() {
+  return &m_printer;
+}
+
+}  // namespace lobirex::gdi

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measuring text without a device: the metafile targets measure on "the printer", and a
+// measuring pass measures in the window's own font. Both ask in points and get 1/1440 inch.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gdi/gdi_types.h"
+
+namespace lobirex::gdi {
+
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  // Width of the text and height of the character cell, in 1/1440 inch.
+  virtual SizeF measure(const MeasureFont& font, std::string_view utf8) const = 0;
+};
+
+// A font-free stand-in for tests: every CP932 byte is half an em wide and the cell is one em
+// high, so expected values can be worked out by hand.
+class FixedPitchMeasurer final : public TextMeasurer {
+ public:
+  SizeF measure(const MeasureFont& font, std::string_view utf8) const override;
+};
+
+}  // namespace lobirex::gdi

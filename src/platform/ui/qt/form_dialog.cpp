@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/qt/form_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace lobirex::ui {
+
+FormDialog::FormDialog(std::int16_t& dialogAccepted, ModalShowService& shows,
+                       MessageService& messages, QWidget* parent)
+    : QDialog(parent),
+      m_dialogAccepted(dialogAccepted),
+      m_shows(shows),
+      m_messages(messages),
+      m_fields(*this, messages) {
+  // A fixed dialog: no minimise, maximise or context-help buttons. The close button stays
+  // where the window manager insists on one; it cancels.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+bool FormDialog::showModal() {
+  // The keys are the form's own: no button presses itself on Enter unless named default.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(b == m_default);
+  }
+  activate();
+  m_shows.showModal(*this);
+  return m_dialogAccepted == -1;
+}
+
+void FormDialog::activate() {
+  if (m_returningFromSubDialog) return;
+  onActivate();
+}
+
+bool FormDialog::showSubDialog(FormDialog& sub) {
+  m_returningFromSubDialog = true;
+  const bool accepted = sub.showModal();
+  activate();  // the window becomes active again: keeps the edits
+  return accepted;
+}
+
+void FormDialog::finishOk() {
+  m_returningFromSubDialog = false;
+  m_dialogAccepted = -1;
+  QDialog::accept();
+}
+
+void FormDialog::finishCancel() {
+  m_returningFromSubDialog = false;
+  m_dialogAccepted = 0;
+  QDialog::reject();
+}
+
+void FormDialog::reject() {
+  finishCancel();
+}
+
+void FormDialog::setDefaultButton(QPushButton* button) {
+  m_default = button;
+}
+
+void FormDialog::setCancelButton(QPushButton* button) {
+  m_cancel = button;
+}
+
+void FormDialog::setEscCancelsOn(std::initializer_list<QPushButton*> buttons) {
+  for (QPushButton* b : buttons) m_escCancels.emplace_back(b);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+  QWidget* focus = QApplication::focusWidget();
+  auto* focusButton = qobject_cast<QPushButton*>(focus);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (focusButton && focusButton->window() == this && focusButton->isEnabled()) {
+        focusButton->click();
+      } else if (m_default && m_default->isEnabled()) {
+        m_default->click();
+      }
+      event->accept();
+      return;
+    case Qt::Key_Escape:
+      if (m_cancel) {
+        m_cancel->click();
+      } else {
+        for (const QPointer<QPushButton>& b : m_escCancels) {
+          if (b && b == focusButton) {
+            finishCancel();
+            break;
+          }
+        }
+      }
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace lobirex::ui

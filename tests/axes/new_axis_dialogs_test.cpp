@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "axes/new_axis_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "platform/fs/temp_folder.h"
+#include "platform/fs/text_lines.h"
+#include "platform/ui/scripted_message_service.h"
+
+namespace lobirex::axes {
+namespace {
+
+using ui::MsgResult;
+
+class NewAxisDialogsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "axes_tests";
+      static char* argv[] = {name, nullptr};
+      s_app = std::make_unique<QApplication>(argc, argv);
+    }
+  }
+  static void TearDownTestSuite() { s_app.reset(); }
+  static inline std::unique_ptr<QApplication> s_app;
+
+  NewAxisContext context() { return {*doc, flags, msgs, shows, dir.path(), nullptr}; }
+
+  template <class T>
+  static T* find(QWidget& form, const char* name) {
+    T* w = form.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  static QLineEdit* edit(QWidget& form, const char* name) { return find<QLineEdit>(form, name); }
+  static void click(QWidget& form, const char* name) {
+    QTest::mouseClick(find<QWidget>(form, name), Qt::LeftButton);
+  }
+  static void key(int k) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k)); }
+  static void focus(QWidget& form, const char* name) {
+    QWidget* w = find<QWidget>(form, name);
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w);
+  }
+  static bool focused(QWidget& form, const char* name) {
+    return QApplication::focusWidget() == form.findChild<QWidget*>(name);
+  }
+
+  fs::testing::TempFolder dir;
+  std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
+  core::DialogFlags flags;
+  ui::ScriptedMessageService msgs;
+  ui::ScriptedModalShowService shows;
+};
+
+TEST_F(NewAxisDialogsTest, AxisSelRemembersItsChoiceAndCancels) {
+  frmAxisSel sel(flags, msgs, shows);
+  shows.push([&](QDialog& d) {
+    EXPECT_TRUE(find<QRadioButton>(d, "optRectan")->isChecked());
+    find<QRadioButton>(d, "optSmith")->setChecked(true);
+    key(Qt::Key_Return);  // OK is the default button
+  });
+  EXPECT_TRUE(sel.showModal());
+  EXPECT_EQ(flags.DialogAccepted, -1);
+  EXPECT_EQ(sel.chosen(), NewAxisPreset::Smith);
+
+  shows.push([&](QDialog& d) {
+    EXPECT_TRUE(find<QRadioButton>(d, "optSmith")->isChecked());
+    key(Qt::Key_Escape);
+  });
+  EXPECT_FALSE(sel.showModal());
+  EXPECT_EQ(flags.DialogAccepted, 0);
+
+  flags.DialogAccepted = -1;
+  shows.push([](QDialog&) {});  // left open: closed by the window's close button
+  EXPECT_FALSE(sel.showModal());
+  EXPECT_EQ(flags.DialogAccepted, 0);
+}
+
+TEST_F(NewAxisDialogsTest, EachFormStoresItsKindAtEditAxisIndex) {
+  NewAxisForms forms(context());
+  const std::pair<NewAxisPreset, int> kinds[] = {
+      {NewAxisPreset::Rectan, 1},  {NewAxisPreset::Polar, 2},  {NewAxisPreset::Hpolar, 3},
+      {NewAxisPreset::RectanS, 1}, {NewAxisPreset::Pollin, 2}, {NewAxisPreset::Smith, 4}};
+  int slot = 1;
+  for (const auto& [preset, kind] : kinds) {
+    flags.EditAxisIndex = static_cast<std::int16_t>(slot);
+    NewAxisDialog& form = forms.form(preset);
+    EXPECT_EQ(&form, &forms.form(preset));  // created once
+    shows.push([&](QDialog& d) {
+      EXPECT_TRUE(focused(d, "rtxMtitle"));
+      edit(d, "rtxMtitle")->setText("title " + QString::number(slot));
+      click(d, "cmdOK");
+    });
+    EXPECT_TRUE(form.showModal()) << form.objectName().toStdString();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(doc->axes[slot].AxisKind, kind);
+    EXPECT_EQ(doc->axes[slot].MainTitleText, "title " + std::to_string(slot));
+    EXPECT_EQ(doc->axes[slot].AxisShown, -1);
+    ++slot;
+  }
+  EXPECT_EQ(doc->axes[7].AxisKind, 0);
+  EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(NewAxisDialogsTest, CancelAndCloseChangeNothing) {
+  frmNewAR form(context());
+  flags.EditAxisIndex = 1;
+  doc->axes[1].MainTitleText = "graph kept";
+  shows.push([&](QDialog& d) {
+    edit(d, "rtxMtitle")->setText("typed");
+    click(d, "cmdCancel");
+  });
+  EXPECT_FALSE(form.showModal());
+  shows.push([&](QDialog& d) { edit(d, "rtxXleft")->setText("5"); });
+  flags.DialogAccepted = -1;
+  EXPECT_FALSE(form.showModal());
+  EXPECT_EQ(flags.DialogAccepted, 0);
+  EXPECT_EQ(doc->axes[1].MainTitleText, "graph kept");
+  EXPECT_EQ(doc->axes[1].AxisKind, 0);
+  // The form was only hidden: what was typed is still there.
+  EXPECT_EQ(edit(form, "rtxMtitle")->text(), "typed");
+}
+
+TEST_F(NewAxisDialogsTest, RefusedOkStoresNothingAndFocusesTheField) {
+  frmNewAR form(context());
+  flags.EditAxisIndex = 1;
+  doc->axes[1].MainTitleText = "graph kept";
+  shows.push([&](QDialog& d) {
+    edit(d, "rtxMtitle")->setText("new title");
+    edit(d, "rtxYtop")->setText("0");
+    edit(d, "rtxYbot")->setText("0.05");
+    click(d, "cmdOK");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(focused(d, "rtxYtop"));
+    // A step that a preset brought in and that never had the focus.
+    edit(d, "rtxYbot")->setText("-80");
+    edit(d, "rtxXsstep")->setText("0");
+    click(d, "cmdOK");
+    EXPECT_TRUE(focused(d, "rtxXsstep"));
+    click(d, "cmdCancel");
+  });
+  EXPECT_FALSE(form.showModal());
+  ASSERT_EQ(msgs.shown().size(), 2u);
+  EXPECT_EQ(msgs.shown()[0].text, "入力パラメータが不正です。");
+  EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
+  EXPECT_EQ(doc->axes[1].MainTitleText, "graph kept");
+  EXPECT_EQ(doc->axes[1].RectYTop, 0.0f);
+}
+
+TEST_F(NewAxisDialogsTest, LeaveCheckKeepsTheFocusAndDropsTheClick) {
+  frmNewAP form(context());
+  flags.EditAxisIndex = 2;
+  shows.push([&](QDialog& d) {
+    focus(d, "rtxWrlen");
+    edit(d, "rtxWrlen")->setText("0.1");
+    click(d, "cmdOK");  // the click that would leave the field does not press OK
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(focused(d, "rtxWrlen"));
+    EXPECT_EQ(msgs.shown().size(), 1u);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(focused(d, "rtxWrlen"));
+    EXPECT_EQ(msgs.shown().size(), 2u);
+    key(Qt::Key_Return);  // Enter checks too and stays
+    EXPECT_TRUE(focused(d, "rtxWrlen"));
+    EXPECT_EQ(msgs.shown().size(), 3u);
+    EXPECT_EQ(edit(d, "rtxWrlen")->text(), "0.1");  // the text stays as typed
+    // Esc puts back the slot's value (a never-used slot: 0.0) and moves to Cancel
+    // without a check, although that value fails the field's own check.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(edit(d, "rtxWrlen")->text(), "0.0");
+    EXPECT_TRUE(focused(d, "cmdCancel"));
+    QApplication::processEvents();
+    EXPECT_EQ(msgs.shown().size(), 3u);
+    key(Qt::Key_Escape);  // Esc on Cancel cancels
+  });
+  EXPECT_FALSE(form.showModal());
+  EXPECT_EQ(flags.DialogAccepted, 0);
+  EXPECT_EQ(doc->axes[2].AxisKind, 0);
+}
+
+TEST_F(NewAxisDialogsTest, UnitComboHasItsOwnMessage) {
+  frmNewAH form(context());
+  shows.push([&](QDialog& d) {
+    focus(d, "cmbRtitle");
+    find<QComboBox>(d, "cmbRtitle")->setCurrentText("(dbi)");
+    click(d, "rtxRout");
+    EXPECT_TRUE(focused(d, "cmbRtitle") ||
+                find<QComboBox>(d, "cmbRtitle")->isAncestorOf(QApplication::focusWidget()));
+    click(d, "cmdCancel");
+  });
+  form.showModal();
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "入力した振幅軸ﾀｲﾄﾙが不正です。");
+}
+
+TEST_F(NewAxisDialogsTest, EnterMovesToOkAndEscRestoresTitles) {
+  frmNewAR rect(context());
+  flags.EditAxisIndex = 3;
+  doc->axes[3].SubTitleText = "slot sub";
+  shows.push([&](QDialog& d) {
+    focus(d, "rtxStitle");
+    edit(d, "rtxStitle")->setText("typed");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(edit(d, "rtxStitle")->text(), "slot sub");
+    EXPECT_TRUE(focused(d, "cmdCancel"));
+    focus(d, "rtxXleft");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(focused(d, "cmdOK"));
+    EXPECT_TRUE(d.isVisible());
+    key(Qt::Key_Return);  // now on OK: pressed
+  });
+  EXPECT_TRUE(rect.showModal());
+  EXPECT_EQ(doc->axes[3].SubTitleText, "slot sub");
+
+  frmNewAsmth smith(context());
+  shows.push([&](QDialog& d) {
+    focus(d, "rtxMtitle");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(edit(d, "rtxMtitle")->text(), "");
+    EXPECT_TRUE(focused(d, "cmdCancel"));
+    key(Qt::Key_Escape);
+  });
+  EXPECT_FALSE(smith.showModal());
+}
+
+TEST_F(NewAxisDialogsTest, StoredPresetComesBackOnTheNextShowing) {
+  frmNewAPSP form(context());
+  msgs.pushAnswer(MsgResult::Yes);
+  shows.push([&](QDialog& d) {
+    edit(d, "rtxMtitle")->setText("S11, S21");
+    edit(d, "rtxRsstep")->setText("0.25");
+    find<QComboBox>(d, "cmbDecir")->setCurrentText("2");
+    click(d, "cmdMEM");
+    EXPECT_TRUE(d.isVisible());
+    edit(d, "rtxMtitle")->setText("changed");
+    edit(d, "rtxRsstep")->setText("0.5");
+    click(d, "cmdCancel");
+  });
+  form.showModal();
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].title, "初期設定値の記憶");
+  EXPECT_EQ(msgs.beepCount(), 2);
+  const fs::TextLines file = fs::readTextLines(dir / "POLLINSP.INI");
+  ASSERT_EQ(file.lines.size(), 9u);
+  EXPECT_EQ(file.lines[0], "S11, S21");
+
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(edit(d, "rtxMtitle")->text(), "S11, S21");
+    EXPECT_EQ(edit(d, "rtxRsstep")->text(), "0.25");
+    EXPECT_EQ(find<QComboBox>(d, "cmbDecir")->currentText(), "2");
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(doc->axes[1].MainTitleText, "S11, S21");
+  EXPECT_EQ(doc->axes[1].AmpDecimals, 2);
+}
+
+TEST_F(NewAxisDialogsTest, StoreRefusesBadValuesAndReportsWriteErrors) {
+  frmNewAR form(context());
+  shows.push([&](QDialog& d) {
+    edit(d, "rtxWxlen")->setText("0");
+    click(d, "cmdMEM");
+    EXPECT_TRUE(focused(d, "rtxWxlen"));
+    edit(d, "rtxWxlen")->setText("120");
+    click(d, "cmdCancel");
+  });
+  form.showModal();
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
+  EXPECT_FALSE(std::filesystem::exists(dir / "RECTAN.INI"));
+
+  msgs.clear();
+  NewAxisContext gone = context();
+  gone.settingsDir = dir / "gone";
+  frmNewAR lost(gone);
+  msgs.pushAnswer(MsgResult::Yes);
+  msgs.pushAnswer(MsgResult::Cancel);
+  shows.push([&](QDialog& d) {
+    click(d, "cmdMEM");
+    click(d, "cmdCancel");
+  });
+  lost.showModal();
+  ASSERT_EQ(msgs.shown().size(), 2u);
+  EXPECT_EQ(msgs.shown()[0].title, "デフォルト座標軸パラメータの記憶");
+  EXPECT_EQ(msgs.shown()[1].title, "ディスクエラー");
+  EXPECT_EQ(msgs.beepCount(), 4);
+}
+
+TEST_F(NewAxisDialogsTest, PresetWithBothOptionsOffIsShownAsRead) {
+  std::vector<std::string> lines = makeNewAxisValues(NewAxisPreset::Polar)->presetLines();
+  lines[12] = "False";  // optCW
+  lines[13] = "False";  // optCCW
+  ASSERT_EQ(fs::writeTextLines(dir / "POLAR.INI", lines), 0);
+  frmNewAP form(context());
+  shows.push([&](QDialog& d) {
+    EXPECT_FALSE(find<QRadioButton>(d, "optCW")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(d, "optCCW")->isChecked());
+    const auto option = [&](const char* name) {
+      QWidget* w = find<QWidget>(d, name);
+      QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    };
+    option("optCW");
+    EXPECT_TRUE(find<QRadioButton>(d, "optCW")->isChecked());
+    option("optCCW");
+    EXPECT_FALSE(find<QRadioButton>(d, "optCW")->isChecked());
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(doc->axes[1].PolarDirection, -1);
+}
+
+}  // namespace
+}  // namespace lobirex::axes

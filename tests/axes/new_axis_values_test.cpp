@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "axes/new_axis_values.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "axes/grid_types.h"
+#include "platform/fs/temp_folder.h"
+#include "platform/fs/text_lines.h"
+
+namespace lobirex::axes {
+namespace {
+
+using core::Document;
+
+std::unique_ptr<Document> newDoc() {
+  return std::make_unique<Document>();
+}
+
+TEST(NewAxisValues, RectanDesignTimeOk) {
+  auto v = makeNewAxisValues(NewAxisPreset::Rectan);
+  ASSERT_EQ(v->check(), std::nullopt);
+  auto doc = newDoc();
+  v->apply(*doc, 2);
+  const core::Axis& a = doc->axes[2];
+  EXPECT_EQ(a.MainTitleText, "Antenna Radiation Pattern");
+  EXPECT_EQ(a.SubTitleText, "");
+  EXPECT_EQ(a.AngleTitleText, "Angle(degree)");
+  EXPECT_EQ(a.AmpTitleText, "Relative Gain(dB)");
+  EXPECT_EQ(a.RectXLeft, -180.0f);
+  EXPECT_EQ(a.RectXRight, 180.0f);
+  EXPECT_EQ(a.RectXStep, 45.0f);
+  EXPECT_EQ(a.RectXMinorStep, 45.0f);
+  EXPECT_EQ(a.RectFrameWidth, 120.0f);
+  EXPECT_EQ(a.RectYTop, 0.0f);
+  EXPECT_EQ(a.RectYBottom, -80.0f);
+  EXPECT_EQ(a.RectYStep, 10.0f);
+  EXPECT_EQ(a.RectYMinorStep, 10.0f);
+  EXPECT_EQ(a.RectFrameHeight, 80.0f);
+  EXPECT_EQ(a.AmpTitleRotated, -1);
+  EXPECT_EQ(a.AngleDecimals, 0);
+  EXPECT_EQ(a.AmpDecimals, 0);
+  EXPECT_EQ(a.AxisGridStyle, 6);
+  EXPECT_EQ(a.AxisKind, 1);
+  EXPECT_EQ(a.AxisShown, -1);  // InitNewAxis ran
+  EXPECT_EQ(doc->AxisCount, 0);
+}
+
+TEST(NewAxisValues, RectanSDesignTimeOk) {
+  auto v = makeNewAxisValues(NewAxisPreset::RectanS);
+  ASSERT_EQ(v->check(), std::nullopt);
+  auto doc = newDoc();
+  v->apply(*doc, 1);
+  const core::Axis& a = doc->axes[1];
+  EXPECT_EQ(a.MainTitleText, "S-Parameter");
+  EXPECT_EQ(a.AngleTitleText, "Frequency(GHz)");
+  EXPECT_EQ(a.AmpTitleText, "(dB)");
+  EXPECT_EQ(a.RectXLeft, 1.0f);
+  EXPECT_EQ(a.RectXRight, 6.0f);
+  EXPECT_EQ(a.RectXStep, 1.0f);
+  EXPECT_EQ(a.RectYBottom, -50.0f);
+  EXPECT_EQ(a.RectYStep, 5.0f);
+  EXPECT_EQ(a.AmpTitleRotated, 0);
+  EXPECT_EQ(a.AngleDecimals, 1);
+  EXPECT_EQ(a.AmpDecimals, 0);
+  EXPECT_EQ(a.AxisGridStyle, 1);
+  EXPECT_EQ(a.AxisKind, 1);
+}
+
+TEST(NewAxisValues, PolarAndHalfPolarDesignTimeOk) {
+  for (NewAxisPreset p : {NewAxisPreset::Polar, NewAxisPreset::Hpolar}) {
+    auto v = makeNewAxisValues(p);
+    ASSERT_EQ(v->check(), std::nullopt);
+    auto doc = newDoc();
+    v->apply(*doc, 3);
+    const core::Axis& a = doc->axes[3];
+    EXPECT_EQ(a.MainTitleText, "Antenna Radiation Pattern");
+    EXPECT_EQ(a.AngleTitleText, "Angle(degree)");
+    EXPECT_EQ(a.AmpTitleText, "(dB)");
+    EXPECT_EQ(a.PolarAmpOuter, 0.0f);
+    EXPECT_EQ(a.PolarAmpCenter, -40.0f);
+    EXPECT_EQ(a.PolarAmpStep, 10.0f);
+    EXPECT_EQ(a.PolarAmpMinorStep, 10.0f);
+    EXPECT_EQ(a.PolarRadius, 60.0f);
+    EXPECT_EQ(a.AxisGridStyle, 1);
+    EXPECT_EQ(a.PolarTopAngle, 0.0f);
+    EXPECT_EQ(a.PolarAngleStep, 30.0f);
+    EXPECT_EQ(a.PolarDirection, 1);
+    EXPECT_EQ(a.PolarAngleLabelMode, 1);
+    EXPECT_EQ(a.PolarDirArrowShown, -1);
+    EXPECT_EQ(a.AxisKind, p == NewAxisPreset::Polar ? 2 : 3);
+    EXPECT_EQ(a.PolarHalfFlag, p == NewAxisPreset::Polar ? 0 : -1);
+  }
+}
+
+TEST(NewAxisValues, PollinAndSmithDesignTimeOk) {
+  auto doc = newDoc();
+  auto sp = makeNewAxisValues(NewAxisPreset::Pollin);
+  ASSERT_EQ(sp->check(), std::nullopt);
+  doc->axes[1].AmpTitleText = "old";
+  sp->apply(*doc, 1);
+  const core::Axis& a = doc->axes[1];
+  EXPECT_EQ(a.AmpTitleText, "");
+  EXPECT_EQ(a.PolarAmpOuter, 1.0f);
+  EXPECT_EQ(a.PolarAmpCenter, 0.0f);
+  EXPECT_FLOAT_EQ(a.PolarAmpStep, 0.2f);
+  EXPECT_EQ(a.AmpDecimals, 1);
+  EXPECT_EQ(a.PolarAngleStep, 30.0f);
+  EXPECT_EQ(a.PolarDirection, -1);
+  EXPECT_EQ(a.PolarTopAngle, 90.0f);
+  EXPECT_EQ(a.PolarAngleLabelMode, 2);
+  EXPECT_EQ(a.PolarDirArrowShown, 0);
+  EXPECT_EQ(a.AxisKind, 2);
+  EXPECT_EQ(a.LegendPosition, 3);
+
+  // A slot that held a polar axis: the Smith chart's centre is 0 all the same.
+  doc->axes[2].PolarAmpCenter = -40.0f;
+  doc->axes[2].SmithGridPreset = 1;
+  auto smith = makeNewAxisValues(NewAxisPreset::Smith);
+  ASSERT_EQ(smith->check(), std::nullopt);
+  smith->apply(*doc, 2);
+  const core::Axis& s = doc->axes[2];
+  EXPECT_EQ(s.MainTitleText, "S-parameter");
+  EXPECT_EQ(s.PolarAmpOuter, 1.0f);
+  EXPECT_EQ(s.PolarAmpCenter, 0.0f);
+  EXPECT_EQ(s.PolarRadius, 60.0f);
+  EXPECT_EQ(s.AmpDecimals, 2);
+  EXPECT_EQ(s.AxisGridStyle, 4);
+  EXPECT_EQ(s.SmithGridPreset, 2);
+  EXPECT_EQ(s.AxisKind, 4);
+  EXPECT_EQ(s.LegendPosition, 3);
+}
+
+TEST(NewAxisValues, StepsRunTowardsTheFarEnd) {
+  auto doc = newDoc();
+  auto r = makeNewAxisValues(NewAxisPreset::Rectan);
+  r->text("rtxXsstep") = "-45";
+  r->text("rtxYsstep") = "-10";
+  r->apply(*doc, 1);
+  EXPECT_EQ(doc->axes[1].RectXStep, 45.0f);
+  EXPECT_EQ(doc->axes[1].RectXMinorStep, 45.0f);
+  EXPECT_EQ(doc->axes[1].RectYStep, 10.0f);
+  r->text("rtxXleft") = "180";
+  r->text("rtxXright") = "-180";
+  r->text("rtxXsstep") = "45";
+  r->apply(*doc, 1);
+  EXPECT_EQ(doc->axes[1].RectXStep, -45.0f);
+  EXPECT_EQ(doc->axes[1].RectXMinorStep, -45.0f);
+
+  auto p = makeNewAxisValues(NewAxisPreset::Polar);
+  p->text("rtxRout") = "-40";
+  p->text("rtxRcen") = "0";
+  p->apply(*doc, 2);
+  EXPECT_EQ(doc->axes[2].PolarAmpStep, -10.0f);
+  EXPECT_EQ(doc->axes[2].PolarAmpMinorStep, -10.0f);
+}
+
+TEST(NewAxisValues, OptionsAndUnitAndGridTexts) {
+  auto doc = newDoc();
+  auto p = makeNewAxisValues(NewAxisPreset::Polar);
+  p->setOption("optCCW");
+  p->setOption("opt180");
+  p->on("chkArrow") = false;
+  p->text("cmbRtitle") = "なし";
+  p->text("cmbGrid") = "typed by hand";
+  ASSERT_EQ(p->check(), std::nullopt);
+  p->apply(*doc, 1);
+  EXPECT_EQ(doc->axes[1].PolarDirection, -1);
+  EXPECT_EQ(doc->axes[1].PolarAngleLabelMode, 2);
+  EXPECT_EQ(doc->axes[1].PolarDirArrowShown, 0);
+  EXPECT_EQ(doc->axes[1].AmpTitleText, "");
+  EXPECT_EQ(doc->axes[1].AxisGridStyle, 1);
+  EXPECT_EQ(RectGridTypeCode("両側目盛り"), 5);
+  EXPECT_EQ(PolarGridTypeCode("目盛りのみ"), 0);
+  EXPECT_EQ(PolarGridTypeCode("実線ｸﾞﾘｯﾄﾞ＋補助目盛"), 5);
+}
+
+struct Refusal {
+  NewAxisPreset preset;
+  std::vector<std::pair<const char*, const char*>> set;
+  std::optional<const char*> focus;  // nullopt: accepted
+  const char* message = "入力パラメータが不正です。";
+};
+
+TEST(NewAxisValues, OkRefusesBadValuesAtTheRightField) {
+  const Refusal cases[] = {
+      {NewAxisPreset::Rectan, {{"rtxXleft", "0"}, {"rtxXright", "0.05"}}, "rtxXleft"},
+      {NewAxisPreset::Rectan, {{"rtxYtop", "0"}, {"rtxYbot", "0"}}, "rtxYtop"},
+      {NewAxisPreset::Rectan, {{"rtxXleft", ""}}, "rtxXleft"},
+      {NewAxisPreset::Rectan, {{"rtxXleft", "abc"}, {"rtxYtop", "x"}}, "rtxXleft"},
+      {NewAxisPreset::Rectan, {{"rtxXsstep", "0"}}, "rtxXsstep"},
+      {NewAxisPreset::Rectan, {{"rtxXsstep", "0.000001"}}, "rtxXsstep"},  // 3.6e8 intervals
+      {NewAxisPreset::Rectan, {{"rtxXsstep", "0.011"}}, std::nullopt},    // 32727 intervals
+      {NewAxisPreset::Rectan, {{"rtxYsstep", "0.0024"}}, "rtxYsstep"},    // 33333 intervals
+      {NewAxisPreset::Rectan, {{"rtxXleft", "-3e38"}, {"rtxXright", "3e38"}}, "rtxXleft"},
+      {NewAxisPreset::Rectan, {{"rtxWxlen", "0.1"}}, "rtxWxlen"},
+      {NewAxisPreset::Rectan, {{"rtxWylen", "0.11"}}, std::nullopt},
+      {NewAxisPreset::RectanS, {{"rtxXleft", "1.0"}, {"rtxXright", "1.0"}}, "rtxXleft"},
+      {NewAxisPreset::RectanS,
+       {{"rtxXleft", "1.0"}, {"rtxXright", "1.001"}, {"rtxXsstep", "0.0001"}},
+       std::nullopt},
+      {NewAxisPreset::RectanS, {{"cmbDecia", "7"}}, "cmbDecia"},
+      {NewAxisPreset::RectanS, {{"cmbDecir", "many"}}, "cmbDecir"},
+      {NewAxisPreset::Polar, {{"rtxRout", "0"}, {"rtxRcen", "0.05"}}, "rtxRout"},
+      {NewAxisPreset::Polar,
+       {{"rtxRout", "0.1"}, {"rtxRcen", "0"}, {"rtxRsstep", "0.1"}},
+       std::nullopt},
+      {NewAxisPreset::Polar, {{"rtxRsstep", "0.0000005"}}, "rtxRsstep"},
+      {NewAxisPreset::Polar, {{"rtxRsstep", "0.001"}}, "rtxRsstep"},  // 40000 rings
+      {NewAxisPreset::Polar, {{"rtxAxadiv", "0"}}, "rtxAxadiv"},
+      {NewAxisPreset::Polar, {{"rtxAxadiv", "-30"}}, "rtxAxadiv"},
+      {NewAxisPreset::Polar, {{"rtxAxadiv", "0.001"}}, "rtxAxadiv"},  // 360000 lines
+      {NewAxisPreset::Hpolar, {{"rtxAxtopa", "top"}}, "rtxAxtopa"},
+      {NewAxisPreset::Polar,
+       {{"cmbRtitle", "(dbi)"}},
+       "cmbRtitle",
+       "入力した振幅軸ﾀｲﾄﾙが不正です。"},
+      {NewAxisPreset::Pollin, {{"rtxRout", "1"}, {"rtxRcen", "0.99"}}, "rtxRout"},
+      {NewAxisPreset::Pollin,
+       {{"rtxRout", "1"}, {"rtxRcen", "0.98"}, {"rtxRsstep", "0.01"}},
+       std::nullopt},
+      {NewAxisPreset::Pollin,
+       {{"rtxRout", "0"}, {"rtxRcen", "0.01"}, {"rtxRsstep", "0.01"}},
+       std::nullopt},
+      {NewAxisPreset::Pollin, {{"cmbDecir", "6"}}, "cmbDecir"},
+      {NewAxisPreset::Pollin, {{"rtxRsstep", "0.00001"}}, "rtxRsstep"},  // 100000 rings
+      {NewAxisPreset::Smith, {{"rtxRout", "0"}}, "rtxRout"},
+      {NewAxisPreset::Smith, {{"rtxRout", "0.099"}}, std::nullopt},
+      {NewAxisPreset::Smith, {{"rtxRout", "1.0011"}}, "rtxRout"},
+      {NewAxisPreset::Smith, {{"rtxWrlen", "0.1"}}, "rtxWrlen"},
+      {NewAxisPreset::Smith, {{"cmbrxgrid", "r=1"}}, "cmbrxgrid"},
+  };
+  for (const Refusal& c : cases) {
+    auto v = makeNewAxisValues(c.preset);
+    std::string what;
+    for (const auto& [name, value] : c.set) {
+      v->text(name) = value;
+      what += std::string(name) + "=" + value + " ";
+    }
+    const std::optional<FieldError> e = v->check();
+    if (!c.focus) {
+      EXPECT_EQ(e, std::nullopt) << what;
+    } else {
+      EXPECT_EQ(e, (FieldError{*c.focus, c.message})) << what;
+    }
+  }
+}
+
+TEST(NewAxisValues, EscTextComesFromTheSlot) {
+  auto doc = newDoc();
+  core::Axis& a = doc->axes[4];
+  a.MainTitleText = "kept";
+  a.RectXLeft = -90.0f;
+  a.AngleDecimals = 2;
+  a.AmpDecimals = 9;
+  auto r = makeNewAxisValues(NewAxisPreset::Rectan);
+  EXPECT_EQ(r->escText(*doc, 4, "rtxMtitle"), "kept");
+  EXPECT_EQ(r->escText(*doc, 4, "rtxXleft"), "-90.00");
+  EXPECT_EQ(r->escText(*doc, 4, "rtxWylen"), "0.0");  // a slot that never held an axis
+  EXPECT_EQ(r->escText(*doc, 4, "rtxYtop"), "");      // decimals beyond the format's range
+  EXPECT_EQ(r->escText(*doc, 4, "cmbGrid"), std::nullopt);
+  auto p = makeNewAxisValues(NewAxisPreset::Polar);
+  EXPECT_EQ(p->escText(*doc, 4, "rtxMtitle"), "");
+  EXPECT_EQ(p->escText(*doc, 4, "cmbRtitle"), "");
+  EXPECT_EQ(p->escText(*doc, 4, "rtxWrlen"), "0.0");
+  EXPECT_EQ(p->escText(*doc, 4, "rtxAxadiv"), std::nullopt);
+}
+
+TEST(NewAxisValues, PresetLinesFromDesignTimeValues) {
+  EXPECT_EQ(makeNewAxisValues(NewAxisPreset::Polar)->presetLines(),
+            (std::vector<std::string>{"Antenna Radiation Pattern", "", "Angle(degree)", "(dB)", "0",
+                                      "-40", "10", "60", "実線ｸﾞﾘｯﾄﾞ", " 1 ", "0", "30", "True",
+                                      "False", "True", "False"}));
+  const auto rect = makeNewAxisValues(NewAxisPreset::Rectan)->presetLines();
+  ASSERT_EQ(rect.size(), 14u);
+  EXPECT_EQ(rect[4], "-180");
+  EXPECT_EQ(rect[12], "-1 ");
+  EXPECT_EQ(makeNewAxisValues(NewAxisPreset::RectanS)->presetLines().size(), 16u);
+  EXPECT_EQ(makeNewAxisValues(NewAxisPreset::Pollin)->presetLines().size(), 9u);
+  const auto smith = makeNewAxisValues(NewAxisPreset::Smith)->presetLines();
+  ASSERT_EQ(smith.size(), 6u);
+  EXPECT_EQ(smith[5], "r=0.2,0.5,1,2,4, x=0.2,0.5,1,2,4");
+}
+
+TEST(NewAxisValues, PresetRoundTripKeepsCommas) {
+  fs::testing::TempFolder dir;
+  auto v = makeNewAxisValues(NewAxisPreset::Polar);
+  v->text("rtxMtitle") = "S11, S21";
+  v->text("rtxStitle") = "sub";
+  v->on("chkArrow") = false;
+  v->setOption("opt180");
+  ASSERT_EQ(fs::writeTextLines(dir / "POLAR.INI", v->presetLines()), 0);
+  auto back = makeNewAxisValues(NewAxisPreset::Polar);
+  EXPECT_EQ(back->loadPresetFile(dir.path()), 16u);
+  EXPECT_EQ(back->states().size(), v->states().size());
+  for (std::size_t i = 0; i < v->states().size(); ++i) {
+    EXPECT_EQ(back->states()[i].text, v->states()[i].text) << i;
+    EXPECT_EQ(back->states()[i].on, v->states()[i].on) << i;
+  }
+  EXPECT_EQ(back->text("rtxMtitle"), "S11, S21");
+}
+
+TEST(NewAxisValues, PresetReadingStopsAtTheFirstValueThatDoesNotFit) {
+  // A short file fills the first controls only.
+  auto p = makeNewAxisValues(NewAxisPreset::Polar);
+  EXPECT_EQ(p->loadPresetLines({"a", "b", "c"}), 3u);
+  EXPECT_EQ(p->text("rtxAtitle"), "c");
+  EXPECT_EQ(p->text("cmbRtitle"), "(dB)");
+
+  // Files the earlier program wrote: number items with blanks, truth words.
+  EXPECT_EQ(p->loadPresetLines({"t", "", "a", "(dBi)", "1", "0", "0.2", "50", "点線ｸﾞﾘｯﾄﾞ", " 0 ",
+                                "90", "15", "False", "True", "False", "True"}),
+            16u);
+  EXPECT_FALSE(p->on("chkArrow"));
+  EXPECT_TRUE(p->on("optCCW"));
+  EXPECT_FALSE(p->on("optCW"));
+  EXPECT_TRUE(p->on("opt180"));
+
+  // A check-box line that is no number, or an option line that is no truth value, ends it.
+  auto q = makeNewAxisValues(NewAxisPreset::Polar);
+  EXPECT_EQ(q->loadPresetLines({"t", "", "a", "(dB)", "0", "-40", "10", "60", "g", "yes", "1"}),
+            9u);
+  EXPECT_TRUE(q->on("chkArrow"));
+  EXPECT_EQ(q->text("rtxAxtopa"), "0");
+
+  // A RECTAN.INI copied to RECTANSP.INI: its grid line lands in the decimals combo, then
+  // the file ends and the rest keeps its texts.
+  auto rect = makeNewAxisValues(NewAxisPreset::Rectan);
+  rect->text("cmbGrid") = "点線ｸﾞﾘｯﾄﾞ";
+  auto rs = makeNewAxisValues(NewAxisPreset::RectanS);
+  EXPECT_EQ(rs->loadPresetLines(rect->presetLines()), 14u);
+  EXPECT_TRUE(rs->on("chkRoRtitle"));
+  EXPECT_EQ(rs->text("cmbDecia"), "点線ｸﾞﾘｯﾄﾞ");
+  EXPECT_EQ(rs->text("cmbDecir"), "0");
+  EXPECT_EQ(rs->text("cmbGrid"), "実線ｸﾞﾘｯﾄﾞ");
+
+  // The rectangular check-box line: -1 ticks, any other number clears.
+  auto r = makeNewAxisValues(NewAxisPreset::Rectan);
+  std::vector<std::string> lines = r->presetLines();
+  lines[12] = " 1 ";
+  EXPECT_EQ(r->loadPresetLines(lines), 14u);
+  EXPECT_FALSE(r->on("chkRoRtitle"));
+}
+
+TEST(NewAxisValues, MissingPresetFileChangesNothing) {
+  fs::testing::TempFolder dir;
+  auto v = makeNewAxisValues(NewAxisPreset::Smith);
+  v->text("rtxMtitle") = "typed";
+  EXPECT_EQ(v->loadPresetFile(dir.path()), 0u);
+  EXPECT_EQ(v->text("rtxMtitle"), "typed");
+}
+
+}  // namespace
+}  // namespace lobirex::axes

@@ -1,0 +1,604 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/graph_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "../platform/fs/temp_folder.h"
+#include "core/axis_init.h"
+#include "core/startup_defaults.h"
+#include "platform/fs/files.h"
+#include "platform/ui/scripted_message_service.h"
+#include "support/graph_file_encoder.h"
+#include "support/maximal_document.h"
+
+namespace lobirex::core {
+namespace {
+
+using testing::GraphFileEncoder;
+using ui::MsgResult;
+
+std::unique_ptr<Document> startupDocument() {
+  auto doc = std::make_unique<Document>();
+  applyStartupDefaults(*doc);
+  return doc;
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+  return fs::readFile(path).bytes;
+}
+
+// Everything the graph file stores, compared part by part so a failure names the part.
+void expectSameStoredContent(const Document& a, const Document& b) {
+  ASSERT_EQ(a.AxisCount, b.AxisCount);
+  for (int i = 1; i <= a.AxisCount; ++i) {
+    const Axis& x = a.axes[static_cast<std::size_t>(i)];
+    const Axis& y = b.axes[static_cast<std::size_t>(i)];
+    SCOPED_TRACE("axis " + std::to_string(i));
+    EXPECT_TRUE(static_cast<const TextStyles&>(x) == y);
+    EXPECT_TRUE(static_cast<const AxisTitles&>(x) == y);
+    EXPECT_TRUE(static_cast<const AxisSettings&>(x) == y);
+    EXPECT_TRUE(static_cast<const AxisLegend&>(x) == y);
+    EXPECT_TRUE(static_cast<const RectScale&>(x) == y);
+    EXPECT_TRUE(static_cast<const PolarScale&>(x) == y);
+    EXPECT_TRUE(static_cast<const PolarDirArrow&>(x) == y);
+    EXPECT_TRUE(static_cast<const SmithGrid&>(x) == y);
+    EXPECT_EQ(x.ScaleLabelCount, y.ScaleLabelCount);
+    for (int k = 1; k <= x.LegendCount; ++k) {
+      EXPECT_TRUE(x.legendEntries[static_cast<std::size_t>(k)] ==
+                  y.legendEntries[static_cast<std::size_t>(k)]);
+    }
+    for (int k = 1; k <= x.ScaleLabelCount; ++k) {
+      EXPECT_TRUE(static_cast<const ScaleLabelData&>(x.scaleLabels[static_cast<std::size_t>(k)]) ==
+                  y.scaleLabels[static_cast<std::size_t>(k)])
+          << "label " << k;
+    }
+  }
+  EXPECT_TRUE(a.pageSettings().CurrentAxis == b.CurrentAxis);
+  EXPECT_EQ(a.CurrentAxisOnly, b.CurrentAxisOnly);
+  EXPECT_EQ(a.PaperWidthMm, b.PaperWidthMm);
+  EXPECT_EQ(a.PaperHeightMm, b.PaperHeightMm);
+  ASSERT_EQ(a.SpecLineCount, b.SpecLineCount);
+  for (int k = 1; k <= a.SpecLineCount; ++k) {
+    EXPECT_TRUE(a.specLines[static_cast<std::size_t>(k)] ==
+                b.specLines[static_cast<std::size_t>(k)])
+        << "spec line " << k;
+  }
+  EXPECT_TRUE(a.specLineSet() == b.specLineSet());
+  for (int j = 1; j <= kMaxSeries; ++j) {
+    EXPECT_TRUE(a.series[static_cast<std::size_t>(j)] == b.series[static_cast<std::size_t>(j)])
+        << "series " << j;
+  }
+  ASSERT_EQ(a.TraceCount, b.TraceCount);
+  for (int i = 1; i <= a.TraceCount; ++i) {
+    EXPECT_TRUE(a.traces[static_cast<std::size_t>(i)] == b.traces[static_cast<std::size_t>(i)])
+        << "trace " << i;
+  }
+  ASSERT_EQ(a.PoolNext, b.PoolNext);
+  for (std::size_t p = 1; p < static_cast<std::size_t>(a.PoolNext); ++p) {
+    if (a.PoolAngle[p] != b.PoolAngle[p] || a.PoolAmp[p] != b.PoolAmp[p]) {
+      ADD_FAILURE() << "pool point " << p;
+      break;
+    }
+  }
+  ASSERT_EQ(a.LineCount, b.LineCount);
+  ASSERT_EQ(a.RectCount, b.RectCount);
+  ASSERT_EQ(a.EllipseCount, b.EllipseCount);
+  ASSERT_EQ(a.TextCount, b.TextCount);
+  for (std::size_t k = 1; k <= kMaxObjects; ++k) {
+    const int n = static_cast<int>(k);
+    EXPECT_TRUE(n > a.LineCount || a.lines[k] == b.lines[k]) << "line " << k;
+    EXPECT_TRUE(n > a.RectCount || a.rects[k] == b.rects[k]) << "rect " << k;
+    EXPECT_TRUE(n > a.EllipseCount || a.ellipses[k] == b.ellipses[k]) << "ellipse " << k;
+    EXPECT_TRUE(n > a.TextCount || a.texts[k] == b.texts[k]) << "text " << k;
+  }
+  EXPECT_TRUE(a.linePattern() == b.linePattern());
+  EXPECT_TRUE(a.analysisSettings() == b.analysisSettings());
+  EXPECT_EQ(a.DefaultFontBold, b.DefaultFontBold);
+  EXPECT_EQ(a.DefaultFontItalic, b.DefaultFontItalic);
+}
+
+class GraphFileTest : public ::testing::Test {
+ protected:
+  fs::testing::TempFolder folder;
+  ui::ScriptedMessageService messages;
+};
+
+TEST_F(GraphFileTest, MaximalDocumentRoundTripsAndRewritesByteIdentical) {
+  const auto original = testing::MaximalDocumentBuilder().build();
+  const auto path = folder / "max.lxc";
+  ASSERT_TRUE(SaveGraphFile(*original, path, messages).ok());
+  const std::string first = readBytes(path);
+  // The writer's image is the layout, field for field, as the test encoder builds it.
+  EXPECT_TRUE(first == GraphFileEncoder::encode(*original, 252));
+  EXPECT_GT(first.size(), 8'000'000u);
+
+  auto loaded = startupDocument();
+  ASSERT_TRUE(LoadGraphFile(*loaded, path, messages).ok());
+  expectSameStoredContent(*original, *loaded);
+  for (int a = 1; a <= kMaxAxes; ++a)
+    EXPECT_EQ(loaded->axes[static_cast<std::size_t>(a)].RebuildScaleLabels, 0);
+
+  const auto again = folder / "again.lxc";
+  ASSERT_TRUE(SaveGraphFile(*loaded, again, messages).ok());
+  EXPECT_TRUE(readBytes(again) == first);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(GraphFileTest, EmptyGraphHasHeaderAndFirstSectionAtFour) {
+  const auto doc = startupDocument();
+  const GraphImage image = graphFileImage(*doc);
+  ASSERT_TRUE(image.ok());
+  EXPECT_EQ(image.bytes.substr(0, 6), std::string("\xFC\x00\x00\x00\x00\x00", 6));
+  EXPECT_TRUE(image.bytes == GraphFileEncoder::encode(*doc, 252));
+}
+
+TEST_F(GraphFileTest, SavingOverLongerFileLeavesExactlyTheNewImage) {
+  const auto path = folder / "g.lxc";
+  writeBytes(path, std::string(200000, '\x7F'));
+  auto doc = startupDocument();
+  doc->AxisCount = 1;
+  doc->axes[1].AxisKind = kAxisRect;
+  ASSERT_TRUE(SaveGraphFile(*doc, path, messages).ok());
+  EXPECT_TRUE(readBytes(path) == graphFileImage(*doc).bytes);
+}
+
+// A document with one axis of each kind and one object of each kind, whose owner axes are
+// not the nearest, for the version fixtures.
+std::unique_ptr<Document> versionFixtureDocument() {
+  auto doc = startupDocument();
+  Document& d = *doc;
+  d.AxisCount = 4;
+  for (int a = 1; a <= 4; ++a) {
+    Axis& x = d.axes[static_cast<std::size_t>(a)];
+    x.AxisKind = static_cast<std::int16_t>(a);
+    x.MainTitleText = "軸" + std::to_string(a);
+    x.FrameLineWidth = 0.7f;
+    x.FrameLineColor = 0x123456;
+    x.GridLineWidth = 0.1f;
+    x.GridLineColor = 0x654321;
+    x.LegendFillOn = kTrue;
+    x.LegendFillColor = 0x808080;
+    x.MainTitleShown = kFalse;
+    x.SubTitleOffsetY = 4.5f;
+    x.AmpTitleRotated = kTrue;
+    x.ScaleNumberFontName = "Arial";
+    x.ScaleNumberFontSize = 2.5f;
+    x.ScaleNumberFontBold = kTrue;
+    x.LegendFontItalic = kTrue;
+    x.PolarRadius = 54.0f;
+    x.PolarCenterX = 100.0f * static_cast<float>(a);
+    x.PolarCenterY = 100.0f;
+    x.PolarDirArrowHeadLen = 9.0f;
+    x.PolarDirArrowColor = 0x00FF00;
+    x.RectFrameLeft = 0.0f;
+    x.RectFrameWidth = 20.0f;
+    x.RectFrameBottom = 90.0f;
+    x.RectFrameHeight = 20.0f;
+    x.RectFold180 = kTrue;
+    x.SmithGridPreset = 2;
+    x.SmithGridLabelsShown = kFalse;
+    x.SmithVswrLabelShown = kFalse;
+    x.SmithVswrValue = 2.0f;
+    x.ScaleLabelCount = 1;
+    x.scaleLabels[1].ScaleLabelText = "0";
+    x.scaleLabels[1].ScaleLabelFontName = "Arial";
+    x.scaleLabels[1].ScaleLabelFontBold = kTrue;
+  }
+  d.SpecLineCount = 1;
+  d.specLines[1] = SpecLine{kSpecTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f, 1, 1, 5, 0.5f, 0.25f};
+  d.specLines[1].SpecLineOnAxis[2] = kFalse;
+  d.specLineSets[2] = {0x0000FF, kLineDashDot, 0.8f};
+  d.specLineSets[7] = {0x00FFFF, kLineLongDash, 0.9f};
+  d.series[1].SeriesLineColor = 0x0000FF;
+  d.series[1].SeriesSymOut = kTrue;
+  d.series[1].SeriesSmoothing = kTrue;
+  d.series[1].SeriesSmoothNum = 9;
+  d.series[1].SeriesMarkerType = kMarkerCircle;
+  d.series[1].SeriesAngScale = 2.0f;
+  d.series[1].SeriesDbToLinear = kTrue;
+  d.PaperWidthMm = 250.0f;
+  d.PaperHeightMm = 180.0f;
+  d.TraceCount = 1;
+  d.PoolNext = 3;
+  d.PoolAngle = {0.0f, 1.0f, 2.0f};
+  d.PoolAmp = {0.0f, -1.0f, -2.0f};
+  d.traces[1] = {1, 2, "/data/short.pdt", 0.5f, 0.25f, 1, 2};
+  d.LineCount = d.RectCount = d.TextCount = d.EllipseCount = 1;
+  // Every object lies next to axis 4 but claims axis 2.
+  d.lines[1] = {399.0f, 100.0f, 401.0f, 100.0f, 0x111111, 0.5f, kArrowEnd, 5.0f, 30.0f, 2};
+  d.rects[1] = {399.0f, 99.0f, 401.0f, 101.0f, 0x222222, 0.5f, kTrue, 0x333333, 2};
+  d.ellipses[1] = {399.0f, 99.0f, 401.0f, 101.0f, 0x444444, 0.5f, kTrue, 0x555555, 2};
+  TextObject& t = d.texts[1];
+  t.TextString = "Text";
+  t.TextX1 = 399.0f;
+  t.TextY1 = 101.0f;
+  t.TextBoxRight = 401.0f;
+  t.TextBoxBottom = 99.0f;
+  t.TextX2 = 402.0f;
+  t.TextY2 = 98.0f;
+  t.TextFontName = "Arial";
+  t.TextBold = kTrue;
+  t.TextDirection = 90;
+  t.TextAxis = 2;
+  d.DefaultFontBold = kTrue;
+  d.AnaOutRange1 = kTrue;
+  d.AnaOutSideLobe2 = kTrue;
+  d.AnaRange1Start = 7.0f;
+  d.MarkerSpacing = 6.0f;
+  return doc;
+}
+
+// Each version threshold reads what the version stored and gives the rest the defaults of
+// that version; what no version of the file supplies keeps the value held before the read.
+TEST_F(GraphFileTest, EachVersionThresholdReadsWithItsDefaults) {
+  const auto src = versionFixtureDocument();
+  for (int v : {200, 209, 210, 211, 212, 213, 214, 229, 230, 233, 234,
+                235, 239, 240, 241, 242, 243, 249, 250, 251, 252, 253}) {
+    SCOPED_TRACE("version " + std::to_string(v));
+    const auto path = folder / ("v" + std::to_string(v) + ".lxc");
+    writeBytes(path, GraphFileEncoder::encode(*src, v));
+    auto doc = startupDocument();
+    doc->specLineSets[7] = {0x0F0F0F, kLineDotted, 0.1f};  // held before the read
+    doc->series[1].SeriesDbToLinear = kTrue;
+    ASSERT_TRUE(LoadGraphFile(*doc, path, messages).ok());
+    const Document& d = *doc;
+    const Axis& rect = d.axes[1];
+    const Axis& polar = d.axes[2];
+    const Axis& smith = d.axes[4];
+
+    EXPECT_EQ(rect.MainTitleShown, v >= 210 ? kFalse : kTrue);
+    EXPECT_EQ(rect.SubTitleOffsetY, v >= 210 ? 4.5f : 0.0f);
+    EXPECT_EQ(rect.LegendFillOn, v >= 210 ? kTrue : kFalse);
+    EXPECT_EQ(rect.LegendFillColor, v >= 214 ? 0x808080u : kWhite);
+    EXPECT_EQ(polar.PolarDirArrowColor, v >= 212 ? 0x00FF00u : kBlack);
+    EXPECT_NEAR(polar.PolarDirArrowHeadLen, v >= 212 ? 9.0f : 54.0f * 2.0f * 3.141593f / 180.0f,
+                1e-5);
+    EXPECT_EQ(rect.GridLineWidth, v >= 214 ? 0.1f : 0.7f);
+    EXPECT_EQ(rect.GridLineColor, v >= 214 ? 0x654321u : 0x123456u);
+    EXPECT_EQ(rect.AmpTitleRotated, v >= 230 ? kTrue : kFalse);
+    EXPECT_EQ(rect.RectFold180, v >= 251 ? kTrue : kFalse);
+    EXPECT_EQ(rect.ScaleNumberFontBold, v >= 252 ? kTrue : kFalse);
+    EXPECT_EQ(rect.LegendFontItalic, v >= 252 ? kTrue : kFalse);
+    if (v >= 251) {
+      EXPECT_EQ(smith.SmithGridPreset, 2);
+      EXPECT_EQ(smith.ScaleNumberFontSize, 2.5f);
+    } else if (v == 250) {
+      EXPECT_EQ(smith.SmithGridPreset, 1);
+      EXPECT_EQ(smith.SmithGridLabelsShown, kTrue);
+      EXPECT_EQ(smith.ScaleNumberFontSize, 3.0f);
+      EXPECT_EQ(smith.ScaleNumberFontName, "ＭＳ ゴシック");
+    }
+    // Before 250 a Smith axis stores no kind part: the startup values stay.
+    EXPECT_EQ(smith.SmithVswrValue, v >= 250 ? 2.0f : SmithGrid{}.SmithVswrValue);
+
+    const SpecLine& line = d.specLines[1];
+    EXPECT_EQ(line.SpecLineFunc, v >= 235 ? kSpecTwoPoint : kSpecLinear);
+    EXPECT_NEAR(line.SpecLineA, v >= 235 ? -10.0f : -1.0f / 3.0f, 1e-5);
+    EXPECT_EQ(line.SpecLineB, v >= 235 ? -40.0f : -10.0f);
+    EXPECT_EQ(line.SpecLineSetNo, v >= 210 ? 5 : 1);
+    EXPECT_EQ(line.SpecLineDeltaA, v >= 251 ? 0.5f : 0.0f);
+    EXPECT_EQ(line.SpecLineOnAxis[2], v >= 243 ? kFalse : kTrue);
+    EXPECT_EQ(d.specLineSets[2].SpecLineSetType, v >= 210 ? kLineDashDot : kLineShortDash);
+    EXPECT_EQ(d.specLineSets[7].SpecLineSetType, v >= 243 ? kLineLongDash : kLineDotted);
+
+    const SeriesStyle& s = d.series[1];
+    EXPECT_EQ(s.SeriesLineColor, 0x0000FFu);
+    EXPECT_EQ(s.SeriesSymOut, v >= 234 ? kTrue : kFalse);
+    EXPECT_EQ(s.SeriesSmoothNum, v >= 240 ? 9 : 5);
+    EXPECT_EQ(s.SeriesMarkerType, v >= 211 ? kMarkerCircle : kMarkerNone);
+    EXPECT_EQ(s.SeriesAngScale, v >= 242 ? 2.0f : 1.0f);
+    EXPECT_EQ(s.SeriesDbToLinear, v >= 250 ? kTrue : kFalse);
+    EXPECT_TRUE(d.series[2] == defaultSeriesStyle(2));
+    EXPECT_EQ(d.MarkerSpacing, v >= 211 ? 6.0f : 3.0f);
+
+    EXPECT_EQ(d.PaperWidthMm, v >= 230 ? 250.0f : kFallbackPaperWidthMm);
+    EXPECT_EQ(d.AnaOutRange1, v >= 235 ? kTrue : kFalse);
+    EXPECT_EQ(d.AnaRange1Start, v >= 235 ? 7.0f : 1.2f);
+    EXPECT_EQ(d.AnaOutSideLobe2, v >= 240 ? kTrue : kFalse);
+
+    EXPECT_EQ(d.LineCount, v >= 210 ? 1 : 0);
+    EXPECT_EQ(d.TextCount, v >= 210 ? 1 : 0);
+    EXPECT_EQ(d.EllipseCount, v >= 251 ? 1 : 0);
+    if (v >= 210) {
+      EXPECT_EQ(d.lines[1].LineArrowLength, v >= 213 ? 5.0f : 3.0f);
+      EXPECT_EQ(d.lines[1].LineArrowAngle, v >= 213 ? 30.0f : 40.0f);
+      // Files before 252 carry no owner: the nearest axis owns the object. Before 250 the
+      // Smith chart's centre is not stored, so the half-polar axis is the nearest.
+      const std::int16_t owner = v >= 252 ? 2 : v >= 250 ? 4 : 3;
+      EXPECT_EQ(d.lines[1].LineAxis, owner);
+      EXPECT_EQ(d.rects[1].RectAxis, owner);
+      EXPECT_EQ(d.texts[1].TextAxis, owner);
+      EXPECT_EQ(d.texts[1].TextBold, v >= 252 ? kTrue : kFalse);
+      EXPECT_EQ(d.texts[1].TextX2, v >= 252 ? 402.0f : 401.0f);
+      EXPECT_EQ(d.texts[1].TextY4, v >= 252 ? 0.0f : 101.0f);
+    }
+    if (v >= 251) {
+      EXPECT_EQ(d.ellipses[1].EllipseAxis, v >= 252 ? 2 : 4);
+    }
+    EXPECT_EQ(d.DefaultFontBold, v >= 252 ? kTrue : kFalse);
+
+    EXPECT_EQ(rect.RebuildScaleLabels, v >= 251 ? kFalse : kTrue);
+    if (v >= 251) {
+      EXPECT_EQ(rect.scaleLabels[1].ScaleLabelFontBold, v >= 252 ? kTrue : kFalse);
+    }
+  }
+}
+
+TEST_F(GraphFileTest, LegendFillIsWhiteOnlyFor210To213) {
+  auto src = startupDocument();
+  src->AxisCount = 1;
+  src->axes[1].AxisKind = kAxisRect;
+  src->axes[1].LegendFillColor = 0xC0C0C0;
+  for (int v : {213, 214}) {
+    auto doc = startupDocument();
+    ASSERT_TRUE(readGraphImage(GraphFileEncoder::encode(*src, v), *doc));
+    EXPECT_EQ(doc->axes[1].LegendFillColor, v == 213 ? kWhite : 0xC0C0C0u);
+  }
+}
+
+TEST_F(GraphFileTest, TracePathsLongerThanTheirSlotKeepTheWholePath) {
+  auto doc = startupDocument();
+  doc->TraceCount = 1;
+  doc->traces[1].TraceStart = 1;
+  doc->traces[1].TraceFile = "/" + std::string(60, 'a') + "/" + std::string(60, 'b') + "/" +
+                             std::string(60, 'c') + "/" + std::string(100, 'd') + ".pdt";
+  const GraphImage image = graphFileImage(*doc);
+  ASSERT_TRUE(image.ok());
+  auto back = startupDocument();
+  ASSERT_TRUE(readGraphImage(image.bytes, *back));
+  EXPECT_EQ(back->traces[1].TraceFile, doc->traces[1].TraceFile);
+
+  // A version-241 file has only the shortened path.
+  auto old = startupDocument();
+  std::string v241 = image.bytes;
+  GraphFileEncoder::put16(v241, 0, 241);
+  ASSERT_TRUE(readGraphImage(v241, *old));
+  EXPECT_EQ(old->traces[1].TraceFile, "/.../" + std::string(60, 'b') + "/" + std::string(60, 'c') +
+                                          "/" + std::string(100, 'd') + ".pdt");
+
+  // A file name alone too long for the slot is cut on a character boundary.
+  doc->traces[1].TraceFile = "/x/" + std::string(150, 'a') + "測" + std::string(150, 'b');
+  ASSERT_TRUE(readGraphImage(graphFileImage(*doc).bytes, *back));
+  EXPECT_EQ(back->traces[1].TraceFile, doc->traces[1].TraceFile);
+}
+
+TEST_F(GraphFileTest, FindLastStyledTraceBoundsTheStoredSeries) {
+  auto doc = startupDocument();
+  EXPECT_EQ(FindLastStyledTrace(*doc), 0);
+  doc->series[40].SeriesSymOut = kTrue;
+  doc->series[12].SeriesLineWidth = 0.3005f;  // within the tolerance
+  EXPECT_EQ(FindLastStyledTrace(*doc), 40);
+  auto back = startupDocument();
+  ASSERT_TRUE(readGraphImage(graphFileImage(*doc).bytes, *back));
+  EXPECT_EQ(back->series[40].SeriesSymOut, kTrue);
+}
+
+// Repairable fields are mended, not trusted.
+TEST_F(GraphFileTest, OutOfRangeReferencesAreNeutralised) {
+  auto src = versionFixtureDocument();
+  src->lines[1].LineAxis = 20;
+  src->texts[1].TextAxis = -3;
+  src->series[1].SeriesAxisNo = 11;
+  src->specLines[1].SpecLineSetNo = 12;
+  for (std::int16_t current : {0, 12}) {
+    src->CurrentAxis = current;
+    src->CurrentAxisOnly = kTrue;
+    auto doc = startupDocument();
+    ASSERT_TRUE(readGraphImage(GraphFileEncoder::encode(*src, 252), *doc));
+    EXPECT_EQ(doc->lines[1].LineAxis, 4);
+    EXPECT_EQ(doc->texts[1].TextAxis, 4);
+    EXPECT_EQ(doc->series[1].SeriesAxisNo, 0);
+    EXPECT_EQ(doc->specLines[1].SpecLineSetNo, 1);
+    EXPECT_EQ(doc->CurrentAxis, 1);
+    EXPECT_EQ(doc->CurrentAxisOnly, kFalse);
+  }
+}
+
+TEST_F(GraphFileTest, ObjectCountsAtTheEndOfTheFileReadAsNone) {
+  auto src = versionFixtureDocument();
+  std::string bytes = GraphFileEncoder::encode(*src, 210);
+  bytes.resize(GraphFileEncoder::offsets(*src, 210).section[7]);  // ends after the pool
+  auto doc = startupDocument();
+  doc->LineCount = 5;
+  ASSERT_TRUE(readGraphImage(bytes, *doc));
+  EXPECT_EQ(doc->LineCount, 0);
+  EXPECT_EQ(doc->RectCount, 0);
+  EXPECT_EQ(doc->TextCount, 0);
+  EXPECT_EQ(doc->TraceCount, 1);
+}
+
+// A damaged file fails with the caller's message and leaves the open document as it was.
+TEST_F(GraphFileTest, DamagedFilesAreRejectedAndChangeNothing) {
+  const auto src = versionFixtureDocument();
+  const std::string good = GraphFileEncoder::encode(*src, 252);
+  const auto off = GraphFileEncoder::offsets(*src, 252);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  auto patched16 = [&](std::size_t at, std::int16_t v) {
+    std::string b = good;
+    GraphFileEncoder::put16(b, at, v);
+    return b;
+  };
+  auto patched32 = [&](std::size_t at, std::uint32_t v) {
+    std::string b = good;
+    GraphFileEncoder::put32(b, at, v);
+    return b;
+  };
+  const std::size_t trace1 = off.section[5] + 6;
+  const Case cases[] = {
+      {"empty file", ""},
+      {"header only", good.substr(0, 3)},
+      {"cut inside an axis block", good.substr(0, 100)},
+      {"cut inside the point pool", good.substr(0, off.section[6] + 4)},
+      {"cut inside the scale labels", good.substr(0, off.section[16] + 10)},
+      {"axis count 11", patched16(2, 11)},
+      {"axis count -1", patched16(2, -1)},
+      {"negative title length", patched16(8, -2)},
+      // Axis 1: fixed fields, the title "軸1" (5 bytes) and the font name "Arial" (7 bytes).
+      {"legend count 101", patched16(4 + 120, 101)},
+      {"spec line count 51", patched16(off.section[1], 51)},
+      {"series count 101", patched16(off.section[3], 101)},
+      {"trace count 101", patched16(off.section[5], 101)},
+      {"pool next 0", patched32(off.section[5] + 2, 0)},
+      {"pool larger than the file", patched32(off.section[5] + 2, 1000)},
+      {"pool above a million points", patched32(off.section[5] + 2, 2'000'000)},
+      {"trace past the pool", patched32(trace1 + 4, 3)},
+      {"trace before the pool", patched32(trace1, 0)},
+      {"trace of 36002 points", patched32(trace1 + 4, 36002)},
+      {"line count 101", patched16(off.section[7], 101)},
+      {"scale label count 101", patched16(off.section[16], 101)},
+      {"not a finite float", patched32(off.section[6], 0x7FC00000)},
+      {"infinite frame width", patched32(4 + 1536 + 15, 0x7F800000)},
+  };
+  const auto path = folder / "bad.lxc";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path, c.bytes);
+    auto doc = testing::MaximalDocumentBuilder().build();
+    const auto before = testing::MaximalDocumentBuilder().build();
+    messages.clear();
+    const FileStatus st = LoadGraphFile(*doc, path, messages);
+    EXPECT_EQ(st.status, 1);
+    EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
+    EXPECT_EQ(messages.beepCount(), 2);
+    EXPECT_TRUE(messages.shown().empty());
+    expectSameStoredContent(*before, *doc);
+  }
+}
+
+TEST_F(GraphFileTest, UnreadableFileAsksToRetryAndFailsOnCancel) {
+  auto doc = startupDocument();
+  messages.pushAnswer(MsgResult::Retry);
+  messages.pushAnswer(MsgResult::Cancel);
+  const FileStatus st = LoadGraphFile(*doc, folder / "no-such-folder" / "g.lxc", messages);
+  EXPECT_EQ(st.status, 1);
+  ASSERT_EQ(messages.shown().size(), 2u);
+  EXPECT_EQ(messages.shown()[0].text, "指定されたパスが存在しません。");
+  EXPECT_EQ(messages.shown()[0].title, "ディスクエラー");
+  EXPECT_EQ(messages.beepCount(), 4);
+
+  messages.clear();
+  messages.pushAnswer(MsgResult::Cancel);
+  EXPECT_EQ(SaveGraphFile(*doc, folder / "no-such-folder" / "g.lxc", messages).message,
+            "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
+  EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// A record too long for its slot refuses the save, names what is too long and leaves the
+// target as it was.
+TEST_F(GraphFileTest, SlotOverflowRefusesTheSaveAndKeepsTheTarget) {
+  struct Case {
+    const char* name;
+    void (*spoil)(Document&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"legend entries",
+       [](Document& d) {
+         d.axes[3].LegendCount = 100;
+         for (int k = 1; k <= 100; ++k)
+           d.axes[3].legendEntries[static_cast<std::size_t>(k)].LegendEntryText = "系列名称ＡＢ";
+       },
+       "座標軸 3 "},
+      {"long title", [](Document& d) { d.axes[2].MainTitleText = std::string(1400, 'x'); },
+       "座標軸 2 "},
+      {"text object",
+       [](Document& d) {
+         d.texts[1].TextString.clear();
+         for (int i = 0; i < 71; ++i) d.texts[1].TextString += "字";
+       },
+       "文字 1 "},
+      {"default font",
+       [](Document& d) { d.DefaultFontName = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳ"; },
+       "既定のフォント名"},
+      {"scale labels",
+       [](Document& d) {
+         d.axes[4].ScaleLabelCount = 100;
+         for (int k = 1; k <= 100; ++k) {
+           d.axes[4].scaleLabels[static_cast<std::size_t>(k)].ScaleLabelText = "-123.456789";
+           d.axes[4].scaleLabels[static_cast<std::size_t>(k)].ScaleLabelFontName = "ＭＳ ゴシック";
+         }
+       },
+       "座標軸 4 "},
+      {"full trace path",
+       [](Document& d) { d.traces[1].TraceFile = "/d/" + std::string(1100, 'p'); }, "データ 1 "},
+  };
+  const auto path = folder / "keep.lxc";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path, "previous content");
+    auto doc = versionFixtureDocument();
+    c.spoil(*doc);
+    const FileStatus st = SaveGraphFile(*doc, path, messages);
+    EXPECT_EQ(st.status, 1);
+    EXPECT_NE(st.message.find(c.message), std::string::npos) << st.message;
+    EXPECT_EQ(readBytes(path), "previous content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+  // At the limits the records still fit.
+  auto doc = versionFixtureDocument();
+  doc->texts[1].TextString.clear();
+  for (int i = 0; i < 70; ++i) doc->texts[1].TextString += "字";
+  doc->texts[1].TextFontName.clear();
+  doc->DefaultFontName = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲ";
+  ASSERT_TRUE(SaveGraphFile(*doc, path, messages).ok());
+  auto back = startupDocument();
+  ASSERT_TRUE(LoadGraphFile(*back, path, messages).ok());
+  EXPECT_EQ(back->texts[1].TextString, doc->texts[1].TextString);
+}
+
+TEST_F(GraphFileTest, TwoPointLineIsStoredAsLinearForOlderReaders) {
+  auto doc = startupDocument();
+  doc->SpecLineCount = 2;
+  doc->specLines[1] = SpecLine{kSpecTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f};
+  doc->specLines[2] = SpecLine{kSpecTwoPoint, 5.0f, 5.0f, -10.0f, -40.0f};
+  std::string bytes = graphFileImage(*doc).bytes;
+  GraphFileEncoder::put16(bytes, 0, 234);
+  auto old = startupDocument();
+  ASSERT_TRUE(readGraphImage(bytes, *old));
+  EXPECT_EQ(old->specLines[1].SpecLineFunc, kSpecLinear);
+  EXPECT_FLOAT_EQ(old->specLines[1].SpecLineA, -30.0f / 90.0f);
+  EXPECT_FLOAT_EQ(old->specLines[1].SpecLineB, -10.0f);
+  EXPECT_EQ(old->specLines[2].SpecLineA, 0.0f);
+  EXPECT_EQ(old->specLines[2].SpecLineB, 0.0f);
+}
+
+TEST(StartupDefaultsTest, GivesTheStartUpValues) {
+  auto doc = std::make_unique<Document>();
+  doc->AxisCount = 3;
+  doc->TraceCount = 2;
+  doc->specLines[4].SpecLineOnAxis[7] = kFalse;
+  doc->DefaultFontName = "x";
+  applyStartupDefaults(*doc);
+  EXPECT_EQ(doc->AxisCount, 0);
+  EXPECT_EQ(doc->TraceCount, 0);
+  EXPECT_EQ(doc->PoolNext, 1);
+  EXPECT_EQ(doc->CurrentAxis, 1);
+  EXPECT_EQ(doc->PaperWidthMm, 199.8236f);
+  EXPECT_EQ(doc->specLines[4].SpecLineOnAxis[7], kTrue);
+  EXPECT_EQ(doc->specLineSets[5].SpecLineSetColor, 0xFFFF00u);
+  EXPECT_EQ(doc->specLineSets[9].SpecLineSetType, kLineShortDash);
+  EXPECT_EQ(doc->PatternSbrLs, 1.35f);
+  EXPECT_EQ(doc->DefaultFontName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(doc->DefaultFontSize, 3.7044f);
+  EXPECT_EQ(doc->NewAxisScaleNumberFontName, "ＭＳ ゴシック");
+  EXPECT_TRUE(doc->series[7] == defaultSeriesStyle(7));
+}
+
+}  // namespace
+}  // namespace lobirex::core

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/qt/form_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/tab_control.h"
+#include "platform/ui/scripted_message_service.h"
+
+namespace lobirex::ui {
+namespace {
+
+// A form with one checked width field on the first tab page, a list on the second, two
+// colour swatches and the two buttons.
+class TestForm final : public FormDialog {
+ public:
+  TestForm(std::int16_t& accepted, ModalShowService& shows, MessageService& messages,
+           ColorDialogService& colors)
+      : FormDialog(accepted, shows, messages), colorDialog(colors) {
+    auto* v = new QVBoxLayout(this);
+    tabs = new TabControl(this);
+    auto* page1 = new QWidget;
+    auto* p1 = new QVBoxLayout(page1);
+    width = new QLineEdit(page1);
+    width->setObjectName("rtxWidth");
+    p1->addWidget(width);
+    swatch1 = new ColorSwatch(colorDialog, page1);
+    swatch2 = new ColorSwatch(colorDialog, page1);
+    p1->addWidget(swatch1);
+    p1->addWidget(swatch2);
+    list = new QListWidget;
+    list->addItems({"a", "b", "c"});
+    tabs->addTab(page1, "one");
+    tabs->addTab(list, "two");
+    v->addWidget(tabs);
+    ok = new QPushButton("OK", this);
+    cancel = new QPushButton("Cancel", this);
+    v->addWidget(ok);
+    v->addWidget(cancel);
+    fields().setButtons(ok, cancel);
+    FieldBehaviour b;
+    b.check = checkOf(FieldKind::Width);
+    b.escText = [this] { return QString::number(stored); };
+    fields().addField(width, b);
+    setEscCancelsOn({ok, cancel});
+    connect(ok, &QPushButton::clicked, this, [this] { finishOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
+  }
+  void onActivate() override {
+    ++activations;
+    width->setText(QString::number(stored));
+    tabs->selectPresetTab();
+  }
+
+  FormColorDialog colorDialog;
+  TabControl* tabs;
+  QLineEdit* width;
+  QListWidget* list;
+  ColorSwatch* swatch1;
+  ColorSwatch* swatch2;
+  QPushButton* ok;
+  QPushButton* cancel;
+  double stored = 0.3;
+  int activations = 0;
+};
+
+class FormDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "platform_ui_tests";
+      static char* argv[] = {name, nullptr};
+      s_app = std::make_unique<QApplication>(argc, argv);
+    }
+  }
+  static void TearDownTestSuite() { s_app.reset(); }
+  static inline std::unique_ptr<QApplication> s_app;
+
+  std::int16_t accepted = 0;
+  ScriptedMessageService msgs;
+  ScriptedModalShowService shows;
+  ScriptedColorDialogService colors;
+};
+
+TEST_F(FormDialogTest, RefusedFieldDropsTabListAndOkClicksButNotCancel) {
+  TestForm form(accepted, shows, msgs, colors);
+  shows.push([&](QDialog&) {
+    form.width->setFocus();
+    QApplication::processEvents();
+    form.width->setText("0.01");
+    QTest::mouseClick(form.tabs->tabBar(), Qt::LeftButton, {},
+                      form.tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(form.tabs->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form.width);
+    QTest::mouseClick(form.ok, Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(msgs.shown()[0].text, "入力パラメータが不正です。");
+    QTest::mouseClick(form.cancel, Qt::LeftButton);  // always works
+  });
+  EXPECT_FALSE(form.showModal());
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(msgs.shown().size(), 2u);
+}
+
+TEST_F(FormDialogTest, AcceptedFieldLetsTheClickThrough) {
+  TestForm form(accepted, shows, msgs, colors);
+  form.tabs->presetTab(0);
+  shows.push([&](QDialog&) {
+    form.width->setFocus();
+    QApplication::processEvents();
+    form.width->setText("0.0101");
+    QTest::mouseClick(form.tabs->tabBar(), Qt::LeftButton, {},
+                      form.tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(form.tabs->currentIndex(), 1);
+    QTest::mouseClick(form.ok, Qt::LeftButton);
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(accepted, -1);
+  EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(FormDialogTest, ActivationReloadsExceptAfterASubDialog) {
+  TestForm form(accepted, shows, msgs, colors);
+  TestForm sub(accepted, shows, msgs, colors);
+  form.tabs->presetTab(1);
+  shows.push([&](QDialog&) {
+    EXPECT_EQ(form.tabs->currentIndex(), 1);
+    form.width->setText("7");
+    form.showSubDialog(sub);  // its script is the next one: left open, closed
+    EXPECT_EQ(form.width->text(), "7");
+    QTest::mouseClick(form.cancel, Qt::LeftButton);
+  });
+  shows.push([](QDialog&) {});
+  form.showModal();
+  EXPECT_EQ(form.activations, 1);
+  shows.push([&](QDialog&) { EXPECT_EQ(form.width->text(), "0.3"); });
+  form.showModal();
+  EXPECT_EQ(form.activations, 2);
+  EXPECT_EQ(accepted, 0);  // closed by its close button
+}
+
+TEST_F(FormDialogTest, SwatchesStartOnTheFormsLastColour) {
+  TestForm form(accepted, shows, msgs, colors);
+  colors.pushAnswer(0x0000FF);
+  form.swatch1->pick();
+  EXPECT_EQ(form.swatch1->color(), 0x0000FFu);
+  colors.pushAnswer(std::nullopt);  // cancelled: nothing changes
+  form.swatch2->setColor(0x00FF00);
+  form.swatch2->pick();
+  EXPECT_EQ(form.swatch2->color(), 0x00FF00u);
+  EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{0x000000, 0x0000FF}));
+}
+
+}  // namespace
+}  // namespace lobirex::ui

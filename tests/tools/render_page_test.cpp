@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as render_page draws it, against committed reference pictures; and the legend
+// block drawn through the Qt back-end. LOBIREX_UPDATE_REFERENCE=1 writes new references.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/graph_file.h"
+#include "core/legend.h"
+#include "core/startup_defaults.h"
+#include "platform/ui/scripted_message_service.h"
+#include "tools/page_render.h"
+
+namespace lobirex {
+namespace {
+
+QGuiApplication& guiApp() {
+  static int argc = 1;
+  static char name[] = "render_page_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+  return app;
+}
+
+const gdi::QtFontCatalog& catalog() {
+  guiApp();
+  static const gdi::QtFontCatalog c;
+  return c;
+}
+
+QString dataPath(const char* name) {
+  return QDir(QString::fromUtf8(LOBIREX_TOOLS_DATA)).filePath(QString::fromUtf8(name));
+}
+
+// Share of pixels that differ clearly in any channel; 1 for a size mismatch.
+double differingShare(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 1.0;
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  long differing = 0;
+  for (int r = 0; r < x.height(); ++r) {
+    const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+    const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+    for (int c = 0; c < x.width(); ++c) {
+      if (std::abs(qRed(p[c]) - qRed(q[c])) > 48 || std::abs(qGreen(p[c]) - qGreen(q[c])) > 48 ||
+          std::abs(qBlue(p[c]) - qBlue(q[c])) > 48)
+        ++differing;
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+void expectMatchesReference(const QImage& actual, const char* name) {
+  const QString reference = dataPath(name);
+  if (std::getenv("LOBIREX_UPDATE_REFERENCE")) {
+    ASSERT_TRUE(actual.save(reference));
+    GTEST_SKIP() << "reference written to " << reference.toStdString();
+  }
+  const QImage expected(reference);
+  ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
+  const double share = differingShare(actual, expected);
+  const QString saved = QDir::temp().filePath(QString::fromUtf8(name) + ".actual.png");
+  if (share > 0.005) actual.save(saved);
+  EXPECT_LE(share, 0.005) << "see " << saved.toStdString();
+}
+
+// A small page: a rectangular axis with a three-row legend, and every kind of drawing
+// object, one of them owned by a hidden axis.
+std::unique_ptr<core::Document> fixturePage() {
+  using namespace core;
+  auto doc = std::make_unique<Document>();
+  applyStartupDefaults(*doc, 200.0f, 140.0f);
+  doc->AxisCount = 2;
+  for (int a = 1; a <= 2; ++a) {
+    Axis& ax = doc->axes[static_cast<std::size_t>(a)];
+    ax.AxisKind = kAxisRect;
+    ax.RectFrameLeft = 20;
+    ax.RectFrameBottom = 20;
+    ax.RectFrameWidth = 100;
+    ax.RectFrameHeight = 80;
+    ax.LegendShown = kTrue;
+    ax.LegendFontName = "ＭＳ Ｐゴシック";
+    ax.LegendFontSize = 3.5f;
+    ax.LegendLineLength = 12;
+    ax.LegendFrameOn = kTrue;
+    ax.LegendFillOn = kTrue;
+    ax.LegendFillColor = 0xE0FFFF;
+    ax.LegendCount = 3;
+    ax.legendEntries[1] = {"測定値 H面", kTrue};
+    ax.legendEntries[2] = {"E-plane", kTrue};
+    ax.legendEntries[3] = {"規格", kTrue};
+  }
+  doc->axes[2].AxisShown = kFalse;
+  doc->TraceCount = 3;
+  doc->PoolAngle.assign(7, 0.0f);
+  doc->PoolAmp.assign(7, 0.0f);
+  doc->PoolNext = 7;
+  for (int t = 1; t <= 3; ++t) {
+    doc->traces[static_cast<std::size_t>(t)].TraceStart = 2 * t - 1;
+    doc->traces[static_cast<std::size_t>(t)].TracePoints = 2;
+  }
+  const std::array<Colorref, 3> colours = {0x0000FF, 0xC00000, 0x008000};
+  for (int s = 1; s <= 3; ++s) {
+    SeriesStyle& st = doc->series[static_cast<std::size_t>(s)];
+    st.SeriesLineType = static_cast<std::int16_t>(s == 3 ? kLineDashDot : s);
+    st.SeriesLineColor = colours[static_cast<std::size_t>(s - 1)];
+    st.SeriesLineWidth = 0.4f;
+    st.SeriesMarkerType = static_cast<std::int16_t>(s == 2 ? kMarkerCircle : kMarkerNone);
+    st.SeriesMarkerSize = 2;
+    st.SeriesMarkerFill = kTrue;
+    st.SeriesMarkerInColor = 0x00FFFF;
+    st.SeriesMarkerOutColor = colours[1];
+  }
+  for (int s = 4; s <= kMaxSeries; ++s) doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
+
+  doc->LineCount = 4;
+  for (int i = 1; i <= 4; ++i) {
+    LineObject& l = doc->lines[static_cast<std::size_t>(i)];
+    const float y = 125.0f - 8.0f * static_cast<float>(i);
+    l = LineObject{130, y, 180, y + 4};
+    l.LineArrowKind = static_cast<std::int16_t>((i - 1) % 3);
+    l.LineWidth = 0.3f * static_cast<float>(i);
+    l.LineAxis = i == 4 ? 2 : 1;  // the last belongs to the hidden axis
+  }
+  doc->RectCount = 2;
+  doc->rects[1] = RectObject{130, 60, 155, 80, 0x000000, 0.5f, kFalse, kWhite, 1};
+  doc->rects[2] = RectObject{160, 60, 185, 80, 0xFF0000, 0.3f, kTrue, 0xC0C0FF, 1};
+  doc->EllipseCount = 2;
+  doc->ellipses[1] = EllipseObject{130, 35, 155, 55, 0x000000, 0.3f, kFalse, kWhite, 1};
+  doc->ellipses[2] = EllipseObject{160, 35, 185, 55, 0x008000, 0.6f, kTrue, 0xC0FFC0, 1};
+  doc->TextCount = 4;
+  const char* texts[] = {"横書き Text\r\n二行目", "上向き 90", "逆さ 180", "下向き 270"};
+  const float xs[] = {25, 75, 190, 60};
+  const float ys[] = {130, 30, 15, 30};
+  for (int i = 1; i <= 4; ++i) {
+    TextObject& t = doc->texts[static_cast<std::size_t>(i)];
+    t.TextString = texts[i - 1];
+    t.TextX1 = xs[i - 1];
+    t.TextY1 = ys[i - 1];
+    t.TextFontName = "ＭＳ Ｐゴシック";
+    t.TextFontSize = 4.0f;
+    t.TextColor = i == 1 ? 0x800000 : 0x000000;
+    t.TextBold = i == 1 ? kTrue : kFalse;
+    t.TextDirection = static_cast<std::int16_t>((i - 1) * 90);
+    t.TextAxis = 1;
+  }
+  return doc;
+}
+
+// Runs render_page; returns its exit status and what it wrote to the standard error.
+int runRenderPage(const std::string& args, std::string& err) {
+  const std::string cmd = std::string("\"") + LOBIREX_RENDER_PAGE + "\" " + args + " 2>&1";
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 512> buf{};
+  err.clear();
+  while (std::fgets(buf.data(), buf.size(), pipe)) err += buf.data();
+  const int status = ::pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(RenderPageTest, FixturePageMatchesTheReference) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string in = dir.filePath("fixture.lxc").toStdString();
+  const std::string out = dir.filePath("fixture.png").toStdString();
+  ui::ScriptedMessageService messages;
+  ASSERT_TRUE(core::SaveGraphFile(*fixturePage(), in, messages).ok());
+  std::string err;
+  ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 150", err), 0) << err;
+  const QImage page(QString::fromStdString(out));
+  ASSERT_FALSE(page.isNull());
+  // 220 x 160 mm at 150 %, 96 dots per inch.
+  EXPECT_EQ(page.width(), 1248);
+  expectMatchesReference(page, "fixture_page.png");
+}
+
+TEST(RenderPageTest, BadInputEndsWithStatusOneAndAMessage) {
+  QTemporaryDir dir;
+  const std::string out = dir.filePath("x.png").toStdString();
+  std::string err;
+  EXPECT_EQ(runRenderPage("/nonexistent/none.lxc \"" + out + "\"", err), 1);
+  EXPECT_NE(err.find("none.lxc"), std::string::npos) << err;
+
+  const std::string in = dir.filePath("ok.lxc").toStdString();
+  ui::ScriptedMessageService messages;
+  ASSERT_TRUE(core::SaveGraphFile(*fixturePage(), in, messages).ok());
+  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 5", err), 1);
+  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 12x", err), 1);
+  EXPECT_EQ(runRenderPage("\"" + in + "\"", err), 1);
+  EXPECT_NE(err.find("usage"), std::string::npos) << err;
+  EXPECT_EQ(runRenderPage("\"" + in + "\" /nonexistent/dir/x.png", err), 1);
+  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 10", err), 0) << err;
+}
+
+// The legend block through the Qt back-end, with a graph pass that draws only the legend.
+TEST(RenderPageTest, LegendSheetMatchesTheReference) {
+  auto doc = fixturePage();
+  doc->axes[1].LegendOffsetX = 0;
+  core::AxisGraphPasses passes;
+  int anchor = 0;
+  passes.DrawRectGraph = [&anchor](const core::PageContext& ctx, std::int16_t a) {
+    // Three blocks: top-left, centred and bottom-right anchors on one point each.
+    const float at[3][2] = {{25, 95}, {70, 60}, {115, 25}};
+    for (std::int16_t k : {1, 5, 9}) {
+      const auto& p = at[anchor++ % 3];
+      core::DrawLegend(ctx, a, k, p[0], p[1]);
+    }
+  };
+  QImage image(testing::PageRenderer::imageSizeFor(*doc, 100), QImage::Format_RGB32);
+  {
+    testing::PageRenderer renderer(image, catalog(), passes);
+    doc->LineCount = doc->RectCount = doc->EllipseCount = doc->TextCount = 0;
+    renderer.render(*doc, 100);
+  }
+  expectMatchesReference(image, "legend_sheet.png");
+}
+
+}  // namespace
+}  // namespace lobirex
