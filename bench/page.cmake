@@ -4,6 +4,6 @@
 if(LOBIREX_BUILD_GUI)
   lobirex_add_bench(NAME bench_page
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/page_bench.cpp
-    LIBS Lobirex::Core Lobirex::GdiQt Qt6::Gui)
+    LIBS Lobirex::Core Lobirex::Engines Lobirex::GdiQt Qt6::Gui)
   target_include_directories(bench_page PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endif()

@@ -19,15 +19,20 @@
 
 #include "app/frm_disp_size_n.h"
 #include "app/toolbar_icons.h"
+#include "engines/graph_passes.h"
 
 namespace lobirex::app {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // A recent file's path is shown as it is: an ampersand in it is no mnemonic.
-QString literalCaption(const std::string& s) { return qs(s).replace('&', QStringLiteral("&&")); }
+QString literalCaption(const std::string& s) {
+  return qs(s).replace('&', QStringLiteral("&&"));
+}
 
 bool isCheckable(const std::string& name) {
   return name.rfind("mnuAxCurNo(", 0) == 0 || name.rfind("mnuDisplayNo(", 0) == 0 ||
@@ -45,8 +50,9 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
 
 void PageCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (m_image) {
-    p.drawImage(event->rect(), *m_image, event->rect());
+  if (m_source) {
+    p.fillRect(event->rect(), Qt::white);
+    p.drawImage(event->rect(), m_source(), event->rect());
   } else {
     p.fillRect(event->rect(), Qt::white);
   }
@@ -62,7 +68,8 @@ frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders re
     : QMainWindow(parent),
       m_session(session),
       m_qtMessages(this),
-      m_titled(m_qtMessages, std::string(kProgramTitle)) {
+      m_titled(m_qtMessages, std::string(kProgramTitle)),
+      m_engineGraphs(engines::makeAxisGraphPasses()) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(programIcon());
 
@@ -91,7 +98,7 @@ frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders re
   const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
   m_device = std::make_unique<gdi::QtBackBufferDevice>(QSize(1, 1), dpi, m_fonts);
   m_device->setChangedCallback([this] { m_canvas->update(); });
-  m_canvas->setImage(&m_device->image());
+  m_canvas->setImageSource([this]() -> const QImage& { return m_device->image(); });
 
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *this,
@@ -132,8 +139,8 @@ void frmMain::buildMenus() {
   for (const MenuItem& item : m_session.state.menus.items()) {
     QMenu* parentMenu = item.parent.empty() ? nullptr : m_menus.at(item.parent);
     if (item.kind == MenuKind::Submenu) {
-      QMenu* menu = parentMenu ? parentMenu->addMenu(qs(item.caption))
-                               : menuBar()->addMenu(qs(item.caption));
+      QMenu* menu =
+          parentMenu ? parentMenu->addMenu(qs(item.caption)) : menuBar()->addMenu(qs(item.caption));
       menu->setObjectName(qs(item.name));
       menu->menuAction()->setObjectName(qs(item.name));
       m_menus[item.name] = menu;
@@ -210,13 +217,21 @@ QMenu* frmMain::menu(const std::string& name) const {
   return it == m_menus.end() ? nullptr : it->second;
 }
 
-const QImage& frmMain::pageImage() { return m_device->image(); }
+const QImage& frmMain::pageImage() {
+  return m_device->image();
+}
 
-void frmMain::setCaption(const std::string& caption) { setWindowTitle(qs(caption)); }
+void frmMain::setCaption(const std::string& caption) {
+  setWindowTitle(qs(caption));
+}
 
-void frmMain::setStatusText(const std::string& text) { m_status->setText(qs(text)); }
+void frmMain::setStatusText(const std::string& text) {
+  m_status->setText(qs(text));
+}
 
-void frmMain::menusChanged() { syncMenus(); }
+void frmMain::menusChanged() {
+  syncMenus();
+}
 
 DrawAreaSize frmMain::drawArea() {
   // The window may not be shown yet (start-up opens a file before the first show): lay it
@@ -238,7 +253,7 @@ void frmMain::clearWindow() {
 void frmMain::drawPage() {
   core::DrawingState& drawing = m_session.drawing;
   drawing.PrinterTextMeasurer = &m_printerText;
-  const core::PageContext ctx{*m_session.doc, m_session.work, drawing,    *m_device,
+  const core::PageContext ctx{*m_session.doc, m_session.work, drawing,       *m_device,
                               m_session.view, m_graphs,       &m_printerText};
   core::RedrawMainPage(ctx);
   m_device->flush();
@@ -269,7 +284,9 @@ void frmMain::setBusy(bool busy) {
   }
 }
 
-void frmMain::parkFocus() { m_canvas->setFocus(Qt::OtherFocusReason); }
+void frmMain::parkFocus() {
+  m_canvas->setFocus(Qt::OtherFocusReason);
+}
 
 bool frmMain::showZoomPercentDialog() {
   if (!m_dispSizeN) m_dispSizeN = new frmDispSizeN(m_session.view.ZoomPercent, this);
@@ -280,7 +297,9 @@ void frmMain::openHelpPage(const std::filesystem::path& page) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
 }
 
-void frmMain::quit() { QCoreApplication::exit(0); }
+void frmMain::quit() {
+  QCoreApplication::exit(0);
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (!m_controller->queryUnload()) {

@@ -45,7 +45,8 @@ class PageCanvas final : public QWidget {
   Q_OBJECT
  public:
   explicit PageCanvas(QWidget* parent = nullptr);
-  void setImage(const QImage* image) { m_image = image; }
+  // Where the picture comes from: the back buffer, which may be replaced when it is resized.
+  void setImageSource(std::function<const QImage&()> source) { m_source = std::move(source); }
 
  signals:
   void resized();
@@ -55,7 +56,7 @@ class PageCanvas final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  const QImage* m_image = nullptr;
+  std::function<const QImage&()> m_source;
 };
 
 class frmMain final : public QMainWindow, public MainWindowPort {
@@ -68,8 +69,8 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   // Form_Load: false when the program must end without showing the window.
   bool load(StartupEnvironment env);
 
-  // The axis engines the page pass draws with; without them only the paper and the drawing
-  // objects are drawn.
+  // The axis engines the page pass draws with (the program's own engines unless replaced);
+  // nullptr draws only the paper and the drawing objects.
   void setGraphPasses(const core::AxisGraphPasses* graphs) { m_graphs = graphs; }
 
   MainController& controller() { return *m_controller; }
@@ -115,7 +116,8 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   std::unique_ptr<MainController> m_controller;
   gdi::QtTextMeasurer m_printerText{m_fonts};
-  const core::AxisGraphPasses* m_graphs = nullptr;
+  core::AxisGraphPasses m_engineGraphs;
+  const core::AxisGraphPasses* m_graphs = &m_engineGraphs;
 
   PageCanvas* m_canvas = nullptr;
   QScrollBar* m_hScroll = nullptr;

@@ -30,16 +30,27 @@ GraphReaderKind chooseGraphReader(std::string_view path) {
   return GraphReaderKind::None;
 }
 
-bool isNativeGraphName(std::string_view path) { return lowerExtension(path) == "lxc"; }
+bool isNativeGraphName(std::string_view path) {
+  return lowerExtension(path) == "lxc";
+}
 
 const GraphReader* GraphReaders::readerFor(GraphReaderKind kind) const {
   const GraphReader* reader = nullptr;
   switch (kind) {
-    case GraphReaderKind::Rect: reader = &rect; break;
-    case GraphReaderKind::Polar: reader = &polar; break;
-    case GraphReaderKind::HalfPolar: reader = &halfPolar; break;
-    case GraphReaderKind::Graph: reader = &graph; break;
-    case GraphReaderKind::None: break;
+    case GraphReaderKind::Rect:
+      reader = &rect;
+      break;
+    case GraphReaderKind::Polar:
+      reader = &polar;
+      break;
+    case GraphReaderKind::HalfPolar:
+      reader = &halfPolar;
+      break;
+    case GraphReaderKind::Graph:
+      reader = &graph;
+      break;
+    case GraphReaderKind::None:
+      break;
   }
   return reader && *reader ? reader : nullptr;
 }
@@ -59,7 +70,9 @@ GraphReaders standardGraphReaders(const core::OfferedFonts& fonts) {
     return engines::LoadHalfPolarFile(doc, path, messages, fonts);
   };
   readers.graph = [](core::Document& doc, const std::filesystem::path& path,
-                     ui::MessageService& messages) { return core::LoadGraphFile(doc, path, messages); };
+                     ui::MessageService& messages) {
+    return core::LoadGraphFile(doc, path, messages);
+  };
   return readers;
 }
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/settings_files.h"
+#include "axes/default_settings_files.h"
 #include "core/path_text.h"
 #include "core/spec_line_points.h"
 #include "core/startup_defaults.h"
@@ -106,8 +106,8 @@ MainController::StartResult MainController::formLoad(const StartupEnvironment& e
   m_view.PageMarginMm = 20.0f;
   m_state.fonts = core::BuildFontList(m_services.fonts);
 
-  readAxparaIni(m_state.SettingsDir, m_doc.newAxisDefaults());
-  readDeffigparaIni(m_state.SettingsDir, m_doc.defaultDrawSettings());
+  axes::readAxparaIni(m_state.SettingsDir, m_doc.newAxisDefaults());
+  axes::readDeffigparaIni(m_state.SettingsDir, m_doc.defaultDrawSettings());
 
   setEmptyDocumentMenus(m_state.menus);
 

@@ -140,7 +140,9 @@ MenuModel::MenuModel() {
   add("mnuAxisSetP", K::Command, "mnuAxdelP", "座標軸の削除(&D)");
 }
 
-bool MenuModel::has(std::string_view name) const { return m_index.find(name) != m_index.end(); }
+bool MenuModel::has(std::string_view name) const {
+  return m_index.find(name) != m_index.end();
+}
 
 const MenuItem& MenuModel::item(std::string_view name) const {
   const auto it = m_index.find(name);
@@ -197,10 +199,9 @@ const std::vector<ToolButton>& MenuModel::toolButtons() {
 namespace {
 
 // The document menus that an open graph enables and the empty document disables.
-constexpr std::string_view kGraphMenus[] = {"mnuFileNsave", "mnuclip",   "mnuExport", "mnuPrint",
-                                            "mnuPreview",   "mnuAxis",   "mnuTitle",  "mnuData",
-                                            "mnuScatter",   "mnuExpl",   "mnuSpcl",   "mnuDisplay",
-                                            "mnuDraw"};
+constexpr std::string_view kGraphMenus[] = {
+    "mnuFileNsave", "mnuclip",    "mnuExport", "mnuPrint", "mnuPreview", "mnuAxis", "mnuTitle",
+    "mnuData",      "mnuScatter", "mnuExpl",   "mnuSpcl",  "mnuDisplay", "mnuDraw"};
 
 }  // namespace
 

@@ -10,7 +10,9 @@ namespace lobirex::app {
 
 namespace {
 
-int rounded(double v) { return text::roundToDevice(v); }
+int rounded(double v) {
+  return text::roundToDevice(v);
+}
 
 ScrollBarSettings barFor(float range, float origin, float margin, float viewSize) {
   ScrollBarSettings bar;
@@ -57,6 +59,8 @@ bool acceptZoomPercentText(std::string_view text, std::int16_t& zoomPercent) {
   return zoomPercent >= kMinZoomPercent && zoomPercent <= kMaxZoomPercent;
 }
 
-std::string zoomPercentText(std::int16_t zoomPercent) { return std::to_string(zoomPercent); }
+std::string zoomPercentText(std::int16_t zoomPercent) {
+  return std::to_string(zoomPercent);
+}
 
 }  // namespace lobirex::app

@@ -44,4 +44,13 @@ bool confirmStore(ui::MessageService& messages, const std::string& title) {
   return messages.show(r) == ui::MsgResult::Yes;
 }
 
+bool confirmDefaultsStore(ui::MessageService& messages) {
+  ui::MessageRequest r;
+  r.text = "現在の設定をファイルに記憶します。\r\n  　　よろしいですか？";
+  r.title = "初期設定値の記憶";
+  r.icon = ui::MsgIcon::Question;
+  r.buttons = ui::MsgButtons::YesNo;
+  return messages.show(r) == ui::MsgResult::Yes;
+}
+
 }  // namespace lobirex::axes

@@ -21,4 +21,8 @@ bool storeSettingsFile(ui::MessageService& messages, const std::filesystem::path
 // icon); true on Yes.
 bool confirmStore(ui::MessageService& messages, const std::string& title);
 
+// The confirmation of the defaults dialogs' store buttons: Yes/No with the question icon,
+// titled "初期設定値の記憶", no beeps; true on Yes.
+bool confirmDefaultsStore(ui::MessageService& messages);
+
 }  // namespace lobirex::axes

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/page_pass.h"
+#include "core/styled_polyline.h"
+#include "engines/polar_plot.h"
 
 namespace lobirex::engines {
 
@@ -19,20 +22,41 @@ void DrawSmithGraph(const core::PageContext& ctx, std::int16_t axis);
 // The four passes, for the page pass to call by axis kind.
 core::AxisGraphPasses makeAxisGraphPasses();
 
-// The points of one series as its plotter gets them, after the series' transformations.
-// Working storage of one pass; holds up to 36001 points.
-struct SeriesPoints {
-  std::span<float> angle;
-  std::span<float> level;
+// Working storage of one pass: the points of the series being drawn, as its plotter gets
+// them, and the unsmoothed levels while smoothing. The pass owns it, so a redraw leaves the
+// shared work buffers to the data commands that keep points there.
+struct SeriesBuffers {
+  std::vector<float> angle;
+  std::vector<float> level;
+  std::vector<float> scratch;
 };
 
-// Copies trace t's points from the pool into `angle` and `level` (which must hold
-// TracePoints(t) values) and applies series s's pipeline: smoothing of the decibel levels,
-// angle factor, level factor, decibels to linear, radians to degrees. Returns the point
-// count, or -1 when the trace cannot be read (no such trace, its points lie outside the
-// pool, or it holds more points than the buffers).
-int PrepareSeriesPoints(const core::Document& doc, int s, std::span<float> angle,
-                        std::span<float> level, std::span<float> scratch);
+// Copies the points of series s's trace from the pool into `buf` and applies the series'
+// pipeline in this order: smoothing of the decibel levels, angle factor, level factor,
+// decibels to linear, radians to degrees. Returns the point count, or -1 when the series
+// names no trace or its trace cannot be read (points outside the pool, or more than a trace
+// may hold).
+int PrepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf);
+
+// Where a rectangular axis plots: its frame in page mm, the data values at the frame's
+// edges and its fold of angle data.
+core::PolylineGeometry RectGeometryOf(const core::Axis& ax);
+// Where a polar, half-polar or Smith axis plots; ampCenter is the level at the centre (0 on
+// a Smith chart).
+PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter);
+
+// Plot a polyline in a style on a rectangular axis (its frame, data ranges and fold) or on a
+// polar or half-polar axis (its geometry, PolarAmpCenter at the centre).
+void PlotOnRectAxis(const core::PageContext& ctx, const core::Axis& ax,
+                    std::span<const float> angle, std::span<const float> level,
+                    const core::PolylineStyle& style);
+void PlotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
+                     std::span<const float> angle, std::span<const float> level,
+                     const core::PolylineStyle& style);
+
+// The fold of angle data a rectangular axis draws its traces and specification lines with:
+// -180..180 wins over 0..360.
+core::FoldMode RectFoldOf(const core::Axis& ax);
 
 // Smooths levels in decibels: each becomes the mean, as linear amplitude, of the points
 // within halfWindow on either side (fewer at the ends), floored at -200 dB. `scratch` holds

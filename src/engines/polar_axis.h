@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The polar-circle axis: outer circle, level circles, radials, ticks, scale labels, titles and direction arrow.
+// The polar-circle axis: outer circle, amplitude circles and radial lines in the grid style,
+// their minor divisions, the separate amplitude scale, then the scale labels, the unit label,
+// the direction arrow and the titles.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,9 @@
 
 namespace lobirex::engines {
 
+// Draws polar-circle axis `axis` (1..10; other numbers draw nothing) on the current target.
+// A scale-label rebuild that does not fit the table raises state.ScaleLabelOverflow and
+// ends the drawing after the line work.
 void DrawPolarAxis(const core::PageContext& ctx, std::int16_t axis);
 
 }  // namespace lobirex::engines

@@ -1,2 +1,465 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/polar_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lobirex::engines {
+
+namespace {
+
+constexpr float kPiF = 3.1415927f;  // the mapping has always used the single-precision pi
+
+bool finite(float v) {
+  return std::isfinite(v);
+}
+
+}  // namespace
+
+PolarMapper::PolarMapper(const PolarGeometry& g) : m_g(g) {
+  const float span = g.ampOuter - g.ampCenter;
+  m_scale = g.radius / span;
+  m_valid = span != 0.0f && finite(m_scale) && finite(g.centreX) && finite(g.centreY) &&
+            finite(g.radius) && finite(g.ampCenter) && finite(g.topAngle);
+}
+
+PolarPagePoint PolarMapper::map(float angle, float level) const {
+  float rho = (level - m_g.ampCenter) * m_scale;
+  if (rho < 0.0f) rho = 0.0f;  // below the centre level: at the centre
+  const float theta =
+      ((m_g.topAngle - angle) * static_cast<float>(m_g.direction) + 90.0f) * kPiF / 180.0f;
+  return {m_g.centreX + rho * std::cos(theta), m_g.centreY + rho * std::sin(theta), rho};
+}
+
+// ---------------------------------------------------------------------------------------
+// Clipping
+
+void IntersectCircleSegment(ClipResults& r, float cx, float cy, float radius, float xP, float yP,
+                            float xN, float yN) {
+  // The line P + t (N - P); the two meeting points with the circle, or the point of the line
+  // nearest the centre when it misses.
+  const double dx = static_cast<double>(xN) - xP;
+  const double dy = static_cast<double>(yN) - yP;
+  const double fx = static_cast<double>(xP) - cx;
+  const double fy = static_cast<double>(yP) - cy;
+  const double a = dx * dx + dy * dy;
+  if (a == 0.0) {
+    r.ClipPointX = xP;
+    r.ClipPointY = yP;
+    return;
+  }
+  const double b = 2.0 * (fx * dx + fy * dy);
+  const double c = fx * fx + fy * fy - static_cast<double>(radius) * radius;
+  const double root = std::sqrt(std::max(0.0, b * b - 4.0 * a * c));
+  const double tA = (-b + root) / (2.0 * a);
+  const double tB = (-b - root) / (2.0 * a);
+  // The one on the segment has the smaller t (t - 1); on a tie the first.
+  const double dA = tA * (tA - 1.0);
+  const double dB = tB * (tB - 1.0);
+  const double t = dA > dB ? tB : tA;
+  r.ClipPointX = static_cast<float>(xP + t * dx);
+  r.ClipPointY = static_cast<float>(yP + t * dy);
+}
+
+void ClipSegmentToCircle(ClipResults& r, float cx, float cy, float radius, float xN, float yN,
+                         float xP, float yP, std::int16_t halfFlag, bool newerInside) {
+  r.ClipFound = 0;
+  // Walk from the inside end towards the outside end; the plot area is convex, so the walk
+  // leaves it once: at the circle or, on a half circle, at the diameter.
+  const double ix = newerInside ? xN : xP;
+  const double iy = newerInside ? yN : yP;
+  const double ox = newerInside ? xP : xN;
+  const double oy = newerInside ? yP : yN;
+  const double dx = ox - ix;
+  const double dy = oy - iy;
+  const double fx = ix - cx;
+  const double fy = iy - cy;
+  const double a = dx * dx + dy * dy;
+  double t = 0.0;
+  if (a > 0.0) {
+    const double b = 2.0 * (fx * dx + fy * dy);
+    const double c = fx * fx + fy * fy - static_cast<double>(radius) * radius;
+    const double root = std::sqrt(std::max(0.0, b * b - 4.0 * a * c));
+    t = std::clamp((-b + root) / (2.0 * a), 0.0, 1.0);
+    if (halfFlag != 0 && dy < 0.0) {
+      const double tDiameter = std::clamp((cy - iy) / dy, 0.0, 1.0);
+      if (tDiameter < t) {
+        t = tDiameter;
+        r.ClipFound = -1;
+      }
+    }
+  }
+  const float bx = static_cast<float>(ix + t * dx);
+  const float by = static_cast<float>(iy + t * dy);
+  if (newerInside) {
+    r.ClipX1 = xN;
+    r.ClipY1 = yN;
+    r.ClipX2 = bx;
+    r.ClipY2 = by;
+  } else {
+    r.ClipX1 = bx;
+    r.ClipY1 = by;
+    r.ClipX2 = xP;
+    r.ClipY2 = yP;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Walkers
+
+namespace {
+
+// A point of the walk with its distance from the centre (for a data point its mapped
+// radius, which is what the outside tests look at).
+struct WalkPoint {
+  float x = 0.0f;
+  float y = 0.0f;
+  float r = 0.0f;
+  bool ok = false;  // finite
+};
+
+// The outside tests: the solid line, the dash pieces and the markers each look with their
+// own tolerance.
+class PlotArea {
+ public:
+  explicit PlotArea(const PolarGeometry& g) : m_g(g) {}
+
+  bool outsideSolid(const WalkPoint& p) const {
+    return p.r > m_g.radius || (half() && p.y < m_g.centreY - 0.0001f);
+  }
+  bool outsideDash(const WalkPoint& p) const {
+    return p.r > m_g.radius + 0.0001f || (half() && p.y < m_g.centreY - 0.0001f);
+  }
+  bool outsideMarker(const WalkPoint& p) const {
+    return p.r >= m_g.radius + 0.0001f || (half() && p.y <= m_g.centreY - 0.0001f);
+  }
+
+  WalkPoint at(float x, float y) const {
+    const double dx = static_cast<double>(x) - m_g.centreX;
+    const double dy = static_cast<double>(y) - m_g.centreY;
+    const float r = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return {x, y, r, finite(x) && finite(y) && finite(r)};
+  }
+
+  // How far one can go from s towards p (distance d apart) before coming within 1 mm of the
+  // circle: 0 from near or inside it, d when the rest of the way misses it.
+  double runBeforeCircle(const WalkPoint& s, const WalkPoint& p, double d) const {
+    const double rm = static_cast<double>(m_g.radius) + 1.0;
+    const double fx = static_cast<double>(s.x) - m_g.centreX;
+    const double fy = static_cast<double>(s.y) - m_g.centreY;
+    const double c = fx * fx + fy * fy - rm * rm;
+    if (c <= 0.0) return 0.0;
+    const double dx = static_cast<double>(p.x) - s.x;
+    const double dy = static_cast<double>(p.y) - s.y;
+    const double a = dx * dx + dy * dy;
+    if (a == 0.0) return d;
+    const double b = 2.0 * (fx * dx + fy * dy);
+    const double disc = b * b - 4.0 * a * c;
+    if (disc < 0.0) return d;
+    const double t = (-b - std::sqrt(disc)) / (2.0 * a);
+    if (t < 0.0) return d;  // moving away
+    return std::min(t, 1.0) * d;
+  }
+
+  void clip(ClipResults& clip, const WalkPoint& older, const WalkPoint& newer,
+            bool newerInside) const {
+    ClipSegmentToCircle(clip, m_g.centreX, m_g.centreY, m_g.radius, newer.x, newer.y, older.x,
+                        older.y, m_g.halfFlag, newerInside);
+  }
+
+ private:
+  bool half() const { return m_g.halfFlag != 0; }
+  const PolarGeometry& m_g;
+};
+
+float distance(const WalkPoint& a, const WalkPoint& b) {
+  const double dx = static_cast<double>(b.x) - a.x;
+  const double dy = static_cast<double>(b.y) - a.y;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+// The point `len` of the way `d` from s towards p.
+WalkPoint along(const PlotArea& area, const WalkPoint& s, const WalkPoint& p, float len, float d) {
+  return area.at(s.x + (p.x - s.x) * len / d, s.y + (p.y - s.y) * len / d);
+}
+
+// Far outside the circle a walk crosses whole cycles at once: nothing is drawn there and the
+// phase after whole cycles is the same, while a step-by-step walk to a far-off point would
+// take as long as the distance is large.
+constexpr double kFarCycles = 64.0;
+
+void skipFarOutside(const PlotArea& area, WalkPoint& s, const WalkPoint& p, float& d, float cycle) {
+  if (!(d > kFarCycles * cycle)) return;
+  const double run = area.runBeforeCircle(s, p, d);
+  if (!(run > kFarCycles * cycle)) return;
+  const double cycles = std::floor(run / cycle) - 1.0;
+  const double t = cycles * cycle / d;
+  s = area.at(static_cast<float>(s.x + (static_cast<double>(p.x) - s.x) * t),
+              static_cast<float>(s.y + (static_cast<double>(p.y) - s.y) * t));
+  d = distance(s, p);
+}
+
+// Maps every point once and hands it on.
+template <typename Fn>
+bool forEachMapped(const PolarGeometry& g, std::span<const float> angle,
+                   std::span<const float> level, Fn&& fn) {
+  const PolarMapper m(g);
+  if (!m.valid()) return false;
+  const std::size_t n = std::min(angle.size(), level.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const PolarPagePoint q = m.map(angle[i], level[i]);
+    fn(i, WalkPoint{q.x, q.y, q.rho, finite(q.x) && finite(q.y) && finite(q.rho)});
+  }
+  return true;
+}
+
+// Draws the piece a-b: whole when both ends are inside, cut when one is, not at all when
+// neither is (even if it crosses the circle).
+void drawPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, bool aIn,
+               const WalkPoint& b, bool bIn, core::PolylineSink& sink) {
+  if (aIn && bIn) {
+    sink.piece(a.x, a.y, b.x, b.y);
+  } else if (aIn != bIn) {
+    area.clip(clip, a, b, bIn);
+    sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
+  }
+}
+
+// A dash piece, its ends tested with the dash tolerance.
+void drawDashPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, const WalkPoint& b,
+                   core::PolylineSink& sink) {
+  drawPiece(area, clip, a, !area.outsideDash(a), b, !area.outsideDash(b), sink);
+}
+
+void walkPolarSolid(const PolarGeometry& g, std::span<const float> angle,
+                    std::span<const float> level, core::PolylineSink& sink) {
+  const PlotArea area(g);
+  ClipResults clip;
+  WalkPoint prev;
+  forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& q) {
+    if (i > 0 && prev.ok && q.ok)
+      drawPiece(area, clip, prev, !area.outsideSolid(prev), q, !area.outsideSolid(q), sink);
+    prev = q;
+  });
+}
+
+}  // namespace
+
+void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
+                   std::span<const float> level, const core::LineCycle& cycle,
+                   core::PolylineSink& sink) {
+  if (cycle.solid()) {
+    walkPolarSolid(g, angle, level, sink);
+    return;
+  }
+  const PlotArea area(g);
+  ClipResults clip;
+  const float cycleLength = cycle.totalLength();
+  int e = 0;       // phase: element of the cycle
+  float c = 0.0f;  // length of the phase already used
+  WalkPoint s;     // start of the part of the segment not yet walked
+  forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
+    if (i == 0 || !s.ok || !p.ok) {  // the pattern carries on past a point that cannot map
+      s = p;
+      return;
+    }
+    float d = distance(s, p);
+    float len = cycle[e].length;
+    while (c + d >= len) {
+      skipFarOutside(area, s, p, d, cycleLength);
+      if (!(c + d >= len)) break;
+      const WalkPoint q = along(area, s, p, len - c, d);
+      if (cycle[e].drawn) drawDashPiece(area, clip, s, q, sink);
+      const bool stuck = q.x == s.x && q.y == s.y;
+      s = q;
+      c = 0.0f;
+      e = (e + 1) % cycle.count();
+      len = cycle[e].length;
+      if (stuck) {  // rounding no longer moves the walk: leave the segment here
+        d = 0.0f;
+        break;
+      }
+      d = distance(s, p);
+    }
+    if (cycle[e].drawn && d > 0.0f) drawDashPiece(area, clip, s, p, sink);
+    c += d;
+    s = p;
+  });
+}
+
+void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> angle,
+                              std::span<const float> level, core::PolylineSink& sink) {
+  const PlotArea area(g);
+  forEachMapped(g, angle, level, [&](std::size_t, const WalkPoint& p) {
+    if (p.ok && !area.outsideMarker(p)) sink.marker(p.x, p.y);
+  });
+}
+
+void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle,
+                            std::span<const float> level, float spacing, core::PolylineSink& sink) {
+  const float space = core::safeMarkerSpacing(spacing);
+  if (space == 0.0f) {
+    walkPolarMarkersAtPoints(g, angle, level, sink);
+    return;
+  }
+  const PlotArea area(g);
+  float c = 0.0f;  // path length since the last marker
+  WalkPoint prev;
+  forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
+    if (i == 0) {
+      if (p.ok && !area.outsideMarker(p)) sink.marker(p.x, p.y);
+      prev = p;
+      return;
+    }
+    if (!prev.ok || !p.ok) {
+      prev = p;
+      return;
+    }
+    WalkPoint s = prev;
+    float d = distance(s, p);
+    while (c + d >= space) {
+      skipFarOutside(area, s, p, d, space);
+      if (!(c + d >= space)) break;
+      const WalkPoint q = along(area, s, p, space - c, d);
+      if (q.ok && !area.outsideMarker(q)) sink.marker(q.x, q.y);
+      const bool stuck = q.x == s.x && q.y == s.y;
+      s = q;
+      c = 0.0f;
+      if (stuck) {
+        d = 0.0f;
+        break;
+      }
+      d = distance(s, p);
+    }
+    c += d;
+    prev = p;
+  });
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawers
+
+namespace {
+
+class PrimitiveSink final : public core::PolylineSink {
+ public:
+  explicit PrimitiveSink(const core::Canvas& cv) : m_cv(cv) {}
+  void piece(float x1, float y1, float x2, float y2) override {
+    core::DrawLine(m_cv, x1, y1, x2, y2);
+  }
+  void marker(float x, float y) override { core::DrawMarkerShape(m_cv, x, y); }
+
+ private:
+  const core::Canvas& m_cv;
+};
+
+// Nothing to walk when the pass neither draws nor measures, or there is no point.
+bool worthWalking(const core::Canvas& cv, std::span<const float> angle,
+                  std::span<const float> level) {
+  return std::min(angle.size(), level.size()) >= 1 && (cv.measuring() || cv.device() != nullptr);
+}
+
+void drawCycle(const core::Canvas& cv, const PolarGeometry& g, std::span<const float> angle,
+               std::span<const float> level, gdi::ColorRef colour, float widthMm,
+               const core::LineCycle& cycle) {
+  if (!worthWalking(cv, angle, level)) return;
+  cv.state.SelectPen(cv.form, cv.k(), widthMm, colour);
+  PrimitiveSink sink(cv);
+  walkPolarLine(g, angle, level, cycle, sink);
+}
+
+template <typename Walk>
+void drawMarkers(const core::Canvas& cv, std::span<const float> angle, std::span<const float> level,
+                 std::int16_t markerType, float markerSize, float outlineWidth,
+                 gdi::ColorRef outlineColour, std::int16_t fill, gdi::ColorRef fillColour,
+                 Walk walk) {
+  if (markerType == core::kMarkerNone || !worthWalking(cv, angle, level)) return;
+  cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColour,
+                             fill, fillColour);
+  PrimitiveSink sink(cv);
+  walk(sink);
+  cv.state.RestoreBrush(cv.form);
+}
+
+bool isPureWhite(gdi::ColorRef c) {
+  return (c & 0xFFFFFFu) == 0xFFFFFFu;
+}
+
+}  // namespace
+
+void DrawPolarSolidPolyline(const core::Canvas& cv, const PolarGeometry& g,
+                            std::span<const float> angle, std::span<const float> level,
+                            gdi::ColorRef colour, float widthMm) {
+  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle());
+}
+
+void DrawPolarDashedPolyline(const core::Canvas& cv, const PolarGeometry& g,
+                             std::span<const float> angle, std::span<const float> level,
+                             gdi::ColorRef colour, float widthMm, float dash, float gap) {
+  const core::DashElement e[] = {{dash, true}, {gap, false}};
+  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle(e));
+}
+
+void DrawPolarDashDotPolyline(const core::Canvas& cv, const PolarGeometry& g,
+                              std::span<const float> angle, std::span<const float> level,
+                              gdi::ColorRef colour, float widthMm, float dash, float dot,
+                              float gap) {
+  const core::DashElement e[] = {{dash, true}, {gap, false}, {dot, true}, {gap, false}};
+  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle(e));
+}
+
+void DrawPolarDashDotDotPolyline(const core::Canvas& cv, const PolarGeometry& g,
+                                 std::span<const float> angle, std::span<const float> level,
+                                 gdi::ColorRef colour, float widthMm, float dash, float dot,
+                                 float gap) {
+  const core::DashElement e[] = {{dash, true}, {gap, false}, {dot, true},
+                                 {gap, false}, {dot, true},  {gap, false}};
+  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle(e));
+}
+
+void DrawPolarMarkersAtPoints(const core::Canvas& cv, const PolarGeometry& g,
+                              std::span<const float> angle, std::span<const float> level,
+                              std::int16_t markerType, float markerSize, float outlineWidth,
+                              gdi::ColorRef outlineColour, std::int16_t fill,
+                              gdi::ColorRef fillColour) {
+  drawMarkers(cv, angle, level, markerType, markerSize, outlineWidth, outlineColour, fill,
+              fillColour,
+              [&](core::PolylineSink& sink) { walkPolarMarkersAtPoints(g, angle, level, sink); });
+}
+
+void DrawPolarMarkersSpaced(const core::Canvas& cv, const PolarGeometry& g,
+                            std::span<const float> angle, std::span<const float> level,
+                            std::int16_t markerType, float markerSize, float outlineWidth,
+                            gdi::ColorRef outlineColour, std::int16_t fill,
+                            gdi::ColorRef fillColour, float spacing) {
+  drawMarkers(
+      cv, angle, level, markerType, markerSize, outlineWidth, outlineColour, fill, fillColour,
+      [&](core::PolylineSink& sink) { walkPolarMarkersSpaced(g, angle, level, spacing, sink); });
+}
+
+void DrawPolarStyledPolyline(const core::Canvas& cv, const PolarGeometry& g,
+                             std::span<const float> angle, std::span<const float> level,
+                             const core::PolylineStyle& style) {
+  if (std::min(angle.size(), level.size()) < 1 || !PolarMapper(g).valid()) return;
+  const core::LinePattern& p = cv.pattern;
+  // Line types 1..6 walk their cycle of the document's pattern lengths; any other code, and
+  // pure white, draws no line.
+  const bool knownType =
+      style.lineType >= core::kLineSolid && style.lineType <= core::kLineDashDotDot;
+  if (knownType && !isPureWhite(style.colour)) {
+    drawCycle(cv, g, angle, level, style.colour, style.widthMm,
+              core::lineCycleOf(p, style.lineType));
+  }
+  if (style.markerType == core::kMarkerNone) return;
+  if (style.spacedMarkers != 0) {
+    DrawPolarMarkersSpaced(cv, g, angle, level, style.markerType, style.markerSize,
+                           p.MarkerOutlineWidth, style.markerOutlineColour, style.markerFill,
+                           style.markerFillColour, p.MarkerSpacing);
+  } else {
+    DrawPolarMarkersAtPoints(cv, g, angle, level, style.markerType, style.markerSize,
+                             p.MarkerOutlineWidth, style.markerOutlineColour, style.markerFill,
+                             style.markerFillColour);
+  }
+}
+
+}  // namespace lobirex::engines

@@ -23,12 +23,12 @@ namespace lobirex::engines {
 
 // Where a polar polyline lies on the page and how levels and angles map there.
 struct PolarGeometry {
-  float centreX = 0.0f;    // page mm
-  float centreY = 0.0f;    // page mm; the diameter of a half circle
-  float radius = 0.0f;     // mm
-  float ampOuter = 0.0f;   // level at the circle
-  float ampCenter = 0.0f;  // level at the centre
-  float topAngle = 0.0f;   // data angle pointing straight up, degrees
+  float centreX = 0.0f;        // page mm
+  float centreY = 0.0f;        // page mm; the diameter of a half circle
+  float radius = 0.0f;         // mm
+  float ampOuter = 0.0f;       // level at the circle
+  float ampCenter = 0.0f;      // level at the centre
+  float topAngle = 0.0f;       // data angle pointing straight up, degrees
   std::int16_t direction = 1;  // 1 clockwise, -1 counter-clockwise
   std::int16_t halfFlag = 0;   // -1 half circle (upper half only), 0 full circle
 };
@@ -67,8 +67,7 @@ void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> ang
 // A marker at point 1 and then every `spacing` mm of path length, counted also across the
 // parts outside the plot area; a spacing of zero or less puts one at every point.
 void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle,
-                            std::span<const float> level, float spacing,
-                            core::PolylineSink& sink);
+                            std::span<const float> level, float spacing, core::PolylineSink& sink);
 
 // The dispatcher: the line in its type (none for type 0, an unknown code or pure white),
 // then the markers (spaced by the canvas' MarkerSpacing when style.spacedMarkers is not 0),

@@ -1,8 +1,390 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/rect_axis.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/name_tables.h"
+#include "core/styled_polyline.h"
+#include "core/text_primitives.h"
+#include "engines/axis_labels.h"
+
 namespace lobirex::engines {
 
-void DrawRectAxis(const core::PageContext& /*ctx*/, std::int16_t /*axis*/) {}
+namespace {
+
+using core::Axis;
+
+constexpr float kEdge = 0.001f;  // mm: a position this close to a frame side lies on it
+
+bool finite(float v) {
+  return std::isfinite(v);
+}
+
+// Round to the nearest integer, halves to the even neighbour.
+double roundEven(double v) {
+  return std::nearbyint(v);
+}
+
+std::int64_t roundedCount(float quotient) {
+  // Past this every cap below is exceeded anyway; keep the cast defined.
+  constexpr double kHuge = 1e15;
+  const double q = std::min(static_cast<double>(quotient), kHuge);
+  return static_cast<std::int64_t>(roundEven(q));
+}
+
+}  // namespace
+
+RectDivisions rectDivisions(float from, float to, float step, float minorStep, float lengthMm) {
+  RectDivisions dv;
+  const float range = to - from;
+  const float q = std::fabs(range / step);
+  // An empty or non-finite range, a zero or non-finite step or frame length: no positions
+  // can be placed along this direction.
+  if (!finite(from) || !finite(to) || !finite(step) || !finite(lengthMm) || !finite(range) ||
+      !finite(q) || range == 0.0f || step == 0.0f || lengthMm == 0.0f)
+    return dv;
+  dv.usable = true;
+  dv.majors = std::max<std::int64_t>(roundedCount(q) + 1, 2);
+  const float mq = std::fabs(step / minorStep);
+  dv.minors = finite(mq) ? std::max<std::int64_t>(roundedCount(mq) - 1, 0) : 0;
+  dv.spacing = lengthMm / static_cast<float>(dv.majors - 1);
+  dv.minorSpacing = dv.spacing / static_cast<float>(dv.minors + 1);
+  dv.unitsPerMm = range / lengthMm;
+  return dv;
+}
+
+bool rectGridFits(const RectDivisions& x, const RectDivisions& y, std::int16_t gridStyle) {
+  // Segments per candidate position: a major line or one or two ticks, and as many minor
+  // ones per minor position.
+  const std::int64_t sides = gridStyle >= 5 ? 2 : 1;
+  std::int64_t segments = 0;
+  for (const RectDivisions* d : {&x, &y}) {
+    if (!d->usable) continue;
+    if (d->majors > kMaxGridMajors || d->minors > kMaxGridMinorsPerInterval) return false;
+    segments += (d->majors + 1) * sides * (1 + d->minors);
+  }
+  return segments <= kMaxGridSegments;
+}
+
+namespace {
+
+enum class Place { Outside, Edge, Inside };
+
+Place classify(float p, float lo, float hi) {
+  if (p < lo - kEdge || p > hi + kEdge) return Place::Outside;
+  if (p < lo + kEdge || p > hi - kEdge) return Place::Edge;
+  return Place::Inside;
+}
+
+// The value of candidate k, snapped to the step (so a range that does not start on a
+// multiple of the step still puts its numbers on multiples).
+float snappedValue(float from, float step, std::int64_t k) {
+  const float v = from + static_cast<float>(k) * step;
+  return static_cast<float>(std::floor(static_cast<double>(v) / step + 0.0001) * step);
+}
+
+class RectAxisDrawer {
+ public:
+  RectAxisDrawer(const core::PageContext& ctx, Axis& ax)
+      : m_ctx(ctx),
+        m_cv(ctx.canvas()),
+        m_st(ctx.state),
+        m_ax(ax),
+        m_xL(ax.RectFrameLeft),
+        m_W(ax.RectFrameWidth),
+        m_xR(ax.RectFrameLeft + ax.RectFrameWidth),
+        m_yB(ax.RectFrameBottom),
+        m_H(ax.RectFrameHeight),
+        m_yT(ax.RectFrameBottom + ax.RectFrameHeight),
+        m_F(ax.ScaleNumberFontSize),
+        m_rebuild(ax.RebuildScaleLabels == core::kTrue),
+        m_boxes(writesHitBoxes(ctx)),
+        m_labels(ax) {}
+
+  void draw();
+
+ private:
+  void selectFramePen() {
+    m_st.SelectPen(m_ctx.form, m_cv.k(), m_ax.FrameLineWidth, m_ax.FrameLineColor);
+  }
+  void selectGridPen() {
+    m_st.SelectPen(m_ctx.form, m_cv.k(), m_ax.GridLineWidth, m_ax.GridLineColor);
+  }
+  void selectTitleFont(const std::string& face, float size, gdi::ColorRef colour, int angle,
+                       std::int16_t bold, std::int16_t italic) {
+    m_st.RestoreFont(m_ctx.form);
+    m_st.SelectFont(m_ctx.form, m_cv.k(), face, size, colour, angle, bold, italic, core::kTrue);
+  }
+
+  // A full-height or full-width grid line in the line type of the grid style.
+  void gridLine(float x1, float y1, float x2, float y2);
+  std::int16_t gridLineType() const {
+    const std::int16_t s = m_ax.AxisGridStyle;
+    return s >= 6 ? static_cast<std::int16_t>(s - 5) : s;
+  }
+  // False when the label table overflowed.
+  bool horizontalDivisions(const RectDivisions& dv, bool grid);
+  bool verticalDivisions(const RectDivisions& dv, bool grid);
+  void stopOnOverflow();
+  void titles(float widestNumber);
+
+  const core::PageContext& m_ctx;
+  const core::Canvas m_cv;
+  core::DrawingState& m_st;
+  Axis& m_ax;
+  const float m_xL, m_W, m_xR, m_yB, m_H, m_yT, m_F;
+  const bool m_rebuild;
+  const bool m_boxes;
+  ScaleLabelRebuild m_labels;
+  float m_tick = 0.0f;
+  float m_widest = 0.0f;
+};
+
+void RectAxisDrawer::gridLine(float x1, float y1, float x2, float y2) {
+  core::WorkBuffers& w = m_ctx.work;
+  w.WorkAngle[1] = x1;
+  w.WorkAngle[2] = x2;
+  w.WorkAmp[1] = y1;
+  w.WorkAmp[2] = y2;
+  core::PolylineGeometry g;
+  g.frame = core::PlotFrame::pageMm(m_xL, m_xR, m_yB, m_yT);
+  g.jumps = core::JumpBreak::Off;
+  core::PolylineStyle style;
+  style.colour = m_ax.GridLineColor;
+  style.lineType = gridLineType();
+  style.widthMm = m_ax.GridLineWidth;
+  style.markerType = core::kMarkerNone;
+  core::DrawStyledPolyline(m_cv, g, std::span<const float>(w.WorkAngle).subspan(1, 2),
+                           std::span<const float>(w.WorkAmp).subspan(1, 2), style);
+}
+
+bool RectAxisDrawer::horizontalDivisions(const RectDivisions& dv, bool grid) {
+  if (!dv.usable) return true;
+  if (dv.majors > kMaxGridMajors) return !m_rebuild;  // more numbers than the table holds
+  const std::int16_t style = m_ax.AxisGridStyle;
+  const float step = m_ax.RectXStep;
+  const float t = m_tick;
+  for (std::int64_t k = 0; k <= dv.majors; ++k) {
+    const float v = snappedValue(m_ax.RectXLeft, step, k);
+    const float px = (v - m_ax.RectXLeft) / dv.unitsPerMm + m_xL;
+    const Place place = classify(px, m_xL, m_xR);
+    const bool draws = grid && !m_st.measuring();
+    if (place == Place::Inside && draws) {
+      if (style == 0 || style == 5) {
+        core::DrawLine(m_cv, px, m_yB, px, m_yB + t);
+        if (style == 5) core::DrawLine(m_cv, px, m_yT, px, m_yT - t);
+      } else {
+        gridLine(px, m_yB, px, m_yT);
+      }
+    }
+    if (place != Place::Outside && m_rebuild &&
+        !m_labels.append(core::FormatDecimals(v, m_ax.AngleDecimals), 1, 0, px, m_yB - m_F / 5.0f))
+      return false;
+    if (!draws) continue;
+    selectGridPen();
+    for (std::int64_t j = 1; j <= dv.minors; ++j) {
+      const float q = px + static_cast<float>(j) * dv.minorSpacing;
+      if (q < m_xL + kEdge || q > m_xR - kEdge) continue;
+      if (style >= 1 && style <= 4) {
+        gridLine(q, m_yB, q, m_yT);
+        continue;
+      }
+      core::DrawLine(m_cv, q, m_yB, q, m_yB + t / 2.0f);
+      if (style != 0) core::DrawLine(m_cv, q, m_yT, q, m_yT - t / 2.0f);
+    }
+  }
+  return true;
+}
+
+bool RectAxisDrawer::verticalDivisions(const RectDivisions& dv, bool grid) {
+  if (!dv.usable) return true;
+  if (dv.majors > kMaxGridMajors) return !m_rebuild;
+  const std::int16_t style = m_ax.AxisGridStyle;
+  const float step = m_ax.RectYStep;
+  const float t = m_tick;
+  for (std::int64_t k = 0; k <= dv.majors; ++k) {
+    const float v = snappedValue(m_ax.RectYBottom, step, k);
+    const float py = (v - m_ax.RectYBottom) / dv.unitsPerMm + m_yB;
+    const Place place = classify(py, m_yB, m_yT);
+    const bool draws = grid && !m_st.measuring();
+    if (place == Place::Inside && draws) {
+      if (style == 0 || style == 5) {
+        core::DrawLine(m_cv, m_xL, py, m_xL + t, py);
+        if (style == 5) core::DrawLine(m_cv, m_xR, py, m_xR - t, py);
+      } else {
+        gridLine(m_xL, py, m_xR, py);
+      }
+    }
+    if (place != Place::Outside) {
+      std::string text = core::FormatDecimals(v, m_ax.AmpDecimals);
+      // The vertical title keeps clear of the widest number of the current scale, even
+      // when the stored labels were moved or edited.
+      m_widest = std::max(m_widest, core::TextWidthMm(m_cv, text));
+      if (m_rebuild && !m_labels.append(std::move(text), 2, 1, m_xL - m_F / 5.0f, py)) return false;
+    }
+    if (!draws) continue;
+    selectGridPen();
+    for (std::int64_t j = 1; j <= dv.minors; ++j) {
+      const float q = py + static_cast<float>(j) * dv.minorSpacing;
+      if (q < m_yB + kEdge || q > m_yT - kEdge) continue;
+      if (style >= 1 && style <= 4) {
+        gridLine(m_xL, q, m_xR, q);
+        continue;
+      }
+      core::DrawLine(m_cv, m_xL, q, m_xL + t / 2.0f, q);
+      if (style != 0) core::DrawLine(m_cv, m_xR, q, m_xR - t / 2.0f, q);
+    }
+  }
+  return true;
+}
+
+// A rebuild that needs more labels than the table holds: the previous table stays, the
+// axis keeps asking for a rebuild, and nothing of the labels or titles is drawn in this
+// pass. The caller reports it once after the pass.
+void RectAxisDrawer::stopOnOverflow() {
+  m_st.ScaleLabelOverflow = true;
+  if (m_boxes) {
+    clearLabelBoxes(m_ax);
+    clearHitRect(m_ax.AngleTitleHitRect);
+    clearHitRect(m_ax.AmpTitleHitRect);
+    clearHitRect(m_ax.MainTitleHitRect);
+    clearHitRect(m_ax.SubTitleHitRect);
+  }
+  m_st.RestoreFont(m_ctx.form);
+}
+
+void RectAxisDrawer::draw() {
+  const RectDivisions dx =
+      rectDivisions(m_ax.RectXLeft, m_ax.RectXRight, m_ax.RectXStep, m_ax.RectXMinorStep, m_W);
+  const RectDivisions dy =
+      rectDivisions(m_ax.RectYBottom, m_ax.RectYTop, m_ax.RectYStep, m_ax.RectYMinorStep, m_H);
+  // Beyond the caps the grid would be a solid blot that takes minutes to draw: frame only.
+  const bool grid = rectGridFits(dx, dy, m_ax.AxisGridStyle);
+  m_tick = std::min(m_H / 45.0f, m_W / 45.0f);
+
+  if (m_boxes) core::setHitRect(m_ax.AxisBodyHitRect, m_xL, m_yB, m_xR, m_yT);
+  m_st.SelectFont(m_ctx.form, m_cv.k(), m_ax.ScaleNumberFontName, m_F, m_ax.ScaleNumberFontColor, 0,
+                  m_ax.ScaleNumberFontBold, m_ax.ScaleNumberFontItalic, core::kTrue);
+
+  selectFramePen();
+  core::DrawLine(m_cv, m_xL, m_yB, m_xL, m_yT);
+  core::DrawLine(m_cv, m_xR, m_yB, m_xR, m_yT);
+  selectGridPen();
+  if (!horizontalDivisions(dx, grid)) return stopOnOverflow();
+
+  selectFramePen();
+  core::DrawLine(m_cv, m_xL, m_yB, m_xR, m_yB);
+  core::DrawLine(m_cv, m_xL, m_yT, m_xR, m_yT);
+  selectGridPen();
+  if (!verticalDivisions(dy, grid)) return stopOnOverflow();
+
+  if (m_rebuild) m_labels.commitTo(m_ax);
+  drawScaleLabels(m_ctx, m_ax, core::kTrue,
+                  [](const core::ScaleLabelData& e, TextSizeMm s, core::ScaleLabelBox& b) {
+                    const float X = e.ScaleLabelX;
+                    const float Y = e.ScaleLabelY;
+                    if (e.ScaleLabelAlignH == 1 && e.ScaleLabelAlignV == 0) {
+                      b = {X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y};
+                      return true;
+                    }
+                    if (e.ScaleLabelAlignH == 2 && e.ScaleLabelAlignV == 1) {
+                      b = {X - s.w, Y - s.h / 2.0f, X, Y + s.h / 2.0f};
+                      return true;
+                    }
+                    return false;
+                  });
+  m_ax.RebuildScaleLabels = core::kFalse;
+  titles(m_widest);
+  m_st.RestoreFont(m_ctx.form);
+}
+
+void RectAxisDrawer::titles(float widestNumber) {
+  Axis& a = m_ax;
+  const float FA = a.AngleTitleFontSize;
+  const float FU = a.AmpTitleFontSize;
+  const float FM = a.MainTitleFontSize;
+  const float FS = a.SubTitleFontSize;
+  const float xMid = m_xL + m_W / 2.0f;
+
+  if (!a.AngleTitleText.empty() && a.AngleTitleShown == core::kTrue) {
+    selectTitleFont(a.AngleTitleFontName, FA, a.AngleTitleFontColor, 0, a.AngleTitleFontBold,
+                    a.AngleTitleFontItalic);
+    m_st.SetTextAlignment(m_ctx.form, 1, 0);
+    const float X = xMid + a.AngleTitleOffsetX;
+    const float Y = m_yB - 1.2f * m_F - 0.2f * FA + a.AngleTitleOffsetY;
+    core::DrawTextAt(m_cv, X, Y, a.AngleTitleText);
+    if (m_boxes) {
+      const TextSizeMm s = screenTextSize(m_ctx, a.AngleTitleText);
+      core::setHitRect(a.AngleTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+    }
+  } else if (m_boxes) {
+    clearHitRect(a.AngleTitleHitRect);
+  }
+
+  if (!a.AmpTitleText.empty() && a.AmpTitleShown == core::kTrue && a.AmpTitleText != "なし") {
+    const bool rotated = a.AmpTitleRotated == core::kTrue;
+    selectTitleFont(a.AmpTitleFontName, FU, a.AmpTitleFontColor, rotated ? 90 : 0,
+                    a.AmpTitleFontBold, a.AmpTitleFontItalic);
+    m_st.SetTextAlignment(m_ctx.form, rotated ? 1 : 2, rotated ? 2 : 1);
+    const float xA = m_xL - m_F / 5.0f - widestNumber;
+    const float X = xA - 0.2f * FU + a.AmpTitleOffsetX;
+    const float Y = m_yB + m_H / 2.0f + a.AmpTitleOffsetY;
+    core::DrawTextAt(m_cv, X, Y, a.AmpTitleText);
+    if (m_boxes) {
+      const TextSizeMm s = screenTextSize(m_ctx, a.AmpTitleText);
+      if (rotated)
+        core::setHitRect(a.AmpTitleHitRect, X - s.h, Y - s.w / 2.0f, X, Y + s.w / 2.0f);
+      else
+        core::setHitRect(a.AmpTitleHitRect, X - s.w, Y - s.h / 2.0f, X, Y + s.h / 2.0f);
+    }
+  } else if (m_boxes) {
+    clearHitRect(a.AmpTitleHitRect);
+  }
+
+  // Main title and subtitle stack below the horizontal title's place, shown or not.
+  float b = m_yB - 1.2f * m_F - 1.2f * FA;
+  if (!a.MainTitleText.empty() && a.MainTitleShown == core::kTrue) {
+    selectTitleFont(a.MainTitleFontName, FM, a.MainTitleFontColor, 0, a.MainTitleFontBold,
+                    a.MainTitleFontItalic);
+    m_st.SetTextAlignment(m_ctx.form, 1, 0);
+    const float X = xMid + a.MainTitleOffsetX;
+    const float Y = b - 0.3f * FM + a.MainTitleOffsetY;
+    core::DrawTextAt(m_cv, X, Y, a.MainTitleText);
+    if (m_boxes) {
+      const TextSizeMm s = screenTextSize(m_ctx, a.MainTitleText);
+      core::setHitRect(a.MainTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+    }
+    b -= 1.3f * FM;
+  } else if (m_boxes) {
+    clearHitRect(a.MainTitleHitRect);
+  }
+
+  if (!a.SubTitleText.empty() && a.SubTitleShown == core::kTrue) {
+    selectTitleFont(a.SubTitleFontName, FS, a.SubTitleFontColor, 0, a.SubTitleFontBold,
+                    a.SubTitleFontItalic);
+    m_st.SetTextAlignment(m_ctx.form, 1, 0);
+    const float X = xMid + a.SubTitleOffsetX;
+    const float Y = b - 0.1f * FS + a.SubTitleOffsetY;
+    core::DrawTextRotated(m_cv, X, Y, a.SubTitleText);
+    if (m_boxes) {
+      const core::PageView& v = m_ctx.view;
+      const float w = std::fabs(v.ViewWidthMm / v.ViewScreenWidth) * m_st.LastTextX;
+      const float h = std::fabs(v.ViewHeightMm / v.ViewScreenHeight) * m_st.LastTextY;
+      core::setHitRect(a.SubTitleHitRect, X - w / 2.0f, Y - h, X + w / 2.0f, Y);
+    }
+  } else if (m_boxes) {
+    clearHitRect(a.SubTitleHitRect);
+  }
+}
+
+}  // namespace
+
+void DrawRectAxis(const core::PageContext& ctx, std::int16_t axis) {
+  if (axis < 1 || axis > core::kMaxAxes) return;
+  RectAxisDrawer(ctx, ctx.doc.axes[static_cast<std::size_t>(axis)]).draw();
+}
 
 }  // namespace lobirex::engines

@@ -256,7 +256,7 @@ TEST(Startup, GraphExtensionInAnyCaseIsReadAndUnknownNamesChangeNothing) {
     EXPECT_TRUE(h.state.menus.enabled("mnuFileOsave"));
   }
   for (const std::string& name : {(dir / "a.txt").string(), "\"" + mixed + "\"",
-                                 (dir / "lxc").string(), (dir / "missing.lxc").string()}) {
+                                  (dir / "lxc").string(), (dir / "missing.lxc").string()}) {
     fs::testing::TempFolder settings;
     Harness h;
     h.start(settings.path(), name);
@@ -362,16 +362,16 @@ TEST_F(OpenGraph, ScrollingMovesTheViewByTheStepAsked) {
   const float width = h.view.ViewWidthMm;
   const ScrollBars bars = h.window.bars;
   c.hScrollChanged(bars.horizontal.value + bars.horizontal.smallChange);
-  EXPECT_FLOAT_EQ(h.view.ViewOriginX, static_cast<float>(bars.horizontal.value +
-                                                         bars.horizontal.smallChange) - 20.0f);
+  EXPECT_FLOAT_EQ(h.view.ViewOriginX,
+                  static_cast<float>(bars.horizontal.value + bars.horizontal.smallChange) - 20.0f);
   EXPECT_FLOAT_EQ(h.view.ViewWidthMm, width);
   c.vScrollChanged(1);
   EXPECT_FLOAT_EQ(h.view.ViewOriginY, -19.0f);
   // While the full redraw sets the bars, their change events do nothing.
   h.view.ZoomRequest = -1;
   c.hScrollChanged(5);
-  EXPECT_FLOAT_EQ(h.view.ViewOriginX, static_cast<float>(bars.horizontal.value +
-                                                         bars.horizontal.smallChange) - 20.0f);
+  EXPECT_FLOAT_EQ(h.view.ViewOriginX,
+                  static_cast<float>(bars.horizontal.value + bars.horizontal.smallChange) - 20.0f);
 }
 
 TEST_F(OpenGraph, ToolbarRunsItsMenuCommands) {

@@ -37,9 +37,9 @@ TEST(MenuModel, EmptyDocumentMenus) {
   for (auto name : {"mnuFileNew", "mnuFileOpen", "mnuEnd", "mnuPrintSetup", "mnuHelp"}) {
     EXPECT_TRUE(m.enabled(name)) << name;
   }
-  for (auto name : {"mnuFileOsave", "mnuFileNsave", "mnuclip", "mnuExport", "mnuPrint",
-                    "mnuPreview", "mnuAxis", "mnuTitle", "mnuData", "mnuScatter", "mnuExpl",
-                    "mnuSpcl", "mnuDisplay", "mnuDraw"}) {
+  for (auto name :
+       {"mnuFileOsave", "mnuFileNsave", "mnuclip", "mnuExport", "mnuPrint", "mnuPreview", "mnuAxis",
+        "mnuTitle", "mnuData", "mnuScatter", "mnuExpl", "mnuSpcl", "mnuDisplay", "mnuDraw"}) {
     EXPECT_FALSE(m.enabled(name)) << name;
   }
   EXPECT_FALSE(m.toolbarVisible());
@@ -50,9 +50,13 @@ TEST(MenuModel, OpenGraphMenusKeepOneCurrentAxisMarkForAnyFileValues) {
   struct Case {
     int axisCount, currentAxis, visibleEntries, checkedEntry;
   };
-  const Case cases[] = {{3, 2, 3, 1}, {10, 10, 10, 9}, {2, 11, 2, 10},
+  const Case cases[] = {{3, 2, 3, 1},
+                        {10, 10, 10, 9},
+                        {2, 11, 2, 10},
                         // Values a damaged file could bring must not index past the arrays.
-                        {-4, 0, 0, 10}, {15, 12, 10, 10}, {1, -1, 1, 10}};
+                        {-4, 0, 0, 10},
+                        {15, 12, 10, 10},
+                        {1, -1, 1, 10}};
   for (const auto& c : cases) {
     MenuModel m;
     setEmptyDocumentMenus(m);
@@ -60,7 +64,8 @@ TEST(MenuModel, OpenGraphMenusKeepOneCurrentAxisMarkForAnyFileValues) {
     setOpenGraphMenus(m, false, c.axisCount, c.currentAxis);
     SCOPED_TRACE(c.axisCount * 100 + c.currentAxis);
     for (auto array : kAxisMenuArrays) {
-      for (int i = 0; i < 10; ++i) EXPECT_EQ(m.visible(menuArrayName(array, i)), i < c.visibleEntries);
+      for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(m.visible(menuArrayName(array, i)), i < c.visibleEntries);
     }
     EXPECT_EQ(checkedCount(m, "mnuAxCurNo", 11), 1);
     EXPECT_TRUE(m.checked(menuArrayName("mnuAxCurNo", c.checkedEntry)));

@@ -62,10 +62,10 @@ TEST(ZoomPercentDialog, AcceptsTenToThousand) {
     bool accepted;
     std::int16_t stored;
   };
-  const Case cases[] = {{"9", false, 9},       {"1001", false, 1001}, {"10", true, 10},
-                        {"1000", true, 1000},  {" 250 ", true, 250},  {"10.5", true, 10},
-                        {"11.5", true, 12},    {"5", false, 5},       {"abc", false, 77},
-                        {"40000", false, 77},  {"", false, 77},       {"-20", false, -20}};
+  const Case cases[] = {{"9", false, 9},      {"1001", false, 1001}, {"10", true, 10},
+                        {"1000", true, 1000}, {" 250 ", true, 250},  {"10.5", true, 10},
+                        {"11.5", true, 12},   {"5", false, 5},       {"abc", false, 77},
+                        {"40000", false, 77}, {"", false, 77},       {"-20", false, -20}};
   for (const auto& c : cases) {
     std::int16_t percent = 77;
     EXPECT_EQ(acceptZoomPercentText(c.text, percent), c.accepted) << c.text;

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/fs/temp_folder.h"
+#include "form_test.h"
 #include "platform/fs/text_lines.h"
 #include "platform/ui/scripted_message_service.h"
 
@@ -21,47 +21,9 @@ namespace {
 
 using ui::MsgResult;
 
-class NewAxisDialogsTest : public ::testing::Test {
+class NewAxisDialogsTest : public testing::FormTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "axes_tests";
-      static char* argv[] = {name, nullptr};
-      s_app = std::make_unique<QApplication>(argc, argv);
-    }
-  }
-  static void TearDownTestSuite() { s_app.reset(); }
-  static inline std::unique_ptr<QApplication> s_app;
-
   NewAxisContext context() { return {*doc, flags, msgs, shows, dir.path(), nullptr}; }
-
-  template <class T>
-  static T* find(QWidget& form, const char* name) {
-    T* w = form.findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static QLineEdit* edit(QWidget& form, const char* name) { return find<QLineEdit>(form, name); }
-  static void click(QWidget& form, const char* name) {
-    QTest::mouseClick(find<QWidget>(form, name), Qt::LeftButton);
-  }
-  static void key(int k) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k)); }
-  static void focus(QWidget& form, const char* name) {
-    QWidget* w = find<QWidget>(form, name);
-    w->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), w);
-  }
-  static bool focused(QWidget& form, const char* name) {
-    return QApplication::focusWidget() == form.findChild<QWidget*>(name);
-  }
-
-  fs::testing::TempFolder dir;
-  std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
-  core::DialogFlags flags;
-  ui::ScriptedMessageService msgs;
-  ui::ScriptedModalShowService shows;
 };
 
 TEST_F(NewAxisDialogsTest, AxisSelRemembersItsChoiceAndCancels) {

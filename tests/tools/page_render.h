@@ -17,17 +17,14 @@
 #include "core/page_pass.h"
 #include "core/page_view.h"
 #include "core/work_buffers.h"
+#include "engines/graph_passes.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/gdi/qt/qt_painter_device.h"
 
 namespace lobirex::testing {
 
-// The graph passes of the axis engines. Each engine binds its pass here as it lands; a kind
-// without one draws no axis (its drawing objects are still drawn).
-inline core::AxisGraphPasses engineGraphPasses() {
-  core::AxisGraphPasses passes;
-  return passes;
-}
+// The graph passes of the four axis engines, as the main window plugs them in.
+inline core::AxisGraphPasses engineGraphPasses() { return engines::makeAxisGraphPasses(); }
 
 // Everything a page render needs besides the document, kept for repeated passes.
 class PageRenderer {

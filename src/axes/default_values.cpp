@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "axes/default_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/axis_init.h"
+#include "core/name_tables.h"
+#include "platform/text/cp932.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/field_check.h"
+
+namespace lobirex::axes {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// A whole number typed into an axis field ("3", " 3 ", "3.0"); nullopt for anything else.
+std::optional<int> wholeNumber(std::string_view text) {
+  const std::optional<double> v = text::parseNumber(text);
+  if (!v || *v != std::floor(*v) || std::fabs(*v) > 1e9) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+bool inRange(std::string_view text, int lo, int hi) {
+  const std::optional<int> v = wholeNumber(text);
+  return v && *v >= lo && *v <= hi;
+}
+
+std::vector<std::string> numbers(int count) {
+  std::vector<std::string> items;
+  for (int i = 1; i <= count; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+bool positive(std::string_view text) {
+  const std::optional<float> v = ui::toSingle(text);
+  return v && *v > 0.0f;
+}
+
+bool fontNamed(std::string_view text) {
+  return !trimmed(text).empty();
+}
+
+bool fileCanHold(std::string_view text) {
+  bool ok = true;
+  text::cp932FromUtf8(text, &ok);
+  return ok;
+}
+
+std::optional<FieldError> refuse(std::string_view control) {
+  return FieldError{std::string(control)};
+}
+
+float single(std::string_view text) {
+  return ui::toSingle(text).value_or(0.0f);
+}
+
+std::string oneDecimal(float v) {
+  return core::FormatDecimals(v, 1);
+}
+
+}  // namespace
+
+// ---- axis copy -----------------------------------------------------------------------------
+
+int AxisCopyValues::targetLimit(const core::Document& doc) {
+  const int count = std::clamp<int>(doc.AxisCount, 0, core::kMaxAxes);
+  return count == core::kMaxAxes ? core::kMaxAxes : count + 1;
+}
+
+AxisCopyValues AxisCopyValues::opened(const core::Document& doc) {
+  return {std::to_string(doc.CurrentAxis), std::to_string(targetLimit(doc))};
+}
+
+std::vector<std::string> AxisCopyValues::sourceItems(const core::Document& doc) {
+  return numbers(std::clamp<int>(doc.AxisCount, 0, core::kMaxAxes));
+}
+
+std::vector<std::string> AxisCopyValues::targetItems(const core::Document& doc) {
+  return numbers(targetLimit(doc));
+}
+
+bool AxisCopyValues::sourceAccepts(const core::Document& doc, std::string_view text) {
+  return inRange(text, 1, std::clamp<int>(doc.AxisCount, 0, core::kMaxAxes));
+}
+
+bool AxisCopyValues::targetAccepts(const core::Document& doc, std::string_view text) {
+  return inRange(text, 1, targetLimit(doc));
+}
+
+std::optional<FieldError> AxisCopyValues::check(const core::Document& doc) const {
+  if (!sourceAccepts(doc, cmbAxcopy1)) return refuse("cmbAxcopy1");
+  if (!targetAccepts(doc, cmbAxcopy2)) return refuse("cmbAxcopy2");
+  return std::nullopt;
+}
+
+int AxisCopyValues::source() const {
+  return wholeNumber(cmbAxcopy1).value_or(0);
+}
+int AxisCopyValues::target() const {
+  return wholeNumber(cmbAxcopy2).value_or(0);
+}
+
+bool AxisCopyValues::asksOverwrite(const core::Document& doc) const {
+  return source() != target() && target() <= doc.AxisCount;
+}
+
+ui::MessageRequest AxisCopyValues::overwriteQuestion() const {
+  ui::MessageRequest r;
+  r.text = "座標軸 " + std::to_string(target()) + "の設定に上書きします。\n\rよろしいですか？";
+  r.title = "座標軸設定上書きチェック";
+  r.icon = ui::MsgIcon::None;
+  r.buttons = ui::MsgButtons::OkCancel;
+  return r;
+}
+
+void AxisCopyValues::apply(core::Document& doc) const {
+  if (source() == target()) return;
+  core::CopyAxisSettings(doc, source(), target());
+}
+
+// ---- default axis parameters ---------------------------------------------------------------
+
+const std::vector<std::string>& DefAxparaValues::widthItems() {
+  static const std::vector<std::string> items = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.7", "1.0",
+                                                 "1.5", "2.0", "2.5", "3.0", "4.0", "5.0"};
+  return items;
+}
+
+DefAxparaValues DefAxparaValues::shown(const core::NewAxisDefaults& d) {
+  DefAxparaValues v;
+  v.cmbFnNumber = d.NewAxisScaleNumberFontName;
+  v.cmbFnAtitle = d.NewAxisAngleTitleFontName;
+  v.cmbFnRtitle = d.NewAxisAmpTitleFontName;
+  v.cmbFnMtitle = d.NewAxisMainTitleFontName;
+  v.cmbFnStitle = d.NewAxisSubTitleFontName;
+  v.cmbFnExpl = d.NewAxisLegendFontName;
+  v.cmbAxoutlw = oneDecimal(d.NewAxisFrameLineWidth);
+  v.lblIalcoloutd = d.NewAxisFrameLineColor;
+  v.cmbAxinLw = oneDecimal(d.NewAxisGridLineWidth);
+  v.lblIalcolind = d.NewAxisGridLineColor;
+  return v;
+}
+
+std::optional<FieldError> DefAxparaValues::check() const {
+  const std::pair<const std::string*, std::string_view> fonts[] = {
+      {&cmbFnNumber, "cmbFnNumber"}, {&cmbFnAtitle, "cmbFnAtitle"}, {&cmbFnRtitle, "cmbFnRtitle"},
+      {&cmbFnMtitle, "cmbFnMtitle"}, {&cmbFnStitle, "cmbFnStitle"}, {&cmbFnExpl, "cmbFnExpl"}};
+  for (const auto& [text, name] : fonts) {
+    if (!fontNamed(*text)) return refuse(name);
+  }
+  if (!positive(cmbAxoutlw)) return refuse("cmbAxoutlw");
+  if (!positive(cmbAxinLw)) return refuse("cmbAxinLw");
+  return std::nullopt;
+}
+
+std::optional<FieldError> DefAxparaValues::checkForStore() const {
+  if (auto e = check()) return e;
+  const std::pair<const std::string*, std::string_view> fonts[] = {
+      {&cmbFnNumber, "cmbFnNumber"}, {&cmbFnAtitle, "cmbFnAtitle"}, {&cmbFnRtitle, "cmbFnRtitle"},
+      {&cmbFnMtitle, "cmbFnMtitle"}, {&cmbFnStitle, "cmbFnStitle"}, {&cmbFnExpl, "cmbFnExpl"}};
+  for (const auto& [text, name] : fonts) {
+    if (!fileCanHold(*text)) return refuse(name);
+  }
+  return std::nullopt;
+}
+
+void DefAxparaValues::apply(core::NewAxisDefaults& d) const {
+  d.NewAxisScaleNumberFontName = cmbFnNumber;
+  d.NewAxisAngleTitleFontName = cmbFnAtitle;
+  d.NewAxisAmpTitleFontName = cmbFnRtitle;
+  d.NewAxisMainTitleFontName = cmbFnMtitle;
+  d.NewAxisSubTitleFontName = cmbFnStitle;
+  d.NewAxisLegendFontName = cmbFnExpl;
+  d.NewAxisFrameLineWidth = single(cmbAxoutlw);
+  d.NewAxisFrameLineColor = lblIalcoloutd;
+  d.NewAxisGridLineWidth = single(cmbAxinLw);
+  d.NewAxisGridLineColor = lblIalcolind;
+}
+
+// ---- default drawing settings --------------------------------------------------------------
+
+DefDrawSetValues DefDrawSetValues::shown(const core::DefaultDrawSettings& d) {
+  DefDrawSetValues v;
+  v.lblLcolord = d.DefaultLineColor;
+  v.cmbLwidth = lineWidthText(d);
+  v.rtxArheadAng = core::FormatDecimals(d.DefaultArrowAngle, 2);
+  v.rtxArheadLen = core::FormatDecimals(d.DefaultArrowLength, 2);
+  v.lblFillcolord = d.DefaultFillColor;
+  v.chkLRectfill = d.DefaultRectFill == core::kTrue;
+  v.chkLEllipfill = d.DefaultEllipseFill == core::kTrue;
+  v.cmbFname = d.DefaultFontName;
+  v.lblFontcolord = d.DefaultFontColor;
+  v.cmbFsize = oneDecimal(d.DefaultFontSize / kPointToMm);
+  v.chkBold = d.DefaultFontBold == core::kTrue;
+  v.chkItalic = d.DefaultFontItalic == core::kTrue;
+  return v;
+}
+
+std::string DefDrawSetValues::lineWidthText(const core::DefaultDrawSettings& d) {
+  return oneDecimal(d.DefaultLineWidth);
+}
+
+std::optional<FieldError> DefDrawSetValues::check() const {
+  if (!ui::fieldAccepts(ui::FieldKind::Width, cmbLwidth)) return refuse("cmbLwidth");
+  if (!fontNamed(cmbFname)) return refuse("cmbFname");
+  if (!ui::fieldAccepts(ui::FieldKind::FontSize, cmbFsize)) return refuse("cmbFsize");
+  if (!positive(rtxArheadLen)) return refuse("rtxArheadLen");
+  if (!positive(rtxArheadAng)) return refuse("rtxArheadAng");
+  return std::nullopt;
+}
+
+std::optional<FieldError> DefDrawSetValues::checkForStore() const {
+  if (auto e = check()) return e;
+  if (!fileCanHold(cmbFname)) return refuse("cmbFname");
+  return std::nullopt;
+}
+
+void DefDrawSetValues::apply(core::DefaultDrawSettings& d) const {
+  d.DefaultLineColor = lblLcolord;
+  d.DefaultLineWidth = single(cmbLwidth);
+  d.DefaultArrowAngle = single(rtxArheadAng);
+  d.DefaultArrowLength = single(rtxArheadLen);
+  d.DefaultFillColor = lblFillcolord;
+  d.DefaultRectFill = chkLRectfill ? core::kTrue : core::kFalse;
+  d.DefaultEllipseFill = chkLEllipfill ? core::kTrue : core::kFalse;
+  d.DefaultFontName = cmbFname;
+  d.DefaultFontColor = lblFontcolord;
+  d.DefaultFontSize = fontSizeMm(cmbFsize).value_or(d.DefaultFontSize);
+  applyStoredFlags(d);
+}
+
+void DefDrawSetValues::applyStoredFlags(core::DefaultDrawSettings& d) const {
+  d.DefaultFontBold = chkBold ? core::kTrue : core::kFalse;
+  d.DefaultFontItalic = chkItalic ? core::kTrue : core::kFalse;
+}
+
+std::vector<std::string> DefDrawSetValues::fileLines() const {
+  return deffigparaLines(*this).value_or(std::vector<std::string>{});
+}
+
+}  // namespace lobirex::axes

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engines/axis_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/text_primitives.h"
+#include "platform/text/numbers.h"
+
+namespace lobirex::engines {
+
+bool writesHitBoxes(const core::PageContext& ctx) {
+  return ctx.state.OutputTarget == core::kTargetScreen && !ctx.state.measuring();
+}
+
+TextSizeMm screenTextSize(const core::PageContext& ctx, std::string_view text) {
+  const gdi::Size ext = ctx.form.textExtent(text);
+  const core::PageView& v = ctx.view;
+  TextSizeMm s;
+  s.w = std::fabs(v.ViewWidthMm / v.ViewScreenWidth) * static_cast<float>(ext.cx);
+  s.h = std::fabs(v.ViewHeightMm / v.ViewScreenHeight) * static_cast<float>(ext.cy);
+  return s;
+}
+
+void clearHitRect(core::HitRect& r) {
+  core::setHitRect(r, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void clearLabelBox(core::ScaleLabel& label) {
+  static_cast<core::ScaleLabelBox&>(label) = core::ScaleLabelBox{};
+}
+
+void clearLabelBoxes(core::Axis& ax) {
+  const int n = std::clamp<int>(ax.ScaleLabelCount, 0, core::kMaxScaleLabels);
+  for (int k = 1; k <= n; ++k) clearLabelBox(ax.scaleLabels[static_cast<std::size_t>(k)]);
+}
+
+ScaleLabelRebuild::ScaleLabelRebuild(const core::Axis& ax) {
+  m_font.ScaleLabelFontName = ax.ScaleNumberFontName;
+  m_font.ScaleLabelFontColor = ax.ScaleNumberFontColor;
+  m_font.ScaleLabelFontSize = ax.ScaleNumberFontSize;
+  m_font.ScaleLabelFontBold = ax.ScaleNumberFontBold;
+  m_font.ScaleLabelFontItalic = ax.ScaleNumberFontItalic;
+  m_entries.reserve(core::kMaxScaleLabels);
+}
+
+bool ScaleLabelRebuild::append(std::string text, std::int16_t alignH, std::int16_t alignV, float x,
+                               float y) {
+  if (count() >= core::kMaxScaleLabels) return false;
+  core::ScaleLabelData e = m_font;
+  e.ScaleLabelText = std::move(text);
+  e.ScaleLabelAlignH = alignH;
+  e.ScaleLabelAlignV = alignV;
+  e.ScaleLabelX = x;
+  e.ScaleLabelY = y;
+  m_entries.push_back(std::move(e));
+  return true;
+}
+
+void ScaleLabelRebuild::commitTo(core::Axis& ax) const {
+  for (std::size_t i = 0; i < m_entries.size(); ++i)
+    static_cast<core::ScaleLabelData&>(ax.scaleLabels[i + 1]) = m_entries[i];
+  ax.ScaleLabelCount = static_cast<std::int16_t>(m_entries.size());
+}
+
+void drawScaleLabels(const core::PageContext& ctx, core::Axis& ax, std::int16_t transparent,
+                     const LabelBoxRule& boxOf) {
+  const core::Canvas cv = ctx.canvas();
+  core::DrawingState& st = ctx.state;
+  const bool boxes = writesHitBoxes(ctx);
+  const int n = std::clamp<int>(ax.ScaleLabelCount, 0, core::kMaxScaleLabels);
+  for (int k = 1; k <= n; ++k) {
+    core::ScaleLabel& e = ax.scaleLabels[static_cast<std::size_t>(k)];
+    st.RestoreFont(ctx.form);
+    st.SelectFont(ctx.form, cv.k(), e.ScaleLabelFontName, e.ScaleLabelFontSize,
+                  e.ScaleLabelFontColor, 0, e.ScaleLabelFontBold, e.ScaleLabelFontItalic,
+                  transparent);
+    st.SetTextAlignment(ctx.form, e.ScaleLabelAlignH, e.ScaleLabelAlignV);
+    if (e.ScaleLabelText.empty()) {
+      if (boxes) clearLabelBox(e);
+      continue;
+    }
+    core::DrawTextAt(cv, e.ScaleLabelX, e.ScaleLabelY, e.ScaleLabelText);
+    if (boxes) {
+      core::ScaleLabelBox box = e;
+      if (boxOf(e, screenTextSize(ctx, e.ScaleLabelText), box))
+        static_cast<core::ScaleLabelBox&>(e) = box;
+    }
+  }
+}
+
+std::string formatTrimmed(float value, int minDecimals, int maxDecimals) {
+  std::string s = text::formatFixedSingle(value, maxDecimals);
+  const std::size_t point = s.find('.');
+  if (point == std::string::npos) return s;
+  std::size_t keep = s.size();
+  while (keep > point + 1 + static_cast<std::size_t>(minDecimals) && s[keep - 1] == '0') --keep;
+  if (keep == point + 1) keep = point;  // no decimals left: no point either
+  s.resize(keep);
+  return s;
+}
+
+}  // namespace lobirex::engines

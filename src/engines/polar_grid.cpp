@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engines/polar_grid.h"
+
+#include <cmath>
+#include <span>
+
+#include "core/primitives.h"
+#include "core/styled_polyline.h"
+
+namespace lobirex::engines {
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+// Anything above this is over every cap; clamping first keeps the conversion defined.
+constexpr double kCountClamp = static_cast<double>(kMaxGridSegments) + 1.0;
+
+}  // namespace
+
+std::int64_t divisionCount(float ratio) {
+  if (!std::isfinite(ratio)) return 0;
+  const double n = std::nearbyint(std::fabs(static_cast<double>(ratio)));
+  if (n < 1.0) return 1;
+  return static_cast<std::int64_t>(std::min(n, kCountClamp));
+}
+
+PolarFrame polarFrame(const core::Axis& ax, bool half) {
+  PolarFrame f;
+  f.R = ax.PolarRadius;
+  f.Cx = ax.PolarCenterX;
+  f.Cy = ax.PolarCenterY;
+
+  const std::int64_t nA = divisionCount((ax.PolarAmpOuter - ax.PolarAmpCenter) / ax.PolarAmpStep);
+  const std::int64_t nTheta = divisionCount((half ? 180.0f : 360.0f) / ax.PolarAngleStep);
+  f.ampDivided = nA > 0;
+  f.angleDivided = nTheta > 0;
+  f.nA = f.ampDivided ? nA : 1;
+  f.nTheta = f.angleDivided ? nTheta : 1;
+  // A minor step that gives no count draws no minor divisions.
+  if (f.ampDivided)
+    f.nAm = std::max<std::int64_t>(1, divisionCount(ax.PolarAmpStep / ax.PolarAmpMinorStep));
+  if (f.angleDivided)
+    f.nThetaM =
+        std::max<std::int64_t>(1, divisionCount(ax.PolarAngleStep / ax.PolarAngleMinorStep));
+
+  const std::int64_t segments = f.nA * f.nAm + f.nTheta * f.nThetaM;
+  f.gridDrawn = f.nA <= kMaxMajorDivisions && f.nTheta <= kMaxMajorDivisions &&
+                f.nAm <= kMaxMinorDivisions && f.nThetaM <= kMaxMinorDivisions &&
+                segments <= kMaxGridSegments;
+
+  f.dr = f.R / static_cast<float>(f.nA);
+  f.ddr = f.dr / static_cast<float>(f.nAm);
+  f.dTheta = (half ? 180.0f : 360.0f) / static_cast<float>(f.nTheta);
+  f.ddTheta = f.dTheta / static_cast<float>(f.nThetaM);
+  f.t = f.R / 20.0f;
+  f.tm = f.R / 40.0f;
+  return f;
+}
+
+std::int16_t effectiveGridStyle(std::int16_t style) {
+  return style >= 0 && style <= 8 ? style : std::int16_t{1};
+}
+
+std::int16_t gridLineType(std::int16_t style) {
+  const std::int16_t g = effectiveGridStyle(style);
+  if (g >= 5) return static_cast<std::int16_t>(g - 4);
+  return g == 0 ? std::int16_t{1} : g;
+}
+
+std::int16_t effectiveScaleNumberPos(std::int16_t pos) {
+  return pos >= 1 && pos <= 9 ? pos : std::int16_t{8};
+}
+
+void drawRadialLine(const core::PageContext& ctx, const PolarFrame& f, float phiDeg,
+                    core::Colorref colour, std::int16_t lineType, float widthMm) {
+  const double phi = phiDeg * kDegToRad;
+  std::vector<float>& xs = ctx.work.WorkAngle;
+  std::vector<float>& ys = ctx.work.WorkAmp;
+  xs[1] = static_cast<float>(f.Cx + f.R * std::cos(phi));
+  ys[1] = static_cast<float>(f.Cy + f.R * std::sin(phi));
+  xs[2] = f.Cx;
+  ys[2] = f.Cy;
+  core::PolylineGeometry g;
+  g.frame = core::PlotFrame::pageMm(f.Cx - f.R, f.Cx + f.R, f.Cy - f.R, f.Cy + f.R);
+  g.jumps = core::JumpBreak::Off;
+  core::PolylineStyle style;
+  style.colour = colour;
+  style.lineType = lineType;
+  style.widthMm = widthMm;
+  core::DrawStyledPolyline(ctx.canvas(), g, std::span<const float>(xs).subspan(1, 2),
+                           std::span<const float>(ys).subspan(1, 2), style);
+}
+
+void drawRadialTick(const core::Canvas& cv, const PolarFrame& f, float phiDeg, float rho1,
+                    float rho2) {
+  const double phi = phiDeg * kDegToRad;
+  const double c = std::cos(phi);
+  const double s = std::sin(phi);
+  core::DrawLine(cv, static_cast<float>(f.Cx + rho1 * c), static_cast<float>(f.Cy + rho1 * s),
+                 static_cast<float>(f.Cx + rho2 * c), static_cast<float>(f.Cy + rho2 * s));
+}
+
+}  // namespace lobirex::engines

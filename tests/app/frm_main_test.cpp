@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include "app/frm_disp_size_n.h"
+#include "core/axis_init.h"
+#include "platform/fs/files.h"
+#include "platform/fs/temp_folder.h"
+
+namespace lobirex::app {
+namespace {
+
+QApplication& qtApp() {
+  static int argc = 1;
+  static char name[] = "app_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+TEST(frmMain, StartsWithTheEmptyDocumentMenusAndThePrompt) {
+  qtApp();
+  fs::testing::TempFolder dir;
+  MainSession session;
+  FixedPrinterService printers({builtInPdfPrinter()});
+  frmMain window(session, printers, standardGraphReaders(session.state.fonts));
+  StartupEnvironment env;
+  env.settingsDir = dir.path();
+  ASSERT_TRUE(window.load(env));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Lobirex for Windows Ver.2.52"));
+  EXPECT_EQ(window.statusLabel()->text(),
+            QStringLiteral("「新規ｸﾞﾗﾌの作成」or「ｸﾞﾗﾌを開く」を選定してください。"));
+  ASSERT_NE(window.action("mnuFileNew"), nullptr);
+  EXPECT_TRUE(window.action("mnuFileNew")->isEnabled());
+  EXPECT_FALSE(window.action("mnuAxis")->isEnabled());
+  EXPECT_FALSE(window.action("mnuData")->isEnabled());
+  EXPECT_EQ(window.action("mnuPrint")->text(), QStringLiteral("印刷(＆P）"));
+  EXPECT_FALSE(window.toolbar()->isVisible());
+  EXPECT_FALSE(window.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->isVisible());
+  EXPECT_EQ(window.toolbar()->actions().size(), 14);  // twelve buttons, two separators
+}
+
+// Counts the pixels of the page image that are neither white nor grey.
+int bluePixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() > 200 && c.red() < 100 && c.green() < 100) ++n;
+    }
+  }
+  return n;
+}
+
+TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
+  qtApp();
+  fs::testing::TempFolder dir;
+  // Saved where a screenshot can be taken from, when asked for.
+  const char* shots = std::getenv("LOBIREX_SCREENSHOT_DIR");
+  const std::filesystem::path folder = shots ? std::filesystem::path(shots) : dir.path();
+  const std::filesystem::path graph = folder / "one_axis.lxc";
+  {
+    auto doc = std::make_unique<core::Document>();
+    core::Axis& ax = doc->axes[1];
+    ax.AxisKind = core::kAxisRect;
+    ax.MainTitleText = "放射パターン";
+    ax.RectXLeft = -180;
+    ax.RectXRight = 180;
+    ax.RectFrameWidth = 150;
+    ax.RectYTop = 0;
+    ax.RectYBottom = -40;
+    ax.RectFrameHeight = 100;
+    ax.RectXStep = ax.RectXMinorStep = 30;
+    ax.RectYStep = ax.RectYMinorStep = -10;
+    core::InitNewAxis(*doc, 1);
+    doc->AxisCount = 1;
+    doc->PaperWidthMm = 199.8236f;
+    doc->PaperHeightMm = 286.8584f;
+    doc->LineCount = 1;
+    doc->lines[1].LineX1 = 30;
+    doc->lines[1].LineY1 = 30;
+    doc->lines[1].LineX2 = 170;
+    doc->lines[1].LineY2 = 250;
+    doc->lines[1].LineArrowKind = core::kArrowEnd;
+    doc->lines[1].LineAxis = 1;
+    const core::GraphImage image = core::graphFileImage(*doc);
+    ASSERT_TRUE(image.ok());
+    ASSERT_EQ(fs::replaceFileAtomically(graph, image.bytes), 0);
+  }
+  MainSession session;
+  FixedPrinterService printers({builtInPdfPrinter()});
+  frmMain window(session, printers, standardGraphReaders(session.state.fonts));
+  StartupEnvironment env;
+  env.settingsDir = dir.path();
+  env.commandLine = graph.string();
+  ASSERT_TRUE(window.load(env));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Lobirex-[one_axis.lxc]"));
+  EXPECT_TRUE(window.toolbar()->isVisible());
+  EXPECT_TRUE(window.action("mnuAxis")->isEnabled());
+  EXPECT_TRUE(window.action("mnuDisplayNo(0)")->isChecked());
+  EXPECT_TRUE(window.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->isVisible());
+  // The dotted blue outline of the paper is on the page.
+  EXPECT_GT(bluePixels(window.pageImage()), 100);
+  if (shots) {
+    window.grab().save(QString::fromStdString((folder / "frm_main.png").string()));
+    window.pageImage().save(QString::fromStdString((folder / "page.png").string()));
+  }
+}
+
+TEST(frmDispSizeN, OkKeepsRefusedValuesOpen) {
+  qtApp();
+  std::int16_t percent = 100;
+  frmDispSizeN dialog(percent);
+  dialog.show();
+  auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("txtDispSizeN"));
+  auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(text->text(), QStringLiteral("100"));
+  text->setText(QStringLiteral("1001"));
+  ok->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(percent, 1001);
+  text->setText(QStringLiteral("1000"));
+  ok->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(percent, 1000);
+}
+
+}  // namespace
+}  // namespace lobirex::app

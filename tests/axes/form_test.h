@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fixture of the form tests: one QApplication for the test binary, the services a form
+// takes (scripted messages and modal shows, a fresh settings folder, a document), and
+// helpers that find controls by name and press keys on the focused widget.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "core/dialog_transfer.h"
+#include "core/document.h"
+#include "platform/fs/temp_folder.h"
+#include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/scripted_message_service.h"
+
+namespace lobirex::axes::testing {
+
+class FormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "axes_tests";
+      static char* argv[] = {name, nullptr};
+      s_app = std::make_unique<QApplication>(argc, argv);
+    }
+  }
+  static void TearDownTestSuite() { s_app.reset(); }
+  static inline std::unique_ptr<QApplication> s_app;
+
+  template <class T>
+  static T* find(QWidget& form, const char* name) {
+    T* w = form.findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  static QLineEdit* edit(QWidget& form, const char* name) { return find<QLineEdit>(form, name); }
+  static void click(QWidget& form, const char* name) {
+    QTest::mouseClick(find<QWidget>(form, name), Qt::LeftButton);
+  }
+  static void key(int k) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k)); }
+  static void focus(QWidget& form, const char* name) {
+    QWidget* w = find<QWidget>(form, name);
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w);
+  }
+  static bool focused(QWidget& form, const char* name) {
+    return QApplication::focusWidget() == form.findChild<QWidget*>(name);
+  }
+
+  fs::testing::TempFolder dir;
+  std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
+  core::DialogFlags flags;
+  ui::ScriptedMessageService msgs;
+  ui::ScriptedModalShowService shows;
+};
+
+}  // namespace lobirex::axes::testing
