@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "app/frm_disp_size_n.h"
+#include "app/qt_new_graph_dialogs.h"
 #include "app/toolbar_icons.h"
 #include "engines/graph_passes.h"
 
@@ -65,10 +66,17 @@ void PageCanvas::resizeEvent(QResizeEvent* event) {
 
 frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
                  QWidget* parent)
+    : frmMain(session, printers, std::move(readers), WindowServices{}, parent) {}
+
+frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
+                 WindowServices services, QWidget* parent)
     : QMainWindow(parent),
       m_session(session),
       m_qtMessages(this),
-      m_titled(m_qtMessages, std::string(kProgramTitle)),
+      m_titled(services.messages ? *services.messages : m_qtMessages, std::string(kProgramTitle)),
+      m_qtFiles(this),
+      m_shows(services.shows ? *services.shows : m_qtShows),
+      m_files(services.files ? *services.files : m_qtFiles),
       m_engineGraphs(engines::makeAxisGraphPasses()) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(programIcon());
@@ -103,6 +111,12 @@ frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders re
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *this,
       MainController::Services{m_titled, printers, m_fonts, std::move(readers)});
+  m_newGraphDialogs =
+      std::make_unique<QtNewGraphDialogs>(session.flags, session.state, m_titled, m_shows, this);
+  m_fileCommands = std::make_unique<FileCommands>(
+      *session.doc, session.view, session.flags, session.state, *this, *m_controller,
+      FileCommands::Services{m_titled, m_files, *m_newGraphDialogs});
+  m_fileCommands->attach();
 
   buildMenus();
   buildToolbar();
@@ -299,6 +313,12 @@ void frmMain::openHelpPage(const std::filesystem::path& page) {
 
 void frmMain::quit() {
   QCoreApplication::exit(0);
+}
+
+bool frmMain::takeScaleLabelOverflow() {
+  const bool overflow = m_session.drawing.ScaleLabelOverflow;
+  m_session.drawing.ScaleLabelOverflow = false;
+  return overflow;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -11,12 +11,15 @@
 #include <memory>
 #include <string>
 
+#include "app/file_commands.h"
 #include "app/main_controller.h"
 #include "app/titled_message_service.h"
 #include "core/gdi_selection.h"
 #include "core/page_pass.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/gdi/qt/qt_painter_device.h"
+#include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_file_dialog_service.h"
 #include "platform/ui/qt/qt_message_service.h"
 
 class QAction;
@@ -28,6 +31,15 @@ class QToolBar;
 namespace lobirex::app {
 
 class frmDispSizeN;
+class QtNewGraphDialogs;
+
+// The boxes and choosers the window shows; a null member takes the screen's own. Tests
+// pass scripted ones.
+struct WindowServices {
+  ui::MessageService* messages = nullptr;
+  ui::ModalShowService* shows = nullptr;
+  ui::FileDialogService* files = nullptr;
+};
 
 // Everything the program holds while it runs, owned by main and passed by reference.
 struct MainSession {
@@ -64,6 +76,8 @@ class frmMain final : public QMainWindow, public MainWindowPort {
  public:
   frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
           QWidget* parent = nullptr);
+  frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
+          WindowServices services, QWidget* parent = nullptr);
   ~frmMain() override;
 
   // Form_Load: false when the program must end without showing the window.
@@ -97,6 +111,7 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   bool showZoomPercentDialog() override;
   void openHelpPage(const std::filesystem::path& page) override;
   void quit() override;
+  bool takeScaleLabelOverflow() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,8 +128,14 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   gdi::QtFontCatalog m_fonts;
   ui::QtMessageService m_qtMessages;
   TitledMessageService m_titled;
+  ui::QtModalShowService m_qtShows;
+  ui::QtFileDialogService m_qtFiles;
+  ui::ModalShowService& m_shows;
+  ui::FileDialogService& m_files;
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   std::unique_ptr<MainController> m_controller;
+  std::unique_ptr<QtNewGraphDialogs> m_newGraphDialogs;
+  std::unique_ptr<FileCommands> m_fileCommands;
   gdi::QtTextMeasurer m_printerText{m_fonts};
   core::AxisGraphPasses m_engineGraphs;
   const core::AxisGraphPasses* m_graphs = &m_engineGraphs;

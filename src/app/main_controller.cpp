@@ -147,15 +147,16 @@ MainController::StartResult MainController::formLoad(const StartupEnvironment& e
   return StartResult::Ready;
 }
 
-bool MainController::readGraph(const std::string& path) {
+bool MainController::readGraph(const std::string& path, std::string_view failureText) {
   const GraphReaderKind kind = chooseGraphReader(path);
   const GraphReader* reader = m_services.readers.readerFor(kind);
   if (!reader) {
-    showBadDataFile({});
+    showBadDataFile(std::string(failureText));
     return false;
   }
-  // The name is the current graph's from here on, also when the read fails.
-  m_doc.GraphFileName = path;
+  // A failed read keeps the name of the graph still open, so Save never writes that graph
+  // over the file that was refused.
+  const std::string previousName = m_doc.GraphFileName;
   m_window.setBusy(true);
   core::FileStatus status;
   try {
@@ -165,13 +166,24 @@ bool MainController::readGraph(const std::string& path) {
     throw;
   }
   m_window.setBusy(false);
-  // A reader that commits a copy brings its own name along: the path read wins.
-  m_doc.GraphFileName = path;
   if (!status.ok()) {
-    showBadDataFile(status.message);
+    m_doc.GraphFileName = previousName;
+    showBadDataFile(failureText.empty() ? status.message : std::string(failureText));
     return false;
   }
+  // A reader that commits a copy brings its own name along: the path read wins.
+  m_doc.GraphFileName = path;
   return true;
+}
+
+void MainController::runPagePass() {
+  m_window.drawPage();
+  if (!m_window.takeScaleLabelOverflow()) return;
+  // One box per pass, however many axes ran out of label slots; it carries no title of its
+  // own.
+  ui::MessageRequest box;
+  box.text = std::string(kScaleLabelOverflowText);
+  m_services.messages.show(box);
 }
 
 void MainController::showBadDataFile(const std::string& message) {
@@ -225,7 +237,7 @@ void MainController::formResize() {
   m_view.ToolbarHeight = 0.0f;
   m_window.clearWindow();
   if (m_doc.AxisCount != 0 && core::hasDrawArea(m_view)) {
-    m_window.drawPage();
+    runPagePass();
     core::BuildSpecLinePoints(m_doc, m_work);
     const std::int16_t kept = m_view.ZoomRequest;
     m_view.ZoomRequest = -1;
@@ -239,7 +251,7 @@ void MainController::hScrollChanged(int value) {
   if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
   m_view.ViewOriginX = viewOriginForScrollValue(m_view, value);
   m_window.clearWindow();
-  m_window.drawPage();
+  runPagePass();
   m_window.parkFocus();
 }
 
@@ -247,7 +259,7 @@ void MainController::vScrollChanged(int value) {
   if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
   m_view.ViewOriginY = viewOriginForScrollValue(m_view, value);
   m_window.clearWindow();
-  m_window.drawPage();
+  runPagePass();
   m_window.parkFocus();
 }
 

@@ -38,6 +38,8 @@ inline constexpr std::string_view kExitQuestion =
 inline constexpr std::string_view kExitTitle = "ロビレクス　終了確認";
 inline constexpr std::string_view kNoHelpText = "ﾍﾙﾌﾟがｲﾝｽﾄｰﾙされていません。";
 inline constexpr std::string_view kRecentListFileName = "recentfiles.lst";
+inline constexpr std::string_view kScaleLabelOverflowText =
+    "ERROR! Number of Scale Characters must be <= 100. ";
 
 // The window's own state that is not document data.
 struct MainWindowState {
@@ -88,6 +90,9 @@ class MainWindowPort {
   virtual void openHelpPage(const std::filesystem::path& page) = 0;
   // Ends the program at once.
   virtual void quit() = 0;
+  // True once after a page pass that found an axis with more scale labels than its table
+  // holds; the flag is cleared by the call.
+  virtual bool takeScaleLabelOverflow() { return false; }
 };
 
 // What start-up is told of its surroundings.
@@ -153,8 +158,12 @@ class MainController {
   void rewriteRecentList();
 
   // Opens `path` with the reader its name asks for; false (after the message) when the name
-  // has no reader or the reader refused the file. The document is untouched then.
-  bool readGraph(const std::string& path);
+  // has no reader or the reader refused the file. The document, GraphFileName included, is
+  // untouched then. `failureText` replaces the reader's own message when given.
+  bool readGraph(const std::string& path, std::string_view failureText = {});
+
+  // Draws the page into the window and reports a scale-label table that overflowed.
+  void runPagePass();
 
   const MainWindowState& state() const { return m_state; }
 

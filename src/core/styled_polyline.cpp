@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/primitives.h"
-#include "engines/clip.h"
+#include "core/clip.h"
 
 namespace lobirex::core {
 
@@ -189,7 +189,7 @@ PagePoint along(PagePoint s, PagePoint p, float len, float d) {
 
 // Draws the piece a-b cut at the rectangle: whole when both ends are inside, cut when one
 // is, not at all when neither is (even if it crosses the rectangle).
-void drawClipped(const Mapper& m, engines::ClipResults& clip, PagePoint a, bool aIn, PagePoint b,
+void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, PagePoint b,
                  bool bIn, PolylineSink& sink) {
   if (aIn && bIn) {
     sink.piece(a.x, a.y, b.x, b.y);
@@ -197,7 +197,7 @@ void drawClipped(const Mapper& m, engines::ClipResults& clip, PagePoint a, bool 
   }
   if (aIn == bIn) return;
   const PlotFrame& f = m.frame();
-  if (engines::ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y,
+  if (ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y,
                                  a.x, a.y)) {
     sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
   }
@@ -240,7 +240,7 @@ void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<co
                PolylineSink& sink) {
   const Mapper m(g);
   if (!m.valid()) return;
-  engines::ClipResults clip;
+  ClipResults clip;
   PagePoint prev;
   bool prevIn = false;
   bool prevFinite = false;
@@ -260,7 +260,7 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  engines::ClipResults clip;
+  ClipResults clip;
   const float cycleLength = cycle.totalLength();
   int e = 0;       // element of the cycle
   float c = 0.0f;  // length already used of it
@@ -362,18 +362,15 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
 // ---------------------------------------------------------------------------------------
 // Drawers
 
+void PrimitiveSink::piece(float x1, float y1, float x2, float y2) {
+  DrawLine(m_cv, x1, y1, x2, y2);
+}
+
+void PrimitiveSink::marker(float x, float y) {
+  DrawMarkerShape(m_cv, x, y);
+}
+
 namespace {
-
-// Sends the walkers' output through the primitives.
-class PrimitiveSink final : public PolylineSink {
- public:
-  explicit PrimitiveSink(const Canvas& cv) : m_cv(cv) {}
-  void piece(float x1, float y1, float x2, float y2) override { DrawLine(m_cv, x1, y1, x2, y2); }
-  void marker(float x, float y) override { DrawMarkerShape(m_cv, x, y); }
-
- private:
-  const Canvas& m_cv;
-};
 
 // Nothing to walk when the pass draws nowhere (it neither draws nor measures).
 bool drawsSomewhere(const Canvas& cv) {

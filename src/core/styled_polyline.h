@@ -103,6 +103,18 @@ class PolylineSink {
   virtual void marker(float x, float y) = 0;
 };
 
+// Sends what the walkers produce through the drawing primitives on a canvas: each piece as a
+// line in the selected pen, each marker as the selected marker shape.
+class PrimitiveSink final : public PolylineSink {
+ public:
+  explicit PrimitiveSink(const Canvas& cv) : m_cv(cv) {}
+  void piece(float x1, float y1, float x2, float y2) override;
+  void marker(float x, float y) override;
+
+ private:
+  const Canvas& m_cv;
+};
+
 // The walkers. Points are x[0..n-1], y[0..n-1] in data units. A data window of no size, or
 // one that does not map to finite page points, walks nothing.
 void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,

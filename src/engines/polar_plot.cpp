@@ -341,18 +341,6 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
 
 namespace {
 
-class PrimitiveSink final : public core::PolylineSink {
- public:
-  explicit PrimitiveSink(const core::Canvas& cv) : m_cv(cv) {}
-  void piece(float x1, float y1, float x2, float y2) override {
-    core::DrawLine(m_cv, x1, y1, x2, y2);
-  }
-  void marker(float x, float y) override { core::DrawMarkerShape(m_cv, x, y); }
-
- private:
-  const core::Canvas& m_cv;
-};
-
 // Nothing to walk when the pass neither draws nor measures, or there is no point.
 bool worthWalking(const core::Canvas& cv, std::span<const float> angle,
                   std::span<const float> level) {
@@ -364,7 +352,7 @@ void drawCycle(const core::Canvas& cv, const PolarGeometry& g, std::span<const f
                const core::LineCycle& cycle) {
   if (!worthWalking(cv, angle, level)) return;
   cv.state.SelectPen(cv.form, cv.k(), widthMm, colour);
-  PrimitiveSink sink(cv);
+  core::PrimitiveSink sink(cv);
   walkPolarLine(g, angle, level, cycle, sink);
 }
 
@@ -376,7 +364,7 @@ void drawMarkers(const core::Canvas& cv, std::span<const float> angle, std::span
   if (markerType == core::kMarkerNone || !worthWalking(cv, angle, level)) return;
   cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColour,
                              fill, fillColour);
-  PrimitiveSink sink(cv);
+  core::PrimitiveSink sink(cv);
   walk(sink);
   cv.state.RestoreBrush(cv.form);
 }

@@ -17,9 +17,11 @@
 
 #include "core/primitives.h"
 #include "core/styled_polyline.h"
-#include "engines/clip.h"
+#include "core/clip.h"
 
 namespace lobirex::engines {
+
+using core::ClipResults;
 
 // Where a polar polyline lies on the page and how levels and angles map there.
 struct PolarGeometry {

@@ -4,8 +4,6 @@
 // picture. LOBIREX_UPDATE_REFERENCE=1 writes a new reference instead of comparing.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -17,17 +15,10 @@
 #include "core/styled_polyline.h"
 #include "core/text_primitives.h"
 #include "platform/gdi/qt/qt_painter_device.h"
+#include "support/reference_image.h"
 
 namespace lobirex::core {
 namespace {
-
-QGuiApplication& guiApp() {
-  static int argc = 1;
-  static char name[] = "lobirex_core_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 constexpr double kDpi = 96;
 constexpr int kWidthPx = 720;
@@ -163,48 +154,11 @@ QImage renderSheet() {
   return image;
 }
 
-// Share of pixels whose colour differs by more than a little in any channel.
-double differingShare(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 1.0;
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  long long differing = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col) {
-      const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])),
-                              std::abs(qGreen(p[col]) - qGreen(q[col])),
-                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
-      if (d > 48) ++differing;
-    }
-  }
-  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
-}
-
-QString dataPath(const char* name) {
-#ifdef LOBIREX_TEST_DATA_DIR
-  const char* dir = LOBIREX_TEST_DATA_DIR;
-#else
-  const char* dir = ".";
-#endif
-  return QDir(QString::fromLocal8Bit(dir)).filePath(QString("data/") + name);
-}
-
 TEST(PrimitivesSheet, MatchesTheReferencePicture) {
-  guiApp();
+  testing::guiApp();
   const QImage sheet = renderSheet();
-  const QString reference = dataPath("primitives_sheet.png");
-  if (std::getenv("LOBIREX_UPDATE_REFERENCE")) {
-    ASSERT_TRUE(sheet.save(reference));
-    GTEST_SKIP() << "reference written to " << reference.toStdString();
-  }
-  const QImage expected(reference);
-  ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-  const double share = differingShare(sheet, expected);
-  const QString actual = QDir::temp().filePath("primitives_sheet.actual.png");
-  if (share > 0.003) sheet.save(actual);
-  EXPECT_LE(share, 0.003) << "see " << actual.toStdString();
+  testing::expectMatchesReference(sheet, QString::fromUtf8(LOBIREX_TEST_DATA_DIR) + "/data",
+                                  "primitives_sheet.png", 0.003);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // reference picture.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 #include <memory>
@@ -22,14 +21,6 @@ namespace lobirex::engines {
 namespace {
 
 using core::kTrue;
-
-QGuiApplication& guiApp() {
-  static int argc = 1;
-  static char name[] = "engines_render_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -130,7 +121,7 @@ std::unique_ptr<core::Document> plottingPage() {
 }
 
 TEST(PlottingPage, PolarTracesAndMaskMatchTheReference) {
-  guiApp();
+  lobirex::testing::guiApp();
   static const gdi::QtFontCatalog catalog;
   auto doc = plottingPage();
   QImage image(lobirex::testing::PageRenderer::imageSizeFor(*doc, 100), QImage::Format_RGB32);

@@ -4,7 +4,6 @@
 // legend and direction arrow, against committed reference pictures.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 #include <memory>
@@ -19,17 +18,8 @@
 namespace lobirex::engines {
 namespace {
 
-// The process's one application object: another test of this binary may have made it.
-void ensureGuiApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "engines_render_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
 const gdi::QtFontCatalog& catalog() {
-  ensureGuiApp();
+  lobirex::testing::guiApp();
   static const gdi::QtFontCatalog c;
   return c;
 }

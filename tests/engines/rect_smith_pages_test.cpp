@@ -4,8 +4,6 @@
 // a reference picture. LOBIREX_UPDATE_REFERENCE=1 writes new references instead.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -24,14 +22,6 @@ namespace lobirex::engines {
 namespace {
 
 using core::kTrue;
-
-QGuiApplication& guiApp() {
-  static int argc = 1;
-  static char name[] = "lobirex_engines_render_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 constexpr double kPi = 3.14159265358979;
 constexpr int kZoom = 50;
@@ -154,15 +144,14 @@ std::unique_ptr<core::Document> smithPage() {
 }
 
 void matchesReference(core::Document& doc, const char* name) {
-  guiApp();
+  lobirex::testing::guiApp();
   const gdi::QtFontCatalog catalog;
   QImage image(lobirex::testing::PageRenderer::imageSizeFor(doc, kZoom), QImage::Format_RGB32);
   {
     lobirex::testing::PageRenderer renderer(image, catalog, makeAxisGraphPasses());
     renderer.render(doc, kZoom);
   }
-  testing::expectMatchesReference(
-      image, QDir(QString::fromLocal8Bit(LOBIREX_TEST_DATA_DIR)).filePath("data"), name);
+  testing::expectMatchesReference(image, QString::fromUtf8(LOBIREX_TEST_DATA_DIR) + "/data", name);
 }
 
 TEST(RectSmithPages, RectangularPatternMatchesTheReference) {

@@ -4,72 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/legend.h"
 #include "core/startup_defaults.h"
 #include "platform/ui/scripted_message_service.h"
+#include "support/reference_image.h"
 #include "tools/page_render.h"
 
 namespace lobirex {
 namespace {
 
-QGuiApplication& guiApp() {
-  static int argc = 1;
-  static char name[] = "render_page_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 const gdi::QtFontCatalog& catalog() {
-  guiApp();
+  testing::guiApp();
   static const gdi::QtFontCatalog c;
   return c;
 }
 
-QString dataPath(const char* name) {
-  return QDir(QString::fromUtf8(LOBIREX_TOOLS_DATA)).filePath(QString::fromUtf8(name));
-}
-
-// Share of pixels that differ clearly in any channel; 1 for a size mismatch.
-double differingShare(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 1.0;
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  long differing = 0;
-  for (int r = 0; r < x.height(); ++r) {
-    const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
-    const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
-    for (int c = 0; c < x.width(); ++c) {
-      if (std::abs(qRed(p[c]) - qRed(q[c])) > 48 || std::abs(qGreen(p[c]) - qGreen(q[c])) > 48 ||
-          std::abs(qBlue(p[c]) - qBlue(q[c])) > 48)
-        ++differing;
-    }
-  }
-  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
-}
-
 void expectMatchesReference(const QImage& actual, const char* name) {
-  const QString reference = dataPath(name);
-  if (std::getenv("LOBIREX_UPDATE_REFERENCE")) {
-    ASSERT_TRUE(actual.save(reference));
-    GTEST_SKIP() << "reference written to " << reference.toStdString();
-  }
-  const QImage expected(reference);
-  ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-  const double share = differingShare(actual, expected);
-  const QString saved = QDir::temp().filePath(QString::fromUtf8(name) + ".actual.png");
-  if (share > 0.005) actual.save(saved);
-  EXPECT_LE(share, 0.005) << "see " << saved.toStdString();
+  testing::expectMatchesReference(actual, QString::fromUtf8(LOBIREX_TOOLS_DATA), name, 0.005);
 }
 
 // A small page: a rectangular axis with a three-row legend, and every kind of drawing
@@ -155,6 +118,113 @@ std::unique_ptr<core::Document> fixturePage() {
   return doc;
 }
 
+// One axis of each kind on a landscape page, each with steps, a trace of its own through a
+// series, titles and (for two of them) a legend: a graph file as a user saves it.
+std::unique_ptr<core::Document> everyAxisKindPage() {
+  using namespace core;
+  auto doc = std::make_unique<Document>();
+  applyStartupDefaults(*doc, 297.0f, 210.0f);
+  for (int s = 1; s <= kMaxSeries; ++s) doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
+  constexpr double kPi = 3.14159265358979;
+  auto addSeries = [&](int a, Colorref colour, std::int16_t lineType, auto level, float first,
+                       float last, float step) {
+    const int t = ++doc->TraceCount;
+    TraceRecord& tr = doc->traces[static_cast<std::size_t>(t)];
+    tr.TraceStart = doc->PoolNext;
+    int n = 0;
+    for (float x = first; x <= last + 1e-3f; x += step, ++n) {
+      doc->PoolAngle.push_back(x);
+      doc->PoolAmp.push_back(level(static_cast<double>(x)));
+    }
+    tr.TracePoints = n;
+    doc->PoolNext += n;
+    SeriesStyle& st = doc->series[static_cast<std::size_t>(t)];
+    st.SeriesAxisNo = static_cast<std::int16_t>(a);
+    st.SeriesDataNo = static_cast<std::int16_t>(t);
+    st.SeriesLineColor = colour;
+    st.SeriesLineType = lineType;
+    st.SeriesLineWidth = 0.35f;
+  };
+  auto axis = [&](int a, std::int16_t kind, const char* title) -> Axis& {
+    Axis& ax = doc->axes[static_cast<std::size_t>(a)];
+    ax.AxisKind = kind;
+    ax.MainTitleText = title;
+    return ax;
+  };
+
+  Axis& rect = axis(1, kAxisRect, "Rectangular");
+  rect.RectXLeft = -180;
+  rect.RectXRight = 180;
+  rect.RectXStep = 60;
+  rect.RectXMinorStep = 20;
+  rect.RectYTop = 0;
+  rect.RectYBottom = -40;
+  rect.RectYStep = 10;
+  rect.RectYMinorStep = 10;
+  rect.RectFrameWidth = 110;
+  rect.RectFrameHeight = 60;
+  rect.AxisGridStyle = 2;  // dotted grid
+  rect.AngleTitleText = "Angle (deg.)";
+  rect.AmpTitleText = "dB";
+
+  // Both circles: 0 .. -30 dB in 10 dB rings, radials every 30 degrees, dotted grid.
+  auto polarAxis = [&](int a, std::int16_t kind, const char* title, float radius) -> Axis& {
+    Axis& ax = axis(a, kind, title);
+    ax.PolarRadius = radius;
+    ax.PolarAmpOuter = 0;
+    ax.PolarAmpCenter = -30;
+    ax.PolarAmpStep = ax.PolarAmpMinorStep = 10;
+    ax.PolarAngleStep = ax.PolarAngleMinorStep = 30;
+    ax.AxisGridStyle = 6;
+    return ax;
+  };
+  Axis& polar = polarAxis(2, kAxisPolar, "Polar circle", 38);
+  Axis& half = polarAxis(3, kAxisHalfPolar, "Half circle", 45);
+  half.PolarTopAngle = 90;
+
+  Axis& smith = axis(4, kAxisSmith, "Smith chart");
+  smith.PolarRadius = 36;
+  smith.PolarAmpOuter = 1;
+  smith.AxisGridStyle = kLineSolid;
+  smith.SmithGridPreset = 1;
+
+  doc->AxisCount = 4;
+  doc->CurrentAxis = 1;
+  for (int a = 1; a <= 4; ++a) {
+    InitNewAxis(*doc, a);
+    doc->axes[static_cast<std::size_t>(a)].RebuildScaleLabels = kTrue;
+  }
+  // Placed on the four quarters of the page after the defaults centred them.
+  rect.RectFrameLeft = 25;
+  rect.RectFrameBottom = 130;
+  polar.PolarCenterX = 220;
+  polar.PolarCenterY = 150;
+  half.PolarCenterX = 80;
+  half.PolarCenterY = 35;
+  smith.PolarCenterX = 220;
+  smith.PolarCenterY = 55;
+  rect.LegendShown = kTrue;
+  rect.LegendCount = 1;
+  rect.legendEntries[1] = {"Co-pol.", kTrue};
+  smith.LegendShown = kTrue;
+  smith.LegendCount = 1;
+  smith.legendEntries[1] = {"S11", kTrue};
+
+  auto beam = [kPi](double deg) {
+    const double u = deg * kPi / 180.0;
+    return static_cast<float>(std::max(-40.0, 20.0 * std::log10(std::fabs(std::cos(u)) + 1e-3)));
+  };
+  addSeries(1, 0xC00000, kLineSolid, beam, -180, 180, 2);
+  addSeries(2, 0x0000C0, kLineSolid, beam, 0, 360, 2);
+  addSeries(
+      3, 0x008000, kLineLongDash, [&](double deg) { return beam(deg - 90); }, 0, 180, 2);
+  // A reflection coefficient circling from the short towards the match: phase, magnitude.
+  addSeries(
+      4, 0x800080, kLineSolid, [](double deg) { return static_cast<float>(0.9 - deg / 900); }, -180,
+      540, 5);
+  return doc;
+}
+
 // Runs render_page; returns its exit status and what it wrote to the standard error.
 int runRenderPage(const std::string& args, std::string& err) {
   const std::string cmd = std::string("\"") + LOBIREX_RENDER_PAGE + "\" " + args + " 2>&1";
@@ -181,6 +251,30 @@ TEST(RenderPageTest, FixturePageMatchesTheReference) {
   // 220 x 160 mm at 150 %, 96 dots per inch.
   EXPECT_EQ(page.width(), 1248);
   expectMatchesReference(page, "fixture_page.png");
+}
+
+// A saved graph file with one axis of every kind, through the program itself.
+TEST(RenderPageTest, EveryAxisKindFromAGraphFileMatchesTheReference) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string in = dir.filePath("kinds.lxc").toStdString();
+  const std::string out = dir.filePath("kinds.png").toStdString();
+  auto doc = everyAxisKindPage();
+  {
+    // The file keeps the scale labels, not the request to build them: the program has drawn
+    // the page (a measuring pass is enough) before a user saves it.
+    QImage scratch(64, 64, QImage::Format_RGB32);
+    testing::PageRenderer(scratch, catalog()).measure(*doc);
+    for (int a = 1; a <= 4; ++a)
+      ASSERT_GT(doc->axes[static_cast<std::size_t>(a)].ScaleLabelCount, 0) << "axis " << a;
+  }
+  ui::ScriptedMessageService messages;
+  ASSERT_TRUE(core::SaveGraphFile(*doc, in, messages).ok());
+  std::string err;
+  ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 75", err), 0) << err;
+  const QImage page(QString::fromStdString(out));
+  ASSERT_FALSE(page.isNull());
+  expectMatchesReference(page, "every_axis_kind.png");
 }
 
 TEST(RenderPageTest, BadInputEndsWithStatusOneAndAMessage) {

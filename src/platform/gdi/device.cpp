@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/text/numbers.h"
+
 namespace lobirex::gdi {
 namespace {
 
@@ -123,11 +125,11 @@ std::string Call::describe() const {
     case Op::SetSurfaceFill:
       return a[1] ? "SetSurfaceFill " + hexColour(static_cast<ColorRef>(a[0]))
                   : "SetSurfaceFill none";
-    case Op::SetWindowFont: {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.4g", windowFont.points);
-      return "SetWindowFont " + windowFont.face + " " + buf + "pt " + hexColour(windowFont.colour);
-    }
+    case Op::SetWindowFont:
+      // Locale-free: the log must read the same under a decimal-comma locale.
+      return "SetWindowFont " + windowFont.face + " " +
+             text::formatSingle(static_cast<float>(windowFont.points)) + "pt " +
+             hexColour(windowFont.colour);
     case Op::WindowTextExtent:
       return "WindowTextExtent \"" + text + "\"";
   }

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -17,20 +16,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "support/reference_image.h"
+
 namespace lobirex::gdi {
 namespace {
 
-QGuiApplication& guiApp() {
-  static int argc = 1;
-  static char name[] = "lobirex_gdi_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
-
 class QtDeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override { guiApp(); }
+  void SetUp() override { lobirex::testing::guiApp(); }
   const QtFontCatalog& catalog() {
     if (!m_catalog) m_catalog = std::make_unique<QtFontCatalog>();
     return *m_catalog;
@@ -162,43 +155,10 @@ QImage renderSheet(const QtFontCatalog& catalog) {
   return image;
 }
 
-// Share of pixels whose colour differs by more than a little in any channel.
-double differingShare(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 1.0;
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  long long differing = 0;
-  for (int row = 0; row < x.height(); ++row) {
-    const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-    const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-    for (int col = 0; col < x.width(); ++col) {
-      int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])),
-                        std::abs(qGreen(p[col]) - qGreen(q[col])),
-                        std::abs(qBlue(p[col]) - qBlue(q[col]))});
-      if (d > 48) ++differing;
-    }
-  }
-  return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
-}
-
-QString dataPath(const char* name) {
-  return QDir(QString::fromUtf8(LOBIREX_GDI_TEST_DATA)).filePath(QString::fromUtf8(name));
-}
-
 // LOBIREX_UPDATE_REFERENCE=1 writes a new reference picture instead of comparing.
 TEST_F(QtDeviceTest, SheetMatchesTheReferencePicture) {
-  const QImage sheet = renderSheet(catalog());
-  const QString reference = dataPath("device_sheet.png");
-  if (std::getenv("LOBIREX_UPDATE_REFERENCE")) {
-    ASSERT_TRUE(sheet.save(reference));
-    GTEST_SKIP() << "reference written to " << reference.toStdString();
-  }
-  QImage expected(reference);
-  ASSERT_FALSE(expected.isNull()) << "missing " << reference.toStdString();
-  const double share = differingShare(sheet, expected);
-  if (share > 0.003) sheet.save(QDir::temp().filePath("device_sheet.actual.png"));
-  EXPECT_LE(share, 0.003) << "see "
-                          << QDir::temp().filePath("device_sheet.actual.png").toStdString();
+  lobirex::testing::expectMatchesReference(
+      renderSheet(catalog()), QString::fromUtf8(LOBIREX_GDI_TEST_DATA), "device_sheet.png", 0.003);
 }
 
 TEST_F(QtDeviceTest, BatchedLinesDrawTheSamePixels) {
@@ -227,7 +187,7 @@ TEST_F(QtDeviceTest, BatchedLinesDrawTheSamePixels) {
   };
   const QImage batched = draw(true);
   const QImage single = draw(false);
-  EXPECT_EQ(differingShare(batched, single), 0.0);
+  EXPECT_EQ(lobirex::testing::differingShare(batched, single), 0.0);
   EXPECT_NE(batched.pixel(0, 0), QColor(Qt::black).rgb());
 }
 

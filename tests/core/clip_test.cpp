@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Segment intersection and cutting a segment at a rectangle.
-#include "engines/clip.h"
+#include "core/clip.h"
 
 #include <gtest/gtest.h>
 
-namespace lobirex::engines {
+namespace lobirex::core {
 namespace {
 
 constexpr float kTol = 1e-4f;
@@ -107,4 +107,4 @@ TEST(ClipSegmentToRect, ClipFoundIsTheLeftEdgeResult) {
 }
 
 }  // namespace
-}  // namespace lobirex::engines
+}  // namespace lobirex::core

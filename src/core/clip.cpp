@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/clip.h"
+#include "core/clip.h"
 
 #include <cmath>
 
-namespace lobirex::engines {
+namespace lobirex::core {
 
 namespace {
 
@@ -82,4 +82,4 @@ bool ClipSegmentToRect(ClipResults& r, float xLeft, float yBottom, float xRight,
   return cut;
 }
 
-}  // namespace lobirex::engines
+}  // namespace lobirex::core

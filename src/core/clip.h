@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace lobirex::engines {
+namespace lobirex::core {
 
 // Results of the last clipping call, owned by the caller that draws (one per drawing pass).
 struct ClipResults {
@@ -32,4 +32,4 @@ void ClipSegment(ClipResults& r, float x1, float y1, float x2, float y2, float x
 bool ClipSegmentToRect(ClipResults& r, float xLeft, float yBottom, float xRight, float yTop,
                        float x1, float y1, float x2, float y2);
 
-}  // namespace lobirex::engines
+}  // namespace lobirex::core

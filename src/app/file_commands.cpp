@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/file_commands.h"
+
+#include "app/graph_readers.h"
+#include "axes/default_settings_files.h"
+#include "core/graph_file.h"
+#include "core/name_tables.h"
+#include "core/path_text.h"
+#include "core/recent_files.h"
+
+namespace lobirex::app {
+
+namespace {
+
+// The folder part of a path, empty when it names none.
+std::string folderOf(std::string_view path) {
+  const std::string title = core::FileTitleOfPath(path);
+  if (title.size() >= path.size()) return {};
+  return std::string(path.substr(0, path.size() - title.size()));
+}
+
+}  // namespace
+
+void resetForNewGraph(core::Document& doc, core::DialogFlags& flags,
+                      const std::filesystem::path& settingsDir) {
+  doc.GraphModified = core::kTrue;
+  doc.AxisCount = 1;
+  flags.CurrentTrace = 1;
+
+  for (int s = 1; s <= core::kMaxSeries; ++s) {
+    core::SeriesStyle& style = doc.series[static_cast<std::size_t>(s)];
+    style = core::defaultSeriesStyle(s);
+    style.SeriesAxisNo = 1;
+    style.SeriesLineType = core::LineTypeCode("実線");
+    style.SeriesMarkerType = core::MarkerTypeCode("なし");
+  }
+  // The first six series are told apart by their line types.
+  const char* const kFirstLineTypes[] = {"短破線", "長破線", "点線", "１点鎖線", "２点鎖線"};
+  for (int s = 2; s <= 6; ++s) {
+    doc.series[static_cast<std::size_t>(s)].SeriesLineType =
+        core::LineTypeCode(kFirstLineTypes[s - 2]);
+  }
+
+  doc.linePattern() = core::LinePattern{};
+
+  doc.SpecLineCount = 0;
+  for (int a = 1; a <= core::kMaxAxes; ++a) {
+    doc.axes[static_cast<std::size_t>(a)].SpecLinesOnAxis = core::kTrue;
+  }
+  for (int k = 1; k <= core::kMaxSpecLines; ++k) {
+    auto& onAxis = doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis;
+    for (int a = 1; a <= core::kMaxAxes; ++a) onAxis[static_cast<std::size_t>(a)] = core::kTrue;
+  }
+  const std::int16_t solid = core::LineTypeCode("実線");
+  const std::int16_t shortDash = core::LineTypeCode("短破線");
+  const core::SpecLineSetting settings[core::kSpecLineSettings] = {
+      {0x000000, solid, 0.5f},     {0xFF0000, solid, 0.5f},     {0x00FF00, solid, 0.5f},
+      {0xFF00FF, solid, 0.5f},     {0xFFFF00, solid, 0.5f},     {0x0000FF, solid, 0.5f},
+      {0x000000, shortDash, 0.5f}, {0xFF0000, shortDash, 0.5f}, {0x0000FF, shortDash, 0.5f}};
+  for (int s = 1; s <= core::kSpecLineSettings; ++s) {
+    doc.specLineSets[static_cast<std::size_t>(s)] = settings[s - 1];
+  }
+  doc.SpecLineSymmetric = core::kFalse;
+
+  doc.TraceCount = 0;
+  doc.PoolNext = 1;
+  doc.LineCount = 0;
+  doc.RectCount = 0;
+  doc.EllipseCount = 0;
+  doc.TextCount = 0;
+  doc.analysisSettings() = core::AnalysisSettings{};
+
+  axes::loadNewAxisDefaults(settingsDir, doc.newAxisDefaults());
+  axes::loadDefaultDrawSettings(settingsDir, doc.defaultDrawSettings());
+}
+
+std::string saveAsProposal(std::string_view graphFileName) {
+  std::string name(graphFileName);
+  switch (chooseGraphReader(name)) {
+    case GraphReaderKind::Rect:
+    case GraphReaderKind::Polar:
+    case GraphReaderKind::HalfPolar:
+      // Only the native format is written: keeping an older extension would give a file
+      // that its own name sends to the wrong reader.
+      name.replace(name.size() - 3, 3, "lxc");
+      break;
+    case GraphReaderKind::Graph:
+    case GraphReaderKind::None:
+      break;
+  }
+  return name;
+}
+
+FileCommands::FileCommands(core::Document& doc, core::PageView& view, core::DialogFlags& flags,
+                           MainWindowState& state, MainWindowPort& window,
+                           MainController& controller, Services services)
+    : m_doc(doc),
+      m_view(view),
+      m_flags(flags),
+      m_state(state),
+      m_window(window),
+      m_controller(controller),
+      m_services(services) {}
+
+void FileCommands::attach() {
+  m_controller.setCommand("mnuFileNew", [this] { newGraph(); });
+  m_controller.setCommand("mnuFileOpen", [this] { open(); });
+  m_controller.setCommand("mnuFileOsave", [this] { save(); });
+  m_controller.setCommand("mnuFileNsave", [this] { saveAs(); });
+  for (int i = 0; i < kRecentMenuEntries; ++i) {
+    m_controller.setCommand(menuArrayName("mnufilelist", i), [this, i] { openRecent(i); });
+  }
+}
+
+bool FileCommands::askYesNo(std::string_view text, std::string_view title) {
+  ui::MessageRequest box;
+  box.text = std::string(text);
+  box.title = std::string(title);
+  box.icon = ui::MsgIcon::Question;
+  box.buttons = ui::MsgButtons::YesNo;
+  return m_services.messages.show(box) == ui::MsgResult::Yes;
+}
+
+void FileCommands::newGraph() {
+  if (m_doc.GraphModified == core::kTrue && !askYesNo(kNewGraphQuestion, kNewGraphTitle)) return;
+  const std::optional<axes::NewAxisPreset> kind = m_services.newGraph.chooseAxisKind();
+  if (!kind) return;
+
+  m_flags.EditAxisIndex = 1;
+  // The dialog builds on a scratch copy of slot 1: until its OK the open graph stays whole,
+  // current axis and display switch included.
+  std::optional<core::Axis> axis = m_services.newGraph.buildNewAxis(*kind, m_doc, 1);
+  if (!axis) return;
+
+  m_doc.axes[1] = std::move(*axis);
+  m_doc.axes[1].RebuildScaleLabels = core::kTrue;
+  m_doc.CurrentAxis = 1;
+  m_doc.CurrentAxisOnly = core::kFalse;
+  resetForNewGraph(m_doc, m_flags, m_state.SettingsDir);
+  m_state.LoadInProgress = 0;
+  m_doc.GraphFileName = std::string(kNewGraphName);
+
+  m_state.caption = "Lobirex-[" + m_doc.GraphFileName + "]";
+  m_window.setCaption(m_state.caption);
+  // A new graph has no file to save over yet.
+  setOpenGraphMenus(m_state.menus, false, 1, 1);
+  m_window.menusChanged();
+  m_view.ZoomRequest = core::kZoomWholeGraph;
+  m_view.ZoomMode = core::kZoomWholeGraph;
+
+  m_window.clearWindow();
+  m_window.setBusy(true);
+  m_controller.formResize();
+  m_window.setBusy(false);
+  m_view.ZoomRequest = 0;
+}
+
+void FileCommands::finishOpen() {
+  m_controller.presentOpenedGraph();
+  m_window.clearWindow();
+  m_window.setBusy(true);
+  m_controller.formResize();
+  m_window.setBusy(false);
+  m_view.ZoomRequest = 0;
+  m_doc.GraphModified = core::kFalse;
+}
+
+void FileCommands::open() {
+  if (m_doc.GraphModified == core::kTrue && !askYesNo(kOpenQuestion, kOpenTitle)) return;
+  ui::FileDialogRequest request;
+  request.mode = ui::FileDialogMode::Open;
+  request.title = std::string(kOpenDialogTitle);
+  request.filter = std::string(kOpenDialogFilter);
+  request.directory = folderOf(m_doc.GraphFileName);
+  request.mustExist = true;
+  const std::optional<std::string> path = m_services.files.choose(request);
+  if (!path || path->empty()) return;
+  if (!m_controller.readGraph(*path)) return;
+  finishOpen();
+}
+
+void FileCommands::openRecent(int index) {
+  if (index < 0 || index >= m_state.recent.RecentCount) return;
+  if (m_doc.GraphModified == core::kTrue && !askYesNo(kOpenQuestion, kOpenTitle)) return;
+  // A copy: opening the entry reorders the list it lives in.
+  const std::string path = m_state.recent.RecentFiles[static_cast<std::size_t>(index + 1)];
+  if (path.empty()) return;
+  // The entry stays in the list when its file cannot be read: the file may come back.
+  if (!m_controller.readGraph(path, kRecentBadFileText)) return;
+  finishOpen();
+}
+
+void FileCommands::showSaveFailure(const std::string& message) {
+  ui::MessageRequest box;
+  box.text = message.empty() ? std::string(core::kSaveFailedMessage) : message;
+  box.title = std::string(kSaveFailedTitle);
+  box.icon = ui::MsgIcon::Warning;
+  m_services.messages.show(box);
+}
+
+void FileCommands::save() {
+  // Saving over is offered only for a graph that came from or went to a native file.
+  if (!m_state.menus.enabled("mnuFileOsave")) return;
+  ui::MessageRequest question;
+  question.text = std::string(kOverwriteQuestion);
+  question.title = std::string(kOverwriteTitle);
+  question.icon = ui::MsgIcon::Warning;
+  question.buttons = ui::MsgButtons::OkCancel;
+  if (m_services.messages.show(question) != ui::MsgResult::Ok) return;
+
+  m_window.setBusy(true);
+  const core::FileStatus status =
+      core::SaveGraphFile(m_doc, std::filesystem::path(m_doc.GraphFileName), m_services.messages);
+  m_window.setBusy(false);
+  if (!status.ok()) {
+    showSaveFailure(status.message);
+    return;
+  }
+  m_doc.GraphModified = core::kFalse;
+}
+
+void FileCommands::saveAs() {
+  std::string selected;
+  for (;;) {
+    m_doc.GraphFileName = saveAsProposal(m_doc.GraphFileName);
+    ui::FileDialogRequest request;
+    request.mode = ui::FileDialogMode::Save;
+    request.title = std::string(kSaveDialogTitle);
+    request.filter = std::string(kSaveDialogFilter);
+    request.defaultExtension = "lxc";
+    request.fileName = m_doc.GraphFileName;
+    request.confirmOverwrite = true;
+    const std::optional<std::string> chosen = m_services.files.choose(request);
+    if (!chosen || chosen->empty()) return;
+    selected = *chosen;
+
+    m_window.setBusy(true);
+    const core::FileStatus status =
+        core::SaveGraphFile(m_doc, std::filesystem::path(selected), m_services.messages);
+    m_window.setBusy(false);
+    if (status.ok()) break;
+    // The old file, if any, is still whole: the user picks another place or gives up.
+    showSaveFailure(status.message);
+  }
+
+  m_doc.GraphFileName = selected;
+  m_state.caption = "Lobirex-[" + core::FileTitleOfPath(m_doc.GraphFileName) + "]";
+  m_window.setCaption(m_state.caption);
+  m_doc.GraphModified = core::kFalse;
+  m_state.menus.setEnabled("mnuFileOsave", true);
+  if (core::PushRecentFile(m_state.recent, m_doc.GraphFileName) == 1) {
+    m_controller.rewriteRecentList();
+  }
+  m_window.menusChanged();
+}
+
+}  // namespace lobirex::app

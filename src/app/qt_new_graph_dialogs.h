@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialogs of File > New on the screen: frmAxisSel and the six new-axis forms. The forms
+// are bound to a scratch document of their own, so what they store reaches the graph only
+// through the axis handed back after OK.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "app/file_commands.h"
+#include "app/main_controller.h"
+#include "axes/new_axis_dialogs.h"
+#include "platform/ui/qt/modal_show_service.h"
+
+namespace lobirex::app {
+
+class QtNewGraphDialogs final : public NewGraphDialogs {
+ public:
+  // `state` gives the settings folder of the preset files once start-up has set it.
+  QtNewGraphDialogs(core::DialogFlags& flags, const MainWindowState& state,
+                    ui::MessageService& messages, ui::ModalShowService& shows, QWidget* parent);
+  ~QtNewGraphDialogs() override;
+
+  std::optional<axes::NewAxisPreset> chooseAxisKind() override;
+  std::optional<core::Axis> buildNewAxis(axes::NewAxisPreset preset, const core::Document& doc,
+                                         int slot) override;
+
+ private:
+  core::DialogFlags& m_flags;
+  const MainWindowState& m_state;
+  ui::MessageService& m_messages;
+  ui::ModalShowService& m_shows;
+  QPointer<QWidget> m_parent;
+  std::unique_ptr<core::Document> m_scratch;
+  std::unique_ptr<axes::frmAxisSel> m_axisSel;
+  std::unique_ptr<axes::NewAxisForms> m_forms;
+};
+
+}  // namespace lobirex::app

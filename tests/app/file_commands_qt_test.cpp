@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file commands through the real window and forms, with the boxes, the choosers and the
+// modal shows answered by the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "app/frm_main.h"
+#include "core/graph_file.h"
+#include "platform/fs/files.h"
+#include "platform/fs/temp_folder.h"
+#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/scripted_message_service.h"
+
+namespace lobirex::app {
+namespace {
+
+void ensureApp() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "app_qt_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+void press(QDialog& d, const char* button) {
+  auto* b = d.findChild<QPushButton*>(button);
+  ASSERT_NE(b, nullptr) << button;
+  b->click();
+}
+
+std::string image(const core::Document& doc) {
+  const core::GraphImage img = core::graphFileImage(doc);
+  EXPECT_TRUE(img.ok()) << img.error;
+  return img.bytes;
+}
+
+class FileCommandsOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApp();
+    window = std::make_unique<frmMain>(session, printers, standardGraphReaders(session.state.fonts),
+                                       WindowServices{&messages, &shows, &files});
+    StartupEnvironment env;
+    env.settingsDir = dir.path();
+    ASSERT_TRUE(window->load(env));
+    window->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    // Every scripted answer was asked for.
+    EXPECT_EQ(messages.pendingAnswers(), 0u);
+    EXPECT_EQ(files.pendingAnswers(), 0u);
+  }
+
+  // File > New of the kind behind `option`, the new-axis dialog given `title` and then
+  // `button` (cmdOK or cmdCancel).
+  void newGraph(const char* option, const QString& title, const char* button = "cmdOK") {
+    shows.push([option](QDialog& d) {
+      auto* opt = d.findChild<QRadioButton*>(option);
+      ASSERT_NE(opt, nullptr) << option;
+      opt->setChecked(true);
+      press(d, "cmdOK");
+    });
+    shows.push([title, button](QDialog& d) {
+      d.findChild<QLineEdit*>("rtxMtitle")->setText(title);
+      press(d, button);
+    });
+    if (session.doc->GraphModified == core::kTrue) messages.pushAnswer(ui::MsgResult::Yes);
+    window->action("mnuFileNew")->trigger();
+  }
+
+  fs::testing::TempFolder dir;
+  MainSession session;
+  FixedPrinterService printers{{builtInPdfPrinter()}};
+  ui::ScriptedMessageService messages;
+  ui::ScriptedModalShowService shows;
+  ui::ScriptedFileDialogService files;
+  std::unique_ptr<frmMain> window;
+};
+
+TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {
+  const std::pair<const char*, std::int16_t> kinds[] = {
+      {"optRectan", core::kAxisRect},      {"optPolar", core::kAxisPolar},
+      {"optHpolar", core::kAxisHalfPolar}, {"optRectanS", core::kAxisRect},
+      {"optPollin", core::kAxisPolar},     {"optSmith", core::kAxisSmith}};
+  std::vector<std::string> saved;
+  for (const auto& [option, kind] : kinds) {
+    SCOPED_TRACE(option);
+    const QString title = QStringLiteral("放射パターン %1").arg(saved.size() + 1);
+    newGraph(option, title);
+    core::Document& doc = *session.doc;
+    ASSERT_EQ(doc.AxisCount, 1);
+    EXPECT_EQ(doc.axes[1].AxisKind, kind);
+    EXPECT_EQ(QString::fromStdString(doc.axes[1].MainTitleText), title);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lobirex-[noname.lxc]"));
+    EXPECT_FALSE(window->action("mnuFileOsave")->isEnabled());
+
+    const std::string path = (dir / (std::string(option) + ".lxc")).string();
+    files.pushAnswer(path);
+    window->action("mnuFileNsave")->trigger();
+    EXPECT_EQ(files.requests().back().fileName, "noname.lxc");
+    const std::string bytes = image(doc);
+    EXPECT_TRUE(fs::readFile(path).bytes == bytes) << "the file differs from the graph";
+    EXPECT_EQ(window->windowTitle(),
+              QString::fromStdString("Lobirex-[" + std::string(option) + ".lxc]"));
+    EXPECT_TRUE(window->action("mnuFileOsave")->isEnabled());
+    saved.push_back(path);
+
+    // Another new graph, then the saved one opened again over it.
+    newGraph("optSmith", QStringLiteral("別"));
+    EXPECT_FALSE(image(doc) == bytes);
+    messages.pushAnswer(ui::MsgResult::Yes);
+    files.pushAnswer(path);
+    window->action("mnuFileOpen")->trigger();
+    EXPECT_TRUE(image(doc) == bytes) << "the opened graph differs from the saved one";
+    EXPECT_EQ(doc.GraphModified, core::kFalse);
+    EXPECT_EQ(window->windowTitle(),
+              QString::fromStdString("Lobirex-[" + std::string(option) + ".lxc]"));
+  }
+  // The recent entries, most recent first; the oldest of seven would fall off.
+  for (int i = 0; i < 6; ++i) {
+    QAction* entry = window->action(menuArrayName("mnufilelist", i));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text().toStdString(), saved[static_cast<std::size_t>(5 - i)]);
+  }
+  EXPECT_FALSE(window->action("mnufilelist(6)")->isVisible());
+
+  // A recent entry opens its graph.
+  window->action("mnufilelist(5)")->trigger();
+  EXPECT_EQ(session.doc->GraphFileName, saved[0]);
+  EXPECT_EQ(session.doc->axes[1].AxisKind, core::kAxisRect);
+  EXPECT_EQ(window->action("mnufilelist(0)")->text().toStdString(), saved[0]);
+  EXPECT_TRUE(messages.shown().size() == 6u) << messages.shown().size();  // the open questions
+}
+
+TEST_F(FileCommandsOnScreen, CancelInTheNewAxisDialogKeepsTheGraph) {
+  newGraph("optRectan", QStringLiteral("残す"));
+  session.doc->CurrentAxisOnly = core::kTrue;
+  const std::string kept = image(*session.doc);
+  newGraph("optPolar", QStringLiteral("捨てる"), "cmdCancel");
+  EXPECT_TRUE(image(*session.doc) == kept) << "the kept graph changed";
+  EXPECT_EQ(session.doc->axes[1].MainTitleText, "残す");
+  EXPECT_EQ(session.doc->CurrentAxisOnly, core::kTrue);
+  EXPECT_EQ(shows.shows(), 4);
+}
+
+TEST_F(FileCommandsOnScreen, ScaleLabelOverflowIsShownOnceAfterThePass) {
+  newGraph("optRectan", QStringLiteral("軸"));
+  messages.clear();
+  session.drawing.ScaleLabelOverflow = true;
+  window->controller().formResize();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, "ERROR! Number of Scale Characters must be <= 100. ");
+  EXPECT_EQ(messages.shown()[0].title, "Lobirex");
+  EXPECT_FALSE(session.drawing.ScaleLabelOverflow);
+  window->controller().formResize();
+  EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+}  // namespace
+}  // namespace lobirex::app
