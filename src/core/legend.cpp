@@ -15,10 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 16> kCircled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧",
                                                        "⑨", "⑩", "⑪", "⑫", "⑬", "⑭", "⑮", "⑯"};
 
-bool isPureWhite(Colorref c) {
-  return (c & 0xFFFFFFu) == 0xFFFFFFu;
-}
-
 // The block's box for an anchor code; an unknown code gives a box of no size at the origin.
 void placeBlock(LegendLayout& l, std::int16_t anchor, float x, float y) {
   const float w = l.width;

@@ -14,6 +14,10 @@ inline constexpr std::int16_t kFalse = 0;
 
 inline constexpr Colorref kBlack = 0x000000;
 inline constexpr Colorref kWhite = 0xFFFFFF;
+
+// Pure white lines are not drawn and their series stay out of the legend: white is how a
+// user hides a trace on white paper.
+constexpr bool isPureWhite(Colorref c) { return (c & 0xFFFFFFu) == 0xFFFFFFu; }
 inline constexpr Colorref kRed = 0x0000FF;
 
 inline constexpr std::int16_t kProgramVersion = 252;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_pass.h"
 
+#include "platform/text/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -26,9 +28,9 @@ void selectOwnPen(DrawingState& state, gdi::Device& dev, const gdi::LogPen& pen)
 void applyMapping(gdi::Device& dev, double w, double h, double tppX, double tppY) {
   dev.setMapMode(gdi::MapMode::Anisotropic);
   dev.setWindowOrg({0, 0});
-  dev.setWindowExt({roundHalfEven(w), roundHalfEven(h)});
+  dev.setWindowExt({text::roundToDevice(w), text::roundToDevice(h)});
   dev.setViewportOrg({0, 0});
-  dev.setViewportExt({roundHalfEven(w / tppX), roundHalfEven(h / tppY)});
+  dev.setViewportExt({text::roundToDevice(w / tppX), text::roundToDevice(h / tppY)});
 }
 
 // The printable area of a device in 1/1440 inch.
@@ -166,9 +168,9 @@ bool SetupPageMapping(const PageContext& ctx) {
       // The paper as a white sheet (the preview's background is black).
       selectOwnPen(st, dev, gdi::LogPen{gdi::PenStyle::Solid, 0, gdi::rgb(255, 255, 255)});
       dev.setSurfaceFill(gdi::rgb(255, 255, 255));
-      dev.rectangle(roundHalfEven(view.ViewScreenLeft), roundHalfEven(view.ViewScreenTop),
-                    roundHalfEven(view.ViewScreenLeft + view.ViewScreenWidth),
-                    roundHalfEven(view.ViewScreenTop + view.ViewScreenHeight));
+      dev.rectangle(text::roundToDevice(view.ViewScreenLeft), text::roundToDevice(view.ViewScreenTop),
+                    text::roundToDevice(view.ViewScreenLeft + view.ViewScreenWidth),
+                    text::roundToDevice(view.ViewScreenTop + view.ViewScreenHeight));
       dev.setSurfaceFill(std::nullopt);
       return true;
     }

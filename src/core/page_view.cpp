@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_view.h"
 
+#include "platform/text/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,7 +31,7 @@ float toDeviceY(const PageView& view, float y) {
 }
 
 gdi::Point toDevicePoint(const PageView& view, float x, float y) {
-  return {roundHalfEven(toDeviceX(view, x)), roundHalfEven(toDeviceY(view, y))};
+  return {text::roundToDevice(toDeviceX(view, x)), text::roundToDevice(toDeviceY(view, y))};
 }
 
 float toPageX(const PageView& view, float sx) {
@@ -187,17 +189,9 @@ void setMetafileViewRect(PageView& view, float dx, float dy) {
 }
 
 gdi::Size metafileWindowExt(float dx, float dy) {
-  return {roundHalfEven(dx * 1.1f * kPrinterUnitsPerMm),
-          roundHalfEven(dy * 1.1f * kPrinterUnitsPerMm)};
+  return {text::roundToDevice(dx * 1.1f * kPrinterUnitsPerMm),
+          text::roundToDevice(dy * 1.1f * kPrinterUnitsPerMm)};
 }
 
-std::int32_t roundHalfEven(double v) {
-  // The default floating-point environment rounds to nearest, ties to even. Far-off
-  // points (a huge zoom) are pinned to the device's range instead of wrapping.
-  const double r = std::nearbyint(v);
-  if (!(r > -2147483648.0)) return std::numeric_limits<std::int32_t>::min();
-  if (r > 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(r);
-}
 
 }  // namespace lobirex::core

@@ -102,7 +102,4 @@ void setMetafileViewRect(PageView& view, float extentWidthMm, float extentHeight
 // The metafile's window extent for that rectangle (150 x 100 mm gives 9354 x 6236).
 gdi::Size metafileWindowExt(float extentWidthMm, float extentHeightMm);
 
-// Rounds to the nearest integer, halves to the even neighbour.
-std::int32_t roundHalfEven(double v);
-
 }  // namespace lobirex::core

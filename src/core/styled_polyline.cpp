@@ -386,10 +386,6 @@ void drawCycle(const Canvas& cv, const PolylineGeometry& g, std::span<const floa
   walkPattern(g, x, y, cycle, sink);
 }
 
-bool isPureWhite(gdi::ColorRef c) {
-  return (c & 0xFFFFFFu) == 0xFFFFFFu;
-}
-
 }  // namespace
 
 void DrawSolidPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,

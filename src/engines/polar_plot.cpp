@@ -369,10 +369,6 @@ void drawMarkers(const core::Canvas& cv, std::span<const float> angle, std::span
   cv.state.RestoreBrush(cv.form);
 }
 
-bool isPureWhite(gdi::ColorRef c) {
-  return (c & 0xFFFFFFu) == 0xFFFFFFu;
-}
-
 }  // namespace
 
 void DrawPolarSolidPolyline(const core::Canvas& cv, const PolarGeometry& g,
@@ -434,7 +430,7 @@ void DrawPolarStyledPolyline(const core::Canvas& cv, const PolarGeometry& g,
   // pure white, draws no line.
   const bool knownType =
       style.lineType >= core::kLineSolid && style.lineType <= core::kLineDashDotDot;
-  if (knownType && !isPureWhite(style.colour)) {
+  if (knownType && !core::isPureWhite(style.colour)) {
     drawCycle(cv, g, angle, level, style.colour, style.widthMm,
               core::lineCycleOf(p, style.lineType));
   }

@@ -33,12 +33,17 @@ TEST(PageViewTest, WorldWindowAndTransformRoundTrip) {
   EXPECT_FLOAT_EQ(viewUnitsPerMm(v), 56.7f);
 }
 
-TEST(PageViewTest, RoundsHalvesToEvenAndPinsFarPoints) {
-  EXPECT_EQ(roundHalfEven(2.5), 2);
-  EXPECT_EQ(roundHalfEven(3.5), 4);
-  EXPECT_EQ(roundHalfEven(-2.5), -2);
-  EXPECT_EQ(roundHalfEven(1e12), 2147483647);
-  EXPECT_EQ(roundHalfEven(-1e12), -2147483647 - 1);
+TEST(PageViewTest, DevicePointsRoundHalvesToEvenAndPinFarPoints) {
+  PageView v;
+  SetWorldWindow(v, 0, 0, 1, 1);
+  v.ViewScreenLeft = 0;
+  v.ViewScreenTop = 0;
+  v.ViewScreenWidth = 1;
+  v.ViewScreenHeight = 1;
+  EXPECT_EQ(toDevicePoint(v, 2.5f, 3.5f).x, 2);
+  EXPECT_EQ(toDevicePoint(v, 2.5f, 3.5f).y, 4);
+  EXPECT_EQ(toDevicePoint(v, 1e12f, -1e12f).x, 2147483647);
+  EXPECT_EQ(toDevicePoint(v, 1e12f, -1e12f).y, -2147483647 - 1);
 }
 
 TEST(PageViewTest, PercentModesUseTheirScaleAndCentre) {
