@@ -51,16 +51,8 @@ void resetForNewGraph(core::Document& doc, core::DialogFlags& flags,
     auto& onAxis = doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis;
     for (int a = 1; a <= core::kMaxAxes; ++a) onAxis[static_cast<std::size_t>(a)] = core::kTrue;
   }
-  const std::int16_t solid = core::LineTypeCode("実線");
-  const std::int16_t shortDash = core::LineTypeCode("短破線");
-  const core::SpecLineSetting settings[core::kSpecLineSettings] = {
-      {0x000000, solid, 0.5f},     {0xFF0000, solid, 0.5f},     {0x00FF00, solid, 0.5f},
-      {0xFF00FF, solid, 0.5f},     {0xFFFF00, solid, 0.5f},     {0x0000FF, solid, 0.5f},
-      {0x000000, shortDash, 0.5f}, {0xFF0000, shortDash, 0.5f}, {0x0000FF, shortDash, 0.5f}};
-  for (int s = 1; s <= core::kSpecLineSettings; ++s) {
-    doc.specLineSets[static_cast<std::size_t>(s)] = settings[s - 1];
-  }
-  doc.SpecLineSymmetric = core::kFalse;
+  // The nine shared settings as at start-up, mirrored output off.
+  doc.specLineSet() = core::SpecLineSet{};
 
   doc.TraceCount = 0;
   doc.PoolNext = 1;

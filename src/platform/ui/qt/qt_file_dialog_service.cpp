@@ -25,6 +25,8 @@ std::optional<std::string> QtFileDialogService::choose(const FileDialogRequest& 
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  // The descriptions already name their patterns.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   const QStringList filters = qtNameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
