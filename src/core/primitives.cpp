@@ -68,22 +68,10 @@ int arcPointCount(float sweepDeg, float r) {
 // ---------------------------------------------------------------------------------------
 // Drawing
 
-void DrawLine(const Canvas& cv, float x1, float y1, float x2, float y2) {
-  if (cv.measuring()) {
-    cv.state.Extents.Widen(x1, y1);
-    cv.state.Extents.Widen(x2, y2);
-    return;
-  }
-  gdi::Device* dev = cv.device();
-  if (!dev) return;
-  dev->moveTo(mapToDevice(cv.view, x1, y1));
-  dev->lineTo(mapToDevice(cv.view, x2, y2));
-}
-
 namespace {
 
-// A figure between two page corners: both widen the extent; on the device the rectangle or
-// the ellipse of the two mapped corners.
+// A figure between two page points: both widen the extent; on the device the line, the
+// rectangle or the ellipse of the two mapped points.
 template <typename Draw>
 void drawBetweenCorners(const Canvas& cv, float x1, float y1, float x2, float y2, Draw draw) {
   if (cv.measuring()) {
@@ -99,6 +87,13 @@ void drawBetweenCorners(const Canvas& cv, float x1, float y1, float x2, float y2
 }
 
 }  // namespace
+
+void DrawLine(const Canvas& cv, float x1, float y1, float x2, float y2) {
+  drawBetweenCorners(cv, x1, y1, x2, y2, [](gdi::Device& dev, gdi::Point a, gdi::Point b) {
+    dev.moveTo(a);
+    dev.lineTo(b);
+  });
+}
 
 void DrawRectangle(const Canvas& cv, float x1, float y1, float x2, float y2) {
   drawBetweenCorners(cv, x1, y1, x2, y2, [](gdi::Device& dev, gdi::Point a, gdi::Point b) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "core/text_primitives.h"
@@ -14,13 +15,40 @@ bool writesHitBoxes(const core::PageContext& ctx) {
   return ctx.state.OutputTarget == core::kTargetScreen && !ctx.state.measuring();
 }
 
+namespace {
+
+TextSizeMm screenToMm(const core::PageView& v, float cx, float cy) {
+  TextSizeMm s;
+  s.w = std::fabs(v.ViewWidthMm / v.ViewScreenWidth) * cx;
+  s.h = std::fabs(v.ViewHeightMm / v.ViewScreenHeight) * cy;
+  return s;
+}
+
+}  // namespace
+
 TextSizeMm screenTextSize(const core::PageContext& ctx, std::string_view text) {
   const gdi::Size ext = ctx.form.textExtent(text);
-  const core::PageView& v = ctx.view;
-  TextSizeMm s;
-  s.w = std::fabs(v.ViewWidthMm / v.ViewScreenWidth) * static_cast<float>(ext.cx);
-  s.h = std::fabs(v.ViewHeightMm / v.ViewScreenHeight) * static_cast<float>(ext.cy);
-  return s;
+  return screenToMm(ctx.view, static_cast<float>(ext.cx), static_cast<float>(ext.cy));
+}
+
+TextSizeMm lastTextSize(const core::PageContext& ctx) {
+  return screenToMm(ctx.view, ctx.state.LastTextX, ctx.state.LastTextY);
+}
+
+void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
+                      core::Colorref colour, std::int16_t lineType, float widthMm,
+                      std::size_t count) {
+  const core::WorkBuffers& w = ctx.work;
+  core::PolylineGeometry g;
+  g.frame = clip;
+  g.jumps = core::JumpBreak::Off;
+  core::PolylineStyle style;
+  style.colour = colour;
+  style.lineType = lineType;
+  style.widthMm = widthMm;
+  style.markerType = core::kMarkerNone;
+  core::DrawStyledPolyline(ctx.canvas(), g, std::span<const float>(w.WorkAngle).subspan(1, count),
+                           std::span<const float>(w.WorkAmp).subspan(1, count), style);
 }
 
 void clearHitRect(core::HitRect& r) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces the axis drawers share: the screen test for hit boxes, text sizes on the window's
-// device, and the rebuild of an axis' scale-label table.
+// device, grid lines through the work buffers, and the rebuild of an axis' scale-label table.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "core/axis.h"
 #include "core/page_pass.h"
+#include "core/styled_polyline.h"
 
 namespace lobirex::engines {
 
@@ -24,6 +25,14 @@ struct TextSizeMm {
   float h = 0.0f;
 };
 TextSizeMm screenTextSize(const core::PageContext& ctx, std::string_view text);
+// The size in page mm of the block the last text primitive wrote (all its lines together).
+TextSizeMm lastTextSize(const core::PageContext& ctx);
+
+// Entries 1..count of the work buffers (page mm) as one unmarked grid line of `lineType`,
+// cut at `clip`; grid lines pass through the buffers like every polyline of a redraw.
+void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
+                      core::Colorref colour, std::int16_t lineType, float widthMm,
+                      std::size_t count);
 
 void clearHitRect(core::HitRect& r);
 void clearLabelBox(core::ScaleLabel& label);

@@ -21,10 +21,6 @@ void arcTicks(const core::Canvas& cv, const PolarFrame& f, float r, float rise, 
   core::DrawLine(cv, f.Cx + across / 2.0f, f.Cy + r, f.Cx - across / 2.0f, f.Cy + r);
 }
 
-void selectGridPen(const core::PageContext& ctx, const core::Axis& ax) {
-  ctx.state.SelectPen(ctx.form, ctx.canvas().k(), ax.GridLineWidth, ax.GridLineColor);
-}
-
 void drawArcs(const core::PageContext& ctx, const core::Axis& ax, const PolarFrame& f,
               std::int16_t g) {
   const core::Canvas cv = ctx.canvas();
@@ -76,15 +72,7 @@ void drawRadials(const core::PageContext& ctx, const core::Axis& ax, const Polar
         selectGridPen(ctx, ax);
       }
     }
-    for (std::int64_t i = 1; i < f.nThetaM; ++i) {
-      const float phi = theta + static_cast<float>(i) * f.ddTheta;
-      if (g == 0 || g >= 5) {
-        drawRadialTick(cv, f, phi, f.R, f.R - f.tm);
-      } else {
-        drawRadialLine(ctx, f, phi, ax.GridLineColor, type, thin);
-        selectGridPen(ctx, ax);
-      }
-    }
+    drawMinorRadials(ctx, ax, f, theta, g);
   }
 }
 

@@ -227,6 +227,26 @@ void setDefaultDirArrow(Axis& ax) {
   ax.PolarDirArrowHeadAngle = 40.0f;
 }
 
+void readPolarScale(FieldReader& in, Axis& ax, bool withScaleNumberPos) {
+  ax.PolarAmpOuter = in.f32();
+  ax.PolarAmpCenter = in.f32();
+  ax.PolarAmpStep = in.f32();
+  ax.PolarAmpMinorStep = in.f32();
+  if (withScaleNumberPos) ax.PolarScaleNumberPos = in.i16();
+  ax.PolarTopAngle = in.f32();
+  ax.PolarAngleStep = in.f32();
+  ax.PolarAngleMinorStep = in.f32();
+  ax.PolarDirection = in.i16();
+  ax.PolarAngleLabelMode = in.i16();
+  ax.PolarRadius = in.f32();
+  ax.PolarCenterX = in.f32();
+  ax.PolarCenterY = in.f32();
+  for (float step :
+       {ax.PolarAmpStep, ax.PolarAmpMinorStep, ax.PolarAngleStep, ax.PolarAngleMinorStep}) {
+    requireStep(step);
+  }
+}
+
 void requireStep(float step) {
   if (!std::isfinite(step) || step == 0.0f) throw BadFile{};
 }

@@ -61,6 +61,11 @@ void readSpecLinesAndTraces(FieldReader& in, core::Document& doc, std::int16_t m
 // The direction-arrow defaults of a polar axis read from an older file.
 void setDefaultDirArrow(core::Axis& ax);
 
+// The scale, direction and circle fields of the two polar formats, steps checked. The
+// half-circle format has no scale-number position: without `withScaleNumberPos` the axis
+// keeps its value.
+void readPolarScale(FieldReader& in, core::Axis& ax, bool withScaleNumberPos);
+
 // The header areas of the three formats (fields 1 to 23); each returns the version marker.
 std::int16_t readRectHeader(FieldReader& in, core::Axis& ax, const core::OfferedFonts& fonts);
 std::int16_t readPolarHeader(FieldReader& in, core::Axis& ax, const core::OfferedFonts& fonts);

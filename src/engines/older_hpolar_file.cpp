@@ -11,23 +11,7 @@ namespace older {
 
 std::int16_t readHalfPolarHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts) {
   readTitles(in, ax);
-  ax.PolarAmpOuter = in.f32();
-  ax.PolarAmpCenter = in.f32();
-  ax.PolarAmpStep = in.f32();
-  ax.PolarAmpMinorStep = in.f32();
-  // This format has no scale-number position: it keeps its value.
-  ax.PolarTopAngle = in.f32();
-  ax.PolarAngleStep = in.f32();
-  ax.PolarAngleMinorStep = in.f32();
-  ax.PolarDirection = in.i16();
-  ax.PolarAngleLabelMode = in.i16();
-  ax.PolarRadius = in.f32();
-  ax.PolarCenterX = in.f32();
-  ax.PolarCenterY = in.f32();
-  for (float step :
-       {ax.PolarAmpStep, ax.PolarAmpMinorStep, ax.PolarAngleStep, ax.PolarAngleMinorStep}) {
-    requireStep(step);
-  }
+  readPolarScale(in, ax, /*withScaleNumberPos=*/false);
   readCommonHeader(in, ax, fonts, 4);
   // Files without the marker carry the legend offsets where the marker would stand.
   const std::size_t markerPos = in.pos();

@@ -27,10 +27,6 @@ void selectFramePen(const core::PageContext& ctx, const core::Axis& ax) {
   ctx.state.SelectPen(ctx.form, ctx.canvas().k(), ax.FrameLineWidth, ax.FrameLineColor);
 }
 
-void selectGridPen(const core::PageContext& ctx, const core::Axis& ax) {
-  ctx.state.SelectPen(ctx.form, ctx.canvas().k(), ax.GridLineWidth, ax.GridLineColor);
-}
-
 void drawCircles(const core::PageContext& ctx, const core::Axis& ax, const PolarFrame& f,
                  std::int16_t g) {
   const core::Canvas cv = ctx.canvas();
@@ -87,15 +83,7 @@ void drawRadials(const core::PageContext& ctx, const core::Axis& ax, const Polar
       selectGridPen(ctx, ax);
     }
     selectGridPen(ctx, ax);
-    for (std::int64_t i = 1; i < f.nThetaM; ++i) {
-      const float phi = theta + static_cast<float>(i) * f.ddTheta;
-      if (g == 0 || g >= 5) {
-        drawRadialTick(cv, f, phi, f.R, f.R - f.tm);
-      } else {
-        drawRadialLine(ctx, f, phi, ax.GridLineColor, type, thin);
-        selectGridPen(ctx, ax);
-      }
-    }
+    drawMinorRadials(ctx, ax, f, theta, g);
   }
 }
 

@@ -2,10 +2,9 @@
 #include "engines/polar_grid.h"
 
 #include <cmath>
-#include <span>
 
 #include "core/primitives.h"
-#include "core/styled_polyline.h"
+#include "engines/axis_labels.h"
 
 namespace lobirex::engines {
 
@@ -81,15 +80,8 @@ void drawRadialLine(const core::PageContext& ctx, const PolarFrame& f, float phi
   ys[1] = static_cast<float>(f.Cy + f.R * std::sin(phi));
   xs[2] = f.Cx;
   ys[2] = f.Cy;
-  core::PolylineGeometry g;
-  g.frame = core::PlotFrame::pageMm(f.Cx - f.R, f.Cx + f.R, f.Cy - f.R, f.Cy + f.R);
-  g.jumps = core::JumpBreak::Off;
-  core::PolylineStyle style;
-  style.colour = colour;
-  style.lineType = lineType;
-  style.widthMm = widthMm;
-  core::DrawStyledPolyline(ctx.canvas(), g, std::span<const float>(xs).subspan(1, 2),
-                           std::span<const float>(ys).subspan(1, 2), style);
+  drawGridPolyline(ctx, core::PlotFrame::pageMm(f.Cx - f.R, f.Cx + f.R, f.Cy - f.R, f.Cy + f.R),
+                   colour, lineType, widthMm, 2);
 }
 
 void drawRadialTick(const core::Canvas& cv, const PolarFrame& f, float phiDeg, float rho1,
@@ -99,6 +91,25 @@ void drawRadialTick(const core::Canvas& cv, const PolarFrame& f, float phiDeg, f
   const double s = std::sin(phi);
   core::DrawLine(cv, static_cast<float>(f.Cx + rho1 * c), static_cast<float>(f.Cy + rho1 * s),
                  static_cast<float>(f.Cx + rho2 * c), static_cast<float>(f.Cy + rho2 * s));
+}
+
+void selectGridPen(const core::PageContext& ctx, const core::Axis& ax) {
+  ctx.state.SelectPen(ctx.form, ctx.canvas().k(), ax.GridLineWidth, ax.GridLineColor);
+}
+
+void drawMinorRadials(const core::PageContext& ctx, const core::Axis& ax, const PolarFrame& f,
+                      float thetaDeg, std::int16_t g) {
+  const std::int16_t type = gridLineType(g);
+  const float thin = ax.GridLineWidth * 3.0f / 4.0f;
+  for (std::int64_t i = 1; i < f.nThetaM; ++i) {
+    const float phi = thetaDeg + static_cast<float>(i) * f.ddTheta;
+    if (g == 0 || g >= 5) {
+      drawRadialTick(ctx.canvas(), f, phi, f.R, f.R - f.tm);
+    } else {
+      drawRadialLine(ctx, f, phi, ax.GridLineColor, type, thin);
+      selectGridPen(ctx, ax);
+    }
+  }
 }
 
 }  // namespace lobirex::engines

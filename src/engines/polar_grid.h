@@ -66,6 +66,15 @@ std::int16_t effectiveScaleNumberPos(std::int16_t pos);
 void drawRadialLine(const core::PageContext& ctx, const PolarFrame& f, float phiDeg,
                     core::Colorref colour, std::int16_t lineType, float widthMm);
 
+// Selects the grid pen of the axis (its width and colour, solid).
+void selectGridPen(const core::PageContext& ctx, const core::Axis& ax);
+
+// The minor radials of the sector that starts at thetaDeg, for effective grid style g:
+// ticks at the rim for the tick styles, thin grid lines (the grid pen selected again after
+// each) for the line styles.
+void drawMinorRadials(const core::PageContext& ctx, const core::Axis& ax, const PolarFrame& f,
+                      float thetaDeg, std::int16_t g);
+
 // A straight line from (rho1, phi) to (rho2, phi) with the current pen.
 void drawRadialTick(const core::Canvas& cv, const PolarFrame& f, float phiDeg, float rho1,
                     float rho2);

@@ -2,6 +2,7 @@
 #include "engines/polar_titles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -42,6 +43,29 @@ void writeTitle(const core::PageContext& ctx, core::HitRect& rect, std::string_v
   ctx.state.RestoreFont(ctx.form);
 }
 
+// The unit label's alignment and place about the centre of a full circle, by scale-number
+// position 1..9: one coordinate is off by the gap s to the numbers, the other by the ring
+// distance e, each with its sign.
+struct UnitLabelPlace {
+  std::int16_t h;
+  std::int16_t v;
+  bool gapAlongX;  // x = Cx ± s, y = Cy ± e; else x = Cx ± e, y = Cy ± s
+  float xSign;
+  float ySign;
+};
+constexpr std::array<UnitLabelPlace, 10> kUnitLabelPlaces = {{
+    {},                        // (no position 0)
+    {0, 1, true, 1.0f, 1.0f},  // 1: right of the circle (x from Cx + R)
+    {0, 1, true, 1.0f, 1.0f},
+    {2, 1, true, -1.0f, 1.0f},
+    {1, 2, false, -1.0f, 1.0f},
+    {1, 0, false, -1.0f, -1.0f},
+    {2, 1, true, -1.0f, -1.0f},
+    {0, 1, true, 1.0f, -1.0f},
+    {1, 0, false, 1.0f, -1.0f},  // 8, the default
+    {1, 2, false, 1.0f, 1.0f},
+}};
+
 // The unit label: on the radius and side of the amplitude numbers, between the second and
 // third circle (full circle), or under the right half of the diameter (half circle).
 void drawUnitLabel(const core::PageContext& ctx, core::Axis& ax, const PolarFrame& f, int widest,
@@ -68,62 +92,12 @@ void drawUnitLabel(const core::PageContext& ctx, core::Axis& ax, const PolarFram
       e = f.R - 0.5f * f.dr;
       s = static_cast<float>(widest) * F / 2.0f + 0.1f * F;
     }
-    switch (pos) {
-      case 1:
-        h = 0;
-        v = 1;
-        x = f.Cx + f.R + s;
-        y = f.Cy + e;
-        break;
-      case 2:
-        h = 0;
-        v = 1;
-        x = f.Cx + s;
-        y = f.Cy + e;
-        break;
-      case 3:
-        h = 2;
-        v = 1;
-        x = f.Cx - s;
-        y = f.Cy + e;
-        break;
-      case 4:
-        h = 1;
-        v = 2;
-        x = f.Cx - e;
-        y = f.Cy + s;
-        break;
-      case 5:
-        h = 1;
-        v = 0;
-        x = f.Cx - e;
-        y = f.Cy - s;
-        break;
-      case 6:
-        h = 2;
-        v = 1;
-        x = f.Cx - s;
-        y = f.Cy - e;
-        break;
-      case 7:
-        h = 0;
-        v = 1;
-        x = f.Cx + s;
-        y = f.Cy - e;
-        break;
-      case 9:
-        h = 1;
-        v = 2;
-        x = f.Cx + e;
-        y = f.Cy + s;
-        break;
-      default:
-        h = 1;
-        v = 0;
-        x = f.Cx + e;
-        y = f.Cy - s;
-        break;  // 8
-    }
+    const UnitLabelPlace& p = kUnitLabelPlaces[static_cast<std::size_t>(pos)];
+    h = p.h;
+    v = p.v;
+    const float cx = pos == 1 ? f.Cx + f.R : f.Cx;  // 1: beside the separate scale
+    x = cx + p.xSign * (p.gapAlongX ? s : e);
+    y = f.Cy + p.ySign * (p.gapAlongX ? e : s);
   }
   writeTitle(ctx, ax.AmpTitleHitRect, ax.AmpTitleText, ax.AmpTitleFontName, FU,
              ax.AmpTitleFontColor, ax.AmpTitleFontBold, ax.AmpTitleFontItalic, h, v,
@@ -238,10 +212,8 @@ void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const Pola
     core::DrawTextRotated(cv, x, y, ax.SubTitleText);
     if (boxes) {
       // The block as the primitive wrote it, all lines together.
-      const core::PageView& v = ctx.view;
-      const float w = ctx.state.LastTextX * std::fabs(v.ViewWidthMm / v.ViewScreenWidth);
-      const float h = ctx.state.LastTextY * std::fabs(v.ViewHeightMm / v.ViewScreenHeight);
-      core::setHitRect(ax.SubTitleHitRect, x - w / 2.0f, y - h, x + w / 2.0f, y);
+      const TextSizeMm s = lastTextSize(ctx);
+      core::setHitRect(ax.SubTitleHitRect, x - s.w / 2.0f, y - s.h, x + s.w / 2.0f, y);
     }
     ctx.state.RestoreFont(ctx.form);
   } else if (boxes) {

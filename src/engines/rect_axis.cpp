@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "core/name_tables.h"
@@ -125,9 +124,22 @@ class RectAxisDrawer {
     const std::int16_t s = m_ax.AxisGridStyle;
     return s >= 6 ? static_cast<std::int16_t>(s - 5) : s;
   }
+  // One scale of the frame: its values run from `from` in steps of `step` along the sides
+  // lo..hi (page mm); grid lines and ticks cross it between acrossLo and acrossHi.
+  struct Run {
+    bool vertical;
+    float from;
+    float step;
+    float lo;
+    float hi;
+    float acrossLo;
+    float acrossHi;
+  };
+  void across(const Run& r, float p, float c1, float c2);
+  void gridLineAcross(const Run& r, float p);
   // False when the label table overflowed.
-  bool horizontalDivisions(const RectDivisions& dv, bool grid);
-  bool verticalDivisions(const RectDivisions& dv, bool grid);
+  bool scaleNumber(const Run& r, float v, float p);
+  bool divisions(const Run& r, const RectDivisions& dv, bool grid);
   void stopOnOverflow();
   void titles(float widestNumber);
 
@@ -149,93 +161,68 @@ void RectAxisDrawer::gridLine(float x1, float y1, float x2, float y2) {
   w.WorkAngle[2] = x2;
   w.WorkAmp[1] = y1;
   w.WorkAmp[2] = y2;
-  core::PolylineGeometry g;
-  g.frame = core::PlotFrame::pageMm(m_xL, m_xR, m_yB, m_yT);
-  g.jumps = core::JumpBreak::Off;
-  core::PolylineStyle style;
-  style.colour = m_ax.GridLineColor;
-  style.lineType = gridLineType();
-  style.widthMm = m_ax.GridLineWidth;
-  style.markerType = core::kMarkerNone;
-  core::DrawStyledPolyline(m_cv, g, std::span<const float>(w.WorkAngle).subspan(1, 2),
-                           std::span<const float>(w.WorkAmp).subspan(1, 2), style);
+  drawGridPolyline(m_ctx, core::PlotFrame::pageMm(m_xL, m_xR, m_yB, m_yT), m_ax.GridLineColor,
+                   gridLineType(), m_ax.GridLineWidth, 2);
 }
 
-bool RectAxisDrawer::horizontalDivisions(const RectDivisions& dv, bool grid) {
+// A segment across the run at position p, from c1 to c2 on the crossing axis.
+void RectAxisDrawer::across(const Run& r, float p, float c1, float c2) {
+  if (r.vertical)
+    core::DrawLine(m_cv, c1, p, c2, p);
+  else
+    core::DrawLine(m_cv, p, c1, p, c2);
+}
+
+void RectAxisDrawer::gridLineAcross(const Run& r, float p) {
+  if (r.vertical)
+    gridLine(r.acrossLo, p, r.acrossHi, p);
+  else
+    gridLine(p, r.acrossLo, p, r.acrossHi);
+}
+
+// The numbers of the horizontal scale stand centred under the frame; those of the vertical
+// scale right-aligned left of it.
+bool RectAxisDrawer::scaleNumber(const Run& r, float v, float p) {
+  if (!r.vertical)
+    return !m_rebuild ||
+           m_labels.append(core::FormatDecimals(v, m_ax.AngleDecimals), 1, 0, p, m_yB - m_F / 5.0f);
+  std::string text = core::FormatDecimals(v, m_ax.AmpDecimals);
+  // The vertical title keeps clear of the widest number of the current scale, even when the
+  // stored labels were moved or edited.
+  m_widest = std::max(m_widest, core::TextWidthMm(m_cv, text));
+  return !m_rebuild || m_labels.append(std::move(text), 2, 1, m_xL - m_F / 5.0f, p);
+}
+
+bool RectAxisDrawer::divisions(const Run& r, const RectDivisions& dv, bool grid) {
   if (!dv.usable) return true;
   if (dv.majors > kMaxGridMajors) return !m_rebuild;  // more numbers than the table holds
   const std::int16_t style = m_ax.AxisGridStyle;
-  const float step = m_ax.RectXStep;
   const float t = m_tick;
   for (std::int64_t k = 0; k <= dv.majors; ++k) {
-    const float v = snappedValue(m_ax.RectXLeft, step, k);
-    const float px = (v - m_ax.RectXLeft) / dv.unitsPerMm + m_xL;
-    const Place place = classify(px, m_xL, m_xR);
+    const float v = snappedValue(r.from, r.step, k);
+    const float p = (v - r.from) / dv.unitsPerMm + r.lo;
+    const Place place = classify(p, r.lo, r.hi);
     const bool draws = grid && !m_st.measuring();
     if (place == Place::Inside && draws) {
       if (style == 0 || style == 5) {
-        core::DrawLine(m_cv, px, m_yB, px, m_yB + t);
-        if (style == 5) core::DrawLine(m_cv, px, m_yT, px, m_yT - t);
+        across(r, p, r.acrossLo, r.acrossLo + t);
+        if (style == 5) across(r, p, r.acrossHi, r.acrossHi - t);
       } else {
-        gridLine(px, m_yB, px, m_yT);
+        gridLineAcross(r, p);
       }
     }
-    if (place != Place::Outside && m_rebuild &&
-        !m_labels.append(core::FormatDecimals(v, m_ax.AngleDecimals), 1, 0, px, m_yB - m_F / 5.0f))
-      return false;
+    if (place != Place::Outside && !scaleNumber(r, v, p)) return false;
     if (!draws) continue;
     selectGridPen();
     for (std::int64_t j = 1; j <= dv.minors; ++j) {
-      const float q = px + static_cast<float>(j) * dv.minorSpacing;
-      if (q < m_xL + kEdge || q > m_xR - kEdge) continue;
+      const float q = p + static_cast<float>(j) * dv.minorSpacing;
+      if (q < r.lo + kEdge || q > r.hi - kEdge) continue;
       if (style >= 1 && style <= 4) {
-        gridLine(q, m_yB, q, m_yT);
+        gridLineAcross(r, q);
         continue;
       }
-      core::DrawLine(m_cv, q, m_yB, q, m_yB + t / 2.0f);
-      if (style != 0) core::DrawLine(m_cv, q, m_yT, q, m_yT - t / 2.0f);
-    }
-  }
-  return true;
-}
-
-bool RectAxisDrawer::verticalDivisions(const RectDivisions& dv, bool grid) {
-  if (!dv.usable) return true;
-  if (dv.majors > kMaxGridMajors) return !m_rebuild;
-  const std::int16_t style = m_ax.AxisGridStyle;
-  const float step = m_ax.RectYStep;
-  const float t = m_tick;
-  for (std::int64_t k = 0; k <= dv.majors; ++k) {
-    const float v = snappedValue(m_ax.RectYBottom, step, k);
-    const float py = (v - m_ax.RectYBottom) / dv.unitsPerMm + m_yB;
-    const Place place = classify(py, m_yB, m_yT);
-    const bool draws = grid && !m_st.measuring();
-    if (place == Place::Inside && draws) {
-      if (style == 0 || style == 5) {
-        core::DrawLine(m_cv, m_xL, py, m_xL + t, py);
-        if (style == 5) core::DrawLine(m_cv, m_xR, py, m_xR - t, py);
-      } else {
-        gridLine(m_xL, py, m_xR, py);
-      }
-    }
-    if (place != Place::Outside) {
-      std::string text = core::FormatDecimals(v, m_ax.AmpDecimals);
-      // The vertical title keeps clear of the widest number of the current scale, even
-      // when the stored labels were moved or edited.
-      m_widest = std::max(m_widest, core::TextWidthMm(m_cv, text));
-      if (m_rebuild && !m_labels.append(std::move(text), 2, 1, m_xL - m_F / 5.0f, py)) return false;
-    }
-    if (!draws) continue;
-    selectGridPen();
-    for (std::int64_t j = 1; j <= dv.minors; ++j) {
-      const float q = py + static_cast<float>(j) * dv.minorSpacing;
-      if (q < m_yB + kEdge || q > m_yT - kEdge) continue;
-      if (style >= 1 && style <= 4) {
-        gridLine(m_xL, q, m_xR, q);
-        continue;
-      }
-      core::DrawLine(m_cv, m_xL, q, m_xL + t / 2.0f, q);
-      if (style != 0) core::DrawLine(m_cv, m_xR, q, m_xR - t / 2.0f, q);
+      across(r, q, r.acrossLo, r.acrossLo + t / 2.0f);
+      if (style != 0) across(r, q, r.acrossHi, r.acrossHi - t / 2.0f);
     }
   }
   return true;
@@ -273,13 +260,15 @@ void RectAxisDrawer::draw() {
   core::DrawLine(m_cv, m_xL, m_yB, m_xL, m_yT);
   core::DrawLine(m_cv, m_xR, m_yB, m_xR, m_yT);
   selectGridPen();
-  if (!horizontalDivisions(dx, grid)) return stopOnOverflow();
+  if (!divisions({false, m_ax.RectXLeft, m_ax.RectXStep, m_xL, m_xR, m_yB, m_yT}, dx, grid))
+    return stopOnOverflow();
 
   selectFramePen();
   core::DrawLine(m_cv, m_xL, m_yB, m_xR, m_yB);
   core::DrawLine(m_cv, m_xL, m_yT, m_xR, m_yT);
   selectGridPen();
-  if (!verticalDivisions(dy, grid)) return stopOnOverflow();
+  if (!divisions({true, m_ax.RectYBottom, m_ax.RectYStep, m_yB, m_yT, m_xL, m_xR}, dy, grid))
+    return stopOnOverflow();
 
   if (m_rebuild) m_labels.commitTo(m_ax);
   drawScaleLabels(m_ctx, m_ax, core::kTrue,
@@ -370,10 +359,8 @@ void RectAxisDrawer::titles(float widestNumber) {
     const float Y = b - 0.1f * FS + a.SubTitleOffsetY;
     core::DrawTextRotated(m_cv, X, Y, a.SubTitleText);
     if (m_boxes) {
-      const core::PageView& v = m_ctx.view;
-      const float w = std::fabs(v.ViewWidthMm / v.ViewScreenWidth) * m_st.LastTextX;
-      const float h = std::fabs(v.ViewHeightMm / v.ViewScreenHeight) * m_st.LastTextY;
-      core::setHitRect(a.SubTitleHitRect, X - w / 2.0f, Y - h, X + w / 2.0f, Y);
+      const TextSizeMm s = lastTextSize(m_ctx);
+      core::setHitRect(a.SubTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
   } else if (m_boxes) {
     clearHitRect(a.SubTitleHitRect);

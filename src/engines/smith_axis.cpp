@@ -75,19 +75,10 @@ class SmithAxisDrawer {
 };
 
 void SmithAxisDrawer::gridCurve(int count) {
-  core::WorkBuffers& w = m_ctx.work;
-  core::PolylineGeometry g;
-  g.frame = core::PlotFrame::pageMm(m_Cx - m_R, m_Cx + m_R, m_Cy - m_R, m_Cy + m_R);
-  g.jumps = core::JumpBreak::Off;
-  core::PolylineStyle style;
-  style.colour = m_ax.GridLineColor;
-  // The Smith dialogs store a line type code here, not a rectangular grid style.
-  style.lineType = m_ax.AxisGridStyle;
-  style.widthMm = m_ax.GridLineWidth;
-  style.markerType = core::kMarkerNone;
-  const auto n = static_cast<std::size_t>(count);
-  core::DrawStyledPolyline(m_cv, g, std::span<const float>(w.WorkAngle).subspan(1, n),
-                           std::span<const float>(w.WorkAmp).subspan(1, n), style);
+  // The Smith dialogs store a line type code in the grid style, not a rectangular style.
+  drawGridPolyline(m_ctx, core::PlotFrame::pageMm(m_Cx - m_R, m_Cx + m_R, m_Cy - m_R, m_Cy + m_R),
+                   m_ax.GridLineColor, m_ax.AxisGridStyle, m_ax.GridLineWidth,
+                   static_cast<std::size_t>(count));
 }
 
 bool SmithAxisDrawer::resistanceCircles(std::span<const float> values, float G) {
@@ -297,10 +288,8 @@ void SmithAxisDrawer::titles() {
     const float Y = y1 - 0.1f * FS + a.SubTitleOffsetY;
     core::DrawTextRotated(m_cv, X, Y, a.SubTitleText);
     if (m_boxes) {
-      const core::PageView& v = m_ctx.view;
-      const float w = std::fabs(v.ViewWidthMm / v.ViewScreenWidth) * m_st.LastTextX;
-      const float h = std::fabs(v.ViewHeightMm / v.ViewScreenHeight) * m_st.LastTextY;
-      core::setHitRect(a.SubTitleHitRect, X - w / 2.0f, Y - h, X + w / 2.0f, Y);
+      const TextSizeMm s = lastTextSize(m_ctx);
+      core::setHitRect(a.SubTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
   } else if (m_boxes) {
     clearHitRect(a.SubTitleHitRect);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any input either fails to read or reads into a document that can be written.
+// Any input either fails to read or reads into a document that can be written. Built once
+// per older format; LOBIREX_OLDER_KIND (set by CMakeLists.txt) names the format.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   core::OfferedFonts fonts;
   fonts.FontList = {"", "Arial", "ＭＳ ゴシック"};
   fonts.FontCount = 2;
-  if (engines::readOlderGraphImage(engines::OlderFileKind::HalfPolar, bytes, *doc, fonts)) {
+  if (engines::readOlderGraphImage(engines::OlderFileKind::LOBIREX_OLDER_KIND, bytes, *doc,
+                                   fonts)) {
     (void)core::graphFileImage(*doc);
   }
   return 0;
