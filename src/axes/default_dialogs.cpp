@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "axes/settings_store.h"
@@ -74,6 +75,20 @@ ui::FieldBehaviour checked(std::function<bool(const QString&)> accepts) {
     return std::string(ui::kInputErrorText);
   };
   return b;
+}
+
+// True when the values passed their check. Otherwise the field named by the error (brought
+// to the front when it lies on a tab page) shows the message and gets the focus.
+bool passes(ui::FormDialog& form, const std::optional<FieldError>& error) {
+  if (!error) return true;
+  QWidget* field = form.findChild<QWidget*>(qs(error->control));
+  for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->widget(i)->isAncestorOf(field)) tabs->setCurrentIndex(i);
+    }
+  }
+  form.fields().refuse(field, error->message);
+  return false;
 }
 
 }  // namespace
@@ -154,10 +169,7 @@ void frmAxisCopy::okClicked() {
   const AxisCopyValues v = readControls();
   // The copy is only ever made between axes that exist (or the one new axis after them),
   // whatever the fields hold when OK is reached.
-  if (const std::optional<FieldError> e = v.check(m_doc)) {
-    fields().refuse(e->control == "cmbAxcopy1" ? m_source : m_targetBox, e->message);
-    return;
-  }
+  if (!passes(*this, v.check(m_doc))) return;
   if (v.asksOverwrite(m_doc) && messages().show(v.overwriteQuestion()) != ui::MsgResult::Ok) {
     m_targetBox->setFocus(Qt::OtherFocusReason);
     return;
@@ -298,20 +310,14 @@ void frmDefAxpara::onActivate() {
 
 void frmDefAxpara::okClicked() {
   const DefAxparaValues v = readControls();
-  if (const std::optional<FieldError> e = v.check()) {
-    fields().refuse(combo(e->control), e->message);
-    return;
-  }
+  if (!passes(*this, v.check())) return;
   v.apply(m_context.doc.newAxisDefaults());
   finishOk();
 }
 
 void frmDefAxpara::storeClicked() {
   const DefAxparaValues v = readControls();
-  if (const std::optional<FieldError> e = v.checkForStore()) {
-    fields().refuse(combo(e->control), e->message);
-    return;
-  }
+  if (!passes(*this, v.checkForStore())) return;
   if (!confirmDefaultsStore(messages())) return;
   storeSettingsFile(messages(), m_context.settingsDir / std::string(kAxparaFileName),
                     v.fileLines());
@@ -478,20 +484,9 @@ void frmDefDrawSet::onActivate() {
   m_ok->setFocus(Qt::OtherFocusReason);
 }
 
-void frmDefDrawSet::refuse(const FieldError& e) {
-  QWidget* field = findChild<QWidget*>(qs(e.control));
-  for (int i = 0; i < m_tabs->count(); ++i) {
-    if (m_tabs->widget(i)->isAncestorOf(field)) m_tabs->setCurrentIndex(i);
-  }
-  fields().refuse(field, e.message);
-}
-
 void frmDefDrawSet::okClicked() {
   const DefDrawSetValues v = readControls();
-  if (const std::optional<FieldError> e = v.check()) {
-    refuse(*e);
-    return;
-  }
+  if (!passes(*this, v.check())) return;
   // New objects take these from now on; nothing drawn changes, so the graph is not marked
   // modified.
   v.apply(m_context.doc.defaultDrawSettings());
@@ -500,10 +495,7 @@ void frmDefDrawSet::okClicked() {
 
 void frmDefDrawSet::storeClicked() {
   const DefDrawSetValues v = readControls();
-  if (const std::optional<FieldError> e = v.checkForStore()) {
-    refuse(*e);
-    return;
-  }
+  if (!passes(*this, v.checkForStore())) return;
   if (!confirmDefaultsStore(messages())) return;
   if (storeSettingsFile(messages(), m_context.settingsDir / std::string(kDeffigparaFileName),
                         v.fileLines())) {

@@ -103,8 +103,6 @@ class frmDefDrawSet final : public ui::FormDialog {
   void writeControls(const DefDrawSetValues& v);
   void okClicked();
   void storeClicked();
-  // Brings the field's tab to the front and refuses the field.
-  void refuse(const FieldError& e);
 
   DefaultsContext m_context;
   ui::FormColorDialog m_colorDialog;

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "axes/settings_store.h"
 #include "core/limits.h"
@@ -243,12 +242,15 @@ void NewAxisDialog::onActivate() {
   control("rtxMtitle")->setFocus(Qt::OtherFocusReason);
 }
 
+bool NewAxisDialog::passes(const std::optional<FieldError>& error) {
+  if (!error) return true;
+  fields().refuse(control(error->control), error->message);
+  return false;
+}
+
 void NewAxisDialog::okClicked() {
   readControls();
-  if (const std::optional<FieldError> e = m_values->check()) {
-    fields().refuse(control(e->control), e->message);
-    return;
-  }
+  if (!passes(m_values->check())) return;
   const int a = slot();
   if (a < 1 || a > core::kMaxAxes) {
     // No slot to build: nothing is stored and the caller sees a Cancel.
@@ -263,10 +265,7 @@ void NewAxisDialog::storeClicked() {
   readControls();
   // A preset is only stored with values that OK would take, so no later start reads a
   // value that cannot be used.
-  if (const std::optional<FieldError> e = m_values->check()) {
-    fields().refuse(control(e->control), e->message);
-    return;
-  }
+  if (!passes(m_values->checkForStore())) return;
   if (!confirmStore(messages(), std::string(m_values->storeTitle()))) return;
   storeSettingsFile(messages(), m_context.settingsDir / std::string(m_values->presetFileName()),
                     m_values->presetLines());
@@ -274,7 +273,7 @@ void NewAxisDialog::storeClicked() {
 
 // ---- the six forms -------------------------------------------------------------------------
 
-frmNewAR::frmNewAR(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Rectan, context) {
+void NewAxisDialog::layOutRect(bool withDecimals) {
   auto* g = new QGridLayout;
   place(g, 0, 0, "rtxMtitle", 2);
   place(g, 1, 0, "rtxStitle", 2);
@@ -290,74 +289,53 @@ frmNewAR::frmNewAR(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset:
   place(g, 6, 1, "rtxYbot");
   place(g, 7, 1, "rtxYsstep");
   place(g, 8, 1, "rtxWylen");
+  if (withDecimals) {
+    place(g, 9, 0, "cmbDecia");
+    place(g, 9, 1, "cmbDecir");
+  }
   finishLayout(g);
 }
 
-frmNewARSP::frmNewARSP(const NewAxisContext& context)
-    : NewAxisDialog(NewAxisPreset::RectanS, context) {
+void NewAxisDialog::layOutPolar() {
   auto* g = new QGridLayout;
   place(g, 0, 0, "rtxMtitle", 2);
   place(g, 1, 0, "rtxStitle", 2);
-  place(g, 2, 0, "rtxAtitle", 2);
-  place(g, 3, 0, "rtxRtitle");
-  place(g, 3, 1, "chkRoRtitle");
+  place(g, 2, 0, "rtxAtitle");
+  place(g, 2, 1, "chkArrow");
+  place(g, 3, 0, "cmbRtitle");
+  place(g, 3, 1, "rtxWrlen");
   place(g, 4, 0, "cmbGrid");
-  place(g, 5, 0, "rtxXleft");
-  place(g, 6, 0, "rtxXright");
-  place(g, 7, 0, "rtxXsstep");
-  place(g, 8, 0, "rtxWxlen");
-  place(g, 5, 1, "rtxYtop");
-  place(g, 6, 1, "rtxYbot");
-  place(g, 7, 1, "rtxYsstep");
-  place(g, 8, 1, "rtxWylen");
-  place(g, 9, 0, "cmbDecia");
-  place(g, 9, 1, "cmbDecir");
-  finishLayout(g);
-}
-
-namespace {
-
-void polarLayout(NewAxisDialog& f, QGridLayout* g, QGroupBox* direction, QGroupBox* range,
-                 const std::function<void(int, int, std::string_view, int)>& place) {
-  (void)f;
-  place(0, 0, "rtxMtitle", 2);
-  place(1, 0, "rtxStitle", 2);
-  place(2, 0, "rtxAtitle", 1);
-  place(2, 1, "chkArrow", 1);
-  place(3, 0, "cmbRtitle", 1);
-  place(3, 1, "rtxWrlen", 1);
-  place(4, 0, "cmbGrid", 1);
-  place(5, 0, "rtxRout", 1);
-  place(6, 0, "rtxRcen", 1);
-  place(7, 0, "rtxRsstep", 1);
-  place(8, 0, "rtxAxtopa", 1);
-  place(5, 1, "rtxAxadiv", 1);
+  place(g, 5, 0, "rtxRout");
+  place(g, 6, 0, "rtxRcen");
+  place(g, 7, 0, "rtxRsstep");
+  place(g, 8, 0, "rtxAxtopa");
+  place(g, 5, 1, "rtxAxadiv");
   // The two option frames share the rows beside the centre, step and top-angle fields, so
   // those rows keep their own height.
   auto* frames = new QVBoxLayout;
   frames->setContentsMargins(0, 0, 0, 0);
-  frames->addWidget(direction);
-  frames->addWidget(range);
+  frames->addWidget(optionFrame(qs("回転方向"), "optCW", "optCCW"));
+  frames->addWidget(optionFrame(qs("目盛り角度範囲"), "opt360", "opt180"));
   frames->addStretch();
   g->addLayout(frames, 6, 2, 3, 2);
+  finishLayout(g);
 }
 
-}  // namespace
+frmNewAR::frmNewAR(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Rectan, context) {
+  layOutRect(false);
+}
+
+frmNewARSP::frmNewARSP(const NewAxisContext& context)
+    : NewAxisDialog(NewAxisPreset::RectanS, context) {
+  layOutRect(true);
+}
 
 frmNewAP::frmNewAP(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Polar, context) {
-  auto* g = new QGridLayout;
-  polarLayout(*this, g, optionFrame(QString::fromUtf8("回転方向"), "optCW", "optCCW"),
-              optionFrame(QString::fromUtf8("目盛り角度範囲"), "opt360", "opt180"),
-              [&](int r, int c, std::string_view n, int s) { place(g, r, c, n, s); });
-  finishLayout(g);
+  layOutPolar();
 }
 
 frmNewAH::frmNewAH(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Hpolar, context) {
-  auto* g = new QGridLayout;
-  polarLayout(*this, g, optionFrame(QString::fromUtf8("回転方向"), "optCW", "optCCW"),
-              optionFrame(QString::fromUtf8("目盛り角度範囲"), "opt360", "opt180"),
-              [&](int r, int c, std::string_view n, int s) { place(g, r, c, n, s); });
-  finishLayout(g);
+  layOutPolar();
 }
 
 frmNewAPSP::frmNewAPSP(const NewAxisContext& context)

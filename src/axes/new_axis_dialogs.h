@@ -66,8 +66,14 @@ class NewAxisDialog : public ui::FormDialog {
   void place(QGridLayout* grid, int row, int col, std::string_view name, int span = 1);
   QGroupBox* optionFrame(const QString& title, std::string_view first, std::string_view second);
   void finishLayout(QGridLayout* grid);
+  // The layouts the twin forms share: the rectangular one (with the decimals row of the
+  // S-parameter form) and the polar-circle one (also the half circle's).
+  void layOutRect(bool withDecimals);
+  void layOutPolar();
 
  private:
+  // True without an error; else the field named by it shows the message and gets the focus.
+  bool passes(const std::optional<FieldError>& error);
   void okClicked();
   void storeClicked();
   void readControls();

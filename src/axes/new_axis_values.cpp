@@ -10,6 +10,7 @@
 #include "core/axis_init.h"
 #include "core/name_tables.h"
 #include "platform/fs/text_lines.h"
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::axes {
@@ -223,6 +224,17 @@ std::optional<FieldError> NewAxisValues::check() const {
   return crossCheck();
 }
 
+std::optional<FieldError> NewAxisValues::checkForStore() const {
+  if (std::optional<FieldError> e = check()) return e;
+  // A character the Japanese code page lacks would come back as '?' on the next showing.
+  for (std::size_t i = 0; i < m_defs.size(); ++i) {
+    bool lossless = true;
+    text::cp932FromUtf8(m_states[i].text, &lossless);
+    if (!lossless) return FieldError{std::string(m_defs[i].name)};
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> NewAxisValues::escText(const core::Document&, int,
                                                   std::string_view control) const {
   const ControlDef* d = def(control);
@@ -424,12 +436,66 @@ class RectValues final : public NewAxisValues {
   bool m_sParameter;
 };
 
+// ---- the amplitude scale of the polar and Smith presets ------------------------------------
+
+// The polar presets (circle, half circle, S-parameter circle) share the amplitude fields:
+// outer and centre values, ring step and radius, with the same checks, stores and Esc
+// texts. The Smith chart shares the Esc texts of its outer value and radius.
+class PolarScaleValues : public NewAxisValues {
+ protected:
+  using NewAxisValues::NewAxisValues;
+
+  // Outer and centre values at least `minSpan` apart, and a ring count that the polar
+  // initialisation can hold.
+  std::optional<FieldError> ampScaleCheck(float minSpan) const {
+    const float outer = number("rtxRout");
+    const float center = number("rtxRcen");
+    const float span = std::fabs(outer - center);
+    if (!std::isfinite(span) || span < minSpan) return FieldError{"rtxRout"};
+    const std::optional<double> rings = intervalCount(center, outer, number("rtxRsstep"));
+    if (!rings || *rings > kMaxPolarRings) return FieldError{"rtxRsstep"};
+    return std::nullopt;
+  }
+
+  // The three titles, the amplitude scale and the radius. The step runs from the centre
+  // value towards the outer value, whatever sign was typed.
+  void applyTitlesAndScale(core::Axis& ax) const {
+    ax.MainTitleText = text("rtxMtitle");
+    ax.SubTitleText = text("rtxStitle");
+    ax.AngleTitleText = text("rtxAtitle");
+    ax.PolarAmpOuter = number("rtxRout");
+    ax.PolarAmpCenter = number("rtxRcen");
+    ax.PolarAmpStep = number("rtxRsstep");
+    ax.PolarRadius = number("rtxWrlen");
+    ax.PolarAmpMinorStep = ax.PolarAmpStep;
+    if ((ax.PolarAmpOuter - ax.PolarAmpCenter) * ax.PolarAmpStep < 0.0f) {
+      ax.PolarAmpStep = -ax.PolarAmpStep;
+      ax.PolarAmpMinorStep = -ax.PolarAmpMinorStep;
+    }
+  }
+
+ public:
+  // The amplitude fields put back the slot's values with its amplitude decimals, the radius
+  // with one decimal; the titles are emptied.
+  std::optional<std::string> escText(const core::Document& doc, int slot,
+                                     std::string_view c) const override {
+    const core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
+    if (def(c)) {
+      if (c == "rtxRout") return core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
+      if (c == "rtxRcen") return core::FormatDecimals(ax.PolarAmpCenter, ax.AmpDecimals);
+      if (c == "rtxRsstep") return core::FormatDecimals(ax.PolarAmpStep, ax.AmpDecimals);
+      if (c == "rtxWrlen") return core::FormatDecimals(ax.PolarRadius, 1);
+    }
+    return NewAxisValues::escText(doc, slot, c);
+  }
+};
+
 // ---- polar circle and half circle (frmNewAP, frmNewAH) --------------------------------------
 
-class PolarValues final : public NewAxisValues {
+class PolarValues final : public PolarScaleValues {
  public:
   explicit PolarValues(bool half)
-      : NewAxisValues(half ? NewAxisPreset::Hpolar : NewAxisPreset::Polar, defs()) {}
+      : PolarScaleValues(half ? NewAxisPreset::Hpolar : NewAxisPreset::Polar, defs()) {}
 
   static std::vector<ControlDef> defs() {
     return {
@@ -460,16 +526,11 @@ class PolarValues final : public NewAxisValues {
       if (core::IsUnknownUnit(value) != 0) return std::string(kUnitMessage);
       return std::nullopt;
     }
-    return NewAxisValues::leaveRefusal(control, value);
+    return PolarScaleValues::leaveRefusal(control, value);
   }
 
   std::optional<FieldError> crossCheck() const override {
-    const float outer = number("rtxRout");
-    const float center = number("rtxRcen");
-    const float span = std::fabs(outer - center);
-    if (!std::isfinite(span) || span < 0.1f) return FieldError{"rtxRout"};
-    const std::optional<double> rings = intervalCount(center, outer, number("rtxRsstep"));
-    if (!rings || *rings > kMaxPolarRings) return FieldError{"rtxRsstep"};
+    if (auto e = ampScaleCheck(0.1f)) return e;
     // The drawing counts the angle lines of the full circle as 360 / step.
     const float angleStep = number("rtxAxadiv");
     const std::optional<double> lines = intervalCount(0.0f, 360.0f, angleStep);
@@ -479,20 +540,8 @@ class PolarValues final : public NewAxisValues {
 
   void apply(core::Document& doc, int slot) const override {
     core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    ax.MainTitleText = text("rtxMtitle");
-    ax.SubTitleText = text("rtxStitle");
-    ax.AngleTitleText = text("rtxAtitle");
+    applyTitlesAndScale(ax);
     ax.AmpTitleText = text("cmbRtitle") == "なし" ? std::string() : text("cmbRtitle");
-    ax.PolarAmpOuter = number("rtxRout");
-    ax.PolarAmpCenter = number("rtxRcen");
-    ax.PolarAmpStep = number("rtxRsstep");
-    ax.PolarRadius = number("rtxWrlen");
-    ax.PolarAmpMinorStep = ax.PolarAmpStep;
-    // The step runs from the centre value towards the outer value.
-    if ((ax.PolarAmpOuter - ax.PolarAmpCenter) * ax.PolarAmpStep < 0.0f) {
-      ax.PolarAmpStep = -ax.PolarAmpStep;
-      ax.PolarAmpMinorStep = -ax.PolarAmpMinorStep;
-    }
     ax.AngleDecimals = 0;
     ax.AmpDecimals = 0;
     ax.AxisGridStyle = PolarGridTypeCode(text("cmbGrid"));
@@ -504,23 +553,13 @@ class PolarValues final : public NewAxisValues {
     ax.AxisKind = kind();
     core::InitNewAxis(doc, slot);
   }
-
-  std::optional<std::string> escText(const core::Document& doc, int slot,
-                                     std::string_view c) const override {
-    const core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    if (c == "rtxRout") return core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
-    if (c == "rtxRcen") return core::FormatDecimals(ax.PolarAmpCenter, ax.AmpDecimals);
-    if (c == "rtxRsstep") return core::FormatDecimals(ax.PolarAmpStep, ax.AmpDecimals);
-    if (c == "rtxWrlen") return core::FormatDecimals(ax.PolarRadius, 1);
-    return NewAxisValues::escText(doc, slot, c);  // titles: emptied
-  }
 };
 
 // ---- polar circle for S-parameters (frmNewAPSP) -----------------------------------------
 
-class PolarSpValues final : public NewAxisValues {
+class PolarSpValues final : public PolarScaleValues {
  public:
-  PolarSpValues() : NewAxisValues(NewAxisPreset::Pollin, defs()) {}
+  PolarSpValues() : PolarScaleValues(NewAxisPreset::Pollin, defs()) {}
 
   static std::vector<ControlDef> defs() {
     return {
@@ -537,31 +576,12 @@ class PolarSpValues final : public NewAxisValues {
     };
   }
 
-  std::optional<FieldError> crossCheck() const override {
-    const float outer = number("rtxRout");
-    const float center = number("rtxRcen");
-    const float span = std::fabs(outer - center);
-    if (!std::isfinite(span) || span < 0.01f) return FieldError{"rtxRout"};
-    const std::optional<double> rings = intervalCount(center, outer, number("rtxRsstep"));
-    if (!rings || *rings > kMaxPolarRings) return FieldError{"rtxRsstep"};
-    return std::nullopt;
-  }
+  std::optional<FieldError> crossCheck() const override { return ampScaleCheck(0.01f); }
 
   void apply(core::Document& doc, int slot) const override {
     core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    ax.MainTitleText = text("rtxMtitle");
-    ax.SubTitleText = text("rtxStitle");
-    ax.AngleTitleText = text("rtxAtitle");
-    ax.AmpTitleText.clear();
-    ax.PolarAmpOuter = number("rtxRout");
-    ax.PolarAmpCenter = number("rtxRcen");
-    ax.PolarAmpStep = number("rtxRsstep");
-    ax.PolarRadius = number("rtxWrlen");
-    ax.PolarAmpMinorStep = ax.PolarAmpStep;
-    if ((ax.PolarAmpOuter - ax.PolarAmpCenter) * ax.PolarAmpStep < 0.0f) {
-      ax.PolarAmpStep = -ax.PolarAmpStep;
-      ax.PolarAmpMinorStep = -ax.PolarAmpMinorStep;
-    }
+    applyTitlesAndScale(ax);
+    ax.AmpTitleText.clear();  // the axis has no amplitude-axis title
     ax.AngleDecimals = 0;
     ax.AmpDecimals = int16Of(text("cmbDecir"));
     ax.AxisGridStyle = PolarGridTypeCode(text("cmbGrid"));
@@ -574,23 +594,13 @@ class PolarSpValues final : public NewAxisValues {
     core::InitNewAxis(doc, slot);
     ax.LegendPosition = 3;
   }
-
-  std::optional<std::string> escText(const core::Document& doc, int slot,
-                                     std::string_view c) const override {
-    const core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    if (c == "rtxRout") return core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
-    if (c == "rtxRcen") return core::FormatDecimals(ax.PolarAmpCenter, ax.AmpDecimals);
-    if (c == "rtxRsstep") return core::FormatDecimals(ax.PolarAmpStep, ax.AmpDecimals);
-    if (c == "rtxWrlen") return core::FormatDecimals(ax.PolarRadius, 1);
-    return NewAxisValues::escText(doc, slot, c);
-  }
 };
 
 // ---- Smith chart (frmNewAsmth) ----------------------------------------------------------
 
-class SmithValues final : public NewAxisValues {
+class SmithValues final : public PolarScaleValues {
  public:
-  SmithValues() : NewAxisValues(NewAxisPreset::Smith, defs()) {}
+  SmithValues() : PolarScaleValues(NewAxisPreset::Smith, defs()) {}
 
   static std::vector<ControlDef> defs() {
     ControlDef outer = entry("rtxRout", "外周振幅値(&1)：", "1.00", FieldKind::SmithOuter);
@@ -627,14 +637,6 @@ class SmithValues final : public NewAxisValues {
     ax.AxisKind = core::kAxisSmith;
     core::InitNewAxis(doc, slot);
     ax.LegendPosition = 3;
-  }
-
-  std::optional<std::string> escText(const core::Document& doc, int slot,
-                                     std::string_view c) const override {
-    const core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    if (c == "rtxRout") return core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
-    if (c == "rtxWrlen") return core::FormatDecimals(ax.PolarRadius, 1);
-    return NewAxisValues::escText(doc, slot, c);
   }
 };
 

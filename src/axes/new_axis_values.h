@@ -78,6 +78,8 @@ class NewAxisValues {
                                                   std::string_view text) const;
   // Everything OK checks, in the order the user meets it; nullopt when OK may store.
   std::optional<FieldError> check() const;
+  // What the store button accepts: what OK accepts, in texts the preset file can hold.
+  std::optional<FieldError> checkForStore() const;
   // Stores the values into the slot, sets its kind and completes it with InitNewAxis.
   // Call only after check() passed.
   virtual void apply(core::Document& doc, int slot) const = 0;

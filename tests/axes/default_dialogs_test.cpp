@@ -59,6 +59,16 @@ TEST_F(DefaultDialogsTest, CopyToTheNewSlotAsksNothing) {
     EXPECT_EQ(combo(d, "cmbAxcopy1")->count(), 3);
     EXPECT_EQ(combo(d, "cmbAxcopy2")->currentText(), "4");
     EXPECT_EQ(combo(d, "cmbAxcopy2")->count(), 4);
+    // The source field puts its caret behind the text whenever it gets the focus.
+    QLineEdit* source = combo(d, "cmbAxcopy1")->lineEdit();
+    combo(d, "cmbAxcopy1")->setCurrentText("3");
+    source->setCursorPosition(0);
+    focus(d, "cmbAxcopy2");
+    focus(d, "cmbAxcopy1");
+    QApplication::processEvents();
+    EXPECT_EQ(source->cursorPosition(), 1);
+    EXPECT_FALSE(source->hasSelectedText());
+    combo(d, "cmbAxcopy1")->setCurrentText("2");
     click(d, "cmdOK");
   });
   EXPECT_TRUE(form.showModal());
@@ -356,24 +366,20 @@ TEST_F(DefaultDialogsTest, DefDrawSetLineWidthFieldChecksAndKeys) {
   EXPECT_EQ(doc->defaultDrawSettings(), core::DefaultDrawSettings{});
 }
 
-// Renders each form for a look at its layout.
+// Renders each form for a look at its layout (LOBIREX_SHOTS names the folder).
 TEST_F(DefaultDialogsTest, RenderForms) {
-  const char* out = std::getenv("LOBIREX_SHOTS");
-  if (!out) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder to render the forms";
+  if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
   threeAxes();
   frmAxisCopy copy(*doc, flags, msgs, shows);
   frmDefAxpara axpara(context());
   frmDefDrawSet draw(context());
   for (ui::FormDialog* f : std::initializer_list<ui::FormDialog*>{&copy, &axpara, &draw}) {
     shows.push([&](QDialog& d) {
-      QApplication::processEvents();
-      d.grab().save(QString::fromUtf8(out) + "/" + d.objectName() + ".png");
+      shoot(d, d.objectName());
       if (&d == &draw) {
         for (int i = 0; i < 4; ++i) {
           find<QTabWidget>(d, "sstDrawSet")->setCurrentIndex(i);
-          QApplication::processEvents();
-          d.grab().save(QString::fromUtf8(out) + "/frmDefDrawSet_tab" + QString::number(i) +
-                        ".png");
+          shoot(d, "frmDefDrawSet_tab" + QString::number(i));
         }
       }
       click(d, "cmdCancel");

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "core/dialog_transfer.h"
@@ -52,6 +55,22 @@ class FormTest : public ::testing::Test {
   }
   static bool focused(QWidget& form, const char* name) {
     return QApplication::focusWidget() == form.findChild<QWidget*>(name);
+  }
+  // Saves a picture of the shown form as `name`.png into the folder LOBIREX_SHOTS names:
+  // under X (run the tests with QT_QPA_PLATFORM=xcb in xvfb-run) what the screen shows of
+  // the real window, elsewhere the form's own rendering.
+  static void shoot(QWidget& form, const QString& name) {
+    QApplication::processEvents();
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && form.screen()) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+      const QRect r = form.frameGeometry();
+      picture = form.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    } else {
+      picture = form.grab();
+    }
+    EXPECT_TRUE(
+        picture.save(QString::fromLocal8Bit(std::getenv("LOBIREX_SHOTS")) + "/" + name + ".png"));
   }
 
   fs::testing::TempFolder dir;

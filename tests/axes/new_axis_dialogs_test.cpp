@@ -52,14 +52,22 @@ TEST_F(NewAxisDialogsTest, AxisSelRemembersItsChoiceAndCancels) {
 
 TEST_F(NewAxisDialogsTest, EachFormStoresItsKindAtEditAxisIndex) {
   NewAxisForms forms(context());
-  const std::pair<NewAxisPreset, int> kinds[] = {
-      {NewAxisPreset::Rectan, 1},  {NewAxisPreset::Polar, 2},  {NewAxisPreset::Hpolar, 3},
-      {NewAxisPreset::RectanS, 1}, {NewAxisPreset::Pollin, 2}, {NewAxisPreset::Smith, 4}};
+  const struct {
+    NewAxisPreset preset;
+    int kind;
+    const char* caption;
+  } kinds[] = {{NewAxisPreset::Rectan, 1, "新規座標軸設定(直角座標)"},
+               {NewAxisPreset::Polar, 2, "新規座標軸設定(極座標円)"},
+               {NewAxisPreset::Hpolar, 3, "新規座標軸設定(極座標半円)"},
+               {NewAxisPreset::RectanS, 1, "新規座標軸設定(直角座標Sパラ)"},
+               {NewAxisPreset::Pollin, 2, "新規座標軸設定(極座標軸（Sパラ）)"},
+               {NewAxisPreset::Smith, 4, "新規座標軸設定（スミスチャート）"}};
   int slot = 1;
-  for (const auto& [preset, kind] : kinds) {
+  for (const auto& [preset, kind, caption] : kinds) {
     flags.EditAxisIndex = static_cast<std::int16_t>(slot);
     NewAxisDialog& form = forms.form(preset);
     EXPECT_EQ(&form, &forms.form(preset));  // created once
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(caption));
     shows.push([&](QDialog& d) {
       EXPECT_TRUE(focused(d, "rtxMtitle"));
       edit(d, "rtxMtitle")->setText("title " + QString::number(slot));
@@ -236,11 +244,16 @@ TEST_F(NewAxisDialogsTest, StoreRefusesBadValuesAndReportsWriteErrors) {
     click(d, "cmdMEM");
     EXPECT_TRUE(focused(d, "rtxWxlen"));
     edit(d, "rtxWxlen")->setText("120");
+    // A title the Japanese code page cannot hold would come back altered.
+    edit(d, "rtxStitle")->setText(QString::fromUtf8("gain \u20ac"));
+    click(d, "cmdMEM");
+    EXPECT_TRUE(focused(d, "rtxStitle"));
     click(d, "cmdCancel");
   });
   form.showModal();
-  ASSERT_EQ(msgs.shown().size(), 1u);
+  ASSERT_EQ(msgs.shown().size(), 2u);
   EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
+  EXPECT_EQ(msgs.shown()[1].text, "入力パラメータが不正です。");
   EXPECT_FALSE(std::filesystem::exists(dir / "RECTAN.INI"));
 
   msgs.clear();
@@ -281,6 +294,24 @@ TEST_F(NewAxisDialogsTest, PresetWithBothOptionsOffIsShownAsRead) {
   });
   EXPECT_TRUE(form.showModal());
   EXPECT_EQ(doc->axes[1].PolarDirection, -1);
+}
+
+// Renders the kind chooser and each new-axis form for a look at its layout
+// (LOBIREX_SHOTS names the folder).
+TEST_F(NewAxisDialogsTest, RenderForms) {
+  if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  frmAxisSel sel(flags, msgs, shows);
+  shows.push([&](QDialog& d) { shoot(d, d.objectName()); });
+  sel.showModal();
+  NewAxisForms forms(context());
+  for (NewAxisPreset p : {NewAxisPreset::Rectan, NewAxisPreset::Polar, NewAxisPreset::Hpolar,
+                          NewAxisPreset::RectanS, NewAxisPreset::Pollin, NewAxisPreset::Smith}) {
+    shows.push([&](QDialog& d) {
+      shoot(d, d.objectName());
+      click(d, "cmdCancel");
+    });
+    forms.form(p).showModal();
+  }
 }
 
 }  // namespace

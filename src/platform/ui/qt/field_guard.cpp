@@ -198,7 +198,9 @@ bool FieldGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       Field* f = fieldOf(target);
       if (f && f->widget == target && f->behaviour.caretToEnd) {
-        if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        auto* edit = qobject_cast<QLineEdit*>(target);
+        if (auto* combo = qobject_cast<QComboBox*>(target)) edit = combo->lineEdit();
+        if (edit) {
           // After the line edit's own focus handling, which may select everything.
           QPointer<QLineEdit> e(edit);
           QTimer::singleShot(0, this, [e] {
