@@ -250,11 +250,16 @@ void frmMain::menusChanged() {
 DrawAreaSize frmMain::drawArea() {
   // The window may not be shown yet (start-up opens a file before the first show): lay it
   // out now so that the drawing area has its real size.
+  // The resize this causes is the redraw under way, not another one.
+  const bool wasResizing = m_resizing;
+  m_resizing = true;
   syncMenus();
   if (layout()) layout()->activate();
   if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+  m_resizing = wasResizing;
   const QSize px = m_canvas->size();
   if (m_device->image().size() != px && !px.isEmpty()) m_device->resize(px);
+  m_laidOutSize = px;
   const double tpp = twipsPerPixel();
   return {static_cast<float>(px.width() * tpp), static_cast<float>(px.height() * tpp)};
 }
@@ -333,6 +338,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::canvasResized() {
   // The full redraw lays the window out itself; a resize it causes needs no second pass.
   if (!m_loaded || m_resizing) return;
+  // Showing the window announces the size the start-up redraw already used. A keep-scale
+  // redraw then would move a whole-graph view wider than the paper onto the paper's centre,
+  // so a graph opened from the command line would not sit where File > Open puts it.
+  if (m_canvas->size() == m_laidOutSize) return;
   m_resizing = true;
   m_controller->formResize();
   m_resizing = false;

@@ -148,6 +148,7 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   QPointer<frmDispSizeN> m_dispSizeN;
   std::map<std::string, QAction*> m_actions;
   std::map<std::string, QMenu*> m_menus;
+  QSize m_laidOutSize;   // the drawing area of the last full redraw, in pixels
   int m_vScrollTop = 1;  // the vertical bar's value at its top end
   bool m_busy = false;
   bool m_loaded = false;

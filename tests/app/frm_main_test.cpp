@@ -109,8 +109,15 @@ TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
   env.settingsDir = dir.path();
   env.commandLine = graph.string();
   ASSERT_TRUE(window.load(env));
+  const core::PageView placed = session.view;
   window.show();
   QApplication::processEvents();
+  // Showing the window leaves the page where the whole-graph zoom of the open placed it,
+  // as File > Open does (the view is wider than the paper, which a keep-scale redraw would
+  // move to the paper's centre).
+  EXPECT_FLOAT_EQ(session.view.ViewOriginX, placed.ViewOriginX);
+  EXPECT_FLOAT_EQ(session.view.ViewOriginY, placed.ViewOriginY);
+  EXPECT_FLOAT_EQ(session.view.ViewWidthMm, placed.ViewWidthMm);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Lobirex-[one_axis.lxc]"));
   EXPECT_TRUE(window.toolbar()->isVisible());
   EXPECT_TRUE(window.action("mnuAxis")->isEnabled());
