@@ -46,8 +46,9 @@ class NewGraphDialogs {
   // frmAxisSel: the kind chosen, or nullopt after Cancel.
   virtual std::optional<axes::NewAxisPreset> chooseAxisKind() = 0;
   // The new-axis dialog of `preset`, working on a scratch copy of axis slot `slot` of `doc`
-  // (with its new-axis defaults and paper): the axis built after OK, nullopt after Cancel.
-  // `doc` itself is never written.
+  // (with axis 1, its new-axis defaults and paper): the axis built after OK, nullopt after
+  // Cancel. `doc` itself is never written, so the specification-line marks a new axis gets
+  // (SpecLineOnAxis of every line for the slot) are the caller's to set.
   virtual std::optional<core::Axis> buildNewAxis(axes::NewAxisPreset preset,
                                                  const core::Document& doc, int slot) = 0;
 };

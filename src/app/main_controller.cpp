@@ -16,7 +16,9 @@ namespace lobirex::app {
 
 namespace {
 
-constexpr float kPrinterUnitsPerMm = 56.69f;
+// Printer units (1/1440 inch) per millimetre of paper: 56.69, not 1440 / 25.4. The quotient
+// is taken with this exact constant and only then stored in single precision.
+constexpr double kPrinterUnitsPerMm = 56.69;
 constexpr float kFallbackPrinterTwipsPerPixel = 4.8f;
 
 // A guard that clears a flag on every way out of a scope.
@@ -63,8 +65,8 @@ void MainController::applyPrinter(const PrinterInfo& printer) {
   m_state.CurrentPrinter = printer;
   m_state.PrinterTwipsPerPixel =
       static_cast<float>((printer.twipsPerPixelX + printer.twipsPerPixelY) / 2.0);
-  const float width = static_cast<float>(printer.printableWidthTwips) / kPrinterUnitsPerMm;
-  const float height = static_cast<float>(printer.printableHeightTwips) / kPrinterUnitsPerMm;
+  const auto width = static_cast<float>(printer.printableWidthTwips / kPrinterUnitsPerMm);
+  const auto height = static_cast<float>(printer.printableHeightTwips / kPrinterUnitsPerMm);
   if (width < 0.0001f || height < 0.0001f) {
     m_state.PrinterTwipsPerPixel = kFallbackPrinterTwipsPerPixel;
     m_doc.PaperWidthMm = core::kFallbackPaperWidthMm;

@@ -30,10 +30,12 @@ std::optional<core::Axis> QtNewGraphDialogs::buildNewAxis(axes::NewAxisPreset pr
     m_forms = std::make_unique<axes::NewAxisForms>(axes::NewAxisContext{
         *m_scratch, m_flags, m_messages, m_shows, m_state.SettingsDir, m_parent});
   }
-  // What the dialog reads of the document: the slot (Esc puts its values back), the
-  // defaults a new axis takes, and the paper it is centred on.
+  // What the dialog reads of the document: the slot (Esc puts its values back), axis 1
+  // (whose frame width a new legend frame takes), the defaults a new axis takes, and the
+  // paper it is centred on.
   core::Document& scratch = *m_scratch;
   const auto s = static_cast<std::size_t>(slot);
+  scratch.axes[1] = doc.axes[1];
   scratch.axes[s] = doc.axes[s];
   scratch.newAxisDefaults() = doc.newAxisDefaults();
   scratch.PaperWidthMm = doc.PaperWidthMm;

@@ -20,12 +20,14 @@ Axis& axisAt(Document& doc, int a) {
   return doc.axes[static_cast<std::size_t>(a)];
 }
 
-// Round to the nearest integer, halves to the even neighbour, as a 16-bit count. A quotient
-// that is not a number or does not fit 16 bits (a zero or tiny step) is held at the largest
-// count, so a damaged value gives tiny fonts instead of a crash.
-int roundedCount(double q) {
-  if (std::isnan(q)) return 0;
-  q = std::fabs(q);
+// The number of steps in a range: the quotient as a 32-bit float (the value the axis drawers
+// count with, so the fonts are sized for the divisions that are drawn; 0.35 / 0.1 is 3.5
+// there and gives 4), rounded to the nearest integer with halves to the even neighbour, as a
+// 16-bit count. A quotient that is not a number or does not fit 16 bits (a zero or tiny
+// step) is held at the largest count, so a damaged value gives tiny fonts instead of a crash.
+int roundedCount(float quotient) {
+  if (std::isnan(quotient)) return 0;
+  const double q = std::fabs(static_cast<double>(quotient));
   if (q > 32766.0) return 32766;
   return static_cast<int>(std::nearbyint(q));
 }
@@ -61,7 +63,7 @@ PolarSpacing initPolarCommon(Document& doc, Axis& ax) {
   centreOnPaper(doc, ax);
 
   const float span = ax.PolarAmpOuter - ax.PolarAmpCenter;
-  int n = roundedCount(static_cast<double>(span) / static_cast<double>(ax.PolarAmpStep));
+  int n = roundedCount(span / ax.PolarAmpStep);
   if (n == 0) n = 1;
   const float f = span / static_cast<float>(n);
   std::size_t widest = 0;
@@ -163,12 +165,8 @@ void InitRectAxis(Document& doc, int a) {
   ax.RectFrameBottom = doc.PaperHeightMm / 2.0f - ax.RectFrameHeight / 2.0f;
   if (doc.PaperHeightMm > doc.PaperWidthMm) ax.RectFrameLeft += 5.0f;
 
-  int nx = roundedCount(static_cast<double>(ax.RectXRight - ax.RectXLeft) /
-                        static_cast<double>(ax.RectXStep)) +
-           1;
-  int ny = roundedCount(static_cast<double>(ax.RectYTop - ax.RectYBottom) /
-                        static_cast<double>(ax.RectYStep)) +
-           1;
+  int nx = roundedCount((ax.RectXRight - ax.RectXLeft) / ax.RectXStep) + 1;
+  int ny = roundedCount((ax.RectYTop - ax.RectYBottom) / ax.RectYStep) + 1;
   if (nx < 2) nx = 2;
   if (ny < 2) ny = 2;
   const float byWidth = ax.RectFrameWidth * 2.0f / (static_cast<float>(nx - 1) * 6.0f);

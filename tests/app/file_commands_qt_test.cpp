@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/frm_main.h"
+#include "app/qt_new_graph_dialogs.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
 #include "platform/fs/temp_folder.h"
@@ -162,6 +163,28 @@ TEST_F(FileCommandsOnScreen, ScaleLabelOverflowIsShownOnceAfterThePass) {
   EXPECT_FALSE(session.drawing.ScaleLabelOverflow);
   window->controller().formResize();
   EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST(NewGraphDialogsOnScreen, AnAddedAxisTakesItsLegendFrameFromTheGraphsFirstAxis) {
+  ensureApp();
+  fs::testing::TempFolder dir;
+  core::DialogFlags flags;
+  MainWindowState state;
+  state.SettingsDir = dir.path();
+  ui::ScriptedMessageService messages;
+  ui::ScriptedModalShowService shows;
+  QtNewGraphDialogs dialogs(flags, state, messages, shows, nullptr);
+
+  auto doc = std::make_unique<core::Document>();
+  doc->AxisCount = 1;
+  doc->axes[1].AxisKind = core::kAxisRect;
+  doc->axes[1].FrameLineWidth = 0.8f;
+  shows.push([](QDialog& d) { press(d, "cmdOK"); });
+  const std::optional<core::Axis> axis = dialogs.buildNewAxis(axes::NewAxisPreset::Polar, *doc, 2);
+  ASSERT_TRUE(axis.has_value());
+  EXPECT_EQ(axis->AxisKind, core::kAxisPolar);
+  EXPECT_EQ(axis->LegendFrameWidth, 0.8f);
+  EXPECT_EQ(doc->axes[2].AxisKind, 0);  // the graph itself is not written
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ TEST(Startup, PrinterWithoutPrintableAreaAndThePdfPrinterGiveTheFallbackPage) {
   }
 }
 
+TEST(Startup, PaperIsThePrintableAreaOverTheExactFactor) {
+  // 16262 / 56.69 stored in single precision; dividing by the single-precision 56.69f
+  // would give 286.858368 instead.
+  fs::testing::TempFolder dir;
+  Harness h(std::vector<PrinterInfo>{builtInPdfPrinter()});
+  ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
+  EXPECT_EQ(h.doc->PaperWidthMm, 199.823608f);
+  EXPECT_EQ(h.doc->PaperHeightMm, 286.858337f);
+}
+
 TEST(Startup, ReadsTheSettingsFiles) {
   fs::testing::TempFolder dir;
   ASSERT_EQ(fs::writeTextLines(dir / "Axpara.ini", {"A", "B", "C", "D"}), 0);

@@ -181,6 +181,26 @@ TEST_F(AxisInitTest, RectTitleSizesFollowTheirByteLength) {
   }
 }
 
+TEST_F(AxisInitTest, StepCountsUseTheSinglePrecisionQuotient) {
+  // 0.35 / 0.1 is 3.4999999 in double precision but 3.5 as a 32-bit float, which rounds to
+  // 4 intervals: the count the drawers divide the axis into.
+  storeRect(1, 60, 100);
+  axis(1).RectXLeft = 0;
+  axis(1).RectXRight = 0.35f;
+  axis(1).RectXStep = axis(1).RectXMinorStep = 0.1f;
+  InitNewAxis(*doc, 1);
+  // 5 x positions: 60 * 2 / (4 * 6) = 5 beats 100 / (4 * 2.5) = 10 (not 60 * 2 / 18).
+  EXPECT_FLOAT_EQ(axis(1).ScaleNumberFontSize, 5.0f);
+
+  // Outer 0, centre -0.35, step 0.1: 4 circles 20 mm apart, widest label "-0.26": 3.2.
+  storePolar(2, kAxisHalfPolar, 80);
+  axis(2).PolarAmpCenter = -0.35f;
+  axis(2).PolarAmpStep = axis(2).PolarAmpMinorStep = 0.1f;
+  axis(2).AmpDecimals = 2;
+  InitNewAxis(*doc, 2);
+  EXPECT_FLOAT_EQ(axis(2).ScaleNumberFontSize, 3.2f);
+}
+
 TEST_F(AxisInitTest, RectZeroOrTinyStepGivesFiniteSizes) {
   storeRect(1, 150, 100);
   axis(1).RectXStep = 0;
