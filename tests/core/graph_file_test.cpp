@@ -13,6 +13,7 @@
 #include "../platform/fs/temp_folder.h"
 #include "core/axis_init.h"
 #include "core/startup_defaults.h"
+#include "platform/fs/binary_stream.h"
 #include "platform/fs/files.h"
 #include "platform/ui/scripted_message_service.h"
 #include "support/graph_file_encoder.h"
@@ -141,6 +142,255 @@ TEST_F(GraphFileTest, EmptyGraphHasHeaderAndFirstSectionAtFour) {
   ASSERT_TRUE(image.ok());
   EXPECT_EQ(image.bytes.substr(0, 6), std::string("\xFC\x00\x00\x00\x00\x00", 6));
   EXPECT_TRUE(image.bytes == GraphFileEncoder::encode(*doc, 252));
+}
+
+// The byte positions of a small document, worked out by hand from the slot sizes, so the
+// writer and the test encoder cannot share a misreading of the layout.
+TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
+  auto doc = startupDocument();
+  Document& d = *doc;
+  d.AxisCount = 1;
+  Axis& x = d.axes[1];
+  x.AxisKind = kAxisRect;
+  x.MainTitleText = "軸1";  // 2 characters in 3 bytes
+  x.SubTitleText = x.AngleTitleText = x.AmpTitleText = "";
+  for (std::string* name : {&x.ScaleNumberFontName, &x.AngleTitleFontName, &x.AmpTitleFontName,
+                            &x.MainTitleFontName, &x.SubTitleFontName, &x.LegendFontName}) {
+    *name = "Arial";
+  }
+  x.ScaleNumberFontSize = 2.5f;
+  x.LegendFontColor = 0x0A0B0C;
+  x.AxisGridStyle = 3;
+  x.LegendOffsetY = 7.5f;
+  x.LegendFrameColor = 0x010203;
+  x.LegendCount = 1;
+  x.legendEntries[1] = {"A", kFalse};
+  x.SpecLinesOnAxis = kFalse;
+  x.RectXLeft = -180.0f;
+  x.RectYMinorStep = 2.0f;
+  x.LegendFillColor = 0x808080;
+  x.SubTitleOffsetY = 4.5f;
+  x.GridLineColor = 0x654321;
+  x.AmpTitleRotated = kTrue;
+  x.RectFold360 = kTrue;
+  x.AngleTitleFontBold = kTrue;
+  x.ScaleNumberFontItalic = kTrue;
+  d.SpecLineCount = 1;
+  d.specLines[1] = SpecLine{kSpecTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f, 1, 1, 5, 0.5f, 0.25f};
+  d.specLines[1].SpecLineOnAxis[10] = kFalse;
+  d.SpecLineSymmetric = kTrue;
+  d.specLineSets[3] = {0x00FFFF, kLineDashDot, 0.8f};
+  d.specLineSets[9] = {0x111111, kLineLongDash, 0.9f};
+  SeriesStyle& s2 = d.series[2];  // series 2 is the last one stored: N = 2
+  s2.SeriesSymOut = kTrue;
+  s2.SeriesSmoothNum = 9;
+  s2.SeriesSameInterval = kTrue;
+  s2.SeriesRadToDeg = kTrue;
+  d.CurrentAxisOnly = kTrue;
+  d.PaperHeightMm = 180.0f;
+  d.TraceCount = 1;
+  d.PoolNext = 3;
+  d.PoolAngle = {0.0f, 1.0f, 2.0f};
+  d.PoolAmp = {0.0f, -1.0f, -2.0f};
+  d.traces[1] = {1, 2, "/d/a.pdt", 0.5f, 0.25f, 3, 4};
+  d.LineCount = 1;
+  d.lines[1] = {1.0f, 2.0f, 3.0f, 4.0f, 0x111111, 0.5f, kArrowEnd, 5.0f, 30.0f, 1};
+  d.DefaultArrowLength = 4.0f;  // the file keeps the length before the angle
+  d.DefaultArrowAngle = 35.0f;
+  d.DefaultFillColor = 0x0F0E0D;
+  d.DefaultRectFill = kTrue;
+  d.TextCount = 2;
+  d.texts[1].TextString = "0123456789";
+  d.texts[1].TextFontName = "Arial";
+  d.texts[1].TextDirection = 90;
+  d.texts[1].TextY4 = 6.5f;
+  d.texts[2].TextString = "字";
+  d.texts[2].TextFontName = "";
+  d.texts[2].TextColor = 0x222222;
+  d.DefaultFontName = "ＭＳ Ｐゴシック";  // 8 characters in 15 bytes
+  d.DefaultFontItalic = kTrue;
+  d.PatternSbrL1 = 1.6f;  // short dash before long dash in the file
+  d.PatternLbrL1 = 3.3f;
+  d.PatternDbr2Ls = 1.4f;
+  d.AnaOutPeak = kFalse;
+  d.AnaPlusMinusRange4 = 7;
+  d.AnaRange4End = 170.0f;
+  d.AnaOutSideLobe2 = kTrue;
+  x.ScaleLabelCount = 1;
+  x.scaleLabels[1].ScaleLabelText = "0";
+  x.scaleLabels[1].ScaleLabelAlignV = 2;
+  x.scaleLabels[1].ScaleLabelFontName = "Arial";
+  x.scaleLabels[1].ScaleLabelFontSize = 3.5f;
+  x.scaleLabels[1].ScaleLabelFontItalic = kTrue;
+  d.EllipseCount = 1;
+  d.ellipses[1] = {1.0f, 2.0f, 3.0f, 4.0f, 0x444444, 0.5f, kTrue, 0x555555, 1};
+  d.DefaultEllipseFill = kTrue;
+
+  const GraphImage image = graphFileImage(d);
+  ASSERT_TRUE(image.ok());
+  const std::string& b = image.bytes;
+  fs::BinaryReader r(b);
+  auto i16 = [&](std::size_t at) {
+    r.seek(at);
+    return static_cast<int>(r.readI16());
+  };
+  auto i32 = [&](std::size_t at) {
+    r.seek(at);
+    return static_cast<long long>(r.readU32());
+  };
+  auto f32 = [&](std::size_t at) {
+    r.seek(at);
+    return r.readF32();
+  };
+  struct Int {
+    std::size_t at;
+    int bits;  // 16 or 32
+    long long value;
+    const char* field;
+  };
+  const Int ints[] = {
+      {0, 16, 252, "version"},
+      {2, 16, 1, "AxisCount"},
+      {4, 16, kAxisRect, "AxisKind"},
+      {8, 16, 2, "MainTitleText count in characters"},
+      {13, 16, 0, "SubTitleText count"},
+      {27, 16, 5, "ScaleNumberFontName count"},
+      {113, 32, 0x0A0B0C, "LegendFontColor"},
+      {121, 16, 3, "AxisGridStyle"},
+      {145, 32, 0x010203, "LegendFrameColor"},
+      {149, 16, 1, "LegendCount"},
+      {151, 16, 1, "LegendEntryText count"},
+      {154, 16, kFalse, "LegendEntryShown"},
+      {156, 16, kFalse, "SpecLinesOnAxis"},
+      {216, 32, 0x808080, "LegendFillColor"},
+      {256, 32, 0x654321, "GridLineColor"},
+      {260, 16, kTrue, "AmpTitleRotated"},
+      {262, 16, kFalse, "RectFold180"},
+      {264, 16, kTrue, "RectFold360"},
+      {266, 16, kTrue, "AngleTitleFontBold (first flag)"},
+      {276, 16, kFalse, "ScaleNumberFontBold"},
+      {278, 16, kFalse, "AngleTitleFontItalic"},
+      {288, 16, kTrue, "ScaleNumberFontItalic (last flag)"},
+      // Section 1 at 4 + 1536.
+      {1540, 16, 1, "SpecLineCount"},
+      {1542, 16, kSpecLinear, "compatibility function"},
+      {1564, 16, 5, "SpecLineSetNo of the compatibility record"},
+      {1566, 16, kSpecTwoPoint, "SpecLineFunc"},
+      {1588, 16, 5, "SpecLineSetNo"},
+      // Section 2 at 1540 + 2 + 64.
+      {1616, 16, kTrue, "SpecLineSymmetric"},
+      {1628, 32, 0x00FFFF, "SpecLineSetColor of setting 3"},
+      {1632, 16, kLineDashDot, "SpecLineSetType of setting 3"},
+      // Section 3 at 1606 + 64.
+      {1670, 16, 2, "series count N"},
+      {1704, 16, 1, "SeriesAxisNo of series 2"},
+      {1706, 16, 2, "SeriesDataNo of series 2"},
+      {1718, 16, kTrue, "SeriesSymOut of series 2"},
+      {1722, 16, 9, "SeriesSmoothNum of series 2"},
+      // Section 4 at 1670 + 2 + 32 x 2.
+      {1736, 16, 1, "CurrentAxis"},
+      {1738, 16, kTrue, "CurrentAxisOnly"},
+      // Section 5 at 1736 + 128.
+      {1864, 16, 1, "TraceCount"},
+      {1866, 32, 3, "PoolNext"},
+      {1870, 32, 1, "TraceStart"},
+      {1874, 32, 2, "TracePoints"},
+      {1878, 16, 8, "TraceFile count"},
+      {1896, 16, 3, "TraceAngleCol"},
+      {1898, 16, 4, "TraceAmpCol"},
+      // Section 7 at 2126 + 8 x 2.
+      {2142, 16, 1, "LineCount"},
+      {2160, 32, 0x111111, "LineColor"},
+      {2168, 16, kArrowEnd, "LineArrowKind"},
+      {2178, 16, 1, "LineAxis"},
+      // Section 8 at 2208 + 32.
+      {2240, 16, 0, "RectCount"},
+      {2242, 32, 0x0F0E0D, "DefaultFillColor behind the rectangles"},
+      {2246, 16, kTrue, "DefaultRectFill"},
+      // Section 9 at 2242 + 32: text 2 starts 10 + 5 + 130 bytes after text 1.
+      {2274, 16, 2, "TextCount"},
+      {2276, 16, 10, "TextString count of text 1"},
+      {2304, 16, 5, "TextFontName count of text 1"},
+      {2325, 16, 90, "TextDirection of text 1"},
+      {2421, 16, 1, "TextString count of text 2"},
+      {2441, 16, 0, "TextFontName count of text 2"},
+      {2443, 32, 0x222222, "TextColor of text 2"},
+      // The default font where text 3 would start: 2421 + 1 + 0 + 130.
+      {2552, 16, 8, "DefaultFontName count in characters"},
+      {2577, 16, kFalse, "DefaultFontBold"},
+      {2579, 16, kTrue, "DefaultFontItalic"},
+      // Section 10 behind the default font's slot of 8 + 32 bytes.
+      {2592, 16, 2, "series count N of part 2"},
+      {2642, 16, kTrue, "SeriesSameInterval of series 2"},
+      // Section 11 at 2658 + 64.
+      {2722, 16, kFalse, "AnaOutPeak"},
+      {2756, 16, 7, "AnaPlusMinusRange4"},
+      {2790, 16, kTrue, "AnaOutSideLobe2, behind the ranges"},
+      // Section 12 at 2722 + 128.
+      {2850, 16, 2, "series count N of part 3"},
+      {2898, 16, kTrue, "SeriesRadToDeg of series 2"},
+      // Section 13 at 2850 + 2 + 32 x 2.
+      {2916, 16, 8, "full TraceFile count"},
+      // Section 14 at 2916 + 1056, section 15 at 3972 + 180.
+      {3972 + 20 * 8, 32, 0x111111, "SpecLineSetColor of setting 9"},
+      {3972 + 20 * 8 + 4, 16, kLineLongDash, "SpecLineSetType of setting 9"},
+      {4152, 16, kTrue, "SpecLineOnAxis of axis 1"},
+      {4170, 16, kFalse, "SpecLineOnAxis of axis 10"},
+      // Section 16 at 4152 + 50.
+      {4202, 16, 1, "ScaleLabelCount"},
+      {4204, 16, 1, "ScaleLabelText count"},
+      {4209, 16, 2, "ScaleLabelAlignV"},
+      {4219, 16, 5, "ScaleLabelFontName count"},
+      {4234, 16, kFalse, "ScaleLabelFontBold, behind the records"},
+      {4236, 16, kTrue, "ScaleLabelFontItalic"},
+      // Section 17 at 4202 + 5000.
+      {9202, 16, 1, "EllipseCount"},
+      {9220, 32, 0x444444, "EllipseLineColor"},
+      {9234, 16, 1, "EllipseAxis"},
+      {9268, 32, 0x0F0E0D, "DefaultFillColor behind the ellipses"},
+      {9272, 16, kTrue, "DefaultEllipseFill"},
+  };
+  for (const Int& c : ints) {
+    EXPECT_EQ(c.bits == 16 ? i16(c.at) : i32(c.at),
+              c.bits == 16 ? c.value : static_cast<long long>(static_cast<Colorref>(c.value)))
+        << c.field << " at " << c.at;
+  }
+  struct Float {
+    std::size_t at;
+    float value;
+    const char* field;
+  };
+  const Float floats[] = {
+      {69, 2.5f, "ScaleNumberFontSize"},
+      {131, 7.5f, "LegendOffsetY"},
+      {158, -180.0f, "RectXLeft"},
+      {202, 2.0f, "RectYMinorStep"},
+      {248, 4.5f, "SubTitleOffsetY"},
+      {1552, -30.0f / 90.0f, "compatibility slope"},
+      {1556, -10.0f, "compatibility intercept"},
+      {1576, -10.0f, "SpecLineA"},
+      {1580, -40.0f, "SpecLineB"},
+      {1590, 0.5f, "SpecLineDeltaA"},
+      {1594, 0.25f, "SpecLineDeltaR"},
+      {1634, 0.8f, "SpecLineSetWidth of setting 3"},
+      {1744, 180.0f, "PaperHeightMm"},
+      {1888, 0.5f, "TraceAngleOffset"},
+      {2134, 2.0f, "PoolAngle of point 2"},
+      {2138, -2.0f, "PoolAmp of point 2"},
+      {2170, 5.0f, "LineArrowLength"},
+      {2174, 30.0f, "LineArrowAngle"},
+      {2216, 4.0f, "DefaultArrowLength"},
+      {2220, 35.0f, "DefaultArrowAngle"},
+      {2347, 6.5f, "TextY4 of text 1"},
+      {2674, 1.6f, "PatternSbrL1"},
+      {2682, 3.3f, "PatternLbrL1"},
+      {2710, 1.4f, "PatternDbr2Ls"},
+      {2786, 170.0f, "AnaRange4End"},
+      {4230, 3.5f, "ScaleLabelFontSize"},
+  };
+  for (const Float& c : floats) EXPECT_EQ(f32(c.at), c.value) << c.field << " at " << c.at;
+  EXPECT_EQ(b.substr(10, 3), "\x8E\xB2\x31");  // "軸" in CP932, then "1"
+  EXPECT_EQ(b.size(), 9274u);
 }
 
 TEST_F(GraphFileTest, SavingOverLongerFileLeavesExactlyTheNewImage) {
@@ -355,6 +605,7 @@ TEST_F(GraphFileTest, TracePathsLongerThanTheirSlotKeepTheWholePath) {
                              std::string(60, 'c') + "/" + std::string(100, 'd') + ".pdt";
   const GraphImage image = graphFileImage(*doc);
   ASSERT_TRUE(image.ok());
+  EXPECT_TRUE(image.bytes == GraphFileEncoder::encode(*doc, 252));
   auto back = startupDocument();
   ASSERT_TRUE(readGraphImage(image.bytes, *back));
   EXPECT_EQ(back->traces[1].TraceFile, doc->traces[1].TraceFile);
@@ -377,8 +628,9 @@ TEST_F(GraphFileTest, FindLastStyledTraceBoundsTheStoredSeries) {
   auto doc = startupDocument();
   EXPECT_EQ(FindLastStyledTrace(*doc), 0);
   doc->series[40].SeriesSymOut = kTrue;
-  doc->series[12].SeriesLineWidth = 0.3005f;  // within the tolerance
+  doc->series[45].SeriesLineWidth = 0.3005f;  // within the tolerance
   EXPECT_EQ(FindLastStyledTrace(*doc), 40);
+  EXPECT_TRUE(graphFileImage(*doc).bytes == GraphFileEncoder::encode(*doc, 252));
   auto back = startupDocument();
   ASSERT_TRUE(readGraphImage(graphFileImage(*doc).bytes, *back));
   EXPECT_EQ(back->series[40].SeriesSymOut, kTrue);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/document.h"
+#include "core/path_text.h"
 #include "platform/text/cp932.h"
 
 namespace lobirex::core::testing {
@@ -93,12 +94,32 @@ class GraphFileEncoder {
   const Axis& ax(int a) const { return d.axes[static_cast<std::size_t>(a)]; }
   const SeriesStyle& se(int j) const { return d.series[static_cast<std::size_t>(j)]; }
 
+  // The last series whose style differs from the one a reader gives an unstored series;
+  // widths, marker sizes and factors count as equal within 0.001.
+  static bool near(float v, float target) { return v >= target - 0.001f && v <= target + 0.001f; }
   int seriesCount() const {
     int n = 0;
     for (int j = 1; j <= kMaxSeries; ++j) {
-      if (!(se(j) == defaultSeriesStyle(j))) n = j;
+      const SeriesStyle& s = se(j);
+      const bool plain =
+          s.SeriesAxisNo == 1 && s.SeriesDataNo == j && s.SeriesLineType == 1 &&
+          s.SeriesLineWidth >= 0.299f && s.SeriesLineWidth <= 0.301f && s.SeriesLineColor == 0 &&
+          s.SeriesSymOut == 0 && s.SeriesSmoothing == 0 && s.SeriesSmoothNum == 5 &&
+          s.SeriesMarkerType == 0 && near(s.SeriesMarkerSize, 1.0f) &&
+          s.SeriesMarkerOutColor == 0 && s.SeriesMarkerFill == 0 &&
+          s.SeriesMarkerInColor == 0xFFFFFF && s.SeriesSameInterval == 0 &&
+          s.SeriesAngScaleOn == 0 && s.SeriesAmpScaleOn == 0 && near(s.SeriesAngScale, 1.0f) &&
+          near(s.SeriesAmpScale, 1.0f) && s.SeriesDbToLinear == 0 && s.SeriesRadToDeg == 0;
+      if (!plain) n = j;
     }
     return n;
+  }
+
+  // The trace slot keeps the path shortened by folder names to 232 bytes; a file name too
+  // long even then is cut on a character boundary.
+  static std::string slotPath(const std::string& path) {
+    if (text::cp932ByteLength(path) <= 232) return path;
+    return text::utf8PrefixWithinCp932Bytes(FitPathToBytes(path, 232), 232);
   }
 
   // --- the file --------------------------------------------------------------------------
@@ -172,7 +193,7 @@ class GraphFileEncoder {
       at(s + 6 + 256 * static_cast<std::size_t>(i - 1));
       l(static_cast<std::uint32_t>(tr.TraceStart));
       l(static_cast<std::uint32_t>(tr.TracePoints));
-      t(text::utf8PrefixWithinCp932Bytes(tr.TraceFile, 232));
+      t(slotPath(tr.TraceFile));
       f(tr.TraceAngleOffset);
       f(tr.TraceAmpOffset);
       h(tr.TraceAngleCol);
