@@ -15,8 +15,19 @@ bool within(float v, float lo, float hi) {
   return lo <= v && v <= hi;
 }
 
-float distanceF(float dx, float dy) {
-  return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+// The distance of (x, y) from (cx, cy), worked out wholly in double precision (the
+// differences too) and rounded once: the outline tests compare it with their bounds.
+float distanceWide(float x, float y, float cx, float cy) {
+  const double dx = static_cast<double>(x) - cx;
+  const double dy = static_cast<double>(y) - cy;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+// A length in single precision throughout: each square, their sum and the root are rounded
+// to a float, as every step of the segment test is.
+float lengthF(float dx, float dy) {
+  const float squares = dx * dx + dy * dy;
+  return std::sqrt(squares);
 }
 
 }  // namespace
@@ -40,14 +51,14 @@ std::int16_t PointOnAxisOutline(const Document& doc, float x, float y, float t, 
     }
     case kAxisPolar:
     case kAxisSmith: {
-      const float d = distanceF(x - ax.PolarCenterX, y - ax.PolarCenterY);
+      const float d = distanceWide(x, y, ax.PolarCenterX, ax.PolarCenterY);
       return within(d, ax.PolarRadius - t, ax.PolarRadius + t) ? kTrue : kFalse;
     }
     case kAxisHalfPolar: {
       const float cx = ax.PolarCenterX;
       const float cy = ax.PolarCenterY;
       const float r = ax.PolarRadius;
-      const float d = distanceF(x - cx, y - cy);
+      const float d = distanceWide(x, y, cx, cy);
       if (y >= cy && within(d, r - t, r + t)) return kTrue;
       if (within(x, cx - r - t, cx + r + t) && within(y, cy - t, cy + t)) return kTrue;
       return kFalse;
@@ -59,20 +70,20 @@ std::int16_t PointOnAxisOutline(const Document& doc, float x, float y, float t, 
 
 float PointSegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
   constexpr float kTiny = 0.00001f;
-  const float dA = distanceF(px - ax, py - ay);
-  const float dB = distanceF(px - bx, py - by);
+  const float dA = lengthF(px - ax, py - ay);
+  const float dB = lengthF(px - bx, py - by);
   const float r = dA < dB ? dA : dB;
   if (r < kTiny) return r;
   const float ux = bx - ax;
   const float uy = by - ay;
-  const float len = distanceF(ux, uy);
+  const float len = lengthF(ux, uy);
   if (len < kTiny) return r;
   const float s = ((px - ax) * ux + (py - ay) * uy) / len;
   const float fx = ax + ux * s / len;
   const float fy = ay + uy * s / len;
   // The foot must lie strictly between A and B, else the nearer end is the nearest point.
   if ((ax - fx) * (bx - fx) + (ay - fy) * (by - fy) >= 0.0f) return r;
-  return distanceF(px - fx, py - fy);
+  return lengthF(px - fx, py - fy);
 }
 
 std::int16_t PointInPolygon(const PolygonTable& poly, float x, float y, std::int16_t n) {
@@ -84,7 +95,8 @@ std::int16_t PointInPolygon(const PolygonTable& poly, float x, float y, std::int
   auto unitTo = [&](int i, float& ux, float& uy) {
     const float dx = poly.PolygonX[static_cast<std::size_t>(i)] - x;
     const float dy = poly.PolygonY[static_cast<std::size_t>(i)] - y;
-    const float d = distanceF(dx, dy);
+    const float d =
+        static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
     if (d < kTiny) return false;
     ux = dx / d;
     uy = dy / d;

@@ -199,8 +199,10 @@ bool SetupPageMapping(const PageContext& ctx) {
         // The program that plays the metafile supplies the rest of the mapping.
         dev.setWindowExt(ext);
       } else {
+        // The viewport is the unrounded size in screen pixels, rounded once.
         const gdi::DeviceCaps screen = ctx.form.caps();
-        applyMapping(dev, ext.cx, ext.cy, screen.twipsPerPixelX(), screen.twipsPerPixelY());
+        applyMapping(dev, view.ViewScreenWidth, -view.ViewScreenHeight, screen.twipsPerPixelX(),
+                     screen.twipsPerPixelY());
       }
       return true;
     }

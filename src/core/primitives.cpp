@@ -38,11 +38,12 @@ float ArcTan2(float y, float x) {
     return static_cast<float>(y > 0.0f ? kPi / 2.0 : -kPi / 2.0);
   }
   const float ratio = y / x;
-  const double r = std::atan(static_cast<double>(ratio));
-  const float result = static_cast<float>(r);
+  const float result = static_cast<float>(std::atan(static_cast<double>(ratio)));
   if (x >= 0.0f) return result;
-  // Left half: shifted by pi, with a small dead zone so that straight left gives -pi.
-  return static_cast<float>(r <= -1e-5 ? result + kPi : result - kPi);
+  // Left half: shifted by pi, with a small dead zone so that straight left gives -pi. The
+  // dead zone is tested on the single-precision angle, which decides the side of a
+  // direction right at its edge.
+  return static_cast<float>(result <= -1e-5f ? result + kPi : result - kPi);
 }
 
 float Log10Floor(float x) {

@@ -45,6 +45,16 @@ TEST_F(OutlineTest, CircleAndSmithRing) {
   }
 }
 
+TEST_F(OutlineTest, RingDistanceIsWorkedInDoublePrecisionThroughout) {
+  // A point on the ring's outer bound (98.3 mm), off-centre enough that its x difference
+  // does not fit a float: rounded first, the distance would come out one step beyond it.
+  axis(2).AxisKind = kAxisPolar;
+  axis(2).PolarCenterX = 100.1f;
+  axis(2).PolarCenterY = 100.3f;
+  axis(2).PolarRadius = 97.3f;
+  EXPECT_EQ(PointOnAxisOutline(*doc, 36.0995903f, 174.911255f, 1, 2), -1);
+}
+
 TEST_F(OutlineTest, HalfCircleArcAndDiameter) {
   axis(3).AxisKind = kAxisHalfPolar;
   axis(3).PolarCenterX = 100;
@@ -73,6 +83,8 @@ TEST(PointSegmentDistanceTest, FootInsideOutsideAndDegenerate) {
   EXPECT_FLOAT_EQ(PointSegmentDistance(10, 0, 0, 0, 10, 0), 0.0f);                 // on an end
   EXPECT_NEAR(PointSegmentDistance(0, 10, 0, 0, 10, 10), std::sqrt(50.0f), 1e-5);  // diagonal
   EXPECT_NEAR(PointSegmentDistance(5, 3, 10, 0, 0, 0), 3.0f, 1e-6);  // either direction
+  // Squares and their sum are single-precision values before the root is taken.
+  EXPECT_EQ(PointSegmentDistance(0, 0, 0.1f, 0.2f, 0.1f, 0.2f), 0.22360681f);
 }
 
 class PolygonTest : public ::testing::Test {

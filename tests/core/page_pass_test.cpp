@@ -351,6 +351,23 @@ TEST_F(RedrawCanvasTest, TargetMappings) {
   EXPECT_FALSE(SetupPageMapping(ctx));
 }
 
+TEST_F(RedrawCanvasTest, EnhancedMetafileViewportIsTheUnroundedSizeInScreenPixels) {
+  // At 12 units to the screen pixel, 104.4 x 104.2 mm of extent are 6510.28 x 6497.81 units:
+  // 542.52 x 541.48 pixels. Dividing the rounded window extent (6510 x 6498) would give
+  // 542.5 and 541.5, which round the other way.
+  gdi::DeviceCaps sc = gdi::RecordingDevice::defaultCaps();
+  sc.dpiX = sc.dpiY = 120;
+  gdi::RecordingDevice screen(sc, &measurer);
+  const PageContext onScreen{doc, *work, state, screen, view, &graphs};
+  gdi::RecordingDevice metafile;
+  state.MetafileDC = &metafile;
+  state.OutputTarget = kTargetEnhancedMetafile;
+  state.Extents = GraphExtents{0, 104.4f, 0, 104.2f};
+  ASSERT_TRUE(SetupPageMapping(onScreen));
+  EXPECT_EQ(metafile.state().windowExt, (gdi::Size{6510, 6498}));
+  EXPECT_EQ(metafile.state().viewportExt, (gdi::Size{543, 541}));
+}
+
 TEST_F(PagePassTest, StressDocumentHoldsEveryLimitAndDrawsCleanly) {
   const auto stress = lobirex::testing::makeStressDocument();
   long points = 0;

@@ -36,6 +36,9 @@ TEST(PrimitiveMath, ArcTan2AcrossTheQuadrantsAndItsDeadZone) {
       {0.0f, -1.0f, -kPi},
       {1e-6f, -1.0f, -kPi - 1e-6f},
       {-1e-6f, -1.0f, -kPi + 1e-6f},
+      // Right at the dead zone's edge the single-precision angle decides: atan(-1e-5) lies a
+      // hair above -1e-5 in double precision but rounds onto it, so pi is added.
+      {1e-5f, -1.0f, kPi - 1e-5f},
       // x within 1e-5 of zero counts as vertical.
       {2.0f, 5e-6f, kPi / 2},
   };
