@@ -87,7 +87,7 @@ bool SmithAxisDrawer::resistanceCircles(std::span<const float> values, float G) 
     const float c = m_Cx + m_R * r / (r + 1.0f) / G;
     const float rho = m_R / (r + 1.0f) / G;
     float theta0 = 0.0f;
-    if (G <= 0.999999f) {
+    if (static_cast<double>(G) <= 0.999999) {
       // Where the circle meets the outer circle; a circle wholly outside is left out.
       const float u = (G * G * (r + 1.0f) + r - 1.0f) / (2.0f * r);
       const float wsq = G * G - u * u;
@@ -145,7 +145,7 @@ bool SmithAxisDrawer::reactanceArcs(std::span<const float> values, float G) {
       const float px = w.WorkAngle[1];
       const float py = w.WorkAmp[1];
       bool ok = true;
-      // The +j label moves sideways only; it always stands on its point.
+      // The +j label stands d above its point and, centred or left-aligned, d to its right.
       if (px < m_Cx - 1.0f)
         ok = m_labels.append("+j" + value, 2, 2, px - m_d, py + m_d);
       else if (px <= m_Cx + 1.0f)
@@ -233,7 +233,9 @@ void SmithAxisDrawer::draw() {
   m_st.SetTextAlignment(m_ctx.form, 1, 0);
 
   if (!resistanceCircles(resistances, G)) return stopOnOverflow();
-  if (m_rebuild && G > 0.99f) {
+  // The outer level is a single-precision value held against the decimal 0.99: an entered
+  // 0.99 is stored a hair above it and still gets the end labels.
+  if (m_rebuild && static_cast<double>(G) > 0.99) {
     m_labels.append("0", 2, 1, m_Cx - m_R - 2.0f * m_d, m_Cy);
     m_labels.append("Inf.", 0, 1, m_Cx + m_R + 3.0f * m_d, m_Cy);
   }

@@ -205,6 +205,22 @@ TEST_F(SmithAxisTest, SmallerOuterLevelLeavesOutCurvesThatMissTheChart) {
   for (const auto& [x, y] : points()) EXPECT_LE(std::hypot(x - kCx, y - kCy), kR + 0.15f);
 }
 
+TEST_F(SmithAxisTest, EndLabelsOnlyForAnOuterLevelAbovePointNineNine) {
+  // An entered 0.99 is stored as the float just above 0.99, which is above it.
+  const struct {
+    float outer;
+    bool ends;
+  } cases[] = {{1.0f, true}, {0.99f, true}, {0.9899f, false}, {0.5f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outer);
+    axis(1).PolarAmpOuter = c.outer;
+    axis(1).RebuildScaleLabels = kTrue;
+    draw();
+    EXPECT_EQ(label("0") != nullptr, c.ends);
+    EXPECT_EQ(label("Inf.") != nullptr, c.ends);
+  }
+}
+
 TEST_F(SmithAxisTest, VswrCircleIsUnclippedWithItsLabelBelow) {
   core::Axis& a = axis(1);
   a.SmithVswrCircleShown = kTrue;
