@@ -177,12 +177,9 @@ void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, g
   const Canvas cv = ctx.canvas();
   const PageView& v = ctx.view;
   const float ym = y - fontSize / 2.0f;
-  // The sample goes through the shared work buffers like every polyline of a redraw.
-  WorkBuffers& w = ctx.work;
-  w.WorkAngle[1] = x;
-  w.WorkAngle[2] = x + lineLength;
-  w.WorkAmp[1] = ym;
-  w.WorkAmp[2] = ym;
+  // The sample's own points: a redraw leaves the shared work buffers to the data commands.
+  const std::array<float, 2> xs{x, x + lineLength};
+  const std::array<float, 2> ys{ym, ym};
   PolylineGeometry g;
   g.frame = PlotFrame::pageMm(v.ViewOriginX, v.ViewOriginX + v.ViewWidthMm, v.ViewOriginY,
                               v.ViewOriginY + v.ViewHeightMm);
@@ -197,8 +194,7 @@ void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, g
   style.markerOutlineColour = markerOutColour;
   style.markerFill = markerFill;
   style.markerFillColour = markerFillColour;
-  DrawStyledPolyline(cv, g, std::span<const float>(w.WorkAngle).subspan(1, 2),
-                     std::span<const float>(w.WorkAmp).subspan(1, 2), style);
+  DrawStyledPolyline(cv, g, xs, ys, style);
   ctx.state.SetTextAlignment(ctx.form, 0, 1);
   DrawTextAt(cv, x + lineLength + textGap, ym, text);
 }

@@ -37,8 +37,7 @@ TextSizeMm lastTextSize(const core::PageContext& ctx) {
 
 void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
                       core::Colorref colour, std::int16_t lineType, float widthMm,
-                      std::size_t count) {
-  const core::WorkBuffers& w = ctx.work;
+                      std::span<const float> xs, std::span<const float> ys) {
   core::PolylineGeometry g;
   g.frame = clip;
   g.jumps = core::JumpBreak::Off;
@@ -47,8 +46,7 @@ void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
   style.lineType = lineType;
   style.widthMm = widthMm;
   style.markerType = core::kMarkerNone;
-  core::DrawStyledPolyline(ctx.canvas(), g, std::span<const float>(w.WorkAngle).subspan(1, count),
-                           std::span<const float>(w.WorkAmp).subspan(1, count), style);
+  core::DrawStyledPolyline(ctx.canvas(), g, xs, ys, style);
 }
 
 void clearHitRect(core::HitRect& r) {

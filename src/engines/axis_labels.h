@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,12 @@ TextSizeMm screenTextSize(const core::PageContext& ctx, std::string_view text);
 // The size in page mm of the block the last text primitive wrote (all its lines together).
 TextSizeMm lastTextSize(const core::PageContext& ctx);
 
-// Entries 1..count of the work buffers (page mm) as one unmarked grid line of `lineType`,
-// cut at `clip`; grid lines pass through the buffers like every polyline of a redraw.
+// The points (page mm) as one unmarked grid line of `lineType`, cut at `clip`. The points
+// come from the drawer's own buffers: a redraw leaves the shared work buffers alone, since
+// the data commands keep points there across their dialogs.
 void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
                       core::Colorref colour, std::int16_t lineType, float widthMm,
-                      std::size_t count);
+                      std::span<const float> xs, std::span<const float> ys);
 
 void clearHitRect(core::HitRect& r);
 void clearLabelBox(core::ScaleLabel& label);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/polar_grid.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/primitives.h"
@@ -74,14 +75,10 @@ std::int16_t effectiveScaleNumberPos(std::int16_t pos) {
 void drawRadialLine(const core::PageContext& ctx, const PolarFrame& f, float phiDeg,
                     core::Colorref colour, std::int16_t lineType, float widthMm) {
   const double phi = phiDeg * kDegToRad;
-  std::vector<float>& xs = ctx.work.WorkAngle;
-  std::vector<float>& ys = ctx.work.WorkAmp;
-  xs[1] = static_cast<float>(f.Cx + f.R * std::cos(phi));
-  ys[1] = static_cast<float>(f.Cy + f.R * std::sin(phi));
-  xs[2] = f.Cx;
-  ys[2] = f.Cy;
+  const std::array<float, 2> xs{static_cast<float>(f.Cx + f.R * std::cos(phi)), f.Cx};
+  const std::array<float, 2> ys{static_cast<float>(f.Cy + f.R * std::sin(phi)), f.Cy};
   drawGridPolyline(ctx, core::PlotFrame::pageMm(f.Cx - f.R, f.Cx + f.R, f.Cy - f.R, f.Cy + f.R),
-                   colour, lineType, widthMm, 2);
+                   colour, lineType, widthMm, xs, ys);
 }
 
 void drawRadialTick(const core::Canvas& cv, const PolarFrame& f, float phiDeg, float rho1,

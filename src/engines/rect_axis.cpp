@@ -2,6 +2,7 @@
 #include "engines/rect_axis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -156,13 +157,10 @@ class RectAxisDrawer {
 };
 
 void RectAxisDrawer::gridLine(float x1, float y1, float x2, float y2) {
-  core::WorkBuffers& w = m_ctx.work;
-  w.WorkAngle[1] = x1;
-  w.WorkAngle[2] = x2;
-  w.WorkAmp[1] = y1;
-  w.WorkAmp[2] = y2;
+  const std::array<float, 2> xs{x1, x2};
+  const std::array<float, 2> ys{y1, y2};
   drawGridPolyline(m_ctx, core::PlotFrame::pageMm(m_xL, m_xR, m_yB, m_yT), m_ax.GridLineColor,
-                   gridLineType(), m_ax.GridLineWidth, 2);
+                   gridLineType(), m_ax.GridLineWidth, xs, ys);
 }
 
 // A segment across the run at position p, from c1 to c2 on the crossing axis.

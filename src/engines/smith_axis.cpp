@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/styled_polyline.h"
 #include "core/text_primitives.h"
@@ -57,7 +58,7 @@ class SmithAxisDrawer {
   void draw();
 
  private:
-  // Draws WorkAngle/WorkAmp 1..count as a grid curve clipped to the chart's square.
+  // Draws points 1..count of the curve buffer as a grid curve clipped to the chart's square.
   void gridCurve(int count);
   bool resistanceCircles(std::span<const float> values, float G);
   bool reactanceArcs(std::span<const float> values, float G);
@@ -72,17 +73,23 @@ class SmithAxisDrawer {
   const bool m_rebuild;
   const bool m_boxes;
   ScaleLabelRebuild m_labels;
+  // The points of one r circle or x arc, from 1 (the shared work buffers are not touched).
+  struct CurveBuffer {
+    std::vector<float> x = std::vector<float>(kMaxSegments + 2);
+    std::vector<float> y = std::vector<float>(kMaxSegments + 2);
+  } m_curve;
 };
 
 void SmithAxisDrawer::gridCurve(int count) {
   // The Smith dialogs store a line type code in the grid style, not a rectangular style.
   drawGridPolyline(m_ctx, core::PlotFrame::pageMm(m_Cx - m_R, m_Cx + m_R, m_Cy - m_R, m_Cy + m_R),
                    m_ax.GridLineColor, m_ax.AxisGridStyle, m_ax.GridLineWidth,
-                   static_cast<std::size_t>(count));
+                   std::span<const float>(m_curve.x).subspan(1, static_cast<std::size_t>(count)),
+                   std::span<const float>(m_curve.y).subspan(1, static_cast<std::size_t>(count)));
 }
 
 bool SmithAxisDrawer::resistanceCircles(std::span<const float> values, float G) {
-  core::WorkBuffers& w = m_ctx.work;
+  CurveBuffer& w = m_curve;
   for (const float r : values) {
     const float c = m_Cx + m_R * r / (r + 1.0f) / G;
     const float rho = m_R / (r + 1.0f) / G;
@@ -100,8 +107,8 @@ bool SmithAxisDrawer::resistanceCircles(std::span<const float> values, float G) 
     const float s = sweep / static_cast<float>(n);
     for (int k = 1; k <= n + 1; ++k) {
       const float th = theta0 + static_cast<float>(k - 1) * s;
-      w.WorkAngle[static_cast<std::size_t>(k)] = c + rho * std::cos(th);
-      w.WorkAmp[static_cast<std::size_t>(k)] = m_Cy + rho * std::sin(th);
+      w.x[static_cast<std::size_t>(k)] = c + rho * std::cos(th);
+      w.y[static_cast<std::size_t>(k)] = m_Cy + rho * std::sin(th);
     }
     gridCurve(n + 1);
     if (m_rebuild && !m_labels.append(gridValueText(r, 2), 2, 0, c - rho - m_d, m_Cy - m_d))
@@ -111,7 +118,7 @@ bool SmithAxisDrawer::resistanceCircles(std::span<const float> values, float G) 
 }
 
 bool SmithAxisDrawer::reactanceArcs(std::span<const float> values, float G) {
-  core::WorkBuffers& w = m_ctx.work;
+  CurveBuffer& w = m_curve;
   const float G2 = G * G;
   for (const float x : values) {
     const float rho = m_R / x / G;
@@ -137,13 +144,13 @@ bool SmithAxisDrawer::reactanceArcs(std::span<const float> values, float G) {
 
     for (int k = 1; k <= n + 1; ++k) {
       const float th = ts + static_cast<float>(k - 1) * s;
-      w.WorkAngle[static_cast<std::size_t>(k)] = cx + rho * std::cos(th);
-      w.WorkAmp[static_cast<std::size_t>(k)] = m_Cy + rho + rho * std::sin(th);
+      w.x[static_cast<std::size_t>(k)] = cx + rho * std::cos(th);
+      w.y[static_cast<std::size_t>(k)] = m_Cy + rho + rho * std::sin(th);
     }
     gridCurve(n + 1);
     if (m_rebuild) {
-      const float px = w.WorkAngle[1];
-      const float py = w.WorkAmp[1];
+      const float px = w.x[1];
+      const float py = w.y[1];
       bool ok = true;
       // The +j label stands d above its point and, centred or left-aligned, d to its right.
       if (px < m_Cx - 1.0f)
@@ -157,13 +164,13 @@ bool SmithAxisDrawer::reactanceArcs(std::span<const float> values, float G) {
 
     for (int k = 1; k <= n + 1; ++k) {
       const float th = kTwoPi - (ts + static_cast<float>(k - 1) * s);
-      w.WorkAngle[static_cast<std::size_t>(k)] = cx + rho * std::cos(th);
-      w.WorkAmp[static_cast<std::size_t>(k)] = m_Cy - rho + rho * std::sin(th);
+      w.x[static_cast<std::size_t>(k)] = cx + rho * std::cos(th);
+      w.y[static_cast<std::size_t>(k)] = m_Cy - rho + rho * std::sin(th);
     }
     gridCurve(n + 1);
     if (m_rebuild) {
-      const float px = w.WorkAngle[1];
-      const float py = w.WorkAmp[1];
+      const float px = w.x[1];
+      const float py = w.y[1];
       bool ok = true;
       if (px < m_Cx - 1.0f)
         ok = m_labels.append("-j" + value, 2, 0, px - m_d, py - m_d);

@@ -318,5 +318,48 @@ TEST_F(GraphPassTest, PagePassRunsThePassesByKind) {
   EXPECT_EQ(segmentsIn(kSeriesA).size(), 1u);
 }
 
+// The data commands keep points in the shared work buffers across their dialogs, so a
+// redraw of any axis kind, grid, curves and legend samples included, must leave them alone.
+TEST_F(GraphPassTest, RedrawsLeaveTheSharedWorkBuffersAlone) {
+  for (const std::int16_t kind :
+       {core::kAxisRect, core::kAxisPolar, core::kAxisHalfPolar, core::kAxisSmith}) {
+    if (kind == core::kAxisRect) {
+      core::Axis& ax = axis(1);
+      ax.AxisKind = kind;
+      ax.RectXLeft = -180.0f;
+      ax.RectXRight = 180.0f;
+      ax.RectXStep = 30.0f;
+      ax.RectYTop = 0.0f;
+      ax.RectYBottom = -40.0f;
+      ax.RectYStep = 10.0f;
+      ax.AxisGridStyle = 1;
+      core::InitNewAxis(doc, 1);
+      doc.AxisCount = 1;
+    } else {
+      polarAxis(kind);
+      axis(1).AxisGridStyle = 1;
+    }
+    axis(1).AxisShown = kTrue;
+    axis(1).RebuildScaleLabels = -1;
+    axis(1).LegendShown = kTrue;
+    axis(1).LegendCount = 1;
+    axis(1).legendEntries[1].LegendEntryText = "A";
+    axis(1).legendEntries[1].LegendEntryShown = kTrue;
+    doc.TraceCount = 0;
+    doc.PoolNext = 1;
+    addTrace(doc, {0, 30, 60}, {-20, -10, -30});
+    series(1, 1, kSeriesA).SeriesAxisNo = 1;
+    for (std::size_t i = 0; i < 16; ++i) {
+      work->WorkAngle[i] = 1000.0f + static_cast<float>(i);
+      work->WorkAmp[i] = 2000.0f + static_cast<float>(i);
+    }
+    core::DrawPage(ctx);
+    for (std::size_t i = 0; i < 16; ++i) {
+      EXPECT_EQ(work->WorkAngle[i], 1000.0f + static_cast<float>(i)) << "kind " << kind;
+      EXPECT_EQ(work->WorkAmp[i], 2000.0f + static_cast<float>(i)) << "kind " << kind;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lobirex::engines

@@ -498,6 +498,37 @@ TEST_F(PolarAxisTest, TitlesUnderTheCircleAndTheirBoxes) {
   EXPECT_GT(state.Extents.ExtentMaxX, state.Extents.ExtentMinX);
 }
 
+TEST_F(PolarAxisTest, WhiteGridKeepsOnlyWhatThePenDraws) {
+  // Pure white suppresses what goes through the styled-line drawers (dashed circles, radial
+  // lines), while circles of the solid styles and the ticks are still drawn with the pen.
+  struct Case {
+    std::int16_t style;
+    int ellipses;
+    int lines;
+  };
+  const Case cases[] = {
+      {1, 4, 0},   // outer and 3 inner circles; no radial lines
+      {5, 4, 0},   // the same with minor ticks (none at this minor step)
+      {2, 1, 0},   // dotted circles and radials all suppressed
+      {0, 1, 26},  // 12 crossing ticks, 12 inward ticks, 2 diameters
+  };
+  axis(1).GridLineColor = core::kWhite;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    axis(1).AxisGridStyle = c.style;
+    form.clearCalls();
+    DrawPolarAxis(ctx, 1);
+    EXPECT_EQ(count(Op::Ellipse), c.ellipses);
+    EXPECT_EQ(count(Op::LineTo), c.lines);
+  }
+  // The separate amplitude scale is drawn with the white pen too.
+  axis(1).AxisGridStyle = 2;
+  axis(1).PolarScaleNumberPos = 1;
+  form.clearCalls();
+  DrawPolarAxis(ctx, 1);
+  EXPECT_TRUE(hasSegment("900,500-900,100"));
+}
+
 // A half circle of radius 40 on the diameter y = 50; 30-degree steps, 90 at the top,
 // counter-clockwise.
 class HalfPolarAxisTest : public PolarAxisTest {
@@ -567,6 +598,19 @@ TEST_F(HalfPolarAxisTest, UnitLabelAndMainTitleGoUnderTheNumbers) {
   EXPECT_FLOAT_EQ(axis(1).AmpTitleHitRect[2][2], 47.0f);
   // Main title from Cy - 2 FU - 0.3 FM.
   EXPECT_FLOAT_EQ(axis(1).MainTitleHitRect[2][2], 50.0f - 6.0f - 1.8f);
+}
+
+TEST_F(HalfPolarAxisTest, WhiteFrameHidesTheOuterArcButNotTheDiameter) {
+  axis(1).FrameLineColor = core::kWhite;
+  DrawHalfPolarAxis(ctx, 1);
+  EXPECT_TRUE(hasSegment("900,500-100,500"));
+  // Nothing reaches the outer rim but the diameter's ends.
+  for (const gdi::Call* c : calls(Op::LineTo)) {
+    const double r = std::hypot(c->a[0] - 500, c->a[1] - 500);
+    if (r > 395.0) {
+      EXPECT_EQ(c->a[1], 500) << c->describe();
+    }
+  }
 }
 
 }  // namespace
