@@ -8,7 +8,7 @@
 
 #include "axes/default_settings_files.h"
 #include "core/path_text.h"
-#include "core/spec_line_points.h"
+#include "core/formula_line_points.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/text_lines.h"
 

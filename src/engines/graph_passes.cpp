@@ -10,7 +10,7 @@
 #include "engines/polar_plot.h"
 #include "engines/rect_axis.h"
 #include "engines/smith_axis.h"
-#include "engines/spec_lines_axis.h"
+#include "engines/formula_lines_axis.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::engines {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engines/spec_lines_axis.h"
+#include "engines/formula_lines_axis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/spec_line_points.h"
+#include "core/formula_line_points.h"
 
 #include <gtest/gtest.h>
 
