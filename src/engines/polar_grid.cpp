@@ -44,18 +44,62 @@ PolarFrame polarFrame(const core::Axis& ax, bool half) {
     f.nThetaM =
         std::max<std::int64_t>(1, divisionCount(ax.PolarAngleStep / ax.PolarAngleMinorStep));
 
-  const std::int64_t segments = f.nA * f.nAm + f.nTheta * f.nThetaM;
-  f.gridDrawn = f.nA <= kMaxMajorDivisions && f.nTheta <= kMaxMajorDivisions &&
-                f.nAm <= kMaxMinorDivisions && f.nThetaM <= kMaxMinorDivisions &&
-                segments <= kMaxGridSegments;
-
   f.dr = f.R / static_cast<float>(f.nA);
   f.ddr = f.dr / static_cast<float>(f.nAm);
   f.dTheta = (half ? 180.0f : 360.0f) / static_cast<float>(f.nTheta);
   f.ddTheta = f.dTheta / static_cast<float>(f.nThetaM);
   f.t = f.R / 20.0f;
   f.tm = f.R / 40.0f;
+  f.gridDrawn = polarGridFits(f, effectiveGridStyle(ax.AxisGridStyle), half,
+                              !half && effectiveScaleNumberPos(ax.PolarScaleNumberPos) == 1);
   return f;
+}
+
+bool polarGridFits(const PolarFrame& f, std::int16_t g, bool half, bool separateScale) {
+  if (f.nA > kMaxGridMajors || f.nTheta > kMaxGridMajors || f.nAm > kMaxGridMinorsPerInterval ||
+      f.nThetaM > kMaxGridMinorsPerInterval)
+    return false;
+
+  // Mirrors what the circle and half-circle drawers emit for each part. Every circle costs
+  // at least one segment, so the walk over the circles stops within the cap.
+  std::int64_t segments = 0;
+  const auto within = [&](std::int64_t n) {
+    segments += n;
+    return segments <= kMaxGridSegments;
+  };
+
+  // Radials: a major line or tick per direction and its minor ones (the half circle's first
+  // direction is the diameter, drawn whatever the grid), and the tick style's diameters.
+  if (f.angleDivided && !within(f.nTheta * f.nThetaM - (half ? 1 : 0))) return false;
+  if (g == 0 && !within(half ? 1 : 2)) return false;
+  if (separateScale && !within(1 + (f.ampDivided ? f.nA * f.nAm : 0))) return false;
+  if (!f.ampDivided) return true;
+
+  // Circles (arcs over the diameter for the half circle): one ellipse, the chords of a styled
+  // arc, or the ticks that stand for the circle in the tick styles.
+  const float sweep = core::arcSweep(0.0f, half ? 180.0f : 360.0f);
+  const auto chords = [&](float r) {
+    return static_cast<std::int64_t>(core::arcPointCount(sweep, r)) - 1;
+  };
+  const std::int64_t ticks = half ? 3 : 4;
+  // The full circle's solid styles draw ellipses (the minor circles of style 5 are ticks).
+  const auto major = [&](float r) -> std::int64_t {
+    if (g == 0) return ticks;
+    if (!half && (g == 1 || g == 5)) return 1;
+    return chords(r);
+  };
+  const auto minor = [&](float r) -> std::int64_t {
+    if (g < 1 || g > 4) return ticks;
+    if (!half && g == 1) return 1;
+    return chords(r);
+  };
+  for (std::int64_t i = 1; i <= f.nA; ++i) {
+    const float ri = f.R - static_cast<float>(i - 1) * f.dr;
+    if (i > 1 && !within(major(ri))) return false;
+    for (std::int64_t j = 1; j < f.nAm; ++j)
+      if (!within(minor(ri - static_cast<float>(j) * f.ddr))) return false;
+  }
+  return true;
 }
 
 std::int16_t effectiveGridStyle(std::int16_t style) {

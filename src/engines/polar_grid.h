@@ -6,21 +6,17 @@
 // Counts come from stored values that a graph file may carry unchecked, so they are taken
 // in 64 bits: a step that is zero or not finite leaves its part out (the outer circle is
 // always drawn), and a grid beyond the caps below is not drawn at all, lest one redraw emit
-// millions of lines.
+// millions of lines. The segment cap counts the lines the grid really costs: a circle drawn
+// as a styled arc is as many chords as it is drawn with, not one.
 #pragma once
 
 #include <cstdint>
 
 #include "core/axis.h"
 #include "core/page_pass.h"
+#include "engines/grid_limits.h"
 
 namespace lobirex::engines {
-
-// Beyond these the grid is left out and only the outer circle (and the half circle's
-// diameter) is drawn.
-inline constexpr std::int64_t kMaxMajorDivisions = 10'000;  // circles, or radial directions
-inline constexpr std::int64_t kMaxMinorDivisions = 1'000;   // per major division
-inline constexpr std::int64_t kMaxGridSegments = 200'000;   // per axis
 
 // The derived quantities of one drawing of a polar axis.
 struct PolarFrame {
@@ -49,8 +45,14 @@ struct PolarFrame {
 // or a value was not a number). Very large ratios come back clamped just above the caps.
 std::int64_t divisionCount(float ratio);
 
-// The quantities of axis `ax`; `half` divides 180 degrees instead of 360.
+// The quantities of axis `ax`; `half` divides 180 degrees instead of 360. Whether the grid is
+// drawn follows from the counts, the axis' grid style and its scale-number position.
 PolarFrame polarFrame(const core::Axis& ax, bool half);
+
+// Whether the grid of frame `f` (counts and spacings set) stays within the caps when drawn in
+// effective grid style `g`; `separateScale` adds the vertical amplitude scale of the full
+// circle. Circles and arcs drawn as styled polylines count the chords they are drawn with.
+bool polarGridFits(const PolarFrame& f, std::int16_t g, bool half, bool separateScale);
 
 // The grid style as drawn: a style outside 0..8 (never offered by the dialogs) draws as the
 // solid grid, the style the dialogs show for it.

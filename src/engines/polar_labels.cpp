@@ -119,7 +119,7 @@ int widestAmpNumber(const core::Axis& ax, const PolarFrame& f) {
   if (!f.ampDivided) return 0;
   int w = 0;
   // Past the caps the numbers could not be shown anyway; the bound keeps a redraw short.
-  const std::int64_t n = std::min(f.nA, kMaxMajorDivisions);
+  const std::int64_t n = std::min(f.nA, kMaxGridMajors);
   for (std::int64_t i = 1; i <= n; ++i)
     w = std::max<int>(w,
                       core::TextByteLength(core::FormatDecimals(levelOf(ax, i), ax.AmpDecimals)));

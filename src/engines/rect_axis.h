@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/page_pass.h"
+#include "engines/grid_limits.h"
 
 namespace lobirex::engines {
 
@@ -13,11 +14,6 @@ namespace lobirex::engines {
 // that needs more than 100 labels keeps the previous table, leaves the rebuild pending, draws
 // no labels or titles and sets state.ScaleLabelOverflow for the caller to report.
 void DrawRectAxis(const core::PageContext& ctx, std::int16_t axis);
-
-// Limits of one axis' grid; beyond any of them only the frame is drawn.
-inline constexpr std::int64_t kMaxGridMajors = 10000;            // per direction
-inline constexpr std::int64_t kMaxGridMinorsPerInterval = 1000;  // per major interval
-inline constexpr std::int64_t kMaxGridSegments = 200000;         // per axis
 
 // The divisions of one direction: from the value at the start to the value at the end of a
 // frame side `lengthMm` long, with its major and minor steps.

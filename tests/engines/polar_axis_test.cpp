@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
 #include "core/support/page_fixture.h"
 #include "engines/hpolar_axis.h"
@@ -397,6 +398,59 @@ TEST_F(PolarAxisTest, UnusableStepsLeaveTheirPartOutAndEndQuickly) {
   EXPECT_EQ(count(Op::Ellipse), 4);
   EXPECT_EQ(count(Op::LineTo), 0);
   EXPECT_EQ(labelTexts(), (Strings{"0", "-10", "-20", "-30"}));
+}
+
+TEST_F(PolarAxisTest, DottedCirclesCountTheirChordsAgainstTheSegmentCap) {
+  // 4 rings of 1000 minor circles each: 4000 circles, far under the segment cap, but as dotted
+  // arcs about a million chords.
+  core::Axis& ax = axis(1);
+  ax.PolarAmpMinorStep = 0.01f;
+  ax.AxisGridStyle = 2;
+  const PolarFrame dotted = polarFrame(ax, false);
+  ASSERT_EQ(dotted.nA * dotted.nAm, 4000);
+  EXPECT_FALSE(dotted.gridDrawn);
+  DrawPolarAxis(ctx, 1);
+  EXPECT_EQ(count(Op::Ellipse), 1);  // the outer circle only
+  EXPECT_EQ(count(Op::LineTo), 0);   // no radials either
+  EXPECT_LT(form.calls().size(), 500u);
+  EXPECT_EQ(ax.ScaleLabelCount, 16);  // the numbers are still written
+
+  // The half circle: its outer arc and diameter only.
+  form.clearCalls();
+  EXPECT_FALSE(polarFrame(ax, true).gridDrawn);
+  DrawHalfPolarAxis(ctx, 1);
+  for (const gdi::Call* c : calls(Op::LineTo))
+    EXPECT_NEAR(std::hypot(c->a[0] - 500, c->a[1] - 500), 400.0, 1.0) << c->describe();
+  EXPECT_LT(form.calls().size(), 2000u);
+
+  // The same circles as ellipses are one call each and drawn in full.
+  form.clearCalls();
+  ax.AxisGridStyle = 1;
+  EXPECT_TRUE(polarFrame(ax, false).gridDrawn);
+  DrawPolarAxis(ctx, 1);
+  EXPECT_EQ(count(Op::Ellipse), 4000);
+}
+
+TEST_F(PolarAxisTest, DottedGridWithinTheCapIsDrawnInFull) {
+  axis(1).PolarAmpMinorStep = 5;
+  axis(1).AxisGridStyle = 2;
+  DrawPolarAxis(ctx, 1);
+  EXPECT_EQ(count(Op::Ellipse), 1);
+  // Away from the radials, the dots lie on the seven inner circles, 5 mm apart.
+  std::set<int> radii;
+  for (const gdi::Call* c : calls(Op::LineTo)) {
+    const double dx = c->a[0] - 500;
+    const double dy = c->a[1] - 500;
+    const double deg = std::atan2(dy, dx) * 180.0 / 3.14159265358979;
+    const double offRadial = std::fabs(std::remainder(deg, 30.0));
+    const double r = std::hypot(dx, dy);
+    const double ring = std::nearbyint(r / 50.0) * 50.0;
+    if (offRadial > 3.0 && r > 20.0) {  // near the centre the radials meet at every angle
+      EXPECT_NEAR(r, ring, 2.0) << c->describe();
+      radii.insert(static_cast<int>(ring));
+    }
+  }
+  EXPECT_EQ(radii, (std::set<int>{50, 100, 150, 200, 250, 300, 350}));
 }
 
 TEST_F(PolarAxisTest, UnitLabelSitsBetweenTheSecondAndThirdCircle) {
