@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "axes/default_settings_files.h"
-#include "core/path_text.h"
 #include "core/formula_line_points.h"
+#include "core/path_text.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/text_lines.h"
 
@@ -20,6 +20,8 @@ namespace {
 // is taken with this exact constant and only then stored in single precision.
 constexpr double kPrinterUnitsPerMm = 56.69;
 constexpr float kFallbackPrinterTwipsPerPixel = 4.8f;
+// Below this a printer reports no usable page, in mm.
+constexpr double kMinPaperMm = 0.0001;
 
 // A guard that clears a flag on every way out of a scope.
 class ClearOnExit {
@@ -67,7 +69,9 @@ void MainController::applyPrinter(const PrinterInfo& printer) {
       static_cast<float>((printer.twipsPerPixelX + printer.twipsPerPixelY) / 2.0);
   const auto width = static_cast<float>(printer.printableWidthTwips / kPrinterUnitsPerMm);
   const auto height = static_cast<float>(printer.printableHeightTwips / kPrinterUnitsPerMm);
-  if (width < 0.0001f || height < 0.0001f) {
+  // The stored single-precision size is compared with the exact limit: the float nearest
+  // 0.0001 lies just below it and still counts as no printable area.
+  if (static_cast<double>(width) < kMinPaperMm || static_cast<double>(height) < kMinPaperMm) {
     m_state.PrinterTwipsPerPixel = kFallbackPrinterTwipsPerPixel;
     m_doc.PaperWidthMm = core::kFallbackPaperWidthMm;
     m_doc.PaperHeightMm = core::kFallbackPaperHeightMm;
@@ -240,7 +244,7 @@ void MainController::formResize() {
   m_window.clearWindow();
   if (m_doc.AxisCount != 0 && core::hasDrawArea(m_view)) {
     runPagePass();
-    core::BuildSpecLinePoints(m_doc, m_work);
+    core::BuildSpecLinePoints(m_doc);
     const std::int16_t kept = m_view.ZoomRequest;
     m_view.ZoomRequest = -1;
     m_window.setScrollBars(scrollBarsFor(m_view, m_doc.PaperWidthMm, m_doc.PaperHeightMm));

@@ -20,7 +20,9 @@ bool curveValue(const SpecLine& line, float x, float slope, float& y) {
       y = x * (a * x) + b;
       return true;
     case kSpecLog: {
-      const double u = std::fabs(x) < 1e-8f ? 1e-8 : std::fabs(static_cast<double>(x));
+      // The floor of 1e-8 is compared in double: 1e-8f lies just below 1e-8 and takes it.
+      const double ax = std::fabs(static_cast<double>(x));
+      const double u = ax < 1e-8 ? 1e-8 : ax;
       y = static_cast<float>(static_cast<double>(a) * (std::log(u) / std::log(10.0)) +
                              static_cast<double>(b));
       return true;
@@ -35,7 +37,7 @@ bool curveValue(const SpecLine& line, float x, float slope, float& y) {
 
 }  // namespace
 
-void BuildSpecLinePoints(Document& doc, WorkBuffers& work) {
+void BuildSpecLinePoints(Document& doc) {
   const int count = std::min<int>(doc.SpecLineCount, kMaxSpecLines);
   for (int k = 1; k <= count; ++k) {
     const SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
@@ -64,8 +66,6 @@ void BuildSpecLinePoints(Document& doc, WorkBuffers& work) {
       const float sy = y + line.SpecLineDeltaR;
       px[static_cast<std::size_t>(j)] = sx;
       py[static_cast<std::size_t>(j)] = sy;
-      work.WorkAngle[static_cast<std::size_t>(j)] = sx;
-      work.WorkAmp[static_cast<std::size_t>(j)] = sy;
     }
   }
 }

@@ -48,7 +48,10 @@ TEST(Startup, PrinterWithoutPrintableAreaAndThePdfPrinterGiveTheFallbackPage) {
   fs::testing::TempFolder dir;
   PrinterInfo broken = systemPrinter();
   broken.printableWidthTwips = 0;
-  for (const PrinterInfo& p : {broken, builtInPdfPrinter()}) {
+  // 0.0001 mm stored in single precision lies just below 0.0001 and is no page either.
+  PrinterInfo tiny = systemPrinter();
+  tiny.printableHeightTwips = 0.0001 * 56.69;
+  for (const PrinterInfo& p : {broken, tiny, builtInPdfPrinter()}) {
     Harness h(std::vector<PrinterInfo>{p});
     ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
     EXPECT_NEAR(h.doc->PaperWidthMm, 199.8236, 1e-3);

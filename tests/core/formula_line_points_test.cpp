@@ -12,7 +12,6 @@ namespace {
 class SpecLinePointsTest : public ::testing::Test {
  protected:
   std::unique_ptr<Document> doc = std::make_unique<Document>();
-  std::unique_ptr<WorkBuffers> work = std::make_unique<WorkBuffers>();
 
   SpecLine& addLine(std::int16_t func, float x1, float x2, float a, float b) {
     SpecLine& line = doc->specLines[static_cast<std::size_t>(++doc->SpecLineCount)];
@@ -40,7 +39,7 @@ TEST_F(SpecLinePointsTest, SamplesTheFourFunctions) {
   twoPoint.SpecLineDeltaR = 2;
   addLine(kSpecLinear, 90, -90, 1, 0).SpecLineShown = 0;  // descending, hidden
 
-  BuildSpecLinePoints(*doc, *work);
+  BuildSpecLinePoints(*doc);
 
   EXPECT_EQ(doc->SpecLineSegments, 500);
   EXPECT_FLOAT_EQ(x(1, 1), -90);
@@ -63,10 +62,6 @@ TEST_F(SpecLinePointsTest, SamplesTheFourFunctions) {
 
   EXPECT_FLOAT_EQ(x(5, 1), 90);
   EXPECT_NEAR(x(5, 501), -90, 1e-3);
-
-  // The work buffers hold the last line built.
-  EXPECT_EQ(work->WorkAngle[1], x(5, 1));
-  EXPECT_EQ(work->WorkAmp[501], y(5, 501));
 }
 
 TEST_F(SpecLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
@@ -75,7 +70,7 @@ TEST_F(SpecLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
   addLine(kSpecLog, 100, 100, 10, 0);
   addLine(kSpecTwoPoint, 30, 30, -10, -40).SpecLineDeltaR = 1;
 
-  BuildSpecLinePoints(*doc, *work);
+  BuildSpecLinePoints(*doc);
 
   const float expected[] = {0, 61, 451, 20, -9};
   for (int k = 1; k <= 4; ++k) {
@@ -88,7 +83,7 @@ TEST_F(SpecLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
 
 TEST_F(SpecLinePointsTest, AnAlmostVerticalTwoPointLineStaysFinite) {
   addLine(kSpecTwoPoint, 1e-40f, 2e-40f, -10, -40);
-  BuildSpecLinePoints(*doc, *work);
+  BuildSpecLinePoints(*doc);
   EXPECT_FLOAT_EQ(y(1, 1), -10);
   for (int j = 1; j <= 501; ++j) {
     ASSERT_TRUE(std::isfinite(y(1, j))) << j;
@@ -103,14 +98,21 @@ TEST_F(SpecLinePointsTest, UnknownFunctionsAndLinesPastTheCountKeepTheirPoints) 
   doc->SpecLinePointX[1][1] = 123;
   doc->SpecLinePointY[1][501] = 456;
   doc->SpecLinePointY[2][1] = 789;
-  work->WorkAngle[1] = -1;
 
-  BuildSpecLinePoints(*doc, *work);
+  BuildSpecLinePoints(*doc);
 
   EXPECT_EQ(x(1, 1), 123);
   EXPECT_EQ(y(1, 501), 456);
   EXPECT_EQ(y(2, 1), 789);
-  EXPECT_EQ(work->WorkAngle[1], -1);
+}
+
+// The floor of the logarithm is 1e-8 itself: 1e-8f lies just below it and is raised to it,
+// which shows once b puts the sum where single precision resolves the difference.
+TEST_F(SpecLinePointsTest, LogarithmFloorIsComparedAsADouble) {
+  const float b = 8.0f + 0x1p-20f;
+  addLine(kSpecLog, 1e-8f, 1, 1, b);
+  BuildSpecLinePoints(*doc);
+  EXPECT_EQ(y(1, 1), 0x1p-20f);  // log10(1e-8) = -8 exactly
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -35,6 +37,8 @@ class TestForm final : public FormDialog {
     swatch2 = new ColorSwatch(colorDialog, page1);
     p1->addWidget(swatch1);
     p1->addWidget(swatch2);
+    frame = new QCheckBox("frame", page1);
+    p1->addWidget(frame);
     list = new QListWidget;
     list->addItems({"a", "b", "c"});
     tabs->addTab(page1, "one");
@@ -49,6 +53,10 @@ class TestForm final : public FormDialog {
     b.check = checkOf(FieldKind::Width);
     b.escText = [this] { return QString::number(stored); };
     fields().addField(width, b);
+    // A check box that handles Enter and Esc like a field.
+    FieldBehaviour fb;
+    fb.escText = [this] { return frameStored ? QStringLiteral("1") : QStringLiteral("0"); };
+    fields().addField(frame, fb);
     setEscCancelsOn({ok, cancel});
     connect(ok, &QPushButton::clicked, this, [this] { finishOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
@@ -65,6 +73,8 @@ class TestForm final : public FormDialog {
   QListWidget* list;
   ColorSwatch* swatch1;
   ColorSwatch* swatch2;
+  QCheckBox* frame;
+  bool frameStored = true;
   QPushButton* ok;
   QPushButton* cancel;
   double stored = 0.3;
@@ -158,6 +168,47 @@ TEST_F(FormDialogTest, SwatchesStartOnTheFormsLastColour) {
   form.swatch2->pick();
   EXPECT_EQ(form.swatch2->color(), 0x00FF00u);
   EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{0x000000, 0x0000FF}));
+}
+
+TEST_F(FormDialogTest, CheckBoxFieldTakesEnterAndEsc) {
+  TestForm form(accepted, shows, msgs, colors);
+  shows.push([&](QDialog&) {
+    form.frame->setChecked(false);
+    form.frame->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form.frame, Qt::Key_Escape);  // the stored state comes back
+    EXPECT_TRUE(form.frame->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), form.cancel);
+    form.frameStored = false;
+    form.frame->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form.frame, Qt::Key_Escape);
+    EXPECT_FALSE(form.frame->isChecked());
+    form.frame->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form.frame, Qt::Key_Return);  // to OK, without pressing it
+    EXPECT_EQ(QApplication::focusWidget(), form.ok);
+    EXPECT_TRUE(form.isVisible());
+    QTest::mouseClick(form.cancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(form.showModal());
+}
+
+TEST_F(FormDialogTest, EditableComboKeepsWhatIsTyped) {
+  QWidget window;
+  auto* combo = new QComboBox(&window);
+  setUpEditableCombo(combo);
+  combo->addItems({"2.0", "2.5", "(dBi)"});
+  window.show();
+  combo->setFocus();
+  // Typed texts that begin an item, or match one in another case, are not completed or
+  // swapped for the item.
+  for (const QString& typed : {QString("2"), QString("(dB"), QString("(dbi)")}) {
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo, typed);
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->currentText(), typed);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,18 +25,25 @@ std::function<std::optional<std::string>(const QString&)> checkOf(FieldKind kind
 void setUpEditableCombo(QComboBox* combo) {
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
-  if (QCompleter* c = combo->completer()) c->setCaseSensitivity(Qt::CaseSensitive);
+  // No completion: it would turn a typed "2" into the item "2.0", or a grid name typed in
+  // part into a listed one, and the field must hold what the user typed. Without a
+  // completer the combo also matches its items case-sensitively.
+  combo->setCompleter(nullptr);
 }
 
 QString fieldText(const QWidget* field) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
   if (const auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
+  if (const auto* box = qobject_cast<const QAbstractButton*>(field); box && box->isCheckable())
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   return {};
 }
 
 void setFieldText(QWidget* field, const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(text);
   if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setCurrentText(text);
+  if (auto* box = qobject_cast<QAbstractButton*>(field); box && box->isCheckable())
+    box->setChecked(text == QLatin1String("1"));
 }
 
 FieldGuard::FieldGuard(QWidget& form, MessageService& messages)

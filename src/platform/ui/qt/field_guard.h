@@ -44,11 +44,12 @@ struct FieldBehaviour {
 std::function<std::optional<std::string>(const QString&)> checkOf(
     FieldKind kind, std::string_view message = kInputErrorText);
 
-// Makes a combo box an editable drop-down whose typed text stays exactly as typed: Qt
-// would otherwise swap a text that matches an item in another case for the item.
+// Makes a combo box an editable drop-down whose typed text stays exactly as typed: no
+// completion, and no swapping of a text that matches an item in another case for the item.
 void setUpEditableCombo(QComboBox* combo);
 
-// The text a field holds (line edit or combo box); empty for other widgets.
+// The text a field holds (line edit or combo box; "1" or "0" for a check box that handles
+// Enter and Esc like a field, so its Esc text "1" ticks it); empty for other widgets.
 QString fieldText(const QWidget* field);
 void setFieldText(QWidget* field, const QString& text);
 
