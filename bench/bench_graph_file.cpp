@@ -8,7 +8,7 @@
 
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
-#include "core/support/maximal_document.h"
+#include "support/maximal_document.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/startup_defaults.h"
-#include "core/support/graph_file_encoder.h"
-#include "engines/support/older_file_encoder.h"
+#include "support/graph_file_encoder.h"
+#include "support/older_file_encoder.h"
 
 namespace {
 

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The core, the engines and the numerical part of the data manager draw through the device
-# interface only: no Qt include may appear there.
+# One rule for the whole tree: widgets and every other Qt include live in qt/ folders only.
+# The libraries outside them are Qt-free; those that use QtCore value types today stand on
+# the list below by file (empty: none does). The build checks the same rule for what the
+# libraries link (cmake/LobirexLayering.cmake), so the configure step fails on a Qt-free
+# library that links a Qt module.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dirs=(src/core src/engines src/data/numeric src/platform/text src/platform/fs)
-# The Qt-free part of the device (its Qt back-ends live in src/platform/gdi/qt).
-mapfile -t gdi < <(find src/platform/gdi -maxdepth 1 -type f)
-dirs+=("${gdi[@]}")
-hits=$(grep -rnE '#\s*include\s*[<"]Q|#\s*include\s*[<"]qt' "${dirs[@]}" 2>/dev/null || true)
+qtcore_allowed=()
+hits=$(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt[a-z]*/|Qt[A-Za-z]*/)' src --include='*.h' \
+  --include='*.cpp' | grep -v '^src/\(.*/\)\?qt/' || true)
+for allowed in "${qtcore_allowed[@]}"; do
+  hits=$(grep -v "^$allowed:" <<< "$hits" || true)
+done
 if [ -n "$hits" ]; then
-  echo "Qt include in a Qt-free layer:" >&2
+  echo "Qt include outside a qt/ folder:" >&2
   echo "$hits" >&2
   exit 1
 fi

@@ -17,7 +17,9 @@ inline constexpr Colorref kWhite = 0xFFFFFF;
 
 // Pure white lines are not drawn and their series stay out of the legend: white is how a
 // user hides a trace on white paper.
-constexpr bool isPureWhite(Colorref c) { return (c & 0xFFFFFFu) == 0xFFFFFFu; }
+constexpr bool isPureWhite(Colorref c) {
+  return (c & 0xFFFFFFu) == 0xFFFFFFu;
+}
 inline constexpr Colorref kRed = 0x0000FF;
 
 inline constexpr std::int16_t kProgramVersion = 252;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_pass.h"
 
-#include "platform/text/numbers.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "core/text_primitives.h"
+#include "platform/text/numbers.h"
 
 namespace lobirex::core {
 
@@ -168,7 +167,8 @@ bool SetupPageMapping(const PageContext& ctx) {
       // The paper as a white sheet (the preview's background is black).
       selectOwnPen(st, dev, gdi::LogPen{gdi::PenStyle::Solid, 0, gdi::rgb(255, 255, 255)});
       dev.setSurfaceFill(gdi::rgb(255, 255, 255));
-      dev.rectangle(text::roundToDevice(view.ViewScreenLeft), text::roundToDevice(view.ViewScreenTop),
+      dev.rectangle(text::roundToDevice(view.ViewScreenLeft),
+                    text::roundToDevice(view.ViewScreenTop),
                     text::roundToDevice(view.ViewScreenLeft + view.ViewScreenWidth),
                     text::roundToDevice(view.ViewScreenTop + view.ViewScreenHeight));
       dev.setSurfaceFill(std::nullopt);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_view.h"
 
-#include "platform/text/numbers.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/gdi_selection.h"
+#include "platform/text/numbers.h"
 
 namespace lobirex::core {
 
@@ -192,6 +191,5 @@ gdi::Size metafileWindowExt(float dx, float dy) {
   return {text::roundToDevice(dx * 1.1f * kPrinterUnitsPerMm),
           text::roundToDevice(dy * 1.1f * kPrinterUnitsPerMm)};
 }
-
 
 }  // namespace lobirex::core

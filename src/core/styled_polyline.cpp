@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/primitives.h"
 #include "core/clip.h"
+#include "core/primitives.h"
 
 namespace lobirex::core {
 
@@ -189,16 +189,16 @@ PagePoint along(PagePoint s, PagePoint p, float len, float d) {
 
 // Draws the piece a-b cut at the rectangle: whole when both ends are inside, cut when one
 // is, not at all when neither is (even if it crosses the rectangle).
-void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, PagePoint b,
-                 bool bIn, PolylineSink& sink) {
+void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, PagePoint b, bool bIn,
+                 PolylineSink& sink) {
   if (aIn && bIn) {
     sink.piece(a.x, a.y, b.x, b.y);
     return;
   }
   if (aIn == bIn) return;
   const PlotFrame& f = m.frame();
-  if (ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y,
-                                 a.x, a.y)) {
+  if (ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y, a.x,
+                        a.y)) {
     sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
   }
 }

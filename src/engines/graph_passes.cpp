@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "core/legend.h"
+#include "engines/formula_lines_axis.h"
 #include "engines/hpolar_axis.h"
 #include "engines/polar_axis.h"
 #include "engines/polar_plot.h"
 #include "engines/rect_axis.h"
 #include "engines/smith_axis.h"
-#include "engines/formula_lines_axis.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::engines {

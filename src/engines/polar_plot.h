@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/clip.h"
 #include "core/primitives.h"
 #include "core/styled_polyline.h"
-#include "core/clip.h"
 
 namespace lobirex::engines {
 

@@ -15,7 +15,7 @@
 #include "core/gdi_selection.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::app {
 

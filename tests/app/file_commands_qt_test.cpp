@@ -10,25 +10,18 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "app/frm_main.h"
-#include "app/qt_new_graph_dialogs.h"
+#include "app/qt/frm_main.h"
+#include "app/qt/qt_new_graph_dialogs.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
-#include "platform/fs/temp_folder.h"
 #include "platform/ui/file_dialog_service.h"
-#include "platform/ui/qt/modal_show_service.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::app {
 namespace {
-
-void ensureApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "app_qt_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 void press(QDialog& d, const char* button) {
   auto* b = d.findChild<QPushButton*>(button);
@@ -45,7 +38,7 @@ std::string image(const core::Document& doc) {
 class FileCommandsOnScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    ensureApp();
+    testing::application();
     window = std::make_unique<frmMain>(session, printers, standardGraphReaders(session.state.fonts),
                                        WindowServices{&messages, &shows, &files});
     StartupEnvironment env;
@@ -166,7 +159,7 @@ TEST_F(FileCommandsOnScreen, ScaleLabelOverflowIsShownOnceAfterThePass) {
 }
 
 TEST(NewGraphDialogsOnScreen, AnAddedAxisTakesItsLegendFrameFromTheGraphsFirstAxis) {
-  ensureApp();
+  testing::application();
   fs::testing::TempFolder dir;
   core::DialogFlags flags;
   MainWindowState state;

@@ -10,9 +10,9 @@
 #include "controller_harness.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
-#include "platform/fs/temp_folder.h"
 #include "platform/fs/text_lines.h"
 #include "platform/ui/file_dialog_service.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::app {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/frm_main.h"
+#include "app/qt/frm_main.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +12,17 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-#include "app/frm_disp_size_n.h"
+#include "app/qt/frm_disp_size_n.h"
 #include "core/axis_init.h"
 #include "platform/fs/files.h"
-#include "platform/fs/temp_folder.h"
+#include "support/qt_application.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::app {
 namespace {
 
-QApplication& qtApp() {
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  // Another test file of this binary may have made it first.
-  static QApplication* app = QApplication::instance()
-                                 ? static_cast<QApplication*>(QApplication::instance())
-                                 : new QApplication(argc, argv);
-  return *app;
-}
-
 TEST(frmMain, StartsWithTheEmptyDocumentMenusAndThePrompt) {
-  qtApp();
+  testing::application();
   fs::testing::TempFolder dir;
   MainSession session;
   FixedPrinterService printers({builtInPdfPrinter()});
@@ -68,7 +58,7 @@ int bluePixels(const QImage& image) {
 }
 
 TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
-  qtApp();
+  testing::application();
   fs::testing::TempFolder dir;
   // Saved where a screenshot can be taken from, when asked for.
   const char* shots = std::getenv("LOBIREX_SCREENSHOT_DIR");
@@ -132,7 +122,7 @@ TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
 }
 
 TEST(frmDispSizeN, OkKeepsRefusedValuesOpen) {
-  qtApp();
+  testing::application();
   std::int16_t percent = 100;
   frmDispSizeN dialog(percent);
   dialog.show();

@@ -7,8 +7,8 @@
 
 #include "controller_harness.h"
 #include "platform/fs/files.h"
-#include "platform/fs/temp_folder.h"
 #include "platform/fs/text_lines.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::app {
 namespace {

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "axes/settings_store.h"
-#include "platform/fs/temp_folder.h"
 #include "platform/fs/text_lines.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::axes {
 namespace {

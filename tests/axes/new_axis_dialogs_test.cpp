@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "axes/new_axis_dialogs.h"
+#include "axes/qt/new_axis_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <QTest>
 #include <memory>
 
-#include "form_test.h"
 #include "platform/fs/text_lines.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/form_test.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::axes {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "axes/grid_types.h"
-#include "platform/fs/temp_folder.h"
 #include "platform/fs/text_lines.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::axes {
 namespace {

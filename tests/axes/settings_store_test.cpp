@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fs/temp_folder.h"
 #include "platform/fs/text_lines.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::axes {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::core {
 namespace {

@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "../platform/fs/temp_folder.h"
 #include "core/axis_init.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/binary_stream.h"
 #include "platform/fs/files.h"
-#include "platform/ui/scripted_message_service.h"
 #include "support/graph_file_encoder.h"
 #include "support/maximal_document.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::core {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/support/page_fixture.h"
+#include "support/page_fixture.h"
 
 namespace lobirex::engines {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/axis_init.h"
-#include "core/support/page_fixture.h"
+#include "support/page_fixture.h"
 
 namespace lobirex::engines {
 namespace {

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "../platform/fs/temp_folder.h"
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
-#include "core/support/graph_file_encoder.h"
 #include "platform/fs/files.h"
+#include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::engines {
 namespace {

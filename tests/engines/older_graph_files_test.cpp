@@ -6,10 +6,10 @@
 #include <fstream>
 #include <memory>
 
-#include "../platform/fs/temp_folder.h"
 #include "core/startup_defaults.h"
-#include "platform/ui/scripted_message_service.h"
 #include "support/older_file_encoder.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::engines {
 namespace {

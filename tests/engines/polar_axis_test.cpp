@@ -10,11 +10,11 @@
 #include <limits>
 #include <set>
 
-#include "core/support/page_fixture.h"
 #include "engines/hpolar_axis.h"
 #include "engines/polar_grid.h"
 #include "engines/polar_labels.h"
 #include "engines/polar_titles.h"
+#include "support/page_fixture.h"
 
 namespace lobirex::engines {
 namespace {

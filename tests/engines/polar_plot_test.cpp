@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/support/canvas_fixture.h"
+#include "support/canvas_fixture.h"
 
 namespace lobirex::engines {
 namespace {

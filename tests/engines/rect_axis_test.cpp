@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/support/page_fixture.h"
+#include "support/page_fixture.h"
 
 namespace lobirex::engines {
 namespace {

@@ -24,7 +24,9 @@
 namespace lobirex::testing {
 
 // The graph passes of the four axis engines, as the main window plugs them in.
-inline core::AxisGraphPasses engineGraphPasses() { return engines::makeAxisGraphPasses(); }
+inline core::AxisGraphPasses engineGraphPasses() {
+  return engines::makeAxisGraphPasses();
+}
 
 // Everything a page render needs besides the document, kept for repeated passes.
 class PageRenderer {

@@ -18,8 +18,8 @@
 #include "core/graph_file.h"
 #include "core/legend.h"
 #include "core/startup_defaults.h"
-#include "platform/ui/scripted_message_service.h"
 #include "support/reference_image.h"
+#include "support/scripted_services.h"
 #include "tools/page_render.h"
 
 namespace lobirex {

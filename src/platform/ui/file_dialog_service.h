@@ -34,24 +34,4 @@ class FileDialogService {
   virtual std::optional<std::string> choose(const FileDialogRequest& request) = 0;
 };
 
-// For tests: answers from a queue (an empty queue cancels) and records every request.
-class ScriptedFileDialogService final : public FileDialogService {
- public:
-  void pushAnswer(std::optional<std::string> path) { m_answers.push_back(std::move(path)); }
-  const std::vector<FileDialogRequest>& requests() const { return m_requests; }
-  std::size_t pendingAnswers() const { return m_answers.size(); }
-
-  std::optional<std::string> choose(const FileDialogRequest& request) override {
-    m_requests.push_back(request);
-    if (m_answers.empty()) return std::nullopt;
-    std::optional<std::string> answer = std::move(m_answers.front());
-    m_answers.pop_front();
-    return answer;
-  }
-
- private:
-  std::deque<std::optional<std::string>> m_answers;
-  std::vector<FileDialogRequest> m_requests;
-};
-
 }  // namespace lobirex::ui

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::fs {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::fs {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/fs/files.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::fs {
 namespace {

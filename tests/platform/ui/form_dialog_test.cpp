@@ -14,7 +14,9 @@
 
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/tab_control.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::ui {
 namespace {
@@ -83,16 +85,7 @@ class TestForm final : public FormDialog {
 
 class FormDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "platform_ui_tests";
-      static char* argv[] = {name, nullptr};
-      s_app = std::make_unique<QApplication>(argc, argv);
-    }
-  }
-  static void TearDownTestSuite() { s_app.reset(); }
-  static inline std::unique_ptr<QApplication> s_app;
+  static void SetUpTestSuite() { testing::application(); }
 
   std::int16_t accepted = 0;
   ScriptedMessageService msgs;

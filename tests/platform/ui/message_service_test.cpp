@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/ui/message_buttons.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::ui {
 namespace {

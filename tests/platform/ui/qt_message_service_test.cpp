@@ -8,22 +8,14 @@
 #include <QPushButton>
 #include <memory>
 
+#include "support/qt_application.h"
+
 namespace lobirex::ui {
 namespace {
 
 class QtMessageServiceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "platform_ui_tests";
-      static char* argv[] = {name, nullptr};
-      s_app = std::make_unique<QApplication>(argc, argv);
-    }
-  }
-  // Qt must be gone before static destruction starts.
-  static void TearDownTestSuite() { s_app.reset(); }
-  static inline std::unique_ptr<QApplication> s_app;
+  static void SetUpTestSuite() { testing::application(); }
 };
 
 TEST_F(QtMessageServiceTest, BoxIsSetUpAsRequested) {

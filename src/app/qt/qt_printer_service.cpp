@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/qt_printer_service.h"
+#include "app/qt/qt_printer_service.h"
 
 #include <QPageLayout>
 #include <QPrinter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/frm_main.h"
+#include "app/qt/frm_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,9 +17,9 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "app/frm_disp_size_n.h"
-#include "app/qt_new_graph_dialogs.h"
-#include "app/toolbar_icons.h"
+#include "app/qt/frm_disp_size_n.h"
+#include "app/qt/qt_new_graph_dialogs.h"
+#include "app/qt/toolbar_icons.h"
 #include "engines/graph_passes.h"
 
 namespace lobirex::app {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_fixture.h"
 #include "core/document.h"
 #include "core/gdi_selection.h"
 #include "core/name_tables.h"
@@ -18,7 +19,6 @@
 #include "core/work_buffers.h"
 #include "platform/gdi/recording_device.h"
 #include "platform/text/cp932.h"
-#include "canvas_fixture.h"
 
 namespace lobirex::core::testing {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "axes/default_dialogs.h"
+#include "axes/qt/default_dialogs.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/frm_main.h"
-#include "app/qt_printer_service.h"
+#include "app/qt/frm_main.h"
+#include "app/qt/qt_printer_service.h"
 #include "platform/fs/settings_dir.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "axes/new_axis_dialogs.h"
+#include "axes/qt/new_axis_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

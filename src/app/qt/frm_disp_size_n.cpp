@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/frm_disp_size_n.h"
+#include "app/qt/frm_disp_size_n.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

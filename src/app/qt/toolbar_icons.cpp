@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/toolbar_icons.h"
+#include "app/qt/toolbar_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/qt_new_graph_dialogs.h"
+#include "app/qt/qt_new_graph_dialogs.h"
 
 namespace lobirex::app {
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the form tests: one QApplication for the test binary, the services a form
 // takes (scripted messages and modal shows, a fresh settings folder, a document), and
-// helpers that find controls by name and press keys on the focused widget.
+// helpers that find controls by name, type into them, press keys on the focused widget and
+// read the last message shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,27 +15,20 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
-#include "platform/fs/temp_folder.h"
-#include "platform/ui/qt/modal_show_service.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
-namespace lobirex::axes::testing {
+namespace lobirex::testing {
 
 class FormTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "axes_tests";
-      static char* argv[] = {name, nullptr};
-      s_app = std::make_unique<QApplication>(argc, argv);
-    }
-  }
-  static void TearDownTestSuite() { s_app.reset(); }
-  static inline std::unique_ptr<QApplication> s_app;
+  static void SetUpTestSuite() { application(); }
 
   template <class T>
   static T* find(QWidget& form, const char* name) {
@@ -46,9 +40,19 @@ class FormTest : public ::testing::Test {
   static void click(QWidget& form, const char* name) {
     QTest::mouseClick(find<QWidget>(form, name), Qt::LeftButton);
   }
+  // Focuses the field, empties it and types `text` key by key, as a user would.
+  static void type(QWidget& form, const char* name, const QString& text) {
+    focus(form, name);
+    QLineEdit* field = edit(form, name);
+    if (!field) return;
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
   static void key(int k) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k)); }
   static void focus(QWidget& form, const char* name) {
     QWidget* w = find<QWidget>(form, name);
+    if (!w) return;
     w->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), w);
@@ -56,6 +60,8 @@ class FormTest : public ::testing::Test {
   static bool focused(QWidget& form, const char* name) {
     return QApplication::focusWidget() == form.findChild<QWidget*>(name);
   }
+  // The text of the last box shown, empty when none was.
+  std::string lastMessage() const { return msgs.shown().empty() ? "" : msgs.shown().back().text; }
   // Saves a picture of the shown form as `name`.png into the folder LOBIREX_SHOTS names:
   // under X (run the tests with QT_QPA_PLATFORM=xcb in xvfb-run) what the screen shows of
   // the real window, elsewhere the form's own rendering.
@@ -80,4 +86,4 @@ class FormTest : public ::testing::Test {
   ui::ScriptedModalShowService shows;
 };
 
-}  // namespace lobirex::axes::testing
+}  // namespace lobirex::testing

@@ -10,7 +10,7 @@
 
 #include "app/file_commands.h"
 #include "app/main_controller.h"
-#include "axes/new_axis_dialogs.h"
+#include "axes/qt/new_axis_dialogs.h"
 #include "platform/ui/qt/modal_show_service.h"
 
 namespace lobirex::app {
