@@ -99,8 +99,8 @@ float SetFontValues::sizeMm() const {
   return single(cmbFsize) * kPointToMm;
 }
 
-void SetFontValues::apply(std::string& name, float& size, core::Colorref& color,
-                          std::int16_t& bold, std::int16_t& italic) const {
+void SetFontValues::apply(std::string& name, float& size, core::Colorref& color, std::int16_t& bold,
+                          std::int16_t& italic) const {
   name = cmbFname;
   size = sizeMm();
   color = lblFcolord;

@@ -68,8 +68,8 @@ TEST_F(AcceptanceChecksTest, TextObjectChecksAgreeWithTheSave) {
     const bool entered = core::FileKeepsText(c.text) && core::FileKeepsText(c.face);
     EXPECT_EQ(textAccepted && faceAccepted, c.accepted) << c.text;
     const std::unique_ptr<core::Document> back = saved(*doc);
-    const bool keptBySave = back && back->texts[1].TextString == c.text &&
-                            back->texts[1].TextFontName == c.face;
+    const bool keptBySave =
+        back && back->texts[1].TextString == c.text && back->texts[1].TextFontName == c.face;
     EXPECT_EQ(keptBySave, c.accepted) << c.text;
     if (entered) {
       EXPECT_EQ(textAccepted, c.accepted) << c.text;
@@ -78,8 +78,7 @@ TEST_F(AcceptanceChecksTest, TextObjectChecksAgreeWithTheSave) {
 }
 
 TEST_F(AcceptanceChecksTest, CheckMessagesAreTheInputError) {
-  EXPECT_EQ(textObjectTextCheck(kDefaultFace)(repeat("あ", 64)),
-            std::string(ui::kInputErrorText));
+  EXPECT_EQ(textObjectTextCheck(kDefaultFace)(repeat("あ", 64)), std::string(ui::kInputErrorText));
   EXPECT_EQ(textObjectTextCheck(kDefaultFace)(repeat("あ", 63)), std::nullopt);
 }
 
@@ -107,9 +106,8 @@ TEST_F(AcceptanceChecksTest, ScaleLabelChecksAgreeWithTheSave) {
     bool accepted;
   };
   const Case cases[] = {
-      {"2", true},        {"23456", true},     {"234567", false},
-      {"2あい", true},    {"2あいう", false},  {"", true},
-      {"2€", false},
+      {"2", true},        {"23456", true}, {"234567", false}, {"2あい", true},
+      {"2あいう", false}, {"", true},      {"2€", false},
   };
   const core::ScaleLabel original = ax.scaleLabels[2];
   for (const Case& c : cases) {
@@ -129,8 +127,11 @@ TEST_F(AcceptanceChecksTest, ScaleLabelFaceChecksAgreeWithTheSave) {
     std::string face;  // for label 5, whose face is "Arial" (5 bytes)
     bool accepted;
   };
-  const Case cases[] = {{"Arial", true}, {"Arial123", true}, {"Arial1234", false},
-                        {"ＭＳ明朝", true}, {"ＭＳ Ｐ明朝", false}};
+  const Case cases[] = {{"Arial", true},
+                        {"Arial123", true},
+                        {"Arial1234", false},
+                        {"ＭＳ明朝", true},
+                        {"ＭＳ Ｐ明朝", false}};
   for (const Case& c : cases) {
     const bool accepted = !scaleLabelFaceCheck(ax, 5)(c.face);
     EXPECT_EQ(accepted, c.accepted) << c.face;

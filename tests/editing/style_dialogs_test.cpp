@@ -20,7 +20,6 @@ class StyleDialogsTest : public testing::EditingFormTest {
   }
   StyleDialogContext context() { return {transfer, flags, msgs, shows, colors, nullptr}; }
   static QComboBox* combo(QWidget& form, const char* name) { return find<QComboBox>(form, name); }
-  static QLineEdit* edit(QWidget& form, const char* name) { return find<QLineEdit>(form, name); }
   void expectOneInputError(std::string_view text = ui::kInputErrorText) {
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_EQ(msgs.shown()[0].text, text);
@@ -129,7 +128,7 @@ TEST_F(StyleDialogsTest, ChoosersOpenAtTheColourTheyReturnedLast) {
     f.form->showModal();
     shows.push([&](QDialog& d) {
       EXPECT_NE(find<ui::ColorSwatch>(d, f.swatch)->color(), chosen);  // reloaded
-      find<ui::ColorSwatch>(d, f.swatch)->pick();                     // cancelled
+      find<ui::ColorSwatch>(d, f.swatch)->pick();                      // cancelled
       EXPECT_NE(find<ui::ColorSwatch>(d, f.swatch)->color(), chosen);
       click(d, "cmdCancel");
     });
@@ -261,13 +260,7 @@ TEST_F(StyleDialogsTest, RenderForms) {
   frmSetbrs brs(context());
   frmSetFont font(context(), fonts);
   frmSetArhead arhead(context());
-  for (ui::FormDialog* f : std::initializer_list<ui::FormDialog*>{&lin, &brs, &font, &arhead}) {
-    shows.push([&](QDialog& d) {
-      shoot(d, d.objectName());
-      click(d, "cmdCancel");
-    });
-    f->showModal();
-  }
+  shootAll({&lin, &brs, &font, &arhead});
 }
 
 }  // namespace

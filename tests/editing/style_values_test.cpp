@@ -9,8 +9,8 @@
 namespace lobirex::editing {
 namespace {
 
-
-std::optional<FieldError> refused(const char* control, std::string_view message = ui::kInputErrorText) {
+std::optional<FieldError> refused(const char* control,
+                                  std::string_view message = ui::kInputErrorText) {
   return FieldError{control, std::string(message)};
 }
 
@@ -27,7 +27,7 @@ TEST(SetlinValuesTest, WidthFieldTakesNumbersAboveOneHundredthOfAMillimetre) {
     bool accepted;
   };
   const Case cases[] = {{"0.01", false}, {"0.011", true}, {" 0.5 ", true}, {"5.0", true},
-                        {"0", false},    {"-1", false},   {"abc", false}, {"", false},
+                        {"0", false},    {"-1", false},   {"abc", false},  {"", false},
                         {"1,5", false},  {"1e39", false}};
   for (const Case& c : cases) {
     SetlinValues v{core::kBlack, c.text};
@@ -117,7 +117,8 @@ TEST(SetFontValuesTest, SizesShownInPointsAndReadBackInMillimetres) {
     const char* shown;
     float readMm;
   };
-  const Case cases[] = {{3.7044f, "10.5", 3.7044f}, {3.5f, "9.9", 3.49272f}, {1.0584f, "3.0", 1.0584f}};
+  const Case cases[] = {
+      {3.7044f, "10.5", 3.7044f}, {3.5f, "9.9", 3.49272f}, {1.0584f, "3.0", 1.0584f}};
   for (const Case& c : cases) {
     core::DialogTransfer t;
     t.DlgFontName = "Arial";
@@ -149,8 +150,10 @@ TEST(SetArheadValuesTest, AnyNumberIsAccepted) {
     std::optional<FieldError> error;
   };
   const Case cases[] = {
-      {"-5", "400", std::nullopt},   {"0", "0", std::nullopt},
-      {"abc", "40", refused("rtxArheadLen")}, {"3", "", refused("rtxArheadAng")},
+      {"-5", "400", std::nullopt},
+      {"0", "0", std::nullopt},
+      {"abc", "40", refused("rtxArheadLen")},
+      {"3", "", refused("rtxArheadAng")},
       {"", "x", refused("rtxArheadLen")},
   };
   for (const Case& c : cases) {
@@ -178,10 +181,18 @@ TEST(TextInpValuesTest, DirectionIsAWholeNumberOfSixteenBits) {
     const char* text;
     std::optional<std::int16_t> direction;
   };
-  const Case cases[] = {{"0", 0},         {"90", 90},          {"-90", -90},
-                        {"270", 270},     {" 180 ", 180},      {"32767", 32767},
-                        {"-32768", -32768}, {"32768", std::nullopt}, {"-32769", std::nullopt},
-                        {"90.5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}};
+  const Case cases[] = {{"0", 0},
+                        {"90", 90},
+                        {"-90", -90},
+                        {"270", 270},
+                        {" 180 ", 180},
+                        {"32767", 32767},
+                        {"-32768", -32768},
+                        {"32768", std::nullopt},
+                        {"-32769", std::nullopt},
+                        {"90.5", std::nullopt},
+                        {"abc", std::nullopt},
+                        {"", std::nullopt}};
   for (const Case& c : cases) {
     EXPECT_EQ(TextInpValues::directionOf(c.text), c.direction) << c.text;
     TextInpValues v{"text", c.text};

@@ -150,13 +150,7 @@ TEST_F(TextDialogsTest, RenderForms) {
   frmTextInp1 inp1(context());
   inp.setContents("アンテナ放射パターン\r\n2.4 GHz", "0");
   inp1.setContents("-10 dB");
-  for (ui::FormDialog* f : std::initializer_list<ui::FormDialog*>{&inp, &inp1}) {
-    shows.push([&](QDialog& d) {
-      shoot(d, d.objectName());
-      click(d, "cmdCancel");
-    });
-    f->showModal();
-  }
+  shootAll({&inp, &inp1});
 }
 
 }  // namespace

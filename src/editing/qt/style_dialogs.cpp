@@ -149,7 +149,7 @@ void frmSetbrs::onActivate() {
 // ---- frmSetFont ------------------------------------------------------------------------------
 
 frmSetFont::frmSetFont(const StyleDialogContext& c, const core::OfferedFonts& fonts)
-    : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
+    : CheckedForm(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_fonts(fonts),
       m_colorDialog(c.colors) {
@@ -194,14 +194,12 @@ frmSetFont::frmSetFont(const StyleDialogContext& c, const core::OfferedFonts& fo
   finishLayout(*this, grid, buttonColumn(ok, cancel));
 
   fields().setButtons(ok, cancel);
-  fields().addField(m_name, entryField(
-                                [this](const QString& t) {
-                                  return SetFontValues::nameRefusal(m_fonts, str(t));
-                                },
-                                [this] { return QString::fromStdString(m_transfer.DlgFontName); }));
-  fields().addField(m_size, entryField(ui::checkOf(ui::FieldKind::FontSize), [this] {
-                      return qs(SetFontValues::sizeText(m_transfer));
-                    }));
+  fields().addField(
+      m_name,
+      entryField([this](const QString& t) { return SetFontValues::nameRefusal(m_fonts, str(t)); },
+                 [this] { return QString::fromStdString(m_transfer.DlgFontName); }));
+  fields().addField(m_size, entryField(ui::checkOf(ui::FieldKind::FontSize),
+                                       [this] { return qs(SetFontValues::sizeText(m_transfer)); }));
   connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
 }
@@ -216,13 +214,6 @@ SetFontValues frmSetFont::values() const {
   return v;
 }
 
-bool frmSetFont::showModal(AcceptanceCheck faceCheck) {
-  m_faceCheck = std::move(faceCheck);
-  const bool accepted = FormDialog::showModal();
-  m_faceCheck = {};
-  return accepted;
-}
-
 void frmSetFont::onActivate() {
   const SetFontValues v = SetFontValues::shown(m_transfer);
   m_name->setCurrentText(QString::fromStdString(v.cmbFname));
@@ -233,7 +224,7 @@ void frmSetFont::onActivate() {
 }
 
 void frmSetFont::okClicked() {
-  if (passes(*this, values().check(m_fonts, m_faceCheck))) finishOk();
+  if (passes(*this, values().check(m_fonts, acceptanceCheck()))) finishOk();
 }
 
 // ---- frmSetArhead ----------------------------------------------------------------------------
@@ -266,12 +257,10 @@ frmSetArhead::frmSetArhead(const StyleDialogContext& c)
 
   fields().setButtons(ok, cancel);
   const auto number = ui::checkOf(ui::FieldKind::Number);
-  fields().addField(m_length, entryField(number, [this] {
-                      return qs(SetArheadValues::lengthText(m_transfer));
-                    }));
-  fields().addField(m_angle, entryField(number, [this] {
-                      return qs(SetArheadValues::angleText(m_transfer));
-                    }));
+  fields().addField(
+      m_length, entryField(number, [this] { return qs(SetArheadValues::lengthText(m_transfer)); }));
+  fields().addField(
+      m_angle, entryField(number, [this] { return qs(SetArheadValues::angleText(m_transfer)); }));
   connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
 }

@@ -12,6 +12,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/name_tables.h"
+#include "editing/qt/checked_form.h"
 #include "editing/style_values.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/message_service.h"
@@ -68,16 +69,13 @@ class frmSetbrs final : public ui::FormDialog {
   QPushButton* m_ok = nullptr;
 };
 
-class frmSetFont final : public ui::FormDialog {
+// showModal(check) has OK ask the caller's check about the face.
+class frmSetFont final : public CheckedForm {
   Q_OBJECT
  public:
   // fonts: the offered faces, listed once here and the only faces accepted.
   frmSetFont(const StyleDialogContext& context, const core::OfferedFonts& fonts);
   SetFontValues values() const;
-
-  using FormDialog::showModal;
-  // Shows the form; OK also asks `faceCheck` about the face and stays open when it refuses.
-  bool showModal(AcceptanceCheck faceCheck);
 
  protected:
   void onActivate() override;
@@ -88,7 +86,6 @@ class frmSetFont final : public ui::FormDialog {
   const core::DialogTransfer& m_transfer;
   const core::OfferedFonts& m_fonts;
   ui::FormColorDialog m_colorDialog;
-  AcceptanceCheck m_faceCheck;
   QComboBox* m_name = nullptr;
   QComboBox* m_size = nullptr;
   ui::ColorSwatch* m_color = nullptr;

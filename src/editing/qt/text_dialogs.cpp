@@ -20,12 +20,10 @@ namespace {
 
 constexpr int kTextFieldWidth = 420;
 
-// Puts the caret behind the last character, with nothing selected, whenever the field gets
-// the focus from the keyboard or by code, so typing appends. A click keeps the caret where
-// the user clicked.
+// Puts the caret behind the last character with nothing selected, once the field's own
+// focus handling (which may select everything) is done.
 void caretToEndLater(QWidget* field) {
   QPointer<QWidget> f(field);
-  // After the field's own focus handling, which may select everything.
   QTimer::singleShot(0, field, [f] {
     if (auto* line = qobject_cast<QLineEdit*>(f.data())) {
       line->deselect();
@@ -36,6 +34,8 @@ void caretToEndLater(QWidget* field) {
   });
 }
 
+// Entering the field from the keyboard or by code puts the caret at the end, so typing
+// appends; a click keeps the caret where the user clicked.
 class CaretToEnd final : public QObject {
  public:
   explicit CaretToEnd(QWidget* field) : QObject(field) { field->installEventFilter(this); }
@@ -50,7 +50,36 @@ class CaretToEnd final : public QObject {
   }
 };
 
-QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
+}  // namespace
+
+// ---- the shared part -------------------------------------------------------------------------
+
+TextInputForm::TextInputForm(const TextDialogContext& c, const char* name, std::string_view caption)
+    : CheckedForm(c.flags.DialogAccepted, c.shows, c.messages, c.parent) {
+  setObjectName(name);
+  setWindowTitle(qs(caption));
+  withoutCloseBox(*this);
+}
+
+void TextInputForm::setTextField(QWidget* field) {
+  m_field = field;
+  new CaretToEnd(field);
+}
+
+QHBoxLayout* TextInputForm::buttonRow() {
+  auto* ok = button(this, "cmdOK", "OK");
+  auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
+  fields().setButtons(ok, cancel);
+  setDefaultButton(ok);
+  setCancelButton(cancel);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    m_field->setFocus(Qt::OtherFocusReason);
+    if (passes(*this, check())) finishOk();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    m_field->setFocus(Qt::OtherFocusReason);
+    finishCancel();
+  });
   auto* row = new QHBoxLayout;
   row->addStretch();
   for (QPushButton* b : {ok, cancel}) {
@@ -60,16 +89,14 @@ QHBoxLayout* buttonRow(QPushButton* ok, QPushButton* cancel) {
   return row;
 }
 
-}  // namespace
+void TextInputForm::onActivate() {
+  m_field->setFocus(Qt::OtherFocusReason);
+  caretToEndLater(m_field);
+}
 
 // ---- frmTextInp ------------------------------------------------------------------------------
 
-frmTextInp::frmTextInp(const TextDialogContext& c)
-    : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent) {
-  setObjectName("frmTextInp");
-  setWindowTitle(qs("ﾃｷｽﾄ入力"));
-  withoutCloseBox(*this);
-
+frmTextInp::frmTextInp(const TextDialogContext& c) : TextInputForm(c, "frmTextInp", "ﾃｷｽﾄ入力") {
   // Text objects hold several lines: Enter starts a new line here, Tab leaves the field.
   m_text = new QPlainTextEdit(this);
   m_text->setObjectName("rtxTextInp");
@@ -77,20 +104,18 @@ frmTextInp::frmTextInp(const TextDialogContext& c)
   m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
   const int line = QFontMetrics(m_text->font()).lineSpacing();
   m_text->setFixedSize(kTextFieldWidth, 3 * line + 2 * m_text->frameWidth() + 10);
-  new CaretToEnd(m_text);
+  setTextField(m_text);
   m_direction = editableCombo(this, "cmbDirect");
   for (const std::string& item : TextInpValues::directionItems())
     m_direction->addItem(QString::fromStdString(item));
   m_direction->setCurrentText(QStringLiteral("0"));
   m_direction->setFixedWidth(96);
-  auto* ok = button(this, "cmdOK", "OK");
-  auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
   auto* direction = new QHBoxLayout;
   direction->addWidget(m_direction);
   direction->addWidget(label(this, "lblDegree", "(degree)"));
   direction->addStretch();
-  direction->addLayout(buttonRow(ok, cancel));
+  direction->addLayout(buttonRow());
   auto* v = new QVBoxLayout(this);
   v->addWidget(label(this, "lblTextInp", "テキスト(&T)：", m_text));
   v->addWidget(m_text);
@@ -98,15 +123,6 @@ frmTextInp::frmTextInp(const TextDialogContext& c)
   v->addWidget(label(this, "lblDirect", "テキストの向き(&D)：", m_direction));
   v->addLayout(direction);
   v->setSizeConstraint(QLayout::SetFixedSize);
-
-  fields().setButtons(ok, cancel);
-  setDefaultButton(ok);
-  setCancelButton(cancel);
-  connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    m_text->setFocus(Qt::OtherFocusReason);
-    finishCancel();
-  });
 }
 
 void frmTextInp::setContents(std::string_view text, std::string_view direction) {
@@ -118,53 +134,25 @@ TextInpValues frmTextInp::values() const {
   return {TextInpValues::storedText(str(m_text->toPlainText())), str(m_direction->currentText())};
 }
 
-bool frmTextInp::showModal(AcceptanceCheck textCheck) {
-  m_textCheck = std::move(textCheck);
-  const bool accepted = FormDialog::showModal();
-  m_textCheck = {};
-  return accepted;
-}
-
-void frmTextInp::onActivate() {
-  m_text->setFocus(Qt::OtherFocusReason);
-  caretToEndLater(m_text);
-}
-
-void frmTextInp::okClicked() {
-  m_text->setFocus(Qt::OtherFocusReason);
-  if (passes(*this, values().check(m_textCheck))) finishOk();
+std::optional<FieldError> frmTextInp::check() const {
+  return values().check(acceptanceCheck());
 }
 
 // ---- frmTextInp1 -----------------------------------------------------------------------------
 
 frmTextInp1::frmTextInp1(const TextDialogContext& c)
-    : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent) {
-  setObjectName("frmTextInp1");
-  setWindowTitle(qs("テキスト入力（1行）"));
-  withoutCloseBox(*this);
-
+    : TextInputForm(c, "frmTextInp1", "テキスト入力（1行）") {
   m_text = new QLineEdit(this);
   m_text->setObjectName("rtxTextInp");
   m_text->setFixedWidth(kTextFieldWidth);
-  new CaretToEnd(m_text);
-  auto* ok = button(this, "cmdOK", "OK");
-  auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
+  setTextField(m_text);
 
   auto* v = new QVBoxLayout(this);
   v->addWidget(label(this, "lblTextInp", "ﾃｷｽﾄ(&T)：", m_text));
   v->addWidget(m_text);
   v->addSpacing(6);
-  v->addLayout(buttonRow(ok, cancel));
+  v->addLayout(buttonRow());
   v->setSizeConstraint(QLayout::SetFixedSize);
-
-  fields().setButtons(ok, cancel);
-  setDefaultButton(ok);
-  setCancelButton(cancel);
-  connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    m_text->setFocus(Qt::OtherFocusReason);
-    finishCancel();
-  });
 }
 
 void frmTextInp1::setContents(std::string_view text) {
@@ -175,21 +163,8 @@ TextInp1Values frmTextInp1::values() const {
   return {str(m_text->text())};
 }
 
-bool frmTextInp1::showModal(AcceptanceCheck textCheck) {
-  m_textCheck = std::move(textCheck);
-  const bool accepted = FormDialog::showModal();
-  m_textCheck = {};
-  return accepted;
-}
-
-void frmTextInp1::onActivate() {
-  m_text->setFocus(Qt::OtherFocusReason);
-  caretToEndLater(m_text);
-}
-
-void frmTextInp1::okClicked() {
-  m_text->setFocus(Qt::OtherFocusReason);
-  if (passes(*this, values().check(m_textCheck))) finishOk();
+std::optional<FieldError> frmTextInp1::check() const {
+  return values().check(acceptanceCheck());
 }
 
 }  // namespace lobirex::editing

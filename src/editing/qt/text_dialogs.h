@@ -10,13 +10,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/dialog_transfer.h"
+#include "editing/qt/checked_form.h"
 #include "editing/style_values.h"
 #include "platform/ui/message_service.h"
-#include "platform/ui/qt/form_dialog.h"
+
+class QHBoxLayout;
 
 namespace lobirex::editing {
 
@@ -28,7 +31,26 @@ struct TextDialogContext {
   QWidget* parent = nullptr;
 };
 
-class frmTextInp final : public ui::FormDialog {
+// What the two share: the focus goes into the text field at activation, with the caret
+// behind the last character; OK (Enter) and Cancel (Esc) put the focus back into the field
+// before they act, and OK checks the values first.
+class TextInputForm : public CheckedForm {
+  Q_OBJECT
+ protected:
+  TextInputForm(const TextDialogContext& context, const char* name, std::string_view caption);
+  // The text field; the caret goes to its end whenever it is entered from the keyboard.
+  void setTextField(QWidget* field);
+  // OK and Cancel, right-aligned, for the form's layout.
+  QHBoxLayout* buttonRow();
+  // The checks of OK, the caller's check included.
+  virtual std::optional<FieldError> check() const = 0;
+  void onActivate() override;
+
+ private:
+  QWidget* m_field = nullptr;
+};
+
+class frmTextInp final : public TextInputForm {
   Q_OBJECT
  public:
   explicit frmTextInp(const TextDialogContext& context);
@@ -38,22 +60,15 @@ class frmTextInp final : public ui::FormDialog {
   // The text as stored and the direction text.
   TextInpValues values() const;
 
-  using FormDialog::showModal;
-  // Shows the form; OK also asks `textCheck` about the text and stays open when it refuses.
-  bool showModal(AcceptanceCheck textCheck);
-
  protected:
-  void onActivate() override;
+  std::optional<FieldError> check() const override;
 
  private:
-  void okClicked();
-
-  AcceptanceCheck m_textCheck;
   QPlainTextEdit* m_text = nullptr;
   QComboBox* m_direction = nullptr;
 };
 
-class frmTextInp1 final : public ui::FormDialog {
+class frmTextInp1 final : public TextInputForm {
   Q_OBJECT
  public:
   explicit frmTextInp1(const TextDialogContext& context);
@@ -61,16 +76,10 @@ class frmTextInp1 final : public ui::FormDialog {
   void setContents(std::string_view text);
   TextInp1Values values() const;
 
-  using FormDialog::showModal;
-  bool showModal(AcceptanceCheck textCheck);
-
  protected:
-  void onActivate() override;
+  std::optional<FieldError> check() const override;
 
  private:
-  void okClicked();
-
-  AcceptanceCheck m_textCheck;
   QLineEdit* m_text = nullptr;
 };
 
