@@ -46,9 +46,11 @@ inline QComboBox* editableCombo(QWidget* parent, const char* name) {
   return c;
 }
 
-// These forms end by OK or Cancel only: no close box is asked of the window manager (one it
-// shows anyway cancels, as FormDialog makes it).
-inline void withoutCloseBox(QDialog& form) {
+// Names the form and gives it its caption. These forms end by OK or Cancel only: no close
+// box is asked of the window manager (one it shows anyway cancels, as FormDialog makes it).
+inline void setUpForm(QDialog& form, const char* name, std::string_view caption) {
+  form.setObjectName(name);
+  form.setWindowTitle(qs(caption));
   form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::MSWindowsFixedSizeDialogHint);
 }

@@ -64,9 +64,7 @@ frmSetlin::frmSetlin(const StyleDialogContext& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_colorDialog(c.colors) {
-  setObjectName("frmSetlin");
-  setWindowTitle(qs("ライン設定"));
-  withoutCloseBox(*this);
+  setUpForm(*this, "frmSetlin", "ライン設定");
 
   m_color = swatch(m_colorDialog, this, "lblLcolord");
   m_width = editableCombo(this, "cmbLwidth");
@@ -113,9 +111,7 @@ frmSetbrs::frmSetbrs(const StyleDialogContext& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_colorDialog(c.colors) {
-  setObjectName("frmSetbrs");
-  setWindowTitle(qs("塗りつぶし設定"));
-  withoutCloseBox(*this);
+  setUpForm(*this, "frmSetbrs", "塗りつぶし設定");
 
   m_fill = new QCheckBox(qs("塗りつぶし(&F)"), this);
   m_fill->setObjectName("chkLfill");
@@ -153,9 +149,7 @@ frmSetFont::frmSetFont(const StyleDialogContext& c, const core::OfferedFonts& fo
       m_transfer(c.transfer),
       m_fonts(fonts),
       m_colorDialog(c.colors) {
-  setObjectName("frmSetFont");
-  setWindowTitle(qs("ﾌｫﾝﾄ設定"));
-  withoutCloseBox(*this);
+  setUpForm(*this, "frmSetFont", "ﾌｫﾝﾄ設定");
 
   m_name = editableCombo(this, "cmbFname");
   const int count = std::min<int>(fonts.FontCount, static_cast<int>(fonts.FontList.size()) - 1);
@@ -231,9 +225,7 @@ void frmSetFont::okClicked() {
 
 frmSetArhead::frmSetArhead(const StyleDialogContext& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent), m_transfer(c.transfer) {
-  setObjectName("frmSetArhead");
-  setWindowTitle(qs("矢じり設定"));
-  withoutCloseBox(*this);
+  setUpForm(*this, "frmSetArhead", "矢じり設定");
 
   m_length = new QLineEdit(this);
   m_length->setObjectName("rtxArheadLen");

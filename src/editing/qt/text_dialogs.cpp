@@ -56,9 +56,7 @@ class CaretToEnd final : public QObject {
 
 TextInputForm::TextInputForm(const TextDialogContext& c, const char* name, std::string_view caption)
     : CheckedForm(c.flags.DialogAccepted, c.shows, c.messages, c.parent) {
-  setObjectName(name);
-  setWindowTitle(qs(caption));
-  withoutCloseBox(*this);
+  setUpForm(*this, name, caption);
 }
 
 void TextInputForm::setTextField(QWidget* field) {
