@@ -52,6 +52,9 @@ TEST_F(AcceptanceChecksTest, TextObjectChecksAgreeWithTheSave) {
       {repeat("あ", 70), "Arial", true},
       {repeat("あ", 71), "Arial", false},
       {"", kDefaultFace, true},
+      // The character count in front of a text has 16 bits.
+      {std::string(32767, 'a'), kDefaultFace, true},
+      {std::string(32768, 'a'), kDefaultFace, false},
       // No CP932 form: the file would hold "?" instead.
       {"Ω≠€", kDefaultFace, false},
       {"한글", kDefaultFace, false},
