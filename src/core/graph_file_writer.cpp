@@ -6,6 +6,7 @@
 
 #include "core/file_error.h"
 #include "core/graph_file.h"
+#include "core/graph_file_slots.h"
 #include "core/path_text.h"
 #include "platform/fs/binary_stream.h"
 #include "platform/fs/file_errors.h"
@@ -27,30 +28,12 @@ constexpr std::size_t kAnalysisSlot = 128;
 constexpr std::size_t kFullPathSlot = 1056;
 constexpr std::size_t kSpecSettingSlot = 20;
 constexpr std::size_t kSpecAxesSlot = 50;
-constexpr std::size_t kScaleLabelSlot = 5000;
 constexpr int kShortPathBytes = 232;
 
 // Thrown while the image is built; the message names what does not fit.
 struct RecordTooLong {
   std::string message;
 };
-
-// A text as the graph file stores it: CP932 bytes and their character count (a lead byte
-// takes its trail byte with it).
-struct FileText {
-  std::string bytes;
-  int chars = 0;
-};
-
-FileText fileText(std::string_view utf8) {
-  FileText t;
-  t.bytes = text::cp932FromUtf8(utf8);
-  for (std::size_t i = 0; i < t.bytes.size(); ++t.chars) {
-    const bool lead = text::isCp932LeadByte(static_cast<std::uint8_t>(t.bytes[i]));
-    i += lead && i + 1 < t.bytes.size() ? 2 : 1;
-  }
-  return t;
-}
 
 class ImageWriter {
  public:
@@ -425,9 +408,8 @@ class ImageWriter {
     w.seek(fill + kDefaultStyleSlot);
   }
 
-  // Text records have slots of their own length: 130 bytes plus the characters of the text
-  // and of its font name. The record holds 60 bytes plus their bytes, so it fits while the
-  // two hold at most 70 double-byte characters together.
+  // Text records have slots of their own length (graph_file_slots.h), which the dialogs
+  // check on entry.
   void writeTexts() {
     i16(d.TextCount);
     for (int k = 1; k <= d.TextCount; ++k) {
@@ -435,7 +417,7 @@ class ImageWriter {
       const std::size_t start = w.pos();
       const FileText s = fileText(o.TextString);
       const FileText font = fileText(o.TextFontName);
-      const std::size_t slot = static_cast<std::size_t>(s.chars + font.chars) + 130;
+      const std::size_t slot = TextObjectSlot(s, font);
       str(s);
       f32(o.TextX1);
       f32(o.TextY1);
@@ -449,7 +431,7 @@ class ImageWriter {
       i16(o.TextItalic);
       i16(o.TextDirection);
       for (float v : {o.TextX2, o.TextY2, o.TextX3, o.TextY3, o.TextX4, o.TextY4}) f32(v);
-      if (w.pos() - start > slot) {
+      if (!TextObjectFits(s, font) || w.pos() - start > slot) {
         fail("文字 " + std::to_string(k) +
              " の文字列とフォント名の文字数が多すぎるため、保存できません。");
       }
@@ -569,7 +551,7 @@ class ImageWriter {
         i16(l.ScaleLabelFontBold);
         i16(l.ScaleLabelFontItalic);
       }
-      if (w.pos() - start > kScaleLabelSlot) {
+      if (ScaleLabelSlotBytes(ax) > kScaleLabelSlot || w.pos() - start > kScaleLabelSlot) {
         fail("座標軸 " + std::to_string(a) +
              " の目盛文字の数または文字数が多すぎるため、保存できません。");
       }

@@ -15,6 +15,9 @@ namespace lobirex::ui {
 
 inline constexpr std::string_view kInputErrorText = "入力パラメータが不正です。";
 inline constexpr std::string_view kInputErrorTitle = "入力エラー";
+// What a font field that names no offered face shows (the face is compared exactly,
+// case and all, with the offered list), under the same title.
+inline constexpr std::string_view kFontNameErrorText = "フォント名が不正です。";
 
 // The check kinds of dialog fields. Single-precision kinds compare with single-precision
 // limits, so a typed limit equals the limit.

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The slot arithmetic of the graph file's variable-length texts, shared by the writer, which
+// refuses a save whose record overflows its slot, and by the dialogs, which refuse the same
+// text as it is typed, so a text accepted on entry is always saved.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/axis.h"
+
+namespace lobirex::core {
+
+// A text as the graph file stores it: CP932 bytes and their character count (a lead byte
+// takes its trail byte with it). A character CP932 cannot hold is stored as '?' and clears
+// `exact`.
+struct FileText {
+  std::string bytes;
+  int chars = 0;
+  bool exact = true;
+};
+FileText fileText(std::string_view utf8);
+
+// True when the file keeps the text as it is: every character has a CP932 form and the
+// character count fits the 16-bit count in front of it.
+bool FileKeepsText(std::string_view utf8);
+
+// A text object's slot: 130 bytes plus the characters of its text and font name.
+std::size_t TextObjectSlot(const FileText& text, const FileText& font);
+// True when the text object's record (60 bytes plus the bytes of the two texts) fits its
+// slot: together the two hold at most 70 double-byte characters.
+bool TextObjectFits(const FileText& text, const FileText& font);
+bool TextObjectFits(std::string_view text, std::string_view fontName);
+
+// Every axis keeps its scale labels in one slot of this size.
+inline constexpr std::size_t kScaleLabelSlot = 5000;
+// The bytes one scale label takes in its axis' slot: 28 plus those of its text and face.
+std::size_t ScaleLabelBytes(std::string_view text, std::string_view fontName);
+// The bytes of the axis' slot in use: the count, then labels 1..ScaleLabelCount, leaving
+// out label `except` (0 leaves out none).
+std::size_t ScaleLabelSlotBytes(const Axis& axis, int except = 0);
+
+}  // namespace lobirex::core

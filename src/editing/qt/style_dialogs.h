@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The four style dialogs of the page's objects: pen (frmSetlin), fill (frmSetbrs), font
+// (frmSetFont) and arrowhead (frmSetArhead). Each is created once and kept. The caller may
+// set the caption, writes the transfer values, calls showModal() and, when it returns true
+// (DialogAccepted -1), reads values() and applies them; the dialogs never touch the document.
+// Each form keeps one colour chooser, which opens at the colour it returned last.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/dialog_transfer.h"
+#include "core/name_tables.h"
+#include "editing/qt/checked_form.h"
+#include "editing/style_values.h"
+#include "platform/ui/color_dialog_service.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/form_dialog.h"
+
+class QCheckBox;
+
+namespace lobirex::editing {
+
+// What the style dialogs take from their owner.
+struct StyleDialogContext {
+  const core::DialogTransfer& transfer;  // read at every activation and by Esc
+  core::DialogFlags& flags;              // DialogAccepted
+  ui::MessageService& messages;
+  ui::ModalShowService& shows;
+  ui::ColorDialogService& colors;
+  QWidget* parent = nullptr;
+};
+
+class frmSetlin final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmSetlin(const StyleDialogContext& context);
+  SetlinValues values() const;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void okClicked();
+
+  const core::DialogTransfer& m_transfer;
+  ui::FormColorDialog m_colorDialog;
+  ui::ColorSwatch* m_color = nullptr;
+  QComboBox* m_width = nullptr;
+  QPushButton* m_ok = nullptr;
+};
+
+class frmSetbrs final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmSetbrs(const StyleDialogContext& context);
+  SetbrsValues values() const;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  const core::DialogTransfer& m_transfer;
+  ui::FormColorDialog m_colorDialog;
+  ui::ColorSwatch* m_color = nullptr;
+  QCheckBox* m_fill = nullptr;
+  QPushButton* m_ok = nullptr;
+};
+
+// showModal(check) has OK ask the caller's check about the face.
+class frmSetFont final : public CheckedForm {
+  Q_OBJECT
+ public:
+  // fonts: the offered faces, listed once here and the only faces accepted.
+  frmSetFont(const StyleDialogContext& context, const core::OfferedFonts& fonts);
+  SetFontValues values() const;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void okClicked();
+
+  const core::DialogTransfer& m_transfer;
+  const core::OfferedFonts& m_fonts;
+  ui::FormColorDialog m_colorDialog;
+  QComboBox* m_name = nullptr;
+  QComboBox* m_size = nullptr;
+  ui::ColorSwatch* m_color = nullptr;
+  QCheckBox* m_bold = nullptr;
+  QCheckBox* m_italic = nullptr;
+};
+
+class frmSetArhead final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmSetArhead(const StyleDialogContext& context);
+  SetArheadValues values() const;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void okClicked();
+
+  const core::DialogTransfer& m_transfer;
+  QLineEdit* m_length = nullptr;
+  QLineEdit* m_angle = nullptr;
+};
+
+}  // namespace lobirex::editing

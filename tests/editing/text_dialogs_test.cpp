@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/qt/text_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "editing/acceptance_checks.h"
+#include "editing_form_test.h"
+
+namespace lobirex::editing {
+namespace {
+
+class TextDialogsTest : public testing::EditingFormTest {
+ protected:
+  TextDialogContext context() { return {flags, msgs, shows, nullptr}; }
+  static QPlainTextEdit* text(QWidget& form) { return find<QPlainTextEdit>(form, "rtxTextInp"); }
+  static QLineEdit* line(QWidget& form) { return find<QLineEdit>(form, "rtxTextInp"); }
+  static QComboBox* direction(QWidget& form) { return find<QComboBox>(form, "cmbDirect"); }
+};
+
+TEST_F(TextDialogsTest, TextInpEditsSeveralLinesWithTheCaretAtTheEnd) {
+  frmTextInp form(context());
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+  form.setContents("first\r\nsecond", "90");
+  shows.push([&](QDialog& d) {
+    EXPECT_TRUE(focused(d, "rtxTextInp"));
+    EXPECT_EQ(text(d)->textCursor().position(), 12);
+    EXPECT_FALSE(text(d)->textCursor().hasSelection());
+    EXPECT_EQ(direction(d)->currentText(), "90");
+    EXPECT_EQ(direction(d)->count(), 4);
+    key(Qt::Key_Return);  // a new line, not OK
+    type("third");
+    EXPECT_TRUE(d.isVisible());
+    // The caret goes to the end again whenever the field is entered from the keyboard.
+    text(d)->moveCursor(QTextCursor::Start);
+    focus(d, "cmbDirect");
+    key(Qt::Key_Backtab);
+    EXPECT_TRUE(focused(d, "rtxTextInp"));
+    EXPECT_EQ(text(d)->textCursor().position(), text(d)->toPlainText().size());
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(flags.DialogAccepted, -1);
+  const TextInpValues v = form.values();
+  EXPECT_EQ(v.rtxTextInp, "first\r\nsecond\r\nthird");
+  EXPECT_EQ(v.direction(), 90);
+}
+
+TEST_F(TextDialogsTest, TextInpRefusesADirectionThatIsNoWholeNumber) {
+  frmTextInp form(context());
+  form.setContents("", "0");
+  shows.push([&](QDialog& d) {
+    for (const char* bad : {"90.5", "32768", "abc", ""}) {
+      direction(d)->setCurrentText(bad);
+      click(d, "cmdOK");
+      ASSERT_EQ(msgs.shown().size(), 1u) << bad;
+      EXPECT_EQ(msgs.shown()[0].text, ui::kInputErrorText);
+      EXPECT_EQ(msgs.shown()[0].title, ui::kInputErrorTitle);
+      msgs.clear();
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_TRUE(focused(d, "cmbDirect"));
+    }
+    direction(d)->setCurrentText("-90");
+    key(Qt::Key_Return);  // Enter in the direction box presses OK
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(form.values().rtxTextInp, "");  // accepted empty
+  EXPECT_EQ(form.values().direction(), -90);
+}
+
+TEST_F(TextDialogsTest, TextInpKeepsTheDialogOpenWhenTheCallerRefuses) {
+  frmTextInp form(context());
+  form.setContents("", "0");
+  shows.push([&](QDialog& d) {
+    text(d)->insertPlainText(QString(64, QChar(0x3042)));  // 64 double-byte characters
+    click(d, "cmdOK");
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.shown()[0].text, ui::kInputErrorText);
+    msgs.clear();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(focused(d, "rtxTextInp"));
+    key(Qt::Key_Backspace);
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal(textObjectTextCheck("ＭＳ Ｐゴシック")));
+  EXPECT_EQ(form.values().rtxTextInp, QString(63, QChar(0x3042)).toStdString());
+}
+
+TEST_F(TextDialogsTest, TextInpEscCancelsWhateverWasTyped) {
+  frmTextInp form(context());
+  form.setContents("kept", "0");
+  shows.push([&](QDialog&) {
+    type("more");
+    key(Qt::Key_Escape);
+  });
+  flags.DialogAccepted = -1;
+  EXPECT_FALSE(form.showModal());
+  EXPECT_EQ(flags.DialogAccepted, 0);
+  // What the caller writes before the next show replaces what this one left.
+  form.setContents("new", "180");
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(text(d)->toPlainText(), "new");
+    EXPECT_EQ(direction(d)->currentText(), "180");
+    click(d, "cmdCancel");
+  });
+  EXPECT_FALSE(form.showModal());
+}
+
+TEST_F(TextDialogsTest, TextInp1IsOneLineWithEnterForOk) {
+  frmTextInp1 form(context());
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+  form.setContents("label");
+  shows.push([&](QDialog& d) {
+    EXPECT_TRUE(focused(d, "rtxTextInp"));
+    EXPECT_EQ(line(d)->cursorPosition(), 5);
+    EXPECT_FALSE(line(d)->hasSelectedText());
+    type("s");
+    key(Qt::Key_Return);
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(form.values().rtxTextInp, "labels");
+
+  form.setContents("x");
+  const AcceptanceCheck noEuro = [](std::string_view t) -> std::optional<std::string> {
+    if (t.find("€") == std::string_view::npos) return std::nullopt;
+    return std::string(ui::kInputErrorText);
+  };
+  shows.push([&](QDialog& d) {
+    line(d)->insert(QStringLiteral("€"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(focused(d, "rtxTextInp"));
+    line(d)->clear();
+    key(Qt::Key_Return);
+  });
+  EXPECT_TRUE(form.showModal(noEuro));
+  EXPECT_EQ(form.values().rtxTextInp, "");
+  shows.push([&](QDialog&) { key(Qt::Key_Escape); });
+  EXPECT_FALSE(form.showModal());
+}
+
+TEST_F(TextDialogsTest, RenderForms) {
+  if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  frmTextInp inp(context());
+  frmTextInp1 inp1(context());
+  inp.setContents("アンテナ放射パターン\r\n2.4 GHz", "0");
+  inp1.setContents("-10 dB");
+  shootAll({&inp, &inp1});
+}
+
+}  // namespace
+}  // namespace lobirex::editing
