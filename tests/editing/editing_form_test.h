@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <initializer_list>
 
-#include "axes/form_test.h"
+#include "support/form_test.h"
 #include "core/dialog_transfer.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/form_dialog.h"
 
 namespace lobirex::editing::testing {
 
-class EditingFormTest : public axes::testing::FormTest {
+class EditingFormTest : public lobirex::testing::FormTest {
  protected:
   static void key(int k) {
     FormTest::key(k);
