@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -280,7 +281,7 @@ void MainController::displayZoom(int index) {
     if (!anyShown) return;
   }
   if (index == 9) {
-    m_flags.DialogAccepted = m_window.showZoomPercentDialog() ? core::kTrue : core::kFalse;
+    m_flags.DialogAccepted = m_services.zoomPercent.askZoomPercent() ? core::kTrue : core::kFalse;
     if (m_flags.DialogAccepted == core::kFalse) return;
   }
   checkZoomEntry(m_state.menus, index);
@@ -303,18 +304,11 @@ void MainController::toolbarClick(std::string_view key) {
   }
 }
 
-void MainController::setCommand(std::string name, std::function<void()> handler) {
-  m_commands[std::move(name)] = std::move(handler);
-}
-
 void MainController::runCommand(std::string_view menuName) {
-  if (menuName == "mnuEnd") return endCommand();
-  if (menuName == "mnuAPHelp") return helpCommand();
-  for (int i = 0; i < kZoomEntries; ++i) {
-    if (menuName == menuArrayName("mnuDisplayNo", i)) return displayZoom(i);
+  if (!m_state.menus.has(menuName)) {
+    throw std::invalid_argument("no menu item " + std::string(menuName));
   }
-  const auto it = m_commands.find(menuName);
-  if (it != m_commands.end() && it->second) it->second();
+  m_commands.run(menuName);
 }
 
 bool MainController::askExit() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_table.h"
 #include "app/graph_readers.h"
 #include "app/menu_model.h"
 #include "app/printer_service.h"
@@ -84,8 +85,6 @@ class MainWindowPort {
   virtual void setBusy(bool busy) = 0;
   // Moves the keyboard focus off the scroll bars.
   virtual void parkFocus() = 0;
-  // Shows the N % dialog modally; true when it was accepted.
-  virtual bool showZoomPercentDialog() = 0;
   // Opens a local HTML page in the desktop's browser.
   virtual void openHelpPage(const std::filesystem::path& page) = 0;
   // Ends the program at once.
@@ -93,6 +92,13 @@ class MainWindowPort {
   // True once after a page pass that found an axis with more scale labels than its table
   // holds; the flag is cleared by the call.
   virtual bool takeScaleLabelOverflow() { return false; }
+};
+
+// The N % dialog of the View menu: edits view.ZoomPercent; true when it ended with OK.
+class ZoomPercentDialog {
+ public:
+  virtual ~ZoomPercentDialog() = default;
+  virtual bool askZoomPercent() = 0;
 };
 
 // What start-up is told of its surroundings.
@@ -111,6 +117,7 @@ class MainController {
     PrinterService& printers;
     const gdi::FontCatalog& fonts;
     GraphReaders readers;
+    ZoomPercentDialog& zoomPercent;
   };
 
   MainController(core::Document& doc, core::PageView& view, core::WorkBuffers& work,
@@ -136,11 +143,13 @@ class MainController {
   // A toolbar button by key.
   void toolbarClick(std::string_view key);
 
-  // Runs the command of a menu item by its name ("mnuEnd", "mnuDisplayNo(3)"); items without
-  // a command do nothing.
+  // Runs the command of a menu item by its name ("mnuEnd", "mnuDisplayNo(3)"); an item
+  // whose command is not built yet does nothing. A name the menus do not hold is a fault of
+  // the caller: std::invalid_argument.
   void runCommand(std::string_view menuName);
-  // Commands of later subsystems plug in here.
-  void setCommand(std::string name, std::function<void()> handler);
+  // The handlers of the menu commands; each menu's command class attaches its own.
+  CommandTable& commands() { return m_commands; }
+  const CommandTable& commands() const { return m_commands; }
 
   // The window's close request: false keeps the window open.
   bool queryUnload();
@@ -181,7 +190,7 @@ class MainController {
   MainWindowPort& m_window;
   Services m_services;
   std::filesystem::path m_dataDir;
-  std::map<std::string, std::function<void()>, std::less<>> m_commands;
+  CommandTable m_commands;
 };
 
 // The help page in the program's data folder.

@@ -52,4 +52,17 @@ bool acceptZoomPercentText(std::string_view text, std::int16_t& zoomPercent);
 // The text the dialog shows on every opening.
 std::string zoomPercentText(std::int16_t zoomPercent);
 
+// frmDispSizeN: the percentage as typed.
+struct DispSizeNValues {
+  std::string txtDispSizeN;
+
+  // The field on every opening.
+  static DispSizeNValues shown(std::int16_t zoomPercent) { return {zoomPercentText(zoomPercent)}; }
+  // OK stores a number at once, in range or not; true when the form may close (10..1000).
+  // A refused value keeps the form open without a message.
+  bool apply(std::int16_t& zoomPercent) const {
+    return acceptZoomPercentText(txtDispSizeN, zoomPercent);
+  }
+};
+
 }  // namespace lobirex::app

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/display_commands.h"
+#include "app/commands/help_commands.h"
 #include "app/main_controller.h"
 #include "core/axis_init.h"
 #include "core/gdi_selection.h"
@@ -26,7 +28,7 @@ class NoFonts final : public gdi::FontCatalog {
 
 // A window that records what the controller asks of it. Its page pass computes the view the
 // way the real one does, with a fixed drawn extent for the whole-graph mode.
-class FakeWindow final : public MainWindowPort {
+class FakeWindow final : public MainWindowPort, public ZoomPercentDialog {
  public:
   FakeWindow(core::Document& doc, core::PageView& view) : m_doc(doc), m_view(view) {}
   void setCaption(const std::string& c) override { caption = c; }
@@ -46,7 +48,7 @@ class FakeWindow final : public MainWindowPort {
   }
   void setBusy(bool b) override { busy = b; }
   void parkFocus() override { ++focusParks; }
-  bool showZoomPercentDialog() override {
+  bool askZoomPercent() override {
     ++percentDialogs;
     if (percentText) return acceptZoomPercentText(*percentText, m_view.ZoomPercent);
     return false;
@@ -97,6 +99,8 @@ struct Harness {
   NoFonts fonts;
   GraphReaders readers = standardGraphReaders(state.fonts);
   std::unique_ptr<MainController> controller;
+  std::unique_ptr<DisplayCommands> display;
+  std::unique_ptr<HelpCommands> help;
 
   Harness() : printers(std::vector<PrinterInfo>{systemPrinter()}) {}
   explicit Harness(std::vector<PrinterInfo> installed) : printers(std::move(installed)) {}
@@ -104,7 +108,12 @@ struct Harness {
   MainController& make() {
     controller = std::make_unique<MainController>(
         *doc, view, work, flags, state, window,
-        MainController::Services{messages, printers, fonts, readers});
+        MainController::Services{messages, printers, fonts, readers, window});
+    // The menus whose commands the controller itself carries out.
+    display = std::make_unique<DisplayCommands>(*controller);
+    display->attach(controller->commands());
+    help = std::make_unique<HelpCommands>(*controller);
+    help->attach(controller->commands());
     return *controller;
   }
   MainController::StartResult start(const std::filesystem::path& dir,

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/qt/frm_main.h"
+#include "app/qt/main_composition.h"
 #include "app/qt/qt_new_graph_dialogs.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
@@ -39,8 +40,10 @@ class FileCommandsOnScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::application();
-    window = std::make_unique<frmMain>(session, printers, standardGraphReaders(session.state.fonts),
-                                       WindowServices{&messages, &shows, &files});
+    root = std::make_unique<MainComposition>(session, printers,
+                                             standardGraphReaders(session.state.fonts),
+                                             WindowServices{&messages, &shows, &files});
+    window = &root->window();
     StartupEnvironment env;
     env.settingsDir = dir.path();
     ASSERT_TRUE(window->load(env));
@@ -76,7 +79,8 @@ class FileCommandsOnScreen : public ::testing::Test {
   ui::ScriptedMessageService messages;
   ui::ScriptedModalShowService shows;
   ui::ScriptedFileDialogService files;
-  std::unique_ptr<frmMain> window;
+  std::unique_ptr<MainComposition> root;
+  frmMain* window = nullptr;
 };
 
 TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {
@@ -149,12 +153,12 @@ TEST_F(FileCommandsOnScreen, ScaleLabelOverflowIsShownOnceAfterThePass) {
   newGraph("optRectan", QStringLiteral("軸"));
   messages.clear();
   session.drawing.ScaleLabelOverflow = true;
-  window->controller().formResize();
+  root->controller().formResize();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, "ERROR! Number of Scale Characters must be <= 100. ");
   EXPECT_EQ(messages.shown()[0].title, "Lobirex");
   EXPECT_FALSE(session.drawing.ScaleLabelOverflow);
-  window->controller().formResize();
+  root->controller().formResize();
   EXPECT_EQ(messages.shown().size(), 1u);
 }
 

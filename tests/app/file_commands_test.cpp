@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/file_commands.h"
+#include "app/commands/file_commands.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,7 +63,7 @@ class FileCommandsTest : public ::testing::Test {
     commands =
         std::make_unique<FileCommands>(*h.doc, h.view, h.flags, h.state, h.window, *h.controller,
                                        FileCommands::Services{h.messages, files, dialogs});
-    commands->attach();
+    commands->attach(h.controller->commands());
   }
 
   // What must not move when a command is refused or cancelled.

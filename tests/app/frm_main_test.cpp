@@ -13,9 +13,12 @@
 #include <QToolBar>
 
 #include "app/qt/frm_disp_size_n.h"
+#include "app/qt/main_composition.h"
 #include "core/axis_init.h"
 #include "platform/fs/files.h"
 #include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::app {
@@ -26,7 +29,8 @@ TEST(frmMain, StartsWithTheEmptyDocumentMenusAndThePrompt) {
   fs::testing::TempFolder dir;
   MainSession session;
   FixedPrinterService printers({builtInPdfPrinter()});
-  frmMain window(session, printers, standardGraphReaders(session.state.fonts));
+  MainComposition root(session, printers, standardGraphReaders(session.state.fonts));
+  frmMain& window = root.window();
   StartupEnvironment env;
   env.settingsDir = dir.path();
   ASSERT_TRUE(window.load(env));
@@ -94,7 +98,8 @@ TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
   }
   MainSession session;
   FixedPrinterService printers({builtInPdfPrinter()});
-  frmMain window(session, printers, standardGraphReaders(session.state.fonts));
+  MainComposition root(session, printers, standardGraphReaders(session.state.fonts));
+  frmMain& window = root.window();
   StartupEnvironment env;
   env.settingsDir = dir.path();
   env.commandLine = graph.string();
@@ -124,7 +129,11 @@ TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
 TEST(frmDispSizeN, OkKeepsRefusedValuesOpen) {
   testing::application();
   std::int16_t percent = 100;
-  frmDispSizeN dialog(percent);
+  std::int16_t accepted = 0;
+  ui::ScriptedMessageService messages;
+  ui::ScriptedModalShowService shows;
+  frmDispSizeN dialog(percent, accepted, shows, messages);
+  dialog.activate();
   dialog.show();
   auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("txtDispSizeN"));
   auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"));
@@ -139,6 +148,7 @@ TEST(frmDispSizeN, OkKeepsRefusedValuesOpen) {
   ok->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(accepted, -1);
   EXPECT_EQ(percent, 1000);
 }
 

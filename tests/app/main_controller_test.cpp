@@ -280,7 +280,7 @@ TEST_F(OpenGraph, ToolbarRunsItsMenuCommands) {
   MainController& c = *h.controller;
   std::vector<std::string> ran;
   for (const auto& b : MenuModel::toolButtons()) {
-    c.setCommand(b.command, [&ran, name = b.command] { ran.push_back(name); });
+    c.commands().attach(b.command, [&ran, name = b.command] { ran.push_back(name); });
   }
   c.toolbarClick("tblDrect");
   c.toolbarClick("tblFileOsave");

@@ -7,17 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/view_controls.h"
-
 namespace lobirex::app {
 
-frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_zoomPercent(zoomPercent) {
+frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, std::int16_t& dialogAccepted,
+                           ui::ModalShowService& shows, ui::MessageService& messages,
+                           QWidget* parent)
+    : FormDialog(dialogAccepted, shows, messages, parent), m_zoomPercent(zoomPercent) {
   setObjectName(QStringLiteral("frmDispSizeN"));
   setWindowTitle(QStringLiteral("Ｎ％表示の倍率を設定"));
-  setModal(true);
 
   auto* label = new QLabel(QStringLiteral("グラフ表示倍率(%)："), this);
   m_text = new QLineEdit(QStringLiteral("100"), this);
@@ -25,9 +22,10 @@ frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, QWidget* parent)
   auto* note = new QLabel(QStringLiteral("注）10%～1000%に設定してください。"), this);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setDefault(true);
   auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
   cancel->setObjectName(QStringLiteral("cmdCancel"));
+  setDefaultButton(ok);
+  setCancelButton(cancel);
 
   auto* field = new QHBoxLayout;
   field->addWidget(label);
@@ -43,19 +41,18 @@ frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok, &QPushButton::clicked, this, &frmDispSizeN::cmdOK_Click);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancel, &QPushButton::clicked, this, &frmDispSizeN::finishCancel);
 }
 
-void frmDispSizeN::showEvent(QShowEvent* event) {
-  m_text->setText(QString::fromStdString(zoomPercentText(m_zoomPercent)));
+void frmDispSizeN::onActivate() {
+  m_text->setText(QString::fromStdString(DispSizeNValues::shown(m_zoomPercent).txtDispSizeN));
   m_text->selectAll();
   m_text->setFocus();
-  QDialog::showEvent(event);
 }
 
 void frmDispSizeN::cmdOK_Click() {
   // A refused value stays open without a message; it is shown again next time.
-  if (acceptZoomPercentText(m_text->text().toStdString(), m_zoomPercent)) accept();
+  if (DispSizeNValues{m_text->text().toStdString()}.apply(m_zoomPercent)) finishOk();
 }
 
 }  // namespace lobirex::app

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The N % zoom dialog: a percentage of 10..1000 for the last entry of the View menu.
+// The N % zoom dialog: a percentage of 10..1000 for the last entry of the View menu. Its
+// values live in DispSizeNValues (app/view_controls.h).
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 
+#include "app/view_controls.h"
+#include "platform/ui/qt/form_dialog.h"
+
 class QLineEdit;
-class QPushButton;
 
 namespace lobirex::app {
 
-class frmDispSizeN final : public QDialog {
+class frmDispSizeN final : public ui::FormDialog {
   Q_OBJECT
  public:
   // Edits zoomPercent in place: OK stores what was typed at once, accepted or not.
-  frmDispSizeN(std::int16_t& zoomPercent, QWidget* parent = nullptr);
+  frmDispSizeN(std::int16_t& zoomPercent, std::int16_t& dialogAccepted, ui::ModalShowService& shows,
+               ui::MessageService& messages, QWidget* parent = nullptr);
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void onActivate() override;
 
  private:
   void cmdOK_Click();

@@ -17,8 +17,6 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "app/qt/frm_disp_size_n.h"
-#include "app/qt/qt_new_graph_dialogs.h"
 #include "app/qt/toolbar_icons.h"
 #include "engines/graph_passes.h"
 
@@ -64,19 +62,10 @@ void PageCanvas::resizeEvent(QResizeEvent* event) {
   emit resized();
 }
 
-frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
-                 QWidget* parent)
-    : frmMain(session, printers, std::move(readers), WindowServices{}, parent) {}
-
-frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
-                 WindowServices services, QWidget* parent)
+frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget* parent)
     : QMainWindow(parent),
       m_session(session),
-      m_qtMessages(this),
-      m_titled(services.messages ? *services.messages : m_qtMessages, std::string(kProgramTitle)),
-      m_qtFiles(this),
-      m_shows(services.shows ? *services.shows : m_qtShows),
-      m_files(services.files ? *services.files : m_qtFiles),
+      m_fonts(fonts),
       m_engineGraphs(engines::makeAxisGraphPasses()) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(programIcon());
@@ -107,16 +96,6 @@ frmMain::frmMain(MainSession& session, PrinterService& printers, GraphReaders re
   m_device = std::make_unique<gdi::QtBackBufferDevice>(QSize(1, 1), dpi, m_fonts);
   m_device->setChangedCallback([this] { m_canvas->update(); });
   m_canvas->setImageSource([this]() -> const QImage& { return m_device->image(); });
-
-  m_controller = std::make_unique<MainController>(
-      *session.doc, session.view, session.work, session.flags, session.state, *this,
-      MainController::Services{m_titled, printers, m_fonts, std::move(readers)});
-  m_newGraphDialogs =
-      std::make_unique<QtNewGraphDialogs>(session.flags, session.state, m_titled, m_shows, this);
-  m_fileCommands = std::make_unique<FileCommands>(
-      *session.doc, session.view, session.flags, session.state, *this, *m_controller,
-      FileCommands::Services{m_titled, m_files, *m_newGraphDialogs});
-  m_fileCommands->attach();
 
   buildMenus();
   buildToolbar();
@@ -307,11 +286,6 @@ void frmMain::parkFocus() {
   m_canvas->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmMain::showZoomPercentDialog() {
-  if (!m_dispSizeN) m_dispSizeN = new frmDispSizeN(m_session.view.ZoomPercent, this);
-  return m_dispSizeN->exec() == QDialog::Accepted;
-}
-
 void frmMain::openHelpPage(const std::filesystem::path& page) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
 }
@@ -327,7 +301,7 @@ bool frmMain::takeScaleLabelOverflow() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!m_controller->queryUnload()) {
+  if (m_controller && !m_controller->queryUnload()) {
     event->ignore();
     return;
   }
@@ -337,7 +311,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::canvasResized() {
   // The full redraw lays the window out itself; a resize it causes needs no second pass.
-  if (!m_loaded || m_resizing) return;
+  if (!m_loaded || m_resizing || !m_controller) return;
   // Showing the window announces the size the start-up redraw already used. A keep-scale
   // redraw then would move a whole-graph view wider than the paper onto the paper's centre,
   // so a graph opened from the command line would not sit where File > Open puts it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmMain: the one main window. It mirrors the menu model, keeps the page in a persistent
-// back buffer that paint events only copy, and forwards every event to MainController.
+// frmMain: the one main window, and only the window. It mirrors the menu model, keeps the
+// page in a persistent back buffer that paint events only copy, and forwards every event to
+// MainController. The composition root (main_composition.h) builds it with the services,
+// the controller, the forms and the commands.
 #pragma once
 
 #include <QMainWindow>
@@ -11,16 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "app/file_commands.h"
 #include "app/main_controller.h"
-#include "app/titled_message_service.h"
-#include "core/gdi_selection.h"
+#include "app/main_session.h"
 #include "core/page_pass.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/gdi/qt/qt_painter_device.h"
-#include "platform/ui/qt/modal_show_service.h"
-#include "platform/ui/qt/qt_file_dialog_service.h"
-#include "platform/ui/qt/qt_message_service.h"
 
 class QAction;
 class QLabel;
@@ -29,28 +26,6 @@ class QScrollBar;
 class QToolBar;
 
 namespace lobirex::app {
-
-class frmDispSizeN;
-class QtNewGraphDialogs;
-
-// The boxes and choosers the window shows; a null member takes the screen's own. Tests
-// pass scripted ones.
-struct WindowServices {
-  ui::MessageService* messages = nullptr;
-  ui::ModalShowService* shows = nullptr;
-  ui::FileDialogService* files = nullptr;
-};
-
-// Everything the program holds while it runs, owned by main and passed by reference.
-struct MainSession {
-  std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
-  core::PageView view;
-  core::WorkBuffers work;
-  core::DialogFlags flags;
-  MainWindowState state;
-  // The drawing state of every page pass; it reads the offered fonts built at start-up.
-  core::DrawingState drawing{state.fonts};
-};
 
 // The drawing area: shows the back buffer, and nothing else.
 class PageCanvas final : public QWidget {
@@ -74,11 +49,11 @@ class PageCanvas final : public QWidget {
 class frmMain final : public QMainWindow, public MainWindowPort {
   Q_OBJECT
  public:
-  frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
-          QWidget* parent = nullptr);
-  frmMain(MainSession& session, PrinterService& printers, GraphReaders readers,
-          WindowServices services, QWidget* parent = nullptr);
+  frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget* parent = nullptr);
   ~frmMain() override;
+
+  // The controller the window forwards its events to; set once, before load().
+  void setController(MainController& controller) { m_controller = &controller; }
 
   // Form_Load: false when the program must end without showing the window.
   bool load(StartupEnvironment env);
@@ -87,8 +62,6 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   // nullptr draws only the paper and the drawing objects.
   void setGraphPasses(const core::AxisGraphPasses* graphs) { m_graphs = graphs; }
 
-  MainController& controller() { return *m_controller; }
-  ui::MessageService& messages() { return m_titled; }
   // The action of a menu item or toolbar button by its name; nullptr when there is none.
   QAction* action(const std::string& name) const;
   QMenu* menu(const std::string& name) const;
@@ -108,7 +81,6 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   void setScrollBars(const ScrollBars& bars) override;
   void setBusy(bool busy) override;
   void parkFocus() override;
-  bool showZoomPercentDialog() override;
   void openHelpPage(const std::filesystem::path& page) override;
   void quit() override;
   bool takeScaleLabelOverflow() override;
@@ -125,17 +97,9 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   double twipsPerPixel() const;
 
   MainSession& m_session;
-  gdi::QtFontCatalog m_fonts;
-  ui::QtMessageService m_qtMessages;
-  TitledMessageService m_titled;
-  ui::QtModalShowService m_qtShows;
-  ui::QtFileDialogService m_qtFiles;
-  ui::ModalShowService& m_shows;
-  ui::FileDialogService& m_files;
+  const gdi::QtFontCatalog& m_fonts;
+  MainController* m_controller = nullptr;
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
-  std::unique_ptr<MainController> m_controller;
-  std::unique_ptr<QtNewGraphDialogs> m_newGraphDialogs;
-  std::unique_ptr<FileCommands> m_fileCommands;
   gdi::QtTextMeasurer m_printerText{m_fonts};
   core::AxisGraphPasses m_engineGraphs;
   const core::AxisGraphPasses* m_graphs = &m_engineGraphs;
@@ -145,7 +109,6 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   QScrollBar* m_vScroll = nullptr;
   QToolBar* m_toolbar = nullptr;
   QLabel* m_status = nullptr;
-  QPointer<frmDispSizeN> m_dispSizeN;
   std::map<std::string, QAction*> m_actions;
   std::map<std::string, QMenu*> m_menus;
   QSize m_laidOutSize;   // the drawing area of the last full redraw, in pixels

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/qt/frm_main.h"
+#include "app/qt/main_composition.h"
 #include "app/qt/qt_printer_service.h"
 #include "platform/fs/settings_dir.h"
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
 
   app::MainSession session;
   app::QtPrinterService printers;
-  app::frmMain window(session, printers, app::standardGraphReaders(session.state.fonts));
+  app::MainComposition root(session, printers, app::standardGraphReaders(session.state.fonts));
+  app::frmMain& window = root.window();
 
   app::StartupEnvironment env;
   const fs::SettingsDir settings = fs::openDefaultSettingsDir();

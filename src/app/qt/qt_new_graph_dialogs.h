@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/file_commands.h"
+#include "app/commands/file_commands.h"
 #include "app/main_controller.h"
 #include "axes/qt/new_axis_dialogs.h"
 #include "platform/ui/qt/modal_show_service.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/file_commands.h"
+#include "app/commands/file_commands.h"
 
 #include "app/graph_readers.h"
 #include "axes/default_settings_files.h"
@@ -94,14 +94,15 @@ FileCommands::FileCommands(core::Document& doc, core::PageView& view, core::Dial
       m_controller(controller),
       m_services(services) {}
 
-void FileCommands::attach() {
-  m_controller.setCommand("mnuFileNew", [this] { newGraph(); });
-  m_controller.setCommand("mnuFileOpen", [this] { open(); });
-  m_controller.setCommand("mnuFileOsave", [this] { save(); });
-  m_controller.setCommand("mnuFileNsave", [this] { saveAs(); });
+void FileCommands::attach(CommandTable& commands) {
+  commands.attach("mnuFileNew", [this] { newGraph(); });
+  commands.attach("mnuFileOpen", [this] { open(); });
+  commands.attach("mnuFileOsave", [this] { save(); });
+  commands.attach("mnuFileNsave", [this] { saveAs(); });
   for (int i = 0; i < kRecentMenuEntries; ++i) {
-    m_controller.setCommand(menuArrayName("mnufilelist", i), [this, i] { openRecent(i); });
+    commands.attach(menuArrayName("mnufilelist", i), [this, i] { openRecent(i); });
   }
+  commands.attach("mnuEnd", [this] { m_controller.endCommand(); });
 }
 
 bool FileCommands::askYesNo(std::string_view text, std::string_view title) {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file commands of the main window: New graph, Open, the recent-file entries, Save and
-// Save As. They ask through the message service, choose files through the file-dialog
-// service and build the first axis of a new graph through NewGraphDialogs, so every path
-// runs in tests without a screen.
+// The File menu: New graph, Open, the recent-file entries, Save, Save As and End. They ask through
+// the message service, choose files through the file-dialog service and build the first axis of a
+// new graph through NewGraphDialogs, so every path runs in tests without a screen.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_table.h"
 #include "app/main_controller.h"
 #include "axes/new_axis_values.h"
 #include "core/axis.h"
@@ -77,8 +77,8 @@ class FileCommands {
                Services services);
 
   // Attaches the commands to their menu items: mnuFileNew, mnuFileOpen, mnuFileOsave,
-  // mnuFileNsave and mnufilelist(0..).
-  void attach();
+  // mnuFileNsave, mnufilelist(0..) and mnuEnd.
+  void attach(CommandTable& commands);
 
   void newGraph();             // File > New
   void open();                 // File > Open

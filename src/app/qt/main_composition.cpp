@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt/main_composition.h"
+
+#include <QPointer>
+
+#include "app/qt/frm_disp_size_n.h"
+#include "app/qt/frm_main.h"
+#include "app/qt/qt_new_graph_dialogs.h"
+
+namespace lobirex::app {
+
+// The N % dialog on the screen, created on first use and kept.
+class QtZoomPercentDialog final : public ZoomPercentDialog {
+ public:
+  QtZoomPercentDialog(MainSession& session, ui::ModalShowService& shows,
+                      ui::MessageService& messages, QWidget* parent)
+      : m_session(session), m_shows(shows), m_messages(messages), m_parent(parent) {}
+  ~QtZoomPercentDialog() override = default;
+
+  bool askZoomPercent() override {
+    if (!m_form) {
+      m_form =
+          std::make_unique<frmDispSizeN>(m_session.view.ZoomPercent, m_session.flags.DialogAccepted,
+                                         m_shows, m_messages, m_parent);
+    }
+    return m_form->showModal();
+  }
+
+ private:
+  MainSession& m_session;
+  ui::ModalShowService& m_shows;
+  ui::MessageService& m_messages;
+  QPointer<QWidget> m_parent;
+  std::unique_ptr<frmDispSizeN> m_form;
+};
+
+MainComposition::MainComposition(MainSession& session, PrinterService& printers,
+                                 GraphReaders readers, WindowServices services)
+    : m_window(std::make_unique<frmMain>(session, m_fonts)),
+      m_qtMessages(m_window.get()),
+      m_qtFiles(m_window.get()) {
+  ui::ModalShowService& shows = services.shows ? *services.shows : m_qtShows;
+  ui::FileDialogService& files = services.files ? *services.files : m_qtFiles;
+  m_titled = std::make_unique<TitledMessageService>(
+      services.messages ? *services.messages : m_qtMessages, std::string(kProgramTitle));
+  m_newGraph = std::make_unique<QtNewGraphDialogs>(session.flags, session.state, *m_titled, shows,
+                                                   m_window.get());
+  m_zoomPercent = std::make_unique<QtZoomPercentDialog>(session, shows, *m_titled, m_window.get());
+  m_controller = std::make_unique<MainController>(
+      *session.doc, session.view, session.work, session.flags, session.state, *m_window,
+      MainController::Services{*m_titled, printers, m_fonts, std::move(readers), *m_zoomPercent});
+  m_commands = std::make_unique<MenuCommands>(
+      *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
+      FileCommands::Services{*m_titled, files, *m_newGraph});
+  m_commands->attach(m_controller->commands());
+  m_window->setController(*m_controller);
+}
+
+// The members go in reverse order: the commands and forms before the window that parents them.
+MainComposition::~MainComposition() = default;
+
+}  // namespace lobirex::app

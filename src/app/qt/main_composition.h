@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The composition root of lobidesk: builds the services (the screen's own, or the ones a
+// test passes), the main window, its controller, the forms the commands open and the menu
+// commands, and wires them together. Nothing else constructs these.
+#pragma once
+
+#include <memory>
+
+#include "app/commands/menu_commands.h"
+#include "app/main_controller.h"
+#include "app/main_session.h"
+#include "app/printer_service.h"
+#include "app/titled_message_service.h"
+#include "platform/gdi/qt/qt_font_catalog.h"
+#include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_file_dialog_service.h"
+#include "platform/ui/qt/qt_message_service.h"
+
+namespace lobirex::app {
+
+class frmMain;
+class QtNewGraphDialogs;
+class QtZoomPercentDialog;
+
+// The boxes and choosers the program shows; a null member takes the screen's own. Tests
+// pass scripted ones.
+struct WindowServices {
+  ui::MessageService* messages = nullptr;
+  ui::ModalShowService* shows = nullptr;
+  ui::FileDialogService* files = nullptr;
+};
+
+class MainComposition {
+ public:
+  MainComposition(MainSession& session, PrinterService& printers, GraphReaders readers,
+                  WindowServices services = {});
+  ~MainComposition();
+  MainComposition(const MainComposition&) = delete;
+  MainComposition& operator=(const MainComposition&) = delete;
+
+  frmMain& window() { return *m_window; }
+  MainController& controller() { return *m_controller; }
+  // Every box goes through this one: it gives an untitled box the program's name.
+  ui::MessageService& messages() { return *m_titled; }
+
+ private:
+  gdi::QtFontCatalog m_fonts;
+  std::unique_ptr<frmMain> m_window;
+  ui::QtMessageService m_qtMessages;
+  ui::QtModalShowService m_qtShows;
+  ui::QtFileDialogService m_qtFiles;
+  std::unique_ptr<TitledMessageService> m_titled;
+  std::unique_ptr<QtNewGraphDialogs> m_newGraph;
+  std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
+  std::unique_ptr<MainController> m_controller;
+  std::unique_ptr<MenuCommands> m_commands;
+};
+
+}  // namespace lobirex::app

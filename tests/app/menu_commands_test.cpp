@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commands/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "controller_harness.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
+
+namespace lobirex::app {
+namespace {
+
+class NoNewGraphDialogs final : public NewGraphDialogs {
+ public:
+  std::optional<axes::NewAxisPreset> chooseAxisKind() override { return std::nullopt; }
+  std::optional<core::Axis> buildNewAxis(axes::NewAxisPreset, const core::Document&, int) override {
+    return std::nullopt;
+  }
+};
+
+// The menu commands not built yet. The list shrinks with each command built and is empty
+// when the program is complete; a command that is built but still listed fails the test.
+// "name(*)" stands for every entry of a menu array.
+const std::set<std::string> kNotBuiltYet = {
+    "mnuAtitlDisp", "mnuAxAdd",      "mnuAxCopyP",    "mnuAxCurNo(*)", "mnuAxDelNo(*)",
+    "mnuAxcopy",    "mnuAxdelP",     "mnuAxisNo(*)",  "mnuAxisSet",    "mnuAxnumEdit",
+    "mnuCurdisp",   "mnuData",       "mnuDefAxisSet", "mnuDefDraw",    "mnuDellip",
+    "mnuDispc",     "mnuDline",      "mnuDrect",      "mnuDsarrow",    "mnuDtext",
+    "mnuDwarrow",   "mnuEMF",        "mnuExplNo(*)",  "mnuFigCopy",    "mnuFigDel",
+    "mnuPreview",   "mnuPrint",      "mnuPrintSetup", "mnuScatter",    "mnuSetArhead",
+    "mnuSetFill",   "mnuSetFont",    "mnuSetFontN",   "mnuSetLine",    "mnuSpcl",
+    "mnuTextEdit",  "mnuTitleNo(*)", "mnuVersion",    "mnuWMF",        "mnuaxpEdit",
+    "mnuclip",
+};
+
+// The list entry that covers an item: its own name, or its array's "name(*)".
+std::string listEntry(const std::string& item) {
+  const std::size_t open = item.find('(');
+  return open == std::string::npos ? item : item.substr(0, open) + "(*)";
+}
+
+TEST(MenuCommands, EveryCommandItemHasAHandlerOrIsListedAsNotBuilt) {
+  fs::testing::TempFolder dir;
+  Harness h;
+  ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
+  ui::ScriptedFileDialogService files;
+  NoNewGraphDialogs dialogs;
+  MenuCommands commands(*h.doc, h.view, h.flags, h.state, h.window, *h.controller,
+                        FileCommands::Services{h.messages, files, dialogs});
+  CommandTable table;
+  commands.attach(table);
+
+  std::set<std::string> listedAndSeen;
+  for (const MenuItem& item : h.state.menus.items()) {
+    if (item.kind != MenuKind::Command) continue;
+    const bool listed =
+        kNotBuiltYet.count(item.name) != 0 || kNotBuiltYet.count(listEntry(item.name)) != 0;
+    if (listed)
+      listedAndSeen.insert(kNotBuiltYet.count(item.name) ? item.name : listEntry(item.name));
+    if (table.has(item.name)) {
+      EXPECT_FALSE(listed) << item.name << " is built: take it off the list";
+    } else {
+      EXPECT_TRUE(listed) << item.name << " has no handler";
+    }
+  }
+  // Every entry of the list names command items of the menus.
+  EXPECT_EQ(listedAndSeen, kNotBuiltYet);
+  // Handlers hang only on command items.
+  for (const std::string& name : table.names()) {
+    EXPECT_TRUE(h.state.menus.has(name) && h.state.menus.item(name).kind == MenuKind::Command)
+        << name;
+  }
+}
+
+TEST(MenuCommands, AnUnknownCommandNameIsAFault) {
+  fs::testing::TempFolder dir;
+  Harness h;
+  ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
+  EXPECT_THROW(h.controller->runCommand("mnuFileNwe"), std::invalid_argument);
+  // An item that exists but has no command yet does nothing.
+  EXPECT_NO_THROW(h.controller->runCommand("mnuAxisNo(0)"));
+}
+
+}  // namespace
+}  // namespace lobirex::app
