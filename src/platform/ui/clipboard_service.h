@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop clipboard, behind an interface so tests read what a command put there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lobirex::ui {
+
+// One form of the clipboard's content: its MIME type and bytes.
+struct ClipboardItem {
+  std::string mimeType;
+  std::vector<std::uint8_t> bytes;
+};
+
+class ClipboardService {
+ public:
+  virtual ~ClipboardService() = default;
+  // Replaces the clipboard's content with these forms of one picture.
+  virtual void setItems(const std::vector<ClipboardItem>& items) = 0;
+};
+
+}  // namespace lobirex::ui
