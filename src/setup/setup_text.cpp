@@ -70,6 +70,34 @@ Text RemoveBackslash(std::string_view text, std::string_view side) {
   return out;
 }
 
+namespace {
+
+// 0-based index just after the last path delimiter or colon that is a character of its own.
+std::size_t fileNameStart(std::string_view path) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < path.size()) {
+    const auto b = static_cast<std::uint8_t>(path[i]);
+    if (IsLeadByte(b)) {
+      i += 2;
+      continue;
+    }
+    if (b == '\\' || b == ':') start = i + 1;
+    ++i;
+  }
+  return std::min(start, path.size());
+}
+
+}  // namespace
+
+Text ExtractFilePath(std::string_view path) {
+  return Text(path.substr(0, fileNameStart(path)));
+}
+
+Text ExtractFileName(std::string_view path) {
+  return Text(path.substr(fileNameStart(path)));
+}
+
 Text GetField(std::string_view text, std::string_view delimiter, int n) {
   Text out;
   int field = 1;
