@@ -3,9 +3,15 @@
 
 #include <string>
 
-#include "platform/text/cp932.h"
-
 namespace lobirex::setup {
+namespace {
+
+// "インストール" and "アンインストール" in CP932.
+constexpr std::string_view kDefaultSetupString = "\x83\x43\x83\x93\x83\x58\x83\x67\x81\x5B\x83\x8B";
+constexpr std::string_view kDefaultUnSetupString =
+    "\x83\x41\x83\x93\x83\x43\x83\x93\x83\x58\x83\x67\x81\x5B\x83\x8B";
+
+}  // namespace
 
 ScrollBarsValue parseScrollBars(std::string_view value) {
   if (value == "ssVertical") return ScrollBarsValue::Vertical;
@@ -16,8 +22,8 @@ ScrollBarsValue parseScrollBars(std::string_view value) {
 
 PresentationValues readPresentation(const IniReader& read) {
   PresentationValues v;
-  v.SetupString = read("Extend", "SetupString", text::cp932FromUtf8("インストール"));
-  v.UnSetupString = read("Extend", "UnSetupString", text::cp932FromUtf8("アンインストール"));
+  v.SetupString = read("Extend", "SetupString", kDefaultSetupString);
+  v.UnSetupString = read("Extend", "UnSetupString", kDefaultUnSetupString);
   v.StepDelay = parseStepDelay(read("Extend", "SetupSpeed", "350"));
   v.ChoicesLocked = read("Extend", "Enabled", "") == "False";
   v.RejectOS = read("Extend", "RejectOS", "");
