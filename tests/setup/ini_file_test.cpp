@@ -6,7 +6,7 @@
 
 #include "platform/fs/files.h"
 #include "platform/fs/temp_folder.h"
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {
