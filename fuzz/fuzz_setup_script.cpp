@@ -10,25 +10,23 @@
 #include "setup/map_string.h"
 #include "setup/presentation.h"
 #include "setup/script_values.h"
+#include "setup/test_support.h"
 #include "setup/unsetup_entry.h"
 
 namespace {
 
 using namespace lobirex::setup;
 
-FolderValues sampleFolders() {
-  FolderValues f;
+// Values that hold macro names too, so expansion runs again over its own output.
+FolderValues fuzzFolders() {
+  FolderValues f = test::sampleFolders();
   f.App = "C:\\(App)\\";
-  f.Prg = "C:\\Program Files\\";
-  f.Win = "C:\\WINDOWS\\";
-  f.Sys = "C:\\WINDOWS\\SYSTEM\\";
-  f.Sta = "\\";
   f.Dsk = "(Sta)\\";
   return f;
 }
 
 void parseAll(const IniDocument& script) {
-  const FolderValues folders = sampleFolders();
+  const FolderValues folders = fuzzFolders();
   const IniReader read = script.reader();
   const PresentationValues shown = readPresentation(read);
   parseReferRegistry(shown.ReferRegistry);
