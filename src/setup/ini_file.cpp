@@ -30,9 +30,10 @@ std::string nameKey(std::string_view name) {
 std::optional<std::string_view> headerName(std::string_view line) {
   line = trimBlanks(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
-  const auto close = line.find(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return line.substr(1, close - 1);
+  // "]" is the trail byte of ゾ (83 5D): the search steps over double-byte characters.
+  const int close = MBPos("]", line);
+  if (close == 0) return std::nullopt;
+  return line.substr(1, static_cast<std::size_t>(close) - 2);
 }
 
 std::string_view valueOf(std::string_view line) {
