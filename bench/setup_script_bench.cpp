@@ -11,6 +11,7 @@
 
 #include "platform/fs/files.h"
 #include "setup/ini_file.h"
+#include "setup/install_sections.h"
 #include "setup/script_values.h"
 #include "setup/unsetup_entry.h"
 
@@ -37,10 +38,8 @@ void BM_ReadCopyFileList(benchmark::State& state) {
   folders.App = "C:\\Program Files\\Tool\\";
   for (auto _ : state) {
     IniFiles ini;
-    const auto values = readNumberedList(ini.reader(path), "CopyFile", "File");
-    std::size_t bytes = 0;
-    for (const Text& v : values) bytes += parseCopyFile(v, folders, "A:\\").Destination.size();
-    benchmark::DoNotOptimize(bytes);
+    const auto entries = readCopyFiles(ini.reader(path), folders, "A:\\");
+    benchmark::DoNotOptimize(entries.data());
   }
   std::filesystem::remove(path);
   state.SetItemsProcessed(state.iterations() * state.range(0));
