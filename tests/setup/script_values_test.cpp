@@ -51,6 +51,8 @@ TEST(ScriptValues, CopyFileForms) {
   EXPECT_TRUE(hasCopyFlag("/SX", "/S"));
   EXPECT_FALSE(hasCopyFlag("/W", "/S"));
   EXPECT_EQ(parseMakeFolder("(App)Data", folders()), "C:\\Prog\\Data\\");
+  EXPECT_EQ(setupRelativeFile(kSource, "\\doc\\EULA.TXT"), "A:\\doc\\EULA.TXT");
+  EXPECT_EQ(setupRelativeFile(kSource, "EULA.TXT"), "A:\\EULA.TXT");
 }
 
 TEST(ScriptValues, RegistryKeys) {
