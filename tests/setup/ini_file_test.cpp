@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/fs/files.h"
-#include "platform/fs/temp_folder.h"
+#include "support/temp_folder.h"
 #include "setup/test_support.h"
 
 namespace lobirex::setup {
