@@ -34,6 +34,8 @@ struct DialogFlags {
   // -1 while the selection of the list window in use spans more than one row; one flag for
   // every list window, so a range left in one is still in force when another opens.
   std::int16_t MultiSelect = 0;
+  std::int16_t SelFirst = 1;  // first and last selected rows, set by the range commands
+  std::int16_t SelLast = 1;
   // What the limit-line window hands its dialogs: the line the input dialog enters or
   // changes, the line setting 1..9 being edited, the line or range whose offsets are set.
   std::int16_t SpecEditLineNo = 1;
