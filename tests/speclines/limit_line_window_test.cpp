@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -321,6 +322,57 @@ TEST_F(LimitLineWindowTest, ClosingReopensOnRowOne) {
   leaveOnRow3("mnuExit");
   leaveOnRow3("close box");
   leaveOnRow3("mnuExit");
+}
+
+// Back from a dialog opened on an empty row, the commands are enabled by the count alone:
+// Change, Delete and Move do nothing there, Offsets acts on the last line.
+TEST_F(LimitLineWindowTest, CommandsOnAnEmptyRowAfterActivation) {
+  lines(3);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 6);
+    shows.push([](QDialog& s) { click(s, "cmdCancel"); });
+    act(d, "mnuLinst1")->trigger();
+    EXPECT_EQ(d.grid().row(), 6);
+    EXPECT_EQ(enabledOf(d, kBar),
+              (std::vector<std::string>{"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"}));
+    act(d, "mnuChange")->trigger();
+    act(d, "mnuDelete")->trigger();
+    act(d, "mnuMove")->trigger();
+    EXPECT_EQ(shows.shows(), 2);  // the window and the line-setting dialog only
+    EXPECT_TRUE(msgs.shown().empty());
+    shows.push([](QDialog& o) {
+      EXPECT_EQ(o.findChild<QLabel*>("lblSnumber")->text(), "規格線NO.3 のｵﾌｾｯﾄ設定");
+      QLineEdit* amplitude = o.findChild<QLineEdit*>("txtSoffr");
+      amplitude->selectAll();
+      amplitude->insert("1");  // typed
+      click(o, "cmdOK");
+    });
+    act(d, "mnuSoffset")->trigger();
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(order(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(doc->specLines[3].SpecLineDeltaR, 1.0f);
+  EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+// The range mode is one flag for every list window: one left by another window is still in
+// force here until the first selection change.
+TEST_F(LimitLineWindowTest, RangeModeLeftByAnotherListWindow) {
+  lines(3);
+  flags.MultiSelect = kTrue;
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    EXPECT_EQ(enabledOf(d, kBar),
+              (std::vector<std::string>{"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"}));
+    msgs.pushAnswer(MsgResult::Cancel);
+    act(d, "mnuDelete")->trigger();
+    clickRow(d, 2);
+    EXPECT_EQ(flags.MultiSelect, kFalse);
+    act(d, "mnuExit")->trigger();
+  });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "規格線 No.1～1 を、削除してよろしいですか。");
 }
 
 // The contract with the main window: -1 after any editing command, untouched otherwise.
