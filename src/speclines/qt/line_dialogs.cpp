@@ -78,11 +78,24 @@ bool passes(ui::FormDialog& form, const std::optional<FieldError>& error) {
   return false;
 }
 
-QVBoxLayout* buttonColumn(QPushButton* ok, QPushButton* cancel) {
+// The form's layout: its controls on the left, under `heading` when there is one; OK and
+// Cancel at the top of a column on the right, which is returned for further buttons.
+QVBoxLayout* arrange(QDialog* form, QLayout* controls, QPushButton* ok, QPushButton* cancel,
+                     QWidget* heading = nullptr) {
+  auto* left = new QVBoxLayout;
+  if (heading) {
+    left->addWidget(heading);
+    left->addSpacing(6);
+  }
+  left->addLayout(controls);
   auto* column = new QVBoxLayout;
   column->addWidget(ok);
   column->addWidget(cancel);
-  column->addStretch();
+  auto* top = new QHBoxLayout(form);
+  top->addLayout(left);
+  top->addSpacing(16);
+  top->addLayout(column);
+  top->setSizeConstraint(QLayout::SetFixedSize);
   return column;
 }
 
@@ -109,15 +122,7 @@ OutputAxisDialog::OutputAxisDialog(const DialogContext& context, const char* nam
   auto* ok = button(this, "cmdOK", "OK");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(m_guide);
-  left->addSpacing(6);
-  left->addLayout(grid);
-  auto* top = new QHBoxLayout(this);
-  top->addLayout(left);
-  top->addSpacing(16);
-  top->addLayout(buttonColumn(ok, cancel));
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  arrange(this, grid, ok, cancel, m_guide)->addStretch();
 
   setDefaultButton(ok);
   setCancelButton(cancel);
@@ -218,16 +223,9 @@ frmSpcin::frmSpcin(const DialogContext& context)
   auto* ok = button(this, "cmdOK", "OK");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(kinds);
-  left->addLayout(grid);
-  auto* buttons = buttonColumn(ok, cancel);
+  QVBoxLayout* buttons = arrange(this, grid, ok, cancel, kinds);
+  buttons->addStretch();
   buttons->addWidget(outAxis);
-  auto* top = new QHBoxLayout(this);
-  top->addLayout(left);
-  top->addSpacing(16);
-  top->addLayout(buttons);
-  top->setSizeConstraint(QLayout::SetFixedSize);
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
@@ -316,16 +314,10 @@ frmSpmove::frmSpmove(const DialogContext& context)
   row->addWidget(boxLabel);
   row->addWidget(m_box);
   row->addStretch();
-  auto* left = new QVBoxLayout;
-  left->addWidget(m_label);
-  left->addSpacing(6);
-  left->addLayout(row);
-  left->addWidget(note);
-  auto* top = new QHBoxLayout(this);
-  top->addLayout(left);
-  top->addSpacing(16);
-  top->addLayout(buttonColumn(ok, cancel));
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  auto* body = new QVBoxLayout;
+  body->addLayout(row);
+  body->addWidget(note);
+  arrange(this, body, ok, cancel, m_label)->addStretch();
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
@@ -384,11 +376,7 @@ frmSplin::frmSplin(const DialogContext& context, ui::ColorDialogService& colors)
   grid->addWidget(m_type, 1, 1);
   grid->addWidget(buddyLabel(this, "lblLwidth", "ﾗｲﾝ幅(mm)(&W):", m_width), 2, 0);
   grid->addWidget(m_width, 2, 1);
-  auto* top = new QHBoxLayout(this);
-  top->addLayout(grid);
-  top->addSpacing(16);
-  top->addLayout(buttonColumn(ok, cancel));
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  arrange(this, grid, ok, cancel)->addStretch();
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
@@ -451,15 +439,7 @@ frmSoffset::frmSoffset(const DialogContext& context)
   grid->addWidget(m_angle, 0, 1);
   grid->addWidget(buddyLabel(this, "lblSoffr", "振幅軸 ｵﾌｾｯﾄ量(&R)：", m_amplitude), 1, 0);
   grid->addWidget(m_amplitude, 1, 1);
-  auto* left = new QVBoxLayout;
-  left->addWidget(m_number);
-  left->addSpacing(6);
-  left->addLayout(grid);
-  auto* top = new QHBoxLayout(this);
-  top->addLayout(left);
-  top->addSpacing(16);
-  top->addLayout(buttonColumn(ok, cancel));
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  arrange(this, grid, ok, cancel, m_number)->addStretch();
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
