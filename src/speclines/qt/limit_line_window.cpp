@@ -205,31 +205,18 @@ void frmSpcl::selectRow(int row) {
 }
 
 void frmSpcl::applyStates(Moment moment) {
-  const WindowMoment m{moment, count(), m_grid->row(), rangeMode(), m_buffer.SpecCopyBufferFull};
+  static const std::pair<const char*, bool CommandStates::*> kItems[] = {
+      {"mnuChange", &CommandStates::mnuChange},   {"mnuDelete", &CommandStates::mnuDelete},
+      {"mnuMove", &CommandStates::mnuMove},       {"mnuSoffset", &CommandStates::mnuSoffset},
+      {"mnuPchange", &CommandStates::mnuPchange}, {"mnuSpmove2", &CommandStates::mnuSpmove2},
+      {"mnuPcut", &CommandStates::mnuPcut},       {"mnuPcopy", &CommandStates::mnuPcopy},
+      {"mnuPdel", &CommandStates::mnuPdel},       {"mnuPoffset", &CommandStates::mnuPoffset},
+      {"mnuPins", &CommandStates::mnuPins},       {"mnuPpaste", &CommandStates::mnuPpaste},
+  };
   CommandStates s;
-  s.mnuChange = action("mnuChange")->isEnabled();
-  s.mnuDelete = action("mnuDelete")->isEnabled();
-  s.mnuMove = action("mnuMove")->isEnabled();
-  s.mnuSoffset = action("mnuSoffset")->isEnabled();
-  s.mnuPchange = action("mnuPchange")->isEnabled();
-  s.mnuSpmove2 = action("mnuSpmove2")->isEnabled();
-  s.mnuPcut = action("mnuPcut")->isEnabled();
-  s.mnuPcopy = action("mnuPcopy")->isEnabled();
-  s.mnuPdel = action("mnuPdel")->isEnabled();
-  s.mnuPoffset = action("mnuPoffset")->isEnabled();
-  s = commandStates(m, s);
-  action("mnuChange")->setEnabled(s.mnuChange);
-  action("mnuDelete")->setEnabled(s.mnuDelete);
-  action("mnuMove")->setEnabled(s.mnuMove);
-  action("mnuSoffset")->setEnabled(s.mnuSoffset);
-  action("mnuPchange")->setEnabled(s.mnuPchange);
-  action("mnuSpmove2")->setEnabled(s.mnuSpmove2);
-  action("mnuPcut")->setEnabled(s.mnuPcut);
-  action("mnuPcopy")->setEnabled(s.mnuPcopy);
-  action("mnuPdel")->setEnabled(s.mnuPdel);
-  action("mnuPoffset")->setEnabled(s.mnuPoffset);
-  action("mnuPins")->setEnabled(s.mnuPins);
-  action("mnuPpaste")->setEnabled(s.mnuPpaste);
+  for (const auto& [name, member] : kItems) s.*member = action(name)->isEnabled();
+  s = commandStates({moment, count(), m_grid->row(), rangeMode(), m_buffer.SpecCopyBufferFull}, s);
+  for (const auto& [name, member] : kItems) action(name)->setEnabled(s.*member);
 }
 
 void frmSpcl::onActivate() {
@@ -417,12 +404,8 @@ void frmSpcl::copyLine() {
 void frmSpcl::cutLine() {
   const int r = m_grid->row();
   if (!holdsLine(m_context.doc, r)) return;
-  m_context.flags.DataDialogChanged = core::kTrue;
   speclines::cutLine(m_context.doc, r, m_buffer);
-  refillRows();
-  selectRow(r);
-  m_rememberedRow = r;
-  applyStates(Moment::AfterCut);
+  showEdit(r, Moment::AfterCut);
 }
 
 void frmSpcl::insertLine() {
@@ -431,22 +414,20 @@ void frmSpcl::insertLine() {
     return;
   }
   const int target = speclines::insertLine(m_context.doc, m_grid->row(), m_buffer);
-  if (target == 0) return;
-  m_context.flags.DataDialogChanged = core::kTrue;
-  refillRows();
-  selectRow(target);
-  m_rememberedRow = target;
-  applyStates(Moment::AfterInsert);
+  if (target != 0) showEdit(target, Moment::AfterInsert);
 }
 
 void frmSpcl::pasteLine() {
   const int target = speclines::pasteLine(m_context.doc, m_grid->row(), m_buffer);
-  if (target == 0) return;
+  if (target != 0) showEdit(target, Moment::AfterPaste);
+}
+
+void frmSpcl::showEdit(int row, Moment moment) {
   m_context.flags.DataDialogChanged = core::kTrue;
   refillRows();
-  selectRow(target);
-  m_rememberedRow = target;
-  applyStates(Moment::AfterPaste);
+  selectRow(row);
+  m_rememberedRow = row;
+  applyStates(moment);
 }
 
 }  // namespace lobirex::speclines

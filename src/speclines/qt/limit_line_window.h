@@ -70,6 +70,8 @@ class frmSpcl final : public ui::FormDialog {
   void refillRows();
   void selectRow(int row);
   void applyStates(Moment moment);
+  // After an edit in place: the change marked, the grid refilled, `row` selected.
+  void showEdit(int row, Moment moment);
   void showDialog(ui::FormDialog& dialog);
 
   // Grid events.
