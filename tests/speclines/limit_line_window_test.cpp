@@ -137,6 +137,29 @@ TEST_F(LimitLineWindowTest, ShiftClickSetsRangeMode) {
   EXPECT_EQ(flags.DataDialogChanged, kTrue);
 }
 
+// A Shift range extends from the row pressed before, which stays the current row: a range
+// reaching below the last line still deletes, lowered to the last line.
+TEST_F(LimitLineWindowTest, RangeKeepsThePressedRowCurrent) {
+  lines(5);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 5);
+    clickRow(d, 2, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(d.grid().row(), 5);
+    EXPECT_EQ(d.grid().selStartRow(), 2);
+    clickRow(d, 3);
+    clickRow(d, 7, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(d.grid().row(), 3);
+    EXPECT_EQ(enabledOf(d, kBar), (std::vector<std::string>{"mnuDelete", "mnuSoffset"}));
+    msgs.pushAnswer(MsgResult::Ok);
+    act(d, "mnuDelete")->trigger();
+    act(d, "mnuExit")->trigger();
+  });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "規格線 No.3～5 を、削除してよろしいですか。");
+  EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+}
+
 TEST_F(LimitLineWindowTest, DeleteKeyAndEmptyRows) {
   lines(3);
   frmSpcl w(context());
