@@ -64,6 +64,14 @@ ui::FieldBehaviour checkedBy(std::function<std::optional<std::string>(const QStr
   return b;
 }
 
+// The field check that refuses, with the standard message, what `accepts` does not take.
+ui::FieldBehaviour acceptedBy(std::function<bool(const std::string&)> accepts) {
+  return checkedBy([accepts = std::move(accepts)](const QString& t) -> std::optional<std::string> {
+    if (accepts(str(t))) return std::nullopt;
+    return std::string(ui::kInputErrorText);
+  });
+}
+
 // Esc only moves the focus to Cancel: it puts back the text the field holds.
 ui::FieldBehaviour escMovesOnly(ui::FieldBehaviour b, QWidget* field) {
   b.escText = [field] { return ui::fieldText(field); };
@@ -321,13 +329,10 @@ frmSpmove::frmSpmove(const DialogContext& context)
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
-  fields().addField(m_box,
-                    escMovesOnly(checkedBy([this](const QString& t) {
-                                   return SpmoveValues::accepts(m_count, str(t))
-                                              ? std::nullopt
-                                              : std::optional<std::string>(ui::kInputErrorText);
-                                 }),
-                                 m_box));
+  fields().addField(m_box, escMovesOnly(acceptedBy([this](const std::string& t) {
+                                          return SpmoveValues::accepts(m_count, t);
+                                        }),
+                                        m_box));
   connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
 }
@@ -380,10 +385,7 @@ frmSplin::frmSplin(const DialogContext& context, ui::ColorDialogService& colors)
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
-  ui::FieldBehaviour type = checkedBy([](const QString& t) {
-    return SplinValues::typeAccepts(str(t)) ? std::nullopt
-                                            : std::optional<std::string>(ui::kInputErrorText);
-  });
+  ui::FieldBehaviour type = acceptedBy(&SplinValues::typeAccepts);
   type.escText = [this] { return qs(SplinValues::typeText(m_context.doc, setNo())); };
   fields().addField(m_type, std::move(type));
   ui::FieldBehaviour width = checkedBy(ui::checkOf(ui::FieldKind::Width));
