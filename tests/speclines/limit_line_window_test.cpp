@@ -400,44 +400,21 @@ TEST_F(LimitLineWindowTest, RangeModeLeftByAnotherListWindow) {
 
 // The contract with the main window: -1 after any editing command, untouched otherwise.
 TEST_F(LimitLineWindowTest, DataDialogChangedContract) {
+  // A command, and the button that answers its dialog (none: it shows no dialog).
   struct Case {
     const char* what;
-    std::function<void(frmSpcl&, ui::ScriptedModalShowService&)> run;
+    const char* command;
+    const char* answer;
     std::int16_t changed;
   };
   const Case cases[] = {
-      {"unchanged Change",
-       [](frmSpcl& d, ui::ScriptedModalShowService& s) {
-         s.push([](QDialog& in) { click(in, "cmdOK"); });
-         act(d, "mnuChange")->trigger();
-       },
-       kTrue},
-      {"cancelled Change",
-       [](frmSpcl& d, ui::ScriptedModalShowService& s) {
-         s.push([](QDialog& in) { click(in, "cmdCancel"); });
-         act(d, "mnuChange")->trigger();
-       },
-       kFalse},
-      {"Symmetric ON while on", [](frmSpcl& d, auto&) { act(d, "mnuSyon")->trigger(); }, kTrue},
-      {"Copy", [](frmSpcl& d, auto&) { act(d, "mnuPcopy")->trigger(); }, kFalse},
-      {"Move to the own number",
-       [](frmSpcl& d, ui::ScriptedModalShowService& s) {
-         s.push([](QDialog& m) { click(m, "cmdOK"); });
-         act(d, "mnuMove")->trigger();
-       },
-       kFalse},
-      {"cancelled output axes",
-       [](frmSpcl& d, ui::ScriptedModalShowService& s) {
-         s.push([](QDialog& o) { click(o, "cmdCancel"); });
-         act(d, "mnuOnoff")->trigger();
-       },
-       kFalse},
-      {"accepted offsets, nothing typed",
-       [](frmSpcl& d, ui::ScriptedModalShowService& s) {
-         s.push([](QDialog& o) { click(o, "cmdOK"); });
-         act(d, "mnuSoffset")->trigger();
-       },
-       kTrue},
+      {"unchanged Change", "mnuChange", "cmdOK", kTrue},
+      {"cancelled Change", "mnuChange", "cmdCancel", kFalse},
+      {"Symmetric ON while on", "mnuSyon", nullptr, kTrue},
+      {"Copy", "mnuPcopy", nullptr, kFalse},
+      {"Move to the own number", "mnuMove", "cmdOK", kFalse},
+      {"cancelled output axes", "mnuOnoff", "cmdCancel", kFalse},
+      {"accepted offsets, nothing typed", "mnuSoffset", "cmdOK", kTrue},
   };
   for (const Case& c : cases) {
     lines(3);
@@ -447,13 +424,14 @@ TEST_F(LimitLineWindowTest, DataDialogChangedContract) {
     frmSpcl w(context());
     open(w, [&](frmSpcl& d) {
       clickRow(d, 2);
-      c.run(d, shows);
+      if (c.answer) shows.push([&c](QDialog& dialog) { click(dialog, c.answer); });
+      act(d, c.command)->trigger();
       act(d, "mnuExit")->trigger();
     });
     EXPECT_EQ(flags.DataDialogChanged, c.changed) << c.what;
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3})) << c.what;
     // An unchanged Change stores what its fields showed.
-    if (std::string(c.what) == "unchanged Change") {
+    if (c.what == std::string("unchanged Change")) {
       EXPECT_EQ(doc->specLines[2].SpecLineA, 0.123f);
     }
   }
