@@ -59,6 +59,11 @@ TEST(SpcinValuesTest, OkChecksFieldsThenTheRange) {
   SpcinValues v = SpcinValues::forInput();
   v.rtxConb = "x";
   EXPECT_EQ(v.check(), (FieldError{"rtxConb", kInputError}));
+  // The logarithmic kind takes negative angles too: the curve floors |x|.
+  v = SpcinValues::forInput();
+  v.func = core::kSpecLog;
+  v.rtxStra = "-90";
+  EXPECT_EQ(v.check(), std::nullopt);
 }
 
 TEST(SpcinValuesTest, NewLineStartContents) {
