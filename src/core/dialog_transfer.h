@@ -31,6 +31,18 @@ struct DialogFlags {
   std::int16_t DialogAccepted = 0;     // -1 OK, 0 Cancel
   std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and spec-line windows
   std::int16_t CurrentTrace = 1;       // current row of the data window
+  // -1 while the selection of the list window in use spans more than one row; one flag for
+  // every list window, so a range left in one is still in force when another opens.
+  std::int16_t MultiSelect = 0;
+  std::int16_t SelFirst = 1;  // first and last selected rows, set by the range commands
+  std::int16_t SelLast = 1;
+  // What the limit-line window hands its dialogs: the line the input dialog enters or
+  // changes, the line setting 1..9 being edited, the line or range whose offsets are set.
+  std::int16_t SpecEditLineNo = 1;
+  std::int16_t SpecEditSetNo = 1;
+  std::int16_t SpecOffsetRow = 1;
+  std::int16_t SpecOffsetFirst = 1;
+  std::int16_t SpecOffsetLast = 1;
 };
 
 }  // namespace lobirex::core

@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speclines/qt/limit_line_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "support/form_test.h"
+
+namespace lobirex::speclines {
+namespace {
+
+using core::kFalse;
+using core::kTrue;
+using ui::MsgResult;
+
+class LimitLineWindowTest : public lobirex::testing::FormTest {
+ protected:
+  WindowContext context() { return {*doc, flags, msgs, shows, colors, popups, nullptr}; }
+
+  // Lines 1..n with X1 = 10 k and their own offsets.
+  void lines(int n) {
+    for (int k = 1; k <= n; ++k) {
+      core::SpecLine& l = doc->specLines[k];
+      l.SpecLineFunc = core::kSpecLinear;
+      l.SpecLineX1 = 10.0f * static_cast<float>(k);
+      l.SpecLineX2 = l.SpecLineX1 + 5.0f;
+      l.SpecLineDeltaA = static_cast<float>(k);
+    }
+    doc->SpecLineCount = static_cast<std::int16_t>(n);
+  }
+  std::vector<int> order() const {
+    std::vector<int> o;
+    for (int k = 1; k <= doc->SpecLineCount; ++k)
+      o.push_back(static_cast<int>(doc->specLines[k].SpecLineX1 / 10.0f));
+    return o;
+  }
+
+  // Shows the window and runs `script` in it.
+  void open(frmSpcl& w, std::function<void(frmSpcl&)> script) {
+    shows.push([&w, script](QDialog&) { script(w); });
+    w.showModal();
+  }
+
+  static QAction* act(QWidget& w, const char* name) {
+    auto* a = w.findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  static bool enabled(QWidget& w, const char* name) { return act(w, name)->isEnabled(); }
+  // The enabled items of `names`, as a list.
+  static std::vector<std::string> enabledOf(QWidget& w, std::initializer_list<const char*> names) {
+    std::vector<std::string> on;
+    for (const char* n : names) {
+      if (enabled(w, n)) on.emplace_back(n);
+    }
+    return on;
+  }
+  static void clickRow(frmSpcl& w, int row, Qt::MouseButton button = Qt::LeftButton,
+                       Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTableWidget& t = w.grid().table();
+    const QRect r = t.visualRect(t.model()->index(row - 1, 2));
+    QTest::mouseClick(t.viewport(), button, mods, r.center());
+  }
+  static QString cell(frmSpcl& w, int row, int col) { return w.grid().text(row, col); }
+
+  ui::ScriptedColorDialogService colors;
+  ScriptedPopupMenuService popups;
+};
+
+const std::initializer_list<const char*> kBar = {"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"};
+const std::initializer_list<const char*> kPopup = {"mnuPinp",    "mnuPchange", "mnuPoffset",
+                                                   "mnuSpmove2", "mnuPcut",    "mnuPcopy",
+                                                   "mnuPins",    "mnuPpaste",  "mnuPdel"};
+
+TEST_F(LimitLineWindowTest, LayoutAndCells) {
+  lines(2);
+  doc->specLines[2].SpecLineFunc = core::kSpecTwoPoint;
+  doc->specLines[2].SpecLineCont = 1;
+  doc->specLines[2].SpecLineShown = 0;
+  doc->specLines[2].SpecLineA = 0.12345f;
+  doc->specLines[2].SpecLineDeltaR = -2.5f;
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    EXPECT_EQ(d.windowTitle(), "規格線設定ウィンドウ");
+    EXPECT_NE(d.findChild<QTableWidget*>("grdSpcl"), nullptr);
+    EXPECT_EQ(cell(d, 0, 0), "NO");
+    EXPECT_EQ(cell(d, 0, 2), "開始角度(X1)");
+    EXPECT_EQ(cell(d, 0, 10), "Delta.r");
+    EXPECT_EQ(cell(d, 50, 0), "50");
+    QStringList row2;
+    for (int c = 1; c <= 10; ++c) row2 << cell(d, 2, c);
+    EXPECT_EQ(row2.join('|'), "端点|20.000|25.000|0.123|0.000|ON|OFF|1|2.0|-2.5");
+    EXPECT_EQ(cell(d, 1, 1), "１次");
+    EXPECT_EQ(cell(d, 3, 2), "");
+    EXPECT_EQ(d.grid().alignment(2, 4), Qt::AlignCenter);
+    // Widths by the shares 3, 5, 7, ... of 96 % of the grid; rows a twelfth of its height.
+    const int width = d.grid().table().width();
+    EXPECT_NEAR(d.grid().columnWidth(2), width * 0.96 * 7 / 59, 1);
+    EXPECT_NEAR(d.grid().rowHeight(5), d.grid().table().height() / 12.0, 1);
+    EXPECT_EQ(act(d, "mnuLinst9")->text(), "ﾗｲﾝ設定９(&9)");
+    EXPECT_TRUE(act(d, "mnuSyoff")->isChecked());
+    EXPECT_FALSE(act(d, "mnuSyon")->isChecked());
+    act(d, "mnuExit")->trigger();
+  });
+}
+
+TEST_F(LimitLineWindowTest, ShiftClickSetsRangeMode) {
+  lines(5);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    EXPECT_EQ(d.grid().row(), 1);
+    clickRow(d, 2);
+    clickRow(d, 5, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(flags.MultiSelect, kTrue);
+    EXPECT_EQ(enabledOf(d, kBar), (std::vector<std::string>{"mnuDelete", "mnuSoffset"}));
+    EXPECT_EQ(d.grid().selStartRow(), 2);
+    EXPECT_EQ(d.grid().selEndRow(), 5);
+    msgs.pushAnswer(MsgResult::Ok);
+    act(d, "mnuDelete")->trigger();
+    EXPECT_EQ(order(), (std::vector<int>{1}));
+    // Still range mode, now over the one row left.
+    EXPECT_EQ(flags.MultiSelect, kTrue);
+    EXPECT_EQ(d.grid().row(), 1);
+    EXPECT_EQ(cell(d, 2, 2), "");
+    act(d, "mnuExit")->trigger();
+  });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "規格線 No.2～5 を、削除してよろしいですか。");
+  EXPECT_EQ(msgs.shown()[0].title, "規格線削除");
+  EXPECT_EQ(msgs.shown()[0].buttons, ui::MsgButtons::OkCancel);
+  EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+// A Shift range extends from the row pressed before, which stays the current row: a range
+// reaching below the last line still deletes, lowered to the last line.
+TEST_F(LimitLineWindowTest, RangeKeepsThePressedRowCurrent) {
+  lines(5);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 5);
+    clickRow(d, 2, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(d.grid().row(), 5);
+    EXPECT_EQ(d.grid().selStartRow(), 2);
+    clickRow(d, 3);
+    clickRow(d, 7, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(d.grid().row(), 3);
+    EXPECT_EQ(enabledOf(d, kBar), (std::vector<std::string>{"mnuDelete", "mnuSoffset"}));
+    msgs.pushAnswer(MsgResult::Ok);
+    act(d, "mnuDelete")->trigger();
+    act(d, "mnuExit")->trigger();
+  });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "規格線 No.3～5 を、削除してよろしいですか。");
+  EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(LimitLineWindowTest, DeleteKeyAndEmptyRows) {
+  lines(3);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 5);  // an empty row
+    EXPECT_EQ(flags.MultiSelect, kFalse);
+    EXPECT_TRUE(enabledOf(d, kBar).empty());
+    EXPECT_TRUE(enabled(d, "mnuInput"));
+    d.grid().table().setFocus();
+    QTest::keyClick(&d.grid().table(), Qt::Key_Delete);
+    EXPECT_TRUE(msgs.shown().empty());
+    clickRow(d, 3);
+    msgs.pushAnswer(MsgResult::Cancel);
+    QTest::keyClick(&d.grid().table(), Qt::Key_Delete);
+    EXPECT_EQ(doc->SpecLineCount, 3);
+    EXPECT_EQ(flags.DataDialogChanged, kFalse);
+    msgs.pushAnswer(MsgResult::Ok);
+    QTest::keyClick(&d.grid().table(), Qt::Key_Delete);
+    EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.grid().row(), 2);  // the last line, row 3 being empty now
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(msgs.shown().back().text, "規格線 No.3 を、削除してよろしいですか。");
+}
+
+TEST_F(LimitLineWindowTest, PopupCopyAndPaste) {
+  lines(3);
+  doc->specLines[4].SpecLineDeltaA = 7.0f;  // what the slot held before
+  frmSpcl w(context());
+  std::vector<std::string> seen;
+  popups.push([&](QMenu& m) {
+    EXPECT_EQ(m.objectName(), "mnuSpclCon");
+    seen = enabledOf(w, kPopup);
+    act(w, "mnuPcopy")->trigger();
+  });
+  popups.push([&](QMenu&) {
+    seen = enabledOf(w, kPopup);
+    act(w, "mnuPpaste")->trigger();
+  });
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 2);
+    clickRow(d, 2, Qt::RightButton);
+    EXPECT_EQ(seen, (std::vector<std::string>{"mnuPinp", "mnuPchange", "mnuPoffset", "mnuSpmove2",
+                                              "mnuPcut", "mnuPcopy", "mnuPdel"}));
+    EXPECT_EQ(flags.DataDialogChanged, kFalse);  // Copy changes nothing
+    clickRow(d, 6);
+    clickRow(d, 6, Qt::RightButton);
+    EXPECT_EQ(seen, (std::vector<std::string>{"mnuPinp", "mnuPins", "mnuPpaste"}));
+    EXPECT_EQ(doc->SpecLineCount, 4);
+    EXPECT_EQ(doc->specLines[4].SpecLineX1, 20.0f);
+    EXPECT_EQ(doc->specLines[4].SpecLineDeltaA, 0.0f);
+    EXPECT_EQ(cell(d, 4, 9), "0.0");
+    EXPECT_EQ(d.grid().row(), 4);
+    // Offsets keeps the state the empty row gave it until the next selection change.
+    EXPECT_EQ(enabledOf(d, kBar), (std::vector<std::string>{"mnuChange", "mnuDelete", "mnuMove"}));
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(popups.shows(), 2);
+  EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+TEST_F(LimitLineWindowTest, CutTheOnlyLineThenInsert) {
+  lines(1);
+  frmSpcl w(context());
+  popups.push([&](QMenu&) { act(w, "mnuPcut")->trigger(); });
+  popups.push([&](QMenu&) {
+    // Nothing to change, and Insert and Paste stay available.
+    EXPECT_EQ(enabledOf(w, kPopup), (std::vector<std::string>{"mnuPinp", "mnuPins", "mnuPpaste"}));
+    act(w, "mnuPins")->trigger();
+  });
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 1, Qt::RightButton);
+    EXPECT_EQ(doc->SpecLineCount, 0);
+    EXPECT_EQ(d.grid().row(), 1);
+    EXPECT_TRUE(enabledOf(d, kBar).empty());
+    clickRow(d, 1, Qt::RightButton);
+    EXPECT_EQ(order(), (std::vector<int>{1}));
+    EXPECT_EQ(cell(d, 1, 9), "1.0");  // Insert brings the offsets back too
+    act(d, "mnuExit")->trigger();
+  });
+}
+
+TEST_F(LimitLineWindowTest, InputThroughTheDialog) {
+  lines(2);
+  doc->specLines[3].SpecLineDeltaA = 9.0f;
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    shows.push([&](QDialog& in) {
+      EXPECT_EQ(in.objectName(), "frmSpcin");
+      EXPECT_EQ(in.windowTitle(), "規格線新規入力");
+      EXPECT_EQ(flags.SpecEditLineNo, 3);
+      in.findChild<QLineEdit*>("rtxStra")->setText("-5");
+      in.findChild<QComboBox*>("cmbLinst")->setCurrentText("4");
+      click(in, "cmdOK");
+    });
+    act(d, "mnuInput")->trigger();
+    EXPECT_EQ(doc->SpecLineCount, 3);
+    EXPECT_EQ(d.grid().row(), 3);  // the new line is selected
+    EXPECT_EQ(d.rememberedRow(), 3);
+    QStringList row3;
+    for (int c = 1; c <= 10; ++c) row3 << cell(d, 3, c);
+    EXPECT_EQ(row3.join('|'), "端点|-5.000|10.000|0.000|0.000|OFF|ON|4|0.0|0.0");
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+TEST_F(LimitLineWindowTest, InputAtFiftyLinesShowsNoDialog) {
+  lines(50);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    act(d, "mnuInput")->trigger();
+    d.grid().select(3, 0, 3, 3);
+    act(d, "mnuPcopy")->trigger();
+    act(d, "mnuPins")->trigger();  // Insert at 50 lines is refused the same way
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(shows.shows(), 1);  // the window only
+  ASSERT_EQ(msgs.shown().size(), 2u);
+  for (const ui::MessageRequest& r : msgs.shown()) {
+    EXPECT_EQ(r.text, "規格線は、50本までしか入力できません");
+    EXPECT_EQ(r.title, "規格線入力ｴﾗｰ");
+    EXPECT_EQ(r.icon, ui::MsgIcon::Warning);
+  }
+  EXPECT_EQ(doc->SpecLineCount, 50);
+  EXPECT_EQ(flags.DataDialogChanged, kFalse);
+}
+
+TEST_F(LimitLineWindowTest, MoveThroughTheDialog) {
+  lines(5);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 2);
+    shows.push([&](QDialog& m) {
+      EXPECT_EQ(m.findChild<QComboBox*>("cmbSpmovem")->currentText(), "2");
+      m.findChild<QComboBox*>("cmbSpmovem")->setCurrentText("4");
+      click(m, "cmdOK");
+    });
+    act(d, "mnuMove")->trigger();
+    EXPECT_EQ(order(), (std::vector<int>{1, 3, 4, 2, 5}));
+    EXPECT_EQ(d.grid().row(), 4);
+    EXPECT_EQ(cell(d, 4, 2), "20.000");
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+TEST_F(LimitLineWindowTest, DialogsRefillAndEmptyTheBuffer) {
+  lines(3);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 2);
+    act(d, "mnuPcopy")->trigger();
+    EXPECT_TRUE(enabled(d, "mnuPins"));
+    doc->specLines[1].SpecLineX1 = 99.0f;  // changed behind the grid's back
+    shows.push([](QDialog& s) { click(s, "cmdCancel"); });
+    act(d, "mnuLinst3")->trigger();
+    EXPECT_EQ(flags.SpecEditSetNo, 3);
+    EXPECT_EQ(cell(d, 1, 2), "99.000");
+    EXPECT_EQ(d.grid().row(), 2);  // the row remembered by the command
+    EXPECT_FALSE(enabled(d, "mnuPins"));
+    EXPECT_FALSE(enabled(d, "mnuPpaste"));
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(flags.DataDialogChanged, kFalse);
+}
+
+TEST_F(LimitLineWindowTest, ClosingReopensOnRowOne) {
+  lines(4);
+  frmSpcl w(context());
+  const auto leaveOnRow3 = [&](const char* how) {
+    open(w, [&, how](frmSpcl& d) {
+      EXPECT_EQ(d.grid().row(), 1) << how;
+      EXPECT_FALSE(enabled(d, "mnuPins")) << how;
+      EXPECT_FALSE(enabled(d, "mnuPpaste")) << how;
+      clickRow(d, 3);
+      act(d, "mnuPcopy")->trigger();
+      if (std::string(how) == "mnuExit") act(d, "mnuExit")->trigger();
+      // else the scripted show closes the window through its close box
+    });
+    EXPECT_FALSE(w.isVisible());
+  };
+  leaveOnRow3("mnuExit");
+  leaveOnRow3("close box");
+  leaveOnRow3("mnuExit");
+}
+
+// Back from a dialog opened on an empty row, the commands are enabled by the count alone:
+// Change, Delete and Move do nothing there, Offsets acts on the last line.
+TEST_F(LimitLineWindowTest, CommandsOnAnEmptyRowAfterActivation) {
+  lines(3);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 6);
+    shows.push([](QDialog& s) { click(s, "cmdCancel"); });
+    act(d, "mnuLinst1")->trigger();
+    EXPECT_EQ(d.grid().row(), 6);
+    EXPECT_EQ(enabledOf(d, kBar),
+              (std::vector<std::string>{"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"}));
+    act(d, "mnuChange")->trigger();
+    act(d, "mnuDelete")->trigger();
+    act(d, "mnuMove")->trigger();
+    EXPECT_EQ(shows.shows(), 2);  // the window and the line-setting dialog only
+    EXPECT_TRUE(msgs.shown().empty());
+    shows.push([](QDialog& o) {
+      EXPECT_EQ(o.findChild<QLabel*>("lblSnumber")->text(), "規格線NO.3 のｵﾌｾｯﾄ設定");
+      QLineEdit* amplitude = o.findChild<QLineEdit*>("txtSoffr");
+      amplitude->selectAll();
+      amplitude->insert("1");  // typed
+      click(o, "cmdOK");
+    });
+    act(d, "mnuSoffset")->trigger();
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_EQ(order(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(doc->specLines[3].SpecLineDeltaR, 1.0f);
+  EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+// The range mode is one flag for every list window: one left by another window is still in
+// force here until the first selection change.
+TEST_F(LimitLineWindowTest, RangeModeLeftByAnotherListWindow) {
+  lines(3);
+  flags.MultiSelect = kTrue;
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    EXPECT_EQ(enabledOf(d, kBar),
+              (std::vector<std::string>{"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"}));
+    msgs.pushAnswer(MsgResult::Cancel);
+    act(d, "mnuDelete")->trigger();
+    clickRow(d, 2);
+    EXPECT_EQ(flags.MultiSelect, kFalse);
+    act(d, "mnuExit")->trigger();
+  });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "規格線 No.1～1 を、削除してよろしいですか。");
+}
+
+// The contract with the main window: -1 after any editing command, untouched otherwise.
+TEST_F(LimitLineWindowTest, DataDialogChangedContract) {
+  // A command, and the button that answers its dialog (none: it shows no dialog).
+  struct Case {
+    const char* what;
+    const char* command;
+    const char* answer;
+    std::int16_t changed;
+  };
+  const Case cases[] = {
+      {"unchanged Change", "mnuChange", "cmdOK", kTrue},
+      {"cancelled Change", "mnuChange", "cmdCancel", kFalse},
+      {"Symmetric ON while on", "mnuSyon", nullptr, kTrue},
+      {"Copy", "mnuPcopy", nullptr, kFalse},
+      {"Move to the own number", "mnuMove", "cmdOK", kFalse},
+      {"cancelled output axes", "mnuOnoff", "cmdCancel", kFalse},
+      {"accepted offsets, nothing typed", "mnuSoffset", "cmdOK", kTrue},
+  };
+  for (const Case& c : cases) {
+    lines(3);
+    doc->specLines[2].SpecLineA = 0.12345f;
+    doc->SpecLineSymmetric = kTrue;
+    flags.DataDialogChanged = kFalse;
+    frmSpcl w(context());
+    open(w, [&](frmSpcl& d) {
+      clickRow(d, 2);
+      if (c.answer) shows.push([&c](QDialog& dialog) { click(dialog, c.answer); });
+      act(d, c.command)->trigger();
+      act(d, "mnuExit")->trigger();
+    });
+    EXPECT_EQ(flags.DataDialogChanged, c.changed) << c.what;
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 3})) << c.what;
+    // An unchanged Change stores what its fields showed.
+    if (c.what == std::string("unchanged Change")) {
+      EXPECT_EQ(doc->specLines[2].SpecLineA, 0.123f);
+    }
+  }
+}
+
+// Renders the window for a look at its layout (LOBIREX_SHOTS names the folder).
+TEST_F(LimitLineWindowTest, RenderWindow) {
+  if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  lines(4);
+  doc->specLines[2].SpecLineFunc = core::kSpecLog;
+  doc->specLines[3].SpecLineCont = 1;
+  doc->specLines[4].SpecLineDeltaR = -1.25f;
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 2);
+    shoot(d, "frmSpcl");
+    act(d, "mnuExit")->trigger();
+  });
+}
+
+}  // namespace
+}  // namespace lobirex::speclines
