@@ -41,6 +41,18 @@ class PageSurface {
                                               const std::function<void(gdi::Device&)>& draw) = 0;
 };
 
+// The values of frmMetaSel: the tick of chkEnhMeta.
+struct MetaSelValues {
+  bool chkEnhMeta = true;
+
+  static MetaSelValues shown(std::int16_t clipboardFormatEmf) {
+    return {clipboardFormatEmf == core::kTrue};
+  }
+  void apply(std::int16_t& clipboardFormatEmf) const {
+    clipboardFormatEmf = chkEnhMeta ? core::kTrue : core::kFalse;
+  }
+};
+
 // frmMetaSel: shows `ClipboardFormatEmf` (-1 ticked) and stores the tick at OK; true after
 // OK. Cancel, and the close box, keep the value.
 class MetaSelDialog {

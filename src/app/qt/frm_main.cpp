@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/frm_main.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -255,6 +259,29 @@ void frmMain::drawPage() {
                               m_session.view, m_graphs,       &m_printerText};
   core::RedrawMainPage(ctx);
   m_device->flush();
+}
+
+core::PageContext frmMain::pageContext() {
+  core::DrawingState& drawing = m_session.drawing;
+  drawing.PrinterTextMeasurer = &m_printerText;
+  return core::PageContext{*m_session.doc, m_session.work, drawing,       *m_device,
+                           m_session.view, m_graphs,       &m_printerText};
+}
+
+std::vector<std::uint8_t> frmMain::renderPng(gdi::Size px,
+                                             const std::function<void(gdi::Device&)>& draw) {
+  QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    gdi::QtImageDevice device(image, m_fonts, m_device->caps().dpiX);
+    draw(device);
+    device.flush();
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return std::vector<std::uint8_t>(png.begin(), png.end());
 }
 
 void frmMain::setScrollBars(const ScrollBars& bars) {

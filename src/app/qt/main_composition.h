@@ -13,6 +13,7 @@
 #include "app/titled_message_service.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_clipboard_service.h"
 #include "platform/ui/qt/qt_file_dialog_service.h"
 #include "platform/ui/qt/qt_message_service.h"
 
@@ -21,6 +22,8 @@ namespace lobirex::app {
 class frmMain;
 class QtNewGraphDialogs;
 class QtZoomPercentDialog;
+class QtMetaSelDialog;
+class ExportCommands;
 
 // The boxes and choosers the program shows; a null member takes the screen's own. Tests
 // pass scripted ones.
@@ -28,6 +31,7 @@ struct WindowServices {
   ui::MessageService* messages = nullptr;
   ui::ModalShowService* shows = nullptr;
   ui::FileDialogService* files = nullptr;
+  ui::ClipboardService* clipboard = nullptr;
 };
 
 class MainComposition {
@@ -54,6 +58,9 @@ class MainComposition {
   std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
   std::unique_ptr<MainController> m_controller;
   std::unique_ptr<MenuCommands> m_commands;
+  ui::QtClipboardService m_qtClipboard;
+  std::unique_ptr<QtMetaSelDialog> m_metaSel;
+  std::unique_ptr<ExportCommands> m_export;
 };
 
 }  // namespace lobirex::app
