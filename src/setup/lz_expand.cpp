@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/lz_expand.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/text/cp932.h"
@@ -33,14 +36,25 @@ SzddDecoder::SzddDecoder(std::uint32_t expectedSize) : m_expected(expectedSize) 
 
 bool SzddDecoder::feed(std::string_view data, std::string& out) {
   if (m_failed) return false;
-  // The hot loop keeps its state in locals and writes into room made beforehand: a byte of
-  // input yields at most 18 bytes, and never more than the header promised.
-  const std::uint64_t room = m_expected - m_produced;
-  const std::uint64_t most = std::min<std::uint64_t>(room, data.size() * 18ull);
+  // The hot loop keeps its state in locals and writes into room made beforehand, grown as
+  // needed up to the most the input can yield (18 bytes a byte) or the header promised.
   const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(most));
+  const auto cap = static_cast<std::size_t>(
+      std::min<std::uint64_t>(m_expected - m_produced, data.size() * 18ull));
+  std::size_t room = std::min(cap, data.size() * 4 + 64);
+  out.resize(start + room);
   char* dst = out.data() + start;
-  char* const end = dst + most;
+  char* end = dst + room;
+  auto makeRoom = [&](std::size_t need) {
+    if (static_cast<std::size_t>(end - dst) >= need) return true;
+    const std::size_t written = room - static_cast<std::size_t>(end - dst);
+    if (room == cap || written + need > cap) return false;
+    room = std::min(cap, std::max(room * 2, written + need));
+    out.resize(start + room);
+    dst = out.data() + start + written;
+    end = out.data() + start + room;
+    return true;
+  };
   unsigned pos = m_pos;
   unsigned control = m_control;
   int bits = m_bits;
@@ -54,7 +68,7 @@ bool SzddDecoder::feed(std::string_view data, std::string& out) {
       continue;
     }
     if (control & 1u) {
-      if (dst == end) {
+      if (!makeRoom(1)) {
         overflow = true;
         break;
       }
@@ -66,14 +80,14 @@ bool SzddDecoder::feed(std::string_view data, std::string& out) {
       continue;
     } else {
       unsigned from = static_cast<unsigned>(pendingLow) | (b & 0xF0u) << 4;
-      const int length = (b & 0x0F) + 3;
+      const unsigned length = (b & 0x0Fu) + 3;
       pendingLow = -1;
-      if (end - dst < length) {
+      if (!makeRoom(length)) {
         overflow = true;
         break;
       }
       // Byte by byte: a reference may overlap what it is writing.
-      for (int i = 0; i < length; ++i) {
+      for (unsigned i = 0; i < length; ++i) {
         const unsigned char c = m_window[from];
         *dst++ = static_cast<char>(c);
         m_window[pos] = c;
@@ -113,12 +127,76 @@ LzResult expandLz(std::string_view file) {
       break;
   }
   SzddDecoder decoder(header.size);
-  result.bytes.reserve(std::min<std::size_t>(header.size, file.size() * 18));
   if (!decoder.feed(file.substr(kSzddHeaderSize), result.bytes) || !decoder.finish()) {
     result.error = kErrorInvalidData;
     result.bytes.clear();
   }
   return result;
+}
+
+namespace {
+
+// Reads up to `size` bytes, fewer only at the end of the file; -1 with errno on failure.
+ssize_t readFully(int fd, char* buf, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, buf + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+int writeFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int expandLzFile(int sourceFd, int destFd) {
+  constexpr std::size_t kPiece = 1 << 18;
+  std::string in(kPiece, '\0');
+  ssize_t n = readFully(sourceFd, in.data(), kSzddHeaderSize);
+  if (n < 0) return win32FromErrno(errno);
+  SzddHeader header;
+  const SzddKind kind =
+      readSzddHeader(std::string_view(in.data(), static_cast<std::size_t>(n)), header);
+  if (kind == SzddKind::BadHeader) return kErrorInvalidData;
+  if (kind == SzddKind::Plain) {
+    std::string_view piece(in.data(), static_cast<std::size_t>(n));
+    while (!piece.empty()) {
+      if (const int err = writeFully(destFd, piece)) return win32FromErrno(err);
+      n = readFully(sourceFd, in.data(), kPiece);
+      if (n < 0) return win32FromErrno(errno);
+      piece = std::string_view(in.data(), static_cast<std::size_t>(n));
+    }
+    return 0;
+  }
+  SzddDecoder decoder(header.size);
+  std::string out;
+  for (;;) {
+    n = readFully(sourceFd, in.data(), kPiece);
+    if (n < 0) return win32FromErrno(errno);
+    if (n == 0) break;
+    out.clear();
+    if (!decoder.feed(std::string_view(in.data(), static_cast<std::size_t>(n)), out)) {
+      return kErrorInvalidData;
+    }
+    if (const int err = writeFully(destFd, out)) return win32FromErrno(err);
+  }
+  return decoder.finish() ? 0 : kErrorInvalidData;
 }
 
 std::string expandedFileName(std::string_view fileName, std::string_view head) {

@@ -64,6 +64,11 @@ struct LzResult {
 // Expands a whole file held in memory; a plain file comes back as it is.
 LzResult expandLz(std::string_view file);
 
+// Expands the file open for reading at `sourceFd` into the one open for writing at
+// `destFd`, a piece at a time; a plain file is copied. Returns 0 or the Win32 code of corrupt
+// data or of the read or write that failed.
+int expandLzFile(int sourceFd, int destFd);
+
 // The name the file `fileName` (CP932, without folder) expands to: a single-byte "_" at
 // its end stands for the missing character recorded in the header, used only when it is a
 // printable character allowed in a name. Other names come back unchanged.

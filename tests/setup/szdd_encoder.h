@@ -22,12 +22,12 @@ inline std::string szddHeader(std::uint32_t size, char missing = 'E') {
 inline std::string szddEncode(std::string_view data, bool literalsOnly = false,
                               char missing = 'E') {
   std::string out = szddHeader(static_cast<std::uint32_t>(data.size()), missing);
-  std::vector<std::int64_t> last(1 << 16, -1);
+  std::vector<std::int64_t> last(1 << 12, -1);
   auto hash = [&](std::size_t i) {
     return (static_cast<unsigned char>(data[i]) * 2654435761u ^
             static_cast<unsigned char>(data[i + 1]) << 8 ^
             static_cast<unsigned char>(data[i + 2])) &
-           0xFFFF;
+           0xFFF;
   };
   std::size_t controlAt = 0;
   int items = 8;
