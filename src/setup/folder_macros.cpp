@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/folder_macros.h"
+
+#include <array>
+#include <utility>
+
+namespace lobirex::setup {
+
+Text ExpandFolderMacros(std::string_view text, const FolderValues& folders) {
+  const std::array<std::pair<std::string_view, const Text*>, 19> macros = {{
+      {"(App)", &folders.App},     {"(Prg)", &folders.Prg},     {"(Win)", &folders.Win},
+      {"(Sys)", &folders.Sys},     {"(Tmp)", &folders.Tmp},     {"(Boo)", &folders.Boo},
+      {"(Set)", &folders.Set},     {"(Edr)", &folders.Edr},     {"(Smn)", &folders.Smn},
+      {"(Sta)", &folders.Sta},     {"(Dsk)", &folders.Dsk},     {"(Sup)", &folders.Sup},
+      {"(Sen)", &folders.Sen},     {"(Myd)", &folders.Myd},     {"(C_Smn)", &folders.C_Smn},
+      {"(C_Sta)", &folders.C_Sta}, {"(C_Dsk)", &folders.C_Dsk}, {"(C_Sup)", &folders.C_Sup},
+      {"(C_Myd)", &folders.C_Myd},
+  }};
+  Text out(text);
+  for (const auto& [name, value] : macros) {
+    if (PosText(name, out) > 0) out = ReplaceText(out, name, *value);
+  }
+  return out;
+}
+
+}  // namespace lobirex::setup

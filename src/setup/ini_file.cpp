@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/ini_file.h"
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/fs/files.h"
+#include "setup/map_string.h"
+
+namespace lobirex::setup {
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string nameKey(std::string_view name) {
+  return MapString(trimBlanks(name), kMapUpperCase);
+}
+
+// The section name of a header line "[name]", or nullopt for any other line.
+std::optional<std::string_view> headerName(std::string_view line) {
+  line = trimBlanks(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const auto close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return line.substr(1, close - 1);
+}
+
+std::string_view valueOf(std::string_view line) {
+  std::string_view v = trimBlanks(line.substr(line.find('=') + 1));
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    v = v.substr(1, v.size() - 2);
+  }
+  return v;
+}
+
+}  // namespace
+
+IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes)) {
+  index();
+}
+
+void IniDocument::index() {
+  m_lines.clear();
+  m_sections.clear();
+  std::size_t pos = 0;
+  while (pos < m_bytes.size()) {
+    const auto lf = m_bytes.find('\n', pos);
+    Line line;
+    line.begin = pos;
+    line.next = lf == std::string::npos ? m_bytes.size() : lf + 1;
+    line.end = lf == std::string::npos ? m_bytes.size() : lf;
+    if (line.end > line.begin && m_bytes[line.end - 1] == '\r') --line.end;
+    m_lines.push_back(line);
+    pos = line.next;
+  }
+  Section* current = nullptr;
+  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    const std::string_view text = lineText(i);
+    if (const auto name = headerName(text)) {
+      if (current) current->lineEnd = i;
+      const auto [it, added] = m_sections.try_emplace(nameKey(*name));
+      // A later section of the same name is skipped: only the first one counts.
+      current = added ? &it->second : nullptr;
+      if (current) current->header = i;
+      continue;
+    }
+    if (current && text.find('=') != std::string_view::npos) {
+      current->keys.try_emplace(nameKey(text.substr(0, text.find('='))), i);
+    }
+  }
+  if (current) current->lineEnd = m_lines.size();
+}
+
+std::string_view IniDocument::lineText(std::size_t i) const {
+  return std::string_view(m_bytes).substr(m_lines[i].begin, m_lines[i].end - m_lines[i].begin);
+}
+
+const IniDocument::Section* IniDocument::findSection(std::string_view section) const {
+  const auto it = m_sections.find(nameKey(section));
+  return it == m_sections.end() ? nullptr : &it->second;
+}
+
+std::size_t IniDocument::findKey(const Section& s, std::string_view key) const {
+  const auto it = s.keys.find(nameKey(key));
+  return it == s.keys.end() ? kNoLine : it->second;
+}
+
+std::optional<Text> IniDocument::value(std::string_view section, std::string_view key) const {
+  const Section* s = findSection(section);
+  if (!s) return std::nullopt;
+  const std::size_t line = findKey(*s, key);
+  if (line == kNoLine) return std::nullopt;
+  return Text(valueOf(lineText(line)));
+}
+
+Text IniDocument::readString(std::string_view section, std::string_view key,
+                             std::string_view fallback) const {
+  return value(section, key).value_or(Text(fallback));
+}
+
+std::vector<Text> IniDocument::keys(std::string_view section) const {
+  std::vector<Text> out;
+  const Section* s = findSection(section);
+  if (!s) return out;
+  for (std::size_t i = s->header + 1; i < s->lineEnd; ++i) {
+    const std::string_view text = lineText(i);
+    const auto eq = text.find('=');
+    if (eq != std::string_view::npos) out.emplace_back(trimBlanks(text.substr(0, eq)));
+  }
+  return out;
+}
+
+bool IniDocument::write(std::string_view section, std::optional<std::string_view> key,
+                        std::optional<std::string_view> value) {
+  const Section* s = findSection(section);
+  if (!key) {
+    if (!s) return false;
+    const std::size_t from = m_lines[s->header].begin;
+    const std::size_t to = s->lineEnd < m_lines.size() ? m_lines[s->lineEnd].begin : m_bytes.size();
+    m_bytes.erase(from, to - from);
+    index();
+    return true;
+  }
+  const std::size_t existing = s ? findKey(*s, *key) : kNoLine;
+  if (!value) {
+    if (existing == kNoLine) return false;
+    const Line& line = m_lines[existing];
+    m_bytes.erase(line.begin, line.next - line.begin);
+    index();
+    return true;
+  }
+  std::string newLine = std::string(*key) + "=" + std::string(*value);
+  if (existing != kNoLine) {
+    const Line& line = m_lines[existing];
+    m_bytes.replace(line.begin, line.end - line.begin, newLine);
+  } else if (s) {
+    std::size_t last = s->header;
+    for (std::size_t i = s->header + 1; i < s->lineEnd; ++i) {
+      if (!trimBlanks(lineText(i)).empty()) last = i;
+    }
+    const Line& line = m_lines[last];
+    if (line.next == line.end) {
+      // The section's last line ends the file without a line break.
+      m_bytes.insert(line.end, "\r\n" + newLine);
+    } else {
+      m_bytes.insert(line.next, newLine + "\r\n");
+    }
+  } else {
+    if (!m_bytes.empty() && m_bytes.back() != '\n') m_bytes += "\r\n";
+    m_bytes += "[" + std::string(section) + "]\r\n" + newLine + "\r\n";
+  }
+  index();
+  return true;
+}
+
+IniFiles::Stamp IniFiles::stampOf(const std::filesystem::path& file) {
+  Stamp stamp;
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return stamp;
+  stamp.size = std::filesystem::file_size(file, ec);
+  if (ec) return stamp;
+  stamp.time = std::filesystem::last_write_time(file, ec);
+  stamp.exists = !ec;
+  return stamp;
+}
+
+IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
+  const Stamp stamp = stampOf(file);
+  Cached& cached = m_cache[file];
+  if (cached.stamp == stamp && stamp.exists) return cached;
+  cached.stamp = stamp;
+  const fs::FileBytes read = stamp.exists ? fs::readFile(file) : fs::FileBytes{ENOENT, {}};
+  cached.document = IniDocument(read.error == 0 ? read.bytes : std::string());
+  cached.error = stamp.exists ? read.error : 0;
+  if (read.error != 0) cached.stamp.exists = false;
+  return cached;
+}
+
+Text IniFiles::ReadIniString(std::string_view section, std::string_view key,
+                             std::string_view fallback, const std::filesystem::path& file) {
+  return load(file).document.readString(section, key, fallback);
+}
+
+bool IniFiles::WriteIniString(std::string_view section, std::optional<std::string_view> key,
+                              std::optional<std::string_view> value,
+                              const std::filesystem::path& file) {
+  Cached& cached = load(file);
+  // A file that is there but cannot be read is never overwritten with only the new line.
+  if (cached.error != 0) return false;
+  IniDocument changed = cached.document;
+  if (!changed.write(section, key, value)) return true;
+  if (fs::replaceFileAtomically(file, changed.bytes()) != 0) return false;
+  cached.document = std::move(changed);
+  cached.stamp = stampOf(file);
+  return true;
+}
+
+}  // namespace lobirex::setup

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/fs/files.h"
+#include "platform/fs/temp_folder.h"
+#include "setup/sjis.h"
+
+namespace lobirex::setup {
+namespace {
+
+using fs::testing::TempFolder;
+
+TEST(IniDocument, ReadsFirstMatchIgnoringCase) {
+  const IniDocument ini(
+      "; comment\r\n"
+      "top=before any section\r\n"
+      "[Extend]\r\n"
+      "  SetupString  =  \" セットアップ \"  \r\n"
+      "Empty=\r\n"
+      "Quote1=\"a\r\n"
+      "Quote2='b'\r\n"
+      "Mixed=\"c'\r\n"
+      "Eq=a=b\r\n"
+      "eq=second\r\n"
+      "[EXTEND]\r\n"
+      "Later=in the duplicate section\n"
+      "[Title]\n"
+      "Setup=Quorra\n");
+  const struct {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"extend", "SETUPSTRING", " セットアップ "},
+      {"Extend", "Empty", ""},
+      {"Extend", "Quote1", "\"a"},
+      {"Extend", "Quote2", "b"},
+      {"Extend", "Mixed", "\"c'"},
+      {"Extend", "Eq", "a=b"},
+      {"Extend", "Later", "<default>"},
+      {"Extend", "Missing", "<default>"},
+      {"Nowhere", "Setup", "<default>"},
+      {"Title", "setup", "Quorra"},
+      {"", "top", "<default>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), c.expected)
+        << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(ini.keys("Extend"),
+            (std::vector<Text>{"SetupString", "Empty", "Quote1", "Quote2", "Mixed", "Eq", "eq"}));
+}
+
+TEST(IniDocument, KeepsValuesOfAnyLength) {
+  const std::string value(300, 'x');
+  EXPECT_EQ(IniDocument("[A]\r\nK=" + value + "\r\n").readString("A", "K", ""), value);
+}
+
+struct WriteCase {
+  const char* name;
+  const char* before;
+  const char* section;
+  const char* key;    // nullptr: delete the section
+  const char* value;  // nullptr: delete the key
+  const char* after;
+};
+
+class IniWriteTable : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWriteTable, GoldenBytes) {
+  const WriteCase& c = GetParam();
+  IniDocument ini(c.before);
+  ini.write(c.section, c.key ? std::optional<std::string_view>(c.key) : std::nullopt,
+            c.value ? std::optional<std::string_view>(c.value) : std::nullopt);
+  EXPECT_EQ(ini.bytes(), c.after);
+}
+
+constexpr const char* kSample =
+    "; keep me\n"
+    "[A]\r\n"
+    "K1 = old \r\n"
+    "K2=two\r\n"
+    "\r\n"
+    "[B]\n"
+    "X=1\n"
+    "[a]\r\n"
+    "K3=dup\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWriteTable,
+    ::testing::Values(
+        WriteCase{"ReplaceInPlace", kSample, "a", "k1", "new",
+                  "; keep me\n[A]\r\nk1=new\r\nK2=two\r\n\r\n[B]\nX=1\n[a]\r\nK3=dup\r\n"},
+        WriteCase{
+            "AddAfterLastLineOfSection", kSample, "A", "K3", "3",
+            "; keep me\n[A]\r\nK1 = old \r\nK2=two\r\nK3=3\r\n\r\n[B]\nX=1\n[a]\r\nK3=dup\r\n"},
+        WriteCase{"AddSectionAtEnd", kSample, "C", "K", "v",
+                  "; keep me\n[A]\r\nK1 = old \r\nK2=two\r\n\r\n[B]\nX=1\n[a]\r\nK3=dup\r\n"
+                  "[C]\r\nK=v\r\n"},
+        WriteCase{"DeleteKey", kSample, "A", "K1", nullptr,
+                  "; keep me\n[A]\r\nK2=two\r\n\r\n[B]\nX=1\n[a]\r\nK3=dup\r\n"},
+        WriteCase{"DeleteSection", kSample, "B", nullptr, nullptr,
+                  "; keep me\n[A]\r\nK1 = old \r\nK2=two\r\n\r\n[a]\r\nK3=dup\r\n"},
+        WriteCase{"DeleteMissingKeyChangesNothing", kSample, "A", "K9", nullptr, kSample},
+        WriteCase{"EmptyFile", "", "S", "K", "v", "[S]\r\nK=v\r\n"},
+        WriteCase{"NoFinalLineBreak", "[S]\r\nA=1", "S", "B", "2", "[S]\r\nA=1\r\nB=2"},
+        WriteCase{"NoFinalLineBreakNewSection", "x=1", "S", "B", "2", "x=1\r\n[S]\r\nB=2\r\n"},
+        WriteCase{"EmptyValue", "[S]\r\nA=1\r\n", "S", "A", "", "[S]\r\nA=\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFiles, WritesAtomicallyCreatesAndSeesOutsideChanges) {
+  TempFolder dir;
+  const auto file = dir / "QORRA98.INI";
+  IniFiles ini;
+  EXPECT_EQ(ini.ReadIniString("MYAPP", "Folder", "none", file), "none");
+  EXPECT_TRUE(ini.WriteIniString("MYAPP", "Folder", "C:\\Prog\\", file));
+  EXPECT_TRUE(ini.WriteIniString("OTHER", "Folder", "D:\\", file));
+  EXPECT_EQ(fs::readFile(file).bytes, "[MYAPP]\r\nFolder=C:\\Prog\\\r\n[OTHER]\r\nFolder=D:\\\r\n");
+  EXPECT_EQ(ini.ReadIniString("myapp", "folder", "", file), "C:\\Prog\\");
+
+  // The uninstall erases its record by deleting the section.
+  EXPECT_TRUE(ini.WriteIniString("MYAPP", std::nullopt, std::nullopt, file));
+  EXPECT_EQ(ini.ReadIniString("MYAPP", "Folder", "gone", file), "gone");
+
+  // A change made behind the cache's back is read.
+  ASSERT_EQ(fs::replaceFileAtomically(file, "[OTHER]\r\nFolder=E:\\longer\\\r\n"), 0);
+  EXPECT_EQ(ini.ReadIniString("OTHER", "Folder", "", file), "E:\\longer\\");
+
+  // Deleting from a missing file creates nothing.
+  EXPECT_TRUE(ini.WriteIniString("S", "K", std::nullopt, dir / "none.ini"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
+  EXPECT_FALSE(ini.WriteIniString("S", "K", "v", dir / "no" / "such.ini"));
+}
+
+TEST(IniFiles, UnreadableFileIsNotOverwritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempFolder dir;
+  const auto file = dir / "locked.ini";
+  ASSERT_EQ(fs::replaceFileAtomically(file, "[S]\r\nA=1\r\n"), 0);
+  ::chmod(file.c_str(), 0200);
+  IniFiles ini;
+  EXPECT_FALSE(ini.WriteIniString("S", "B", "2", file));
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(fs::readFile(file).bytes, "[S]\r\nA=1\r\n");
+}
+
+}  // namespace
+}  // namespace lobirex::setup
