@@ -31,4 +31,8 @@ constexpr int kErrorFilenameTooLong = 206;
 // "already exists" for a folder being created (`creatingFolder`), else "file exists".
 int win32FromErrno(int err, bool folderMissing = false, bool creatingFolder = false);
 
+// The message for a code, in full-width CP932 and ending in CR LF; "" for 0. Codes without a
+// text of their own get a general one with the number.
+std::string GetErrorText(int code);
+
 }  // namespace lobirex::setup
