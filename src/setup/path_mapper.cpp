@@ -149,12 +149,11 @@ stdfs::path absoluteNormal(const stdfs::path& p) {
 
 PathMapper::PathMapper(const SetupRoot& root, const std::filesystem::path& sourceFolder)
     : m_root(root), m_sourceHost(absoluteNormal(sourceFolder)) {
-  m_sourceOutside = true;
+  // While m_sourceOutside is false the reverse mapping looks inside the root only.
   if (const auto inside = windowsPath(m_sourceHost)) {
-    m_sourceOutside = false;
     m_sourceWindows = AddBackslash(*inside, "B");
-  }
-  if (m_sourceOutside) {
+  } else {
+    m_sourceOutside = true;
     while (m_sourceLetter < 'Z' && !m_root.driveFolder(m_sourceLetter).empty()) ++m_sourceLetter;
     m_sourceWindows = Text(1, m_sourceLetter) + ":\\";
   }
@@ -328,7 +327,7 @@ std::optional<Text> PathMapper::windowsPath(const std::filesystem::path& host) c
       bool ok = true;
       const Text name = text::cp932FromUtf8(part.string(), &ok);
       if (!ok) return std::nullopt;
-      if (!prefix.ends_with('\\')) prefix += '\\';
+      if (!prefix.empty() && !prefix.ends_with('\\')) prefix += '\\';
       prefix += name;
     }
     return prefix;
