@@ -278,7 +278,7 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
   r.readOnly = base.readOnly;
   r.host = base.host;
   r.windows = base.windows;
-  r.isDriveRoot = names.empty() && r.pattern.empty();
+  r.isDriveRoot = names.empty();
   bool folderThere = true;
   r.exists = true;
   r.isFolder = true;

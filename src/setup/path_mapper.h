@@ -25,7 +25,7 @@ struct MappedPath {
   bool parentExists = false;    // the folder holding it is there
   bool isFolder = false;        // it exists and is a folder (not a link to one)
   bool readOnly = false;        // inside the setup folder seen from outside the root
-  bool isDriveRoot = false;     // "C:\" or "\\server\share\"
+  bool isDriveRoot = false;     // "C:\" or "\\server\share\" (for a pattern: its folder)
 };
 
 class PathMapper {
