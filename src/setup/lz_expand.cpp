@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/fs/binary_stream.h"
 #include "platform/text/cp932.h"
 #include "setup/win_error.h"
 
@@ -19,14 +20,17 @@ constexpr unsigned kWindowMask = 4095;
 }  // namespace
 
 SzddKind readSzddHeader(std::string_view head, SzddHeader& header) {
-  const auto* p = reinterpret_cast<const unsigned char*>(head.data());
-  if (head.size() < sizeof kSignature || std::memcmp(p, kSignature, sizeof kSignature) != 0) {
+  if (head.size() < sizeof kSignature || std::memcmp(head.data(), kSignature, sizeof kSignature) != 0) {
     return SzddKind::Plain;
   }
-  if (head.size() < kSzddHeaderSize || p[8] != 'A') return SzddKind::BadHeader;
-  header.missingChar = static_cast<char>(p[9]);
-  header.size = static_cast<std::uint32_t>(p[10]) | static_cast<std::uint32_t>(p[11]) << 8 |
-                static_cast<std::uint32_t>(p[12]) << 16 | static_cast<std::uint32_t>(p[13]) << 24;
+  fs::BinaryReader reader(head);
+  reader.seek(sizeof kSignature);
+  const std::uint8_t mode = reader.readU8();
+  const auto missing = static_cast<char>(reader.readU8());
+  const std::uint32_t size = reader.readU32();
+  if (reader.failed() || mode != 'A') return SzddKind::BadHeader;
+  header.missingChar = missing;
+  header.size = size;
   return SzddKind::Szdd;
 }
 

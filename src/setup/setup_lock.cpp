@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "setup/boot_operations.h"
+
 namespace lobirex::setup {
 
 std::optional<SetupLock> SetupLock::tryAcquire(const SetupRoot& root) {
@@ -23,6 +25,12 @@ std::optional<SetupLock> SetupLock::tryAcquire(const SetupRoot& root) {
 
 SetupLock::~SetupLock() {
   if (m_fd >= 0) ::close(m_fd);
+}
+
+std::optional<SetupLock> startSetupOnRoot(const SetupRoot& root, const PathMapper& mapper) {
+  auto lock = SetupLock::tryAcquire(root);
+  if (lock) runBootOperations(root, mapper);
+  return lock;
 }
 
 }  // namespace lobirex::setup

@@ -27,4 +27,11 @@ class SetupLock {
   int m_fd;
 };
 
+class PathMapper;
+
+// The start of `setup` on a machine: the lock first (nullopt: another program runs, and this
+// one ends silently), then the work left for the next boot, since a new start of the
+// installer is the machine's next boot.
+std::optional<SetupLock> startSetupOnRoot(const SetupRoot& root, const PathMapper& mapper);
+
 }  // namespace lobirex::setup

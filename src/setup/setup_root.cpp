@@ -226,4 +226,16 @@ std::filesystem::path findRootFolder(const RootSearch& search) {
   return data / "lobirex" / "setup-root";
 }
 
+std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
+                                       const std::filesystem::path& executable,
+                                       const std::filesystem::path& rootFolder,
+                                       const std::filesystem::path& currentFolder) {
+  if (sourceArgument) return *sourceArgument;
+  std::error_code ec;
+  const stdfs::path folder = stdfs::absolute(executable, ec).lexically_normal().parent_path();
+  const stdfs::path rel = folder.lexically_relative(stdfs::absolute(rootFolder, ec).lexically_normal());
+  if (!rel.empty() && *rel.begin() != "..") return folder;
+  return currentFolder;
+}
+
 }  // namespace lobirex::setup

@@ -77,4 +77,12 @@ struct RootSearch {
 };
 std::filesystem::path findRootFolder(const RootSearch& search);
 
+// The setup folder (where SETUP.INI is): the --source argument when given; else the
+// executable's folder when it lies inside the root (the uninstaller in the Windows folder);
+// else the current folder.
+std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
+                                       const std::filesystem::path& executable,
+                                       const std::filesystem::path& rootFolder,
+                                       const std::filesystem::path& currentFolder);
+
 }  // namespace lobirex::setup

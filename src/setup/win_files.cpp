@@ -373,6 +373,7 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
   if (from.error != 0) return false;
   Text copy;
   for (int n = 1;; ++n) {
+    if (n > 9999) return false;
     copy = m_folders.Win + "QRTMP" + std::to_string(n) + ".TMP";
     const MappedPath to = m_mapper.map(copy);
     if (to.error != 0) return false;

@@ -71,5 +71,22 @@ TEST_F(SetupRootTest, RootIsFoundByArgumentThenBesideTheProgramThenInTheDataFold
   for (const auto& c : cases) EXPECT_EQ(findRootFolder(c.search), c.expected);
 }
 
+TEST_F(SetupRootTest, SetupFolderIsGivenOrBesideAnInstalledProgramOrCurrent) {
+  const stdfs::path root = m_root->folder();
+  const stdfs::path media = m_temp.path() / "media";
+  const struct {
+    std::optional<stdfs::path> argument;
+    stdfs::path executable;
+    stdfs::path expected;
+  } cases[] = {
+      {media, root / "drives/C/WINDOWS/UNQRLYNX.EXE", media},
+      {std::nullopt, root / "drives/C/WINDOWS/UNQRLYNX.EXE", root / "drives/C/WINDOWS"},
+      {std::nullopt, "/usr/bin/setup", "/cwd"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(findSourceFolder(c.argument, c.executable, root, "/cwd"), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace lobirex::setup

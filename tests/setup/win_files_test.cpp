@@ -309,8 +309,14 @@ TEST_F(WinFilesTest, PendingListIsCarriedOutAtTheNextStart) {
   EXPECT_EQ(readPendingOperations(*m_root), expected);
   EXPECT_FALSE(stdfs::exists(win() / "WININIT.INI"));
 
-  // A later start of the installer on this machine is its next boot.
-  EXPECT_EQ(runBootOperations(*m_root, *m_mapper), 0);
+  // A later start of the installer on this machine is its next boot, unless another
+  // program holds the machine.
+  {
+    const auto running = SetupLock::tryAcquire(*m_root);
+    EXPECT_FALSE(startSetupOnRoot(*m_root, *m_mapper));
+    EXPECT_EQ(readPendingOperations(*m_root).size(), 3u);
+  }
+  EXPECT_TRUE(startSetupOnRoot(*m_root, *m_mapper));
   EXPECT_EQ(readHost(win() / "locked.dll"), "new");
   EXPECT_FALSE(stdfs::exists(win() / "gone.dll"));
   EXPECT_FALSE(stdfs::exists(win() / "EmptyDir"));
