@@ -47,8 +47,8 @@ void BM_ExpandSzddFile(benchmark::State& state) {
   const std::filesystem::path plain = dir / "DATA.BIN";
   {
     const std::string bytes = lobirex::setup::testing::szddEncode(content());
-    std::ofstream(packed, std::ios::binary).write(bytes.data(),
-                                                  static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(packed, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     state.counters["ratio"] = static_cast<double>(bytes.size()) / kSize;
   }
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/fs/binary_stream.h"
+#include "platform/fs/file_descriptor.h"
 #include "platform/text/cp932.h"
 #include "setup/win_error.h"
 
@@ -20,7 +21,8 @@ constexpr unsigned kWindowMask = 4095;
 }  // namespace
 
 SzddKind readSzddHeader(std::string_view head, SzddHeader& header) {
-  if (head.size() < sizeof kSignature || std::memcmp(head.data(), kSignature, sizeof kSignature) != 0) {
+  if (head.size() < sizeof kSignature ||
+      std::memcmp(head.data(), kSignature, sizeof kSignature) != 0) {
     return SzddKind::Plain;
   }
   fs::BinaryReader reader(head);
@@ -138,41 +140,10 @@ LzResult expandLz(std::string_view file) {
   return result;
 }
 
-namespace {
-
-// Reads up to `size` bytes, fewer only at the end of the file; -1 with errno on failure.
-ssize_t readFully(int fd, char* buf, std::size_t size) {
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::read(fd, buf + got, size - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return static_cast<ssize_t>(got);
-}
-
-int writeFully(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
-}  // namespace
-
 int expandLzFile(int sourceFd, int destFd) {
   constexpr std::size_t kPiece = 1 << 18;
   std::string in(kPiece, '\0');
-  ssize_t n = readFully(sourceFd, in.data(), kSzddHeaderSize);
+  ssize_t n = fs::readFully(sourceFd, in.data(), kSzddHeaderSize);
   if (n < 0) return win32FromErrno(errno);
   SzddHeader header;
   const SzddKind kind =
@@ -181,8 +152,8 @@ int expandLzFile(int sourceFd, int destFd) {
   if (kind == SzddKind::Plain) {
     std::string_view piece(in.data(), static_cast<std::size_t>(n));
     while (!piece.empty()) {
-      if (const int err = writeFully(destFd, piece)) return win32FromErrno(err);
-      n = readFully(sourceFd, in.data(), kPiece);
+      if (const int err = fs::writeAll(destFd, piece)) return win32FromErrno(err);
+      n = fs::readFully(sourceFd, in.data(), kPiece);
       if (n < 0) return win32FromErrno(errno);
       piece = std::string_view(in.data(), static_cast<std::size_t>(n));
     }
@@ -191,14 +162,14 @@ int expandLzFile(int sourceFd, int destFd) {
   SzddDecoder decoder(header.size);
   std::string out;
   for (;;) {
-    n = readFully(sourceFd, in.data(), kPiece);
+    n = fs::readFully(sourceFd, in.data(), kPiece);
     if (n < 0) return win32FromErrno(errno);
     if (n == 0) break;
     out.clear();
     if (!decoder.feed(std::string_view(in.data(), static_cast<std::size_t>(n)), out)) {
       return kErrorInvalidData;
     }
-    if (const int err = writeFully(destFd, out)) return win32FromErrno(err);
+    if (const int err = fs::writeAll(destFd, out)) return win32FromErrno(err);
   }
   return decoder.finish() ? 0 : kErrorInvalidData;
 }

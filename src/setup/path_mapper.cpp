@@ -224,9 +224,8 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     rest = skip < path.size() ? path.substr(skip + 1) : std::string_view();
   } else if (isSeparator(path[0])) {
     // The root of the current drive or share.
-    const std::size_t end = m_current.starts_with("\\\\")
-                                ? m_current.find('\\', m_current.find('\\', 2) + 1)
-                                : 2;
+    const std::size_t end =
+        m_current.starts_with("\\\\") ? m_current.find('\\', m_current.find('\\', 2) + 1) : 2;
     return map(m_current.substr(0, end) + std::string(path), allowPattern);
   } else {
     return map(m_current + std::string(path), allowPattern);

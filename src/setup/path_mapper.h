@@ -17,15 +17,15 @@
 namespace lobirex::setup {
 
 struct MappedPath {
-  int error = 0;                // 0, or 123 (bad name), 206 (too long), 3 (no way there)
-  std::filesystem::path host;   // the entry on the host (for a pattern: its folder)
-  Text windows;                 // "C:\A\b.txt" as found on the disk (for a pattern: its folder)
-  Text pattern;                 // the wildcard name of a pattern, else ""
-  bool exists = false;          // the entry (or a pattern's folder) is there (a link counts)
-  bool parentExists = false;    // the folder holding it is there
-  bool isFolder = false;        // it exists and is a folder (not a link to one)
-  bool readOnly = false;        // inside the setup folder seen from outside the root
-  bool isDriveRoot = false;     // "C:\" or "\\server\share\" (for a pattern: its folder)
+  int error = 0;               // 0, or 123 (bad name), 206 (too long), 3 (no way there)
+  std::filesystem::path host;  // the entry on the host (for a pattern: its folder)
+  Text windows;                // "C:\A\b.txt" as found on the disk (for a pattern: its folder)
+  Text pattern;                // the wildcard name of a pattern, else ""
+  bool exists = false;         // the entry (or a pattern's folder) is there (a link counts)
+  bool parentExists = false;   // the folder holding it is there
+  bool isFolder = false;       // it exists and is a folder (not a link to one)
+  bool readOnly = false;       // inside the setup folder seen from outside the root
+  bool isDriveRoot = false;    // "C:\" or "\\server\share\" (for a pattern: its folder)
 };
 
 class PathMapper {

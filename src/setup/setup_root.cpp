@@ -31,8 +31,7 @@ constexpr SpecialFolder kSpecialFolders[] = {
     {16, "Desktop", "%u\\Desktop\\"},
     {22, "CommonStartMenu", "C:\\Documents and Settings\\All Users\\Start Menu\\"},
     {23, "CommonPrograms", "C:\\Documents and Settings\\All Users\\Start Menu\\Programs\\"},
-    {24, "CommonStartup",
-     "C:\\Documents and Settings\\All Users\\Start Menu\\Programs\\Startup\\"},
+    {24, "CommonStartup", "C:\\Documents and Settings\\All Users\\Start Menu\\Programs\\Startup\\"},
     {25, "CommonDesktop", "C:\\Documents and Settings\\All Users\\Desktop\\"},
     {36, "Windows", "C:\\WINDOWS\\"},
     {37, "System", "C:\\WINDOWS\\system32\\"},
@@ -53,7 +52,8 @@ std::string iniText(const RootConfig& c) {
   s += ownLine("Build", std::to_string(c.version.build));
   s += ownLine("ServicePack", c.version.servicePack);
   s += "[User]\n" + ownLine("Name", c.userName) + "[Drives]\n";
-  for (const auto& [letter, folder] : c.drives) s += ownLine(std::string(1, letter), folder.string());
+  for (const auto& [letter, folder] : c.drives)
+    s += ownLine(std::string(1, letter), folder.string());
   s += "[Folders]\n";
   for (const auto& f : kSpecialFolders) {
     const auto it = c.folders.find(f.name);
@@ -97,8 +97,8 @@ std::string readConfig(const std::string& bytes, RootConfig& c) {
   const struct {
     const char* key;
     int* value;
-  } numbers[] = {{"Major", &c.version.major}, {"Minor", &c.version.minor},
-                 {"Build", &c.version.build}};
+  } numbers[] = {
+      {"Major", &c.version.major}, {"Minor", &c.version.minor}, {"Build", &c.version.build}};
   for (const auto& n : numbers) {
     const auto v = ini.value("Windows", n.key);
     if (v && !parseInt(*v, *n.value)) return std::string("[Windows] ") + n.key + " is no number";
@@ -126,7 +126,8 @@ std::string readConfig(const std::string& bytes, RootConfig& c) {
 // The host folder of a Windows folder "X:\a\b\" of the new machine.
 stdfs::path hostFolderOf(const stdfs::path& root, const RootConfig& c, const std::string& win) {
   if (win.size() < 3 || win[1] != ':') return {};
-  const auto drive = c.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(win[0]))));
+  const auto drive =
+      c.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(win[0]))));
   if (drive == c.drives.end()) return {};
   stdfs::path p = root / drive->second;
   std::size_t start = 3;
@@ -160,7 +161,8 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
     root.m_config = newMachine();
     stdfs::create_directories(folder, ec);
     if (const int err = fs::replaceFileAtomically(iniPath, iniText(root.m_config))) {
-      result.error = "cannot write " + iniPath.string() + ": " + std::generic_category().message(err);
+      result.error =
+          "cannot write " + iniPath.string() + ": " + std::generic_category().message(err);
       return result;
     }
   } else {
@@ -199,7 +201,8 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path SetupRoot::driveFolder(char letter) const {
-  const auto it = m_config.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  const auto it =
+      m_config.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
   return it == m_config.drives.end() ? stdfs::path() : m_folder / it->second;
 }
 
@@ -211,8 +214,7 @@ Text SetupRoot::specialFolder(int csidl) const {
 std::filesystem::path findRootFolder(const RootSearch& search) {
   if (search.rootArgument) return *search.rootArgument;
   std::error_code ec;
-  for (stdfs::path dir = search.executable.parent_path(); !dir.empty();
-       dir = dir.parent_path()) {
+  for (stdfs::path dir = search.executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     if (stdfs::is_regular_file(dir / SetupRoot::kIniName, ec)) return dir;
     if (dir == dir.parent_path()) break;
   }
@@ -233,7 +235,8 @@ std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path
   if (sourceArgument) return *sourceArgument;
   std::error_code ec;
   const stdfs::path folder = stdfs::absolute(executable, ec).lexically_normal().parent_path();
-  const stdfs::path rel = folder.lexically_relative(stdfs::absolute(rootFolder, ec).lexically_normal());
+  const stdfs::path rel =
+      folder.lexically_relative(stdfs::absolute(rootFolder, ec).lexically_normal());
   if (!rel.empty() && *rel.begin() != "..") return folder;
   return currentFolder;
 }

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "setup/boot_operations.h"
@@ -25,29 +26,7 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-class Fd {
- public:
-  explicit Fd(int fd = -1) : m_fd(fd) {}
-  ~Fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  void reset(int fd) {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = fd;
-  }
-  int get() const { return m_fd; }
-  bool valid() const { return m_fd >= 0; }
-  int close() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int m_fd;
-};
+using fs::Fd;
 
 // What a missing entry means: "file not found" in an existing folder, else "path not found".
 int missingCode(const MappedPath& m) {
@@ -63,14 +42,9 @@ int copyBytes(int in, int out) {
       return errno;
     }
     if (n == 0) return 0;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(out, buf.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      done += w;
-    }
+    if (const int err =
+            fs::writeAll(out, std::string_view(buf.data(), static_cast<std::size_t>(n))))
+      return err;
   }
 }
 
@@ -259,7 +233,8 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
     char head[kSzddHeaderSize];
     const ssize_t n = ::pread(in.get(), head, sizeof head, 0);
     const std::string_view headBytes(head, n > 0 ? static_cast<std::size_t>(n) : 0);
-    const Text name = MapString(expandedFileName(ExtractFileName(source), headBytes), kMapUpperCase);
+    const Text name =
+        MapString(expandedFileName(ExtractFileName(source), headBytes), kMapUpperCase);
     result.destination = RemoveBackslash(ExtractFilePath(destination), "B") + "\\" + name;
   }
 
@@ -267,7 +242,7 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
   if (FileExists(result.scratch)) DeleteFiles(result.scratch);
   const MappedPath scratch = m_mapper.map(result.scratch);
   if (scratch.error != 0 || scratch.readOnly || !scratch.parentExists) {
-    result.error = scratch.error != 0   ? scratch.error
+    result.error = scratch.error != 0 ? scratch.error
                    : scratch.readOnly ? kErrorWriteProtect
                                       : kErrorPathNotFound;
     return result;
@@ -354,8 +329,8 @@ bool WinFiles::ForceFolders(std::string_view path) {
     const Text prefix = StrLeft(full, at);
     if (FolderExists(prefix)) continue;
     const MappedPath m = m_mapper.map(prefix);
-    result = m.error == 0 && !m.readOnly && fault(m.host) == 0 &&
-             ::mkdir(m.host.c_str(), 0777) == 0;
+    result =
+        m.error == 0 && !m.readOnly && fault(m.host) == 0 && ::mkdir(m.host.c_str(), 0777) == 0;
   }
   return result;
 }
@@ -420,7 +395,8 @@ bool WinFiles::DeleteAtReboot(std::string_view path) {
     bytes = "[Rename]\r\n";
   }
   const MappedPath target = m_mapper.map(path);
-  const Text line = (target.error == 0 && target.isFolder ? "DirNul=" : "Nul=") + GetShortPath(path);
+  const Text line =
+      (target.error == 0 && target.isFolder ? "DirNul=" : "Nul=") + GetShortPath(path);
   // The new line goes before the first empty line inside [Rename], else at the end.
   std::vector<std::string> lines;
   for (std::size_t pos = 0; pos < bytes.size();) {

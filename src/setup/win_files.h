@@ -20,9 +20,9 @@
 namespace lobirex::setup {
 
 struct ExpandedFile {
-  int error = 0;      // 0, or why the expansion failed (the destination is then untouched)
-  Text scratch;       // the expanded copy, to be copied over the destination
-  Text destination;   // the destination, with AUTO.EXT replaced by the recorded name
+  int error = 0;     // 0, or why the expansion failed (the destination is then untouched)
+  Text scratch;      // the expanded copy, to be copied over the destination
+  Text destination;  // the destination, with AUTO.EXT replaced by the recorded name
   Text text() const { return scratch + "," + destination; }
 };
 

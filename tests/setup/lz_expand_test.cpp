@@ -46,7 +46,10 @@ TEST(LzExpand, ReferencesReachThePresetBlanksAndOverlap) {
   // Control 0b0000'0010: a reference to 18 preset blanks at window offset 0, a literal "Q"
   // (the writer has wrapped from 4080 round to offset 2), then a reference that overlaps
   // itself: starting one byte behind the writer it repeats the "Q" five times.
-  std::string stream("\x02\x00\x0F" "Q\x02\x02", 6);
+  std::string stream(
+      "\x02\x00\x0F"
+      "Q\x02\x02",
+      6);
   const LzResult r = expandLz(szddHeader(24) + stream);
   EXPECT_EQ(r.error, 0);
   EXPECT_EQ(r.bytes, std::string(18, ' ') + "QQQQQQ");
@@ -79,9 +82,11 @@ TEST(LzExpand, DamagedStreamsAreRefused) {
 }
 
 TEST(LzExpand, PlainFilesPassThrough) {
-  for (const std::string& data :
-       {std::string(), std::string("SZDD"), std::string("SZDX\x88\xF0\x27\x33" "A", 9),
-        std::string("MZ\x90\x00", 4)}) {
+  for (const std::string& data : {std::string(), std::string("SZDD"),
+                                  std::string("SZDX\x88\xF0\x27\x33"
+                                              "A",
+                                              9),
+                                  std::string("MZ\x90\x00", 4)}) {
     const LzResult r = expandLz(data);
     EXPECT_EQ(r.error, 0);
     EXPECT_EQ(r.bytes, data);

@@ -65,8 +65,8 @@ TEST_F(PathMapperTest, PathsMapInsideTheRootOrAreRefused) {
       {std::string("C:\\a\x01"), kErrorInvalidName, nullptr, nullptr},
       {std::string("C:\\a\x83"), kErrorInvalidName, nullptr, nullptr},
       {"C:\\" + std::string(256, 'a'), kErrorFilenameTooLong, nullptr, nullptr},
-      {"C:\\" + std::string(200, 'a') + "\\" + std::string(60, 'b'), kErrorFilenameTooLong,
-       nullptr, nullptr},
+      {"C:\\" + std::string(200, 'a') + "\\" + std::string(60, 'b'), kErrorFilenameTooLong, nullptr,
+       nullptr},
   };
   for (const auto& c : cases) {
     const MappedPath m = m_mapper->map(c.path);

@@ -61,8 +61,7 @@ TEST_F(SetupRootTest, RootIsFoundByArgumentThenBesideTheProgramThenInTheDataFold
   } cases[] = {
       {{m_temp.path() / "given", uninstaller, "/xdg", "/home/u"}, m_temp.path() / "given"},
       {{std::nullopt, uninstaller, "/xdg", "/home/u"}, root},
-      {{std::nullopt, m_temp.path() / "media/setup", "/xdg", "/home/u"},
-       "/xdg/lobirex/setup-root"},
+      {{std::nullopt, m_temp.path() / "media/setup", "/xdg", "/home/u"}, "/xdg/lobirex/setup-root"},
       {{std::nullopt, m_temp.path() / "media/setup", "", "/home/u"},
        "/home/u/.local/share/lobirex/setup-root"},
       {{std::nullopt, m_temp.path() / "media/setup", "relative", "/home/u"},

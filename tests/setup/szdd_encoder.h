@@ -13,7 +13,10 @@
 namespace lobirex::setup::testing {
 
 inline std::string szddHeader(std::uint32_t size, char missing = 'E') {
-  std::string h("SZDD\x88\xF0\x27\x33" "A", 9);
+  std::string h(
+      "SZDD\x88\xF0\x27\x33"
+      "A",
+      9);
   h.push_back(missing);
   for (int i = 0; i < 4; ++i) h.push_back(static_cast<char>(size >> (8 * i) & 0xFF));
   return h;

@@ -17,11 +17,20 @@ TEST(WinError, ErrnoMapsToWin32Codes) {
     bool creatingFolder;
     int code;
   } cases[] = {
-      {0, false, false, 0},          {ENOENT, false, false, 2},   {ENOENT, true, false, 3},
-      {ENOTDIR, false, false, 3},    {EACCES, false, false, 5},   {EPERM, false, false, 5},
-      {EROFS, false, false, 19},     {EBUSY, false, false, 32},   {EEXIST, false, false, 80},
-      {EEXIST, false, true, 183},    {ENOSPC, false, false, 112}, {ENOTEMPTY, false, false, 145},
-      {ENAMETOOLONG, false, false, 206}, {EIO, false, false, kErrorGenFailure},
+      {0, false, false, 0},
+      {ENOENT, false, false, 2},
+      {ENOENT, true, false, 3},
+      {ENOTDIR, false, false, 3},
+      {EACCES, false, false, 5},
+      {EPERM, false, false, 5},
+      {EROFS, false, false, 19},
+      {EBUSY, false, false, 32},
+      {EEXIST, false, false, 80},
+      {EEXIST, false, true, 183},
+      {ENOSPC, false, false, 112},
+      {ENOTEMPTY, false, false, 145},
+      {ENAMETOOLONG, false, false, 206},
+      {EIO, false, false, kErrorGenFailure},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(win32FromErrno(c.err, c.folderMissing, c.creatingFolder), c.code) << c.err;

@@ -100,9 +100,15 @@ TEST(WinFilesWildcard, MatchesAsWindowsDoes) {
     std::string pattern;
     bool match;
   } cases[] = {
-      {"README", "*.*", true},       {"a.txt", "*.TXT", true},      {"a.txt.bak", "*.txt", false},
-      {"abc", "a?c", true},          {"ac", "a?c", false},          {"setup", "setup.*", true},
-      {sjis("表.txt"), "?.txt", true}, {sjis("ソ.gid"), "*.GID", true}, {"x.ini", "*.GID", false},
+      {"README", "*.*", true},
+      {"a.txt", "*.TXT", true},
+      {"a.txt.bak", "*.txt", false},
+      {"abc", "a?c", true},
+      {"ac", "a?c", false},
+      {"setup", "setup.*", true},
+      {sjis("表.txt"), "?.txt", true},
+      {sjis("ソ.gid"), "*.GID", true},
+      {"x.ini", "*.GID", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
@@ -189,9 +195,9 @@ TEST_F(WinFilesTest, ForceFoldersAndFolderExists) {
     const char* path;
     bool exists;
   } cases[] = {
-      {"C:\\A\\B", true}, {"C:\\A\\B\\", true}, {"C:\\file", false}, {"C:\\none", false},
-      {"E:\\", false},  // an empty drive root lists nothing
-      {"C:\\", true},   {"", true},           // the current drive, D:, holds SETUP.INI
+      {"C:\\A\\B", true},  {"C:\\A\\B\\", true}, {"C:\\file", false},
+      {"C:\\none", false}, {"E:\\", false},  // an empty drive root lists nothing
+      {"C:\\", true},      {"", true},       // the current drive, D:, holds SETUP.INI
       {"Q:\\", false},
   };
   for (const auto& c : cases) EXPECT_EQ(m_files.FolderExists(c.path), c.exists) << c.path;
@@ -260,8 +266,9 @@ TEST_F(WinFilesTest, WininitIniGetsItsLinesInTheRenameSection) {
 
   writeHost(ini, "[Rename]\r\nNUL=C:\\x.txt\r\n\r\n[Other]\r\na=b\r\n\r\n");
   EXPECT_TRUE(m_files.DeleteAtReboot("C:\\WINDOWS\\OldDir"));
-  EXPECT_EQ(readHost(ini),
-            "[Rename]\r\nNUL=C:\\x.txt\r\nDirNul=C:\\WINDOWS\\OldDir\r\n\r\n[Other]\r\na=b\r\n\r\n");
+  EXPECT_EQ(
+      readHost(ini),
+      "[Rename]\r\nNUL=C:\\x.txt\r\nDirNul=C:\\WINDOWS\\OldDir\r\n\r\n[Other]\r\na=b\r\n\r\n");
 
   writeHost(ini, "[Other]\r\na=b\r\n\r\n");
   EXPECT_TRUE(m_files.DeleteAtReboot("C:\\WINDOWS\\old.dll"));
@@ -333,9 +340,16 @@ TEST_F(WinFilesTest, NoPathReachesBesideTheRoot) {
   stdfs::create_symlink(m_temp.path(), c() / "templink");
   stdfs::create_directories(m_root->uncFolder() / "srv" / "share");
   const std::string attempts[] = {
-      "C:\\..\\..\\sentinel.txt", "C:\\..\\..\\..\\*.*", "\\\\srv\\share\\..\\..\\..\\sentinel.txt",
-      "C:\\templink\\sentinel.txt", "C:\\templink\\*.*", "C:/../../outside/*.*",
-      "..\\sentinel.txt", "\\..\\*.*", "D:\\..\\sentinel.txt", "D:\\..\\outside\\*.*",
+      "C:\\..\\..\\sentinel.txt",
+      "C:\\..\\..\\..\\*.*",
+      "\\\\srv\\share\\..\\..\\..\\sentinel.txt",
+      "C:\\templink\\sentinel.txt",
+      "C:\\templink\\*.*",
+      "C:/../../outside/*.*",
+      "..\\sentinel.txt",
+      "\\..\\*.*",
+      "D:\\..\\sentinel.txt",
+      "D:\\..\\outside\\*.*",
   };
   for (const std::string& path : attempts) {
     m_files.DeleteFiles(path);
