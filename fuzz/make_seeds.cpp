@@ -76,6 +76,25 @@ std::string olderSeed(int kind) {
   return engines::testing::olderFile(a, tail);
 }
 
+// An installer script touching every section the parsers read, in CP932 ("\x83\x7C" is ポ,
+// "\x95\x5C" is 表), and an uninstall log section.
+constexpr const char* kSetupScriptSeed =
+    "[Extend]\r\nSetupString=Setup\r\nSetupSpeed=20\r\nEnabled=False\r\n"
+    "[Title]\r\nSetup=\"Tool Setup\"\r\nUnSetup=Tool (Setup Only.)\r\n"
+    "[DefaultFolder]\r\nFolder=(Prg)\\Tool\\\r\nReferRegistry=(Local)Software\\T\\,Path\r\n"
+    "ReferIniFile=S,K,(Win)t.ini\r\n"
+    "[Caution]\r\nUnInstallCheckEx=IDCheck:TOOL\r\nUnInstallCheck=\\PROG.EXE\r\n"
+    "[CopyFile]\r\nFile1=(Dch)(App)PROG.EX_,/S /W\r\nFile2=(App)\x83\x7C.txt|\x95\x5C.txt\r\n"
+    "File3=(Sys)x.dll|(From)\\sub\\x.dl_,/R\r\n"
+    "[MakeFolder]\r\nFolder1=(App)Data\r\n"
+    "[ShortCut]\r\nMake1=(App)PROG.EXE,/x\r\nName1=(Dsk)Tool,(App)\r\nMake2=(App)P.EXE\r\n"
+    "[Registry]\r\nKey1=(Local)Software\\T\\\r\nName1=Path\r\nValue1=(Str)(App)(Pdd)\r\n"
+    "Key2=Software\\T\r\nValue2=(Bin)1A2B\r\n"
+    "[IniFile]\r\nData1=Opt,Path,(App),(Win)t.ini\r\n"
+    "[Relate]\r\nName1=lxc\r\nFile1=open,(App)PROG.EXE,%1,,0\r\n"
+    "[ExecuteFile]\r\nFile=(App)PROG.EXE,,CreateProcess\r\n"
+    "[DeleteFile]\r\nFile1=C:\\A.EXE\r\nFile2=,/S\r\nFile3=c:\\a.exe,/S\r\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +108,7 @@ int main(int argc, char** argv) {
   write(dir / "fuzz_older_rect" / "seed.lxr", olderSeed(1));
   write(dir / "fuzz_older_polar" / "seed.lxp", olderSeed(2));
   write(dir / "fuzz_older_hpolar" / "seed.lxh", olderSeed(3));
+  write(dir / "fuzz_setup_script" / "SETUP.INI", kSetupScriptSeed);
   const std::string readme = "[Setup]\r\nTitle=Lobirex\r\n[Setup]\r\nTitle=Lobirex\r\n";
   write(dir / "fuzz_szdd" / "packed.ex_", setup::testing::szddEncode(readme));
   write(dir / "fuzz_szdd" / "literal.ex_", setup::testing::szddEncode(readme, true));

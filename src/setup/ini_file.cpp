@@ -106,6 +106,12 @@ Text IniDocument::readString(std::string_view section, std::string_view key,
   return value(section, key).value_or(Text(fallback));
 }
 
+IniReader IniDocument::reader() const {
+  return [this](std::string_view section, std::string_view key, std::string_view fallback) {
+    return readString(section, key, fallback);
+  };
+}
+
 std::vector<Text> IniDocument::keys(std::string_view section) const {
   std::vector<Text> out;
   const Section* s = findSection(section);
@@ -188,6 +194,12 @@ IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
 Text IniFiles::ReadIniString(std::string_view section, std::string_view key,
                              std::string_view fallback, const std::filesystem::path& file) {
   return load(file).document.readString(section, key, fallback);
+}
+
+IniReader IniFiles::reader(const std::filesystem::path& file) {
+  return [this, file](std::string_view section, std::string_view key, std::string_view fallback) {
+    return ReadIniString(section, key, fallback, file);
+  };
 }
 
 bool IniFiles::WriteIniString(std::string_view section, std::optional<std::string_view> key,

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "setup/script_values.h"
 #include "setup/setup_text.h"
 
 namespace lobirex::setup {
@@ -31,6 +32,8 @@ class IniDocument {
   // nullopt when the section or the key is missing; a key with nothing after "=" is "".
   std::optional<Text> value(std::string_view section, std::string_view key) const;
   Text readString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // This document as the reader that the script parsers take (it must outlive the reader).
+  IniReader reader() const;
 
   // The key names of a section in file order (empty when it is missing).
   std::vector<Text> keys(std::string_view section) const;
@@ -81,6 +84,9 @@ class IniFiles {
 
   // Each write reaches the disk before WriteIniString returns; there is nothing to flush.
   void flush() {}
+
+  // One file as the reader that the script parsers take.
+  IniReader reader(const std::filesystem::path& file);
 
  private:
   struct Stamp {

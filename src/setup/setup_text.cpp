@@ -112,18 +112,34 @@ Text GetField(std::string_view text, std::string_view delimiter, int n) {
 }
 
 Text ReplaceText(std::string_view text, std::string_view find, std::string_view replacement) {
-  Text out(text);
+  if (find.empty()) return Text(text);
+  const Text findUpper = MapString(find, kMapUpperCase);
+  const Text replacementUpper = MapString(replacement, kMapUpperCase);
   const bool replacementEndsInDelimiter =
       !replacement.empty() && isPathDelimiterAt(replacement, replacement.size() - 1);
-  int pos = PosText(find, out);
-  while (pos > 0) {
-    const auto left = static_cast<std::size_t>(pos - 1);
-    std::size_t rightStart = left + find.size();
+  // Where a walk over the replacement ends: past its end when its last byte is a lone
+  // lead byte, which then takes the following byte as its trail.
+  std::size_t replacementWalk = 0;
+  while (replacementWalk < replacement.size()) {
+    replacementWalk += IsLeadByte(static_cast<std::uint8_t>(replacement[replacementWalk])) ? 2 : 1;
+  }
+  Text out(text);
+  Text upper = MapString(text, kMapUpperCase);  // kept equal to MapString(out)
+  std::size_t i = 0;                            // a character start of `out`
+  while (i < upper.size()) {
+    if (upper.compare(i, findUpper.size(), findUpper) != 0) {
+      i += IsLeadByte(static_cast<std::uint8_t>(upper[i])) ? 2 : 1;
+      continue;
+    }
+    std::size_t rightStart = i + find.size();
     if (replacementEndsInDelimiter && rightStart < out.size() && out[rightStart] == '\\') {
       ++rightStart;
     }
-    out.replace(left, rightStart - left, replacement);
-    pos = PosText(find, out, static_cast<int>(left + replacement.size()) + 1);
+    out.replace(i, rightStart - i, replacement);
+    upper.replace(i, rightStart - i, replacementUpper);
+    // The search goes on after the inserted text, never inside it.
+    i += replacementWalk;
+    if (replacementWalk > replacement.size()) upper = MapString(out, kMapUpperCase);
   }
   return out;
 }

@@ -43,6 +43,24 @@ TEST(MapString, FullWidthSymbolsWithoutUtf8Twins) {
   EXPECT_EQ(MapString("\\~\"", kMapFullWidth), "\x81\x5F\x81\x60\xFA\x57");
 }
 
+// Every single-byte character against the codec's reading of its full-width form.
+TEST(MapString, FullWidthTableMatchesCodec) {
+  for (int b = 0x20; b <= 0x7E; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    const std::string full = text::utf8FromCp932(MapString(one, kMapFullWidth));
+    // U+3000 for the blank, else U+FF01 + (b - 0x21), as UTF-8 EF BC 81 ..
+    const char32_t expected = b == ' ' ? U'\u3000' : static_cast<char32_t>(0xFF01 + b - 0x21);
+    char32_t decoded = 0;
+    for (const char c : full) decoded = decoded << 6 | (static_cast<unsigned char>(c) & 0x3F);
+    EXPECT_EQ(decoded & 0xFFFF, expected) << b;
+  }
+  for (int b = 0xA1; b <= 0xDF; ++b) {
+    const std::string full = MapString(std::string(1, static_cast<char>(b)), kMapFullWidth);
+    ASSERT_EQ(full.size(), 2u) << b;
+    EXPECT_TRUE(text::isCp932LeadByte(static_cast<std::uint8_t>(full[0]))) << b;
+  }
+}
+
 TEST(MapString, LoneLeadByteAtEndKept) {
   EXPECT_EQ(MapString("a\x83", kMapUpperCase), "A\x83");
   EXPECT_EQ(MapString("a\x83", kMapFullWidth), sjis("ａ") + "\x83");

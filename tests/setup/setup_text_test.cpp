@@ -96,5 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A backslash that is the trail byte of 表 swallows nothing.
                       ReplaceCase{"(App)\\x", "(App)", "表", "表\\x"}));
 
+TEST(SetupText, ReplacementEndingInLoneLeadByteTakesNextByteAsTrail) {
+  // "(" becomes the trail of 83, so the second "(App)" no longer starts a character.
+  EXPECT_EQ(ReplaceText("(App)(App)", "(App)", "\x83"), "\x83(App)");
+  EXPECT_EQ(ReplaceText("(App)a(App)", "(App)", "\x83"),
+            "\x83"
+            "a\x83");
+}
+
 }  // namespace
 }  // namespace lobirex::setup
