@@ -153,7 +153,11 @@ PathMapper::PathMapper(const SetupRoot& root, const std::filesystem::path& sourc
   if (const auto inside = windowsPath(m_sourceHost)) {
     m_sourceWindows = AddBackslash(*inside, "B");
   } else {
+    // Outside the root the folder is the user's choice, links and all: mapped as it resolves.
     m_sourceOutside = true;
+    std::error_code ec;
+    const stdfs::path resolved = stdfs::weakly_canonical(m_sourceHost, ec);
+    if (!ec) m_sourceHost = resolved;
     while (m_sourceLetter < 'Z' && !m_root.driveFolder(m_sourceLetter).empty()) ++m_sourceLetter;
     m_sourceWindows = Text(1, m_sourceLetter) + ":\\";
   }
@@ -348,8 +352,11 @@ std::optional<Text> PathMapper::windowsPath(const std::filesystem::path& host) c
   }
   if (m_sourceOutside) {
     const Text drive = Text(1, m_sourceLetter) + ":\\";
-    if (path == m_sourceHost) return drive;
-    if (const auto rel = below(path, m_sourceHost)) return spell(drive, *rel);
+    std::error_code ec;
+    for (const stdfs::path& p : {path, stdfs::weakly_canonical(path, ec)}) {
+      if (p == m_sourceHost) return drive;
+      if (const auto rel = below(p, m_sourceHost)) return spell(drive, *rel);
+    }
   }
   return std::nullopt;
 }

@@ -360,7 +360,9 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
     break;
   }
   if (isNt()) {
-    if (!addPendingOperation(m_root, {GetShortPath(copy), GetShortPath(destination)})) {
+    // The destination may be missing by then: the replacement then just puts the copy there.
+    const MappedPath to = m_mapper.map(destination);
+    if (to.error != 0 || !addPendingOperation(m_root, {GetShortPath(copy), to.windows})) {
       showMoveFailure();
       return false;
     }

@@ -31,7 +31,8 @@ class WinFiles {
   // Stands for another program holding a file open: a non-zero code for a host path makes
   // every operation on that path fail with it (32 for a file in use).
   using FaultHook = std::function<int(const std::filesystem::path& host)>;
-  // Runs before a file is deleted (a control or library is unregistered first).
+  // Runs with the path given to DeleteFiles before anything is deleted, once the path names
+  // an existing file or holds a wildcard; it unregisters a control or library first.
   using BeforeDelete = std::function<void(const Text& path)>;
 
   // (Tmp) and (Win) are read from `folders` when used, so they may be set after this.

@@ -132,6 +132,13 @@ TEST_F(PathMapperTest, CurrentFolderAndReverseMapping) {
   EXPECT_EQ(PathMapper::canonicalFolder(sjis("c:\\ｿﾌﾄ\\")), sjis("C:\\ｿﾌﾄ\\"));
 }
 
+TEST_F(PathMapperTest, SetupFolderReachedThroughALinkIsTheFolderItPointsTo) {
+  stdfs::create_symlink(m_temp.path() / "media", m_temp.path() / "cdrom");
+  const PathMapper linked(*m_root, m_temp.path() / "cdrom");
+  EXPECT_EQ(linked.sourceFolder(), "D:\\");
+  EXPECT_TRUE(linked.map("SETUP.INI").exists);
+}
+
 TEST_F(PathMapperTest, SetupFolderInsideTheRootKeepsItsDrive) {
   const PathMapper inside(*m_root, c() / "WINDOWS");
   EXPECT_EQ(inside.sourceFolder(), "C:\\WINDOWS\\");

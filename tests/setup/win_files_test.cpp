@@ -308,10 +308,12 @@ TEST_F(WinFilesTest, PendingListIsCarriedOutAtTheNextStart) {
   EXPECT_TRUE(m_files.ReplaceLockedFile("LOCKED.DLL", "C:\\WINDOWS\\locked.dll"));
   EXPECT_TRUE(m_files.DeleteAtReboot("C:\\WINDOWS\\gone.dll"));
   EXPECT_TRUE(m_files.DeleteAtReboot("C:\\WINDOWS\\EmptyDir"));
+  EXPECT_TRUE(m_files.ReplaceLockedFile("LOCKED.DLL", "C:\\WINDOWS\\New.dll"));
   const std::vector<PendingOperation> expected = {
       {"C:\\WINDOWS\\QRTMP1.TMP", "C:\\WINDOWS\\locked.dll"},
       {"C:\\WINDOWS\\gone.dll", ""},
       {"C:\\WINDOWS\\EmptyDir", ""},
+      {"C:\\WINDOWS\\QRTMP2.TMP", "C:\\WINDOWS\\New.dll"},
   };
   EXPECT_EQ(readPendingOperations(*m_root), expected);
   EXPECT_FALSE(stdfs::exists(win() / "WININIT.INI"));
@@ -321,10 +323,11 @@ TEST_F(WinFilesTest, PendingListIsCarriedOutAtTheNextStart) {
   {
     const auto running = SetupLock::tryAcquire(*m_root);
     EXPECT_FALSE(startSetupOnRoot(*m_root, *m_mapper));
-    EXPECT_EQ(readPendingOperations(*m_root).size(), 3u);
+    EXPECT_EQ(readPendingOperations(*m_root).size(), 4u);
   }
   EXPECT_TRUE(startSetupOnRoot(*m_root, *m_mapper));
   EXPECT_EQ(readHost(win() / "locked.dll"), "new");
+  EXPECT_EQ(readHost(win() / "New.dll"), "new");
   EXPECT_FALSE(stdfs::exists(win() / "gone.dll"));
   EXPECT_FALSE(stdfs::exists(win() / "EmptyDir"));
   EXPECT_TRUE(readPendingOperations(*m_root).empty());
