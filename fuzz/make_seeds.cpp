@@ -112,5 +112,9 @@ int main(int argc, char** argv) {
   const std::string readme = "[Setup]\r\nTitle=Lobirex\r\n[Setup]\r\nTitle=Lobirex\r\n";
   write(dir / "fuzz_szdd" / "packed.ex_", setup::testing::szddEncode(readme));
   write(dir / "fuzz_szdd" / "literal.ex_", setup::testing::szddEncode(readme, true));
+  const char* const paths[] = {"C:\\..\\WINDOWS\\.\\readme.TXT. ", "\\\\srv\\share\\..\\x",
+                               "..\\sub\\*.*", "C:/hostlink/etc"};
+  int n = 0;
+  for (const char* p : paths) write(dir / "fuzz_setup_paths" / std::to_string(++n), p);
   return 0;
 }

@@ -228,8 +228,12 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     rest = skip < path.size() ? path.substr(skip + 1) : std::string_view();
   } else if (isSeparator(path[0])) {
     // The root of the current drive or share.
-    const std::size_t end =
-        m_current.starts_with("\\\\") ? m_current.find('\\', m_current.find('\\', 2) + 1) : 2;
+    // (A trail byte 5C in a server name is no separator.)
+    std::size_t end = 2;
+    if (m_current.starts_with("\\\\")) {
+      const int serverEnd = MBPos("\\", m_current, 3);
+      end = static_cast<std::size_t>(MBPos("\\", m_current, serverEnd + 1) - 1);
+    }
     return map(m_current.substr(0, end) + std::string(path), allowPattern);
   } else {
     return map(m_current + std::string(path), allowPattern);
@@ -298,7 +302,7 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     }
     const bool last = i + 1 == names.size();
     const auto found = folderThere ? findEntry(r.host, names[i], *utf8) : std::nullopt;
-    if (!r.windows.ends_with('\\')) r.windows += '\\';
+    if (!isPathDelimiterAt(r.windows, r.windows.size() - 1)) r.windows += '\\';
     if (found) {
       r.host /= found->host;
       r.windows += found->windows;
@@ -330,7 +334,7 @@ std::optional<Text> PathMapper::windowsPath(const std::filesystem::path& host) c
       bool ok = true;
       const Text name = text::cp932FromUtf8(part.string(), &ok);
       if (!ok) return std::nullopt;
-      if (!prefix.empty() && !prefix.ends_with('\\')) prefix += '\\';
+      if (!prefix.empty() && !isPathDelimiterAt(prefix, prefix.size() - 1)) prefix += '\\';
       prefix += name;
     }
     return prefix;

@@ -80,11 +80,18 @@ TEST_F(PathMapperTest, PathsMapInsideTheRootOrAreRefused) {
       EXPECT_EQ(m.host, m_temp.path() / c.host) << c.path;
     }
   }
-  // A trail byte 5C or 7C never splits a name.
+  // A trail byte 5C or 7C never splits a name, nor stands for a separator at its end.
   const MappedPath m = m_mapper->map("C:\\" + soft + "\\" + table + po);
   EXPECT_EQ(m.host, c() / "ソフト" / "表ポ");
   EXPECT_TRUE(m.parentExists);
   EXPECT_FALSE(m.exists);
+  const MappedPath so = m_mapper->map(sjis("C:\\ソ\\x"));
+  EXPECT_EQ(so.host, c() / "ソ" / "x");
+  EXPECT_EQ(so.windows, sjis("C:\\ソ\\x"));
+  EXPECT_EQ(m_mapper->windowsPath(c() / "ソ" / "x"), sjis("C:\\ソ\\x"));
+  stdfs::create_directories(m_root->uncFolder() / "ソ" / "表");
+  ASSERT_TRUE(m_mapper->setCurrentFolder(sjis("\\\\ソ\\表\\")));
+  EXPECT_EQ(m_mapper->map("\\x").host, m_root->uncFolder() / "ソ" / "表" / "x");
 }
 
 TEST_F(PathMapperTest, PatternsStandOnlyInTheLastName) {
