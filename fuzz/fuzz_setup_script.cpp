@@ -7,51 +7,43 @@
 #include <string_view>
 
 #include "setup/ini_file.h"
+#include "setup/install_sections.h"
 #include "setup/map_string.h"
 #include "setup/presentation.h"
 #include "setup/script_values.h"
+#include "setup/test_support.h"
 #include "setup/unsetup_entry.h"
 
 namespace {
 
 using namespace lobirex::setup;
 
-FolderValues sampleFolders() {
-  FolderValues f;
+// Values that hold macro names too, so expansion runs again over its own output.
+FolderValues fuzzFolders() {
+  FolderValues f = test::sampleFolders();
   f.App = "C:\\(App)\\";
-  f.Prg = "C:\\Program Files\\";
-  f.Win = "C:\\WINDOWS\\";
-  f.Sys = "C:\\WINDOWS\\SYSTEM\\";
-  f.Sta = "\\";
   f.Dsk = "(Sta)\\";
   return f;
 }
 
 void parseAll(const IniDocument& script) {
-  const FolderValues folders = sampleFolders();
+  const FolderValues folders = fuzzFolders();
   const IniReader read = script.reader();
   const PresentationValues shown = readPresentation(read);
   parseReferRegistry(shown.ReferRegistry);
   parseReferIniFile(shown.ReferIniFile, folders);
   parsePreviousInstallCheck(shown.UnInstallCheckEx);
   shortCutOffer(shown.ShortCutNames);
-  for (const Text& v : readNumberedList(read, "CopyFile", "File")) {
-    const CopyFileEntry e = parseCopyFile(v, folders, "A:\\");
-    hasCopyFlag(e.Flags, "/S");
-  }
-  for (const Text& v : readNumberedList(read, "MakeFolder", "Folder")) parseMakeFolder(v, folders);
-  const auto makes = readNumberedList(read, "ShortCut", "Make");
-  for (std::size_t i = 0; i < makes.size(); ++i) {
-    parseShortCut(makes[i], read("ShortCut", "Name" + std::to_string(i + 1), "Default"), folders);
-  }
-  const auto keys = readNumberedList(read, "Registry", "Key");
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    parseRegistryKey(keys[i]);
-    parseRegistryValue(read("Registry", "Value" + std::to_string(i + 1), ""), folders);
-  }
-  for (const Text& v : readNumberedList(read, "IniFile", "Data")) parseIniFileEntry(v, folders);
+  for (const CopyFileEntry& e : readCopyFiles(read, folders, "A:\\")) hasCopyFlag(e.Flags, "/S");
+  readMakeFolders(read, folders);
+  readShortCuts(read, folders);
+  readRegistryEntries(read, folders);
+  readIniFileEntries(read, folders);
   for (const RelatePair& p : readRelatePairs(read)) parseRelate(p.Name, p.File, folders);
-  for (const Text& v : readNumberedList(read, "DeleteRegistry", "Key")) parseRegistryKey(v);
+  for (const Text& v : readDeleteRegistryKeys(read)) parseRegistryKey(v);
+  readAddDeleteFiles(read, folders);
+  readSupportValues(read);
+  readUninstallEntryNames(read, shown.TitleUnSetup);
   parseExecuteFile(read("ExecuteFile", "File", ""), folders);
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "setup/map_string.h"
+
 namespace lobirex::setup {
 
 Text ExpandFolderMacros(std::string_view text, const FolderValues& folders) {
@@ -17,8 +19,13 @@ Text ExpandFolderMacros(std::string_view text, const FolderValues& folders) {
       {"(C_Myd)", &folders.C_Myd},
   }};
   Text out(text);
+  // The upper-case text is mapped again only after a replacement: most values hold one
+  // macro or none.
+  Text upper = MapString(out, kMapUpperCase);
   for (const auto& [name, value] : macros) {
-    if (PosText(name, out) > 0) out = ReplaceText(out, name, *value);
+    if (MBPos(MapString(name, kMapUpperCase), upper) == 0) continue;
+    out = ReplaceText(out, name, *value);
+    upper = MapString(out, kMapUpperCase);
   }
   return out;
 }

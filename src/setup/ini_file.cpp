@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <utility>
 
@@ -28,9 +30,10 @@ std::string nameKey(std::string_view name) {
 std::optional<std::string_view> headerName(std::string_view line) {
   line = trimBlanks(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
-  const auto close = line.find(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return line.substr(1, close - 1);
+  // "]" is the trail byte of ゾ (83 5D): the search steps over double-byte characters.
+  const int close = MBPos("]", line);
+  if (close == 0) return std::nullopt;
+  return line.substr(1, static_cast<std::size_t>(close) - 2);
 }
 
 std::string_view valueOf(std::string_view line) {
@@ -168,14 +171,15 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
 }
 
 IniFiles::Stamp IniFiles::stampOf(const std::filesystem::path& file) {
+  // One stat call: it runs before every read from the cache.
   Stamp stamp;
-  std::error_code ec;
-  const auto status = std::filesystem::status(file, ec);
-  if (ec || !std::filesystem::is_regular_file(status)) return stamp;
-  stamp.size = std::filesystem::file_size(file, ec);
-  if (ec) return stamp;
-  stamp.time = std::filesystem::last_write_time(file, ec);
-  stamp.exists = !ec;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  stamp.exists = true;
+  stamp.size = static_cast<std::uintmax_t>(st.st_size);
+  stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
   return stamp;
 }
 

@@ -92,7 +92,9 @@ class IniFiles {
   struct Stamp {
     bool exists = false;
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time;
+    std::int64_t seconds = 0;  // modification time
+    std::int64_t nanoseconds = 0;
+    std::uint64_t inode = 0;  // an atomic replacement is a new file
     bool operator==(const Stamp&) const = default;
   };
   struct Cached {

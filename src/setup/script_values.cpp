@@ -80,6 +80,10 @@ std::vector<Text> readNumberedList(const IniReader& read, std::string_view secti
   return out;
 }
 
+Text setupRelativeFile(std::string_view sourceFolder, std::string_view value) {
+  return Text(sourceFolder) + RemoveBackslash(value, "T");
+}
+
 CopyFileEntry parseCopyFile(std::string_view value, const FolderValues& folders,
                             std::string_view sourceFolder) {
   CopyFileEntry entry;
@@ -95,7 +99,7 @@ CopyFileEntry parseCopyFile(std::string_view value, const FolderValues& folders,
   const Text dest = bar > 0 ? StrLeft(filePart, bar - 1) : filePart;
   const Text after = bar > 0 ? StrFrom(filePart, bar + 1) : Text();
   if (bar > 0 && startsWith(after, "(From)")) {
-    entry.Source = Text(sourceFolder) + RemoveBackslash(after.substr(6), "T");
+    entry.Source = setupRelativeFile(sourceFolder, after.substr(6));
     entry.Destination = dest;
   } else {
     entry.Source = Text(sourceFolder) + ExtractFileName(dest);

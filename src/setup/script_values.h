@@ -23,6 +23,10 @@ using IniReader =
 std::vector<Text> readNumberedList(const IniReader& read, std::string_view section,
                                    std::string_view prefix);
 
+// A file named relative to the setup folder ([EULA] File, [Readme] File, InstallChecker):
+// the folder (ending in a backslash) + the value with one leading backslash removed.
+Text setupRelativeFile(std::string_view sourceFolder, std::string_view value);
+
 // [CopyFile] File<n>: "[(Dch)]<file part>[,<flags>]", the file part "<dest>", "<dest>"
 // ending in "_", "<dest>|<new name>" or "<dest>|(From)<path>".
 struct CopyFileEntry {

@@ -27,7 +27,9 @@ int MBPos(std::string_view sub, std::string_view text, int from) {
   std::size_t i = 0;
   const auto start = static_cast<std::size_t>(from - 1);
   while (i < text.size()) {
-    if (i >= start && text.compare(i, sub.size(), sub) == 0) return static_cast<int>(i + 1);
+    if (i >= start && text[i] == sub.front() && text.compare(i, sub.size(), sub) == 0) {
+      return static_cast<int>(i + 1);
+    }
     i += IsLeadByte(static_cast<std::uint8_t>(text[i])) ? 2 : 1;
   }
   return 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/unsetup_entry.h"
 
+#include <utility>
+
 #include "setup/map_string.h"
 
 namespace lobirex::setup {
@@ -120,14 +122,16 @@ std::optional<Text> UnsetupLogText::lastDuplicate() const {
 void UnsetupLogText::replaceLastDuplicate(std::string_view line) {
   if (m_lastDuplicate == kNone) return;
   const std::size_t index = m_lastDuplicate;
-  m_lines[index] = Text(line);
+  const Text old = std::exchange(m_lines[index], Text(line));
   if (line.find(kCrLf) != std::string_view::npos) {
     const Text all = text();
     *this = UnsetupLogText(all);
     return;
   }
-  // The line may now hold a section's header or stop holding it, and a numbered line may
-  // change its key: forget what the index knew from this line, so it is found again.
+  // The line may now hold a section's header or stop holding it, or stop being the
+  // numbered line it was: forget what the index knew from this line, so it is found again.
+  const std::string oldKey = firstFieldKey(valueOfLine(old));
+  const std::string newKey = firstFieldKey(valueOfLine(line));
   for (auto& [name, s] : m_sections) {
     const bool holdsHeader = PosText("[" + name + "]", line) > 0;
     if (s.header == index || (holdsHeader && (s.header == kNone || s.header > index))) {
@@ -136,7 +140,12 @@ void UnsetupLogText::replaceLastDuplicate(std::string_view line) {
     }
     if (s.header == kNone || s.header > index) continue;
     for (auto& [prefix, run] : s.runs) {
-      if (index <= s.header + run.count) run = Run{};
+      if (index > s.header + run.count) continue;
+      // Still the same numbered line with the same first field (a shared file's "/S"
+      // added): the run holds.
+      const std::size_t number = index - s.header;
+      if (newKey == oldKey && PosText(numberedKey(prefix, number), line) > 0) continue;
+      run = Run{};
     }
   }
 }

@@ -3,21 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {
 
-FolderValues sampleFolders() {
-  FolderValues f;
-  f.App = "C:\\Prog\\";
-  f.Win = "C:\\WINDOWS\\";
-  f.Sys = "C:\\WINDOWS\\SYSTEM\\";
-  f.Sta = "C:\\Menu\\Programs\\";
-  f.Dsk = "\\";  // a failed lookup
-  f.C_Dsk = "D:\\All\\";
-  return f;
-}
+using test::sampleFolders;
 
 TEST(FolderMacros, ExpandsInFixedOrderIgnoringCase) {
   const FolderValues f = sampleFolders();
@@ -27,7 +18,8 @@ TEST(FolderMacros, ExpandsInFixedOrderIgnoringCase) {
   } cases[] = {
       {"(sys)x.dll", "C:\\WINDOWS\\SYSTEM\\x.dll"},
       {"(App)\\bin\\(WIN)a.ini", "C:\\Prog\\bin\\C:\\WINDOWS\\a.ini"},
-      {"(Dsk)Tool", "\\Tool"},
+      {"(Dsk)Tool", "C:\\Desk\\Tool"},
+      {"(Sen)Tool", "\\Tool"},
       {"(C_Dsk)Tool", "D:\\All\\Tool"},
       {"(Set)x", "x"},
       {"no macro", "no macro"},

@@ -6,29 +6,30 @@
 
 #include "platform/fs/files.h"
 #include "platform/fs/temp_folder.h"
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {
 
 using fs::testing::TempFolder;
+using test::sjis;
 
 TEST(IniDocument, ReadsFirstMatchIgnoringCase) {
-  const IniDocument ini(
-      "; comment\r\n"
-      "top=before any section\r\n"
-      "[Extend]\r\n"
-      "  SetupString  =  \" セットアップ \"  \r\n"
-      "Empty=\r\n"
-      "Quote1=\"a\r\n"
-      "Quote2='b'\r\n"
-      "Mixed=\"c'\r\n"
-      "Eq=a=b\r\n"
-      "eq=second\r\n"
-      "[EXTEND]\r\n"
-      "Later=in the duplicate section\n"
-      "[Title]\n"
-      "Setup=Quorra\n");
+  const IniDocument ini(std::string("; comment\r\n"
+                                    "top=before any section\r\n"
+                                    "[Extend]\r\n"
+                                    "  SetupString  =  \" セットアップ \"  \r\n"
+                                    "Empty=\r\n"
+                                    "Quote1=\"a\r\n"
+                                    "Quote2='b'\r\n"
+                                    "Mixed=\"c'\r\n"
+                                    "Eq=a=b\r\n"
+                                    "eq=second\r\n"
+                                    "[EXTEND]\r\n"
+                                    "Later=in the duplicate section\n"
+                                    "[Title]\n"
+                                    "Setup=Quorra\n") +
+                        sjis("[ゾ] trailing text\r\nKey=ゾ\r\n"));
   const struct {
     const char* section;
     const char* key;
@@ -46,6 +47,7 @@ TEST(IniDocument, ReadsFirstMatchIgnoringCase) {
       {"Title", "setup", "Quorra"},
       {"", "top", "<default>"},
   };
+  EXPECT_EQ(ini.readString(sjis("ゾ"), "key", ""), sjis("ゾ"));
   for (const auto& c : cases) {
     EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), c.expected)
         << c.section << "/" << c.key;

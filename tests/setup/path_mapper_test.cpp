@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/root_fixture.h"
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 #include "setup/win_error.h"
 
 namespace lobirex::setup {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/ini_file.h"
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {

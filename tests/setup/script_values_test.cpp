@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/ini_file.h"
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {
@@ -12,13 +12,7 @@ namespace {
 using test::sjis;
 
 FolderValues folders() {
-  FolderValues f;
-  f.App = "C:\\Prog\\";
-  f.Sys = "C:\\WIN\\SYSTEM\\";
-  f.Sta = "C:\\Menu\\Programs\\";
-  f.Dsk = "C:\\Desk\\";
-  f.Sup = "C:\\Up\\";
-  return f;
+  return test::sampleFolders();
 }
 
 constexpr const char* kSource = "A:\\";
@@ -34,7 +28,7 @@ TEST(ScriptValues, CopyFileForms) {
   } cases[] = {
       {"(App)PROG.EXE", false, "", "A:\\PROG.EXE", "C:\\Prog\\PROG.EXE", false},
       {"(App)PROG.EX_", false, "", "A:\\PROG.EX_", "C:\\Prog\\AUTO.EXT", true},
-      {"(Sys)OCXLIB.OCX,/S /R", false, "/S /R", "A:\\OCXLIB.OCX", "C:\\WIN\\SYSTEM\\OCXLIB.OCX",
+      {"(Sys)OCXLIB.OCX,/S /R", false, "/S /R", "A:\\OCXLIB.OCX", "C:\\WINDOWS\\SYSTEM\\OCXLIB.OCX",
        false},
       {"(Dch)(App)a.txt|b.txt,/W,ignored", true, "/W", "A:\\a.txt", "C:\\Prog\\b.txt", false},
       {"(App)a.txt|\\b.txt", false, "", "A:\\a.txt", "C:\\Prog\\b.txt", false},
@@ -57,6 +51,8 @@ TEST(ScriptValues, CopyFileForms) {
   EXPECT_TRUE(hasCopyFlag("/SX", "/S"));
   EXPECT_FALSE(hasCopyFlag("/W", "/S"));
   EXPECT_EQ(parseMakeFolder("(App)Data", folders()), "C:\\Prog\\Data\\");
+  EXPECT_EQ(setupRelativeFile(kSource, "\\doc\\EULA.TXT"), "A:\\doc\\EULA.TXT");
+  EXPECT_EQ(setupRelativeFile(kSource, "EULA.TXT"), "A:\\EULA.TXT");
 }
 
 TEST(ScriptValues, RegistryKeys) {
@@ -138,9 +134,10 @@ TEST(ScriptValues, ShortCuts) {
        "C:\\Desk\\Tool", "C:\\Prog\\"},
       {"(App)P.EXE", "Tool", ShortCutBox::Always, "C:\\Prog\\P.EXE", "", "C:\\Menu\\Programs\\Tool",
        ""},
-      {"(App)P.EXE", "(C_Dsk)Tool", ShortCutBox::Desktop, "C:\\Prog\\P.EXE", "", "Tool", ""},
+      {"(App)P.EXE", "(C_Dsk)Tool", ShortCutBox::Desktop, "C:\\Prog\\P.EXE", "", "D:\\All\\Tool",
+       ""},
       {"(App)P.EXE", "(sup)T", ShortCutBox::StartUp, "C:\\Prog\\P.EXE", "", "C:\\Up\\T", ""},
-      {"(App)P.EXE", "(Sen)T", ShortCutBox::SendTo, "C:\\Prog\\P.EXE", "", "T", ""},
+      {"(App)P.EXE", "(Sen)T", ShortCutBox::SendTo, "C:\\Prog\\P.EXE", "", "\\T", ""},
       {"(App)P.EXE", "(Smn)T", ShortCutBox::Always, "C:\\Prog\\P.EXE", "", "T", ""},
   };
   for (const auto& c : cases) {

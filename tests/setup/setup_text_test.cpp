@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {

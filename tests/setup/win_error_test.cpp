@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 
 namespace lobirex::setup {
 namespace {

@@ -8,7 +8,7 @@
 #include "setup/boot_operations.h"
 #include "setup/root_fixture.h"
 #include "setup/setup_lock.h"
-#include "setup/sjis.h"
+#include "setup/test_support.h"
 #include "setup/szdd_encoder.h"
 #include "setup/win_error.h"
 
