@@ -269,12 +269,26 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
   if (const int code = fault(host)) return code;
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return win32FromErrno(errno);
-  if (S_ISDIR(st.st_mode)) {
-    std::error_code ec;
-    stdfs::remove_all(host, ec);  // links inside go as links; what they point to stays
-    return ec ? win32FromErrno(ec.value()) : 0;
+  if (!S_ISDIR(st.st_mode)) return ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  // A folder goes with its contents; a link inside goes as a link, and a file in use stays
+  // (with its folders) while the rest goes.
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(host.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(d);
+  } else {
+    return win32FromErrno(errno);
   }
-  return ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  int first = 0;
+  for (const std::string& name : names) {
+    const int code = deleteEntry(folder, host / name);
+    if (first == 0) first = code;
+  }
+  if (first != 0) return first;
+  return ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
 }
 
 int WinFiles::DeleteFiles(std::string_view path) {

@@ -8,8 +8,8 @@
 #include "setup/boot_operations.h"
 #include "setup/root_fixture.h"
 #include "setup/setup_lock.h"
-#include "setup/test_support.h"
 #include "setup/szdd_encoder.h"
+#include "setup/test_support.h"
 #include "setup/win_error.h"
 
 namespace lobirex::setup {
@@ -151,6 +151,13 @@ TEST_F(WinFilesTest, DeleteFilesReportsTheFileInUse) {
   EXPECT_EQ(m_files.DeleteFiles("C:\\WINDOWS\\*.dll"), kErrorSharingViolation);
   EXPECT_TRUE(stdfs::exists(win() / "busy.dll"));
   EXPECT_FALSE(stdfs::exists(win() / "free.dll"));
+  writeHost(c() / "App" / "sub" / "busy.dll", "x");
+  writeHost(c() / "App" / "sub" / "free.txt", "x");
+  writeHost(c() / "App" / "other.txt", "x");
+  EXPECT_EQ(m_files.RemoveFolder("C:\\App", "*.*|"), kErrorDirNotEmpty);
+  EXPECT_TRUE(stdfs::exists(c() / "App" / "sub" / "busy.dll"));
+  EXPECT_FALSE(stdfs::exists(c() / "App" / "sub" / "free.txt"));
+  EXPECT_FALSE(stdfs::exists(c() / "App" / "other.txt"));
 }
 
 TEST_F(WinFilesTest, RemoveFolderByPatterns) {
