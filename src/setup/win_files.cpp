@@ -138,7 +138,11 @@ bool matchesWildcard(std::string_view name, std::string_view pattern) {
 
 WinFiles::WinFiles(const SetupRoot& root, PathMapper& mapper, const FolderValues& folders,
                    ui::MessageService& messages)
-    : m_root(root), m_mapper(mapper), m_folders(folders), m_messages(messages) {}
+    : m_root(root),
+      m_mapper(mapper),
+      m_folders(folders),
+      m_messages(messages),
+      m_ini(mapper, folders) {}
 
 int WinFiles::fault(const std::filesystem::path& host) const {
   return m_faultHook ? m_faultHook(host) : 0;
@@ -385,10 +389,8 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
   const Text shortDestination = GetShortPath(destination);
   const Text shortCopy = GetShortPath(copy);
   if (shortDestination.empty() || shortCopy.empty()) return false;
-  const MappedPath ini = m_mapper.map(m_folders.Win + "WININIT.INI");
-  return ini.error == 0 && !ini.readOnly &&
-         m_ini.WriteIniString("Rename", std::string_view(shortDestination),
-                              std::string_view(shortCopy), ini.host);
+  return m_ini.WriteIniString("Rename", std::string_view(shortDestination),
+                              std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
 }
 
 bool WinFiles::DeleteAtReboot(std::string_view path) {

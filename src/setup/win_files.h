@@ -12,10 +12,10 @@
 
 #include "platform/ui/message_service.h"
 #include "setup/folder_macros.h"
-#include "setup/ini_file.h"
 #include "setup/path_mapper.h"
 #include "setup/setup_root.h"
 #include "setup/setup_text.h"
+#include "setup/win_ini.h"
 
 namespace lobirex::setup {
 
@@ -70,7 +70,7 @@ class WinFiles {
   PathMapper& m_mapper;
   const FolderValues& m_folders;
   ui::MessageService& m_messages;
-  IniFiles m_ini;
+  WinIniFiles m_ini;
   FaultHook m_faultHook;
   BeforeDelete m_beforeDelete;
 };

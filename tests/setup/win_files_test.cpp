@@ -371,6 +371,21 @@ TEST_F(WinFilesTest, NoPathReachesBesideTheRoot) {
   EXPECT_EQ(readHost(m_temp.path() / "media" / "SETUP.INI"), "[Title]\r\n");
 }
 
+TEST_F(WinFilesTest, IniFilesByWindowsPath) {
+  WinIniFiles ini(*m_mapper, m_folders);
+  EXPECT_TRUE(ini.WriteIniString("Pkg", std::string_view("Folder"), std::string_view("C:\\P\\"),
+                                 "QORRA98.INI"));
+  EXPECT_EQ(readHost(win() / "QORRA98.INI"), "[Pkg]\r\nFolder=C:\\P\\\r\n");
+  EXPECT_EQ(ini.ReadIniString("pkg", "folder", "-", "c:\\windows\\qorra98.ini"), "C:\\P\\");
+  EXPECT_EQ(ini.ReadIniString("Title", "X", "-", "SETUP.INI"), "-");  // not the setup folder's
+  EXPECT_EQ(ini.ReadIniString("Title", "X", "-", "D:\\SETUP.INI"), "-");
+  EXPECT_FALSE(
+      ini.WriteIniString("Title", std::string_view("X"), std::string_view("1"), "D:\\SETUP.INI"));
+  EXPECT_FALSE(ini.WriteIniString("A", std::string_view("B"), std::string_view("1"), "C:\\a|b"));
+  EXPECT_EQ(ini.ReadIniString("A", "B", "-", "C:\\a|b"), "-");
+  EXPECT_EQ(readHost(m_temp.path() / "media" / "SETUP.INI"), "[Title]\r\n");
+}
+
 TEST_F(WinFilesTest, OneProgramAtATime) {
   auto first = SetupLock::tryAcquire(*m_root);
   ASSERT_TRUE(first);
