@@ -37,7 +37,7 @@ constexpr SpecialFolder kSpecialFolders[] = {
     {37, "System", "C:\\WINDOWS\\system32\\"},
     {38, "ProgramFiles", "C:\\Program Files\\"},
     {46, "CommonDocuments", "C:\\Documents and Settings\\All Users\\Documents\\"},
-    {-1, "Temp", "%u\\Local Settings\\Temp\\"},
+    {SetupRoot::kTempFolder, "Temp", "%u\\Local Settings\\Temp\\"},
 };
 
 std::string ownLine(const std::string& key, const std::string& value) {

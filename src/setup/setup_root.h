@@ -55,6 +55,9 @@ class SetupRoot {
   std::filesystem::path driveFolder(char letter) const;
   // The Windows path of a special folder in CP932, or "" when there is none.
   Text specialFolder(int csidl) const;
+  // The user's temporary folder, as the system's temporary-path call gives it.
+  Text tempFolder() const { return specialFolder(kTempFolder); }
+  static constexpr int kTempFolder = -1;
 
  private:
   std::filesystem::path m_folder;

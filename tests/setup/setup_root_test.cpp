@@ -28,6 +28,7 @@ TEST_F(SetupRootTest, NewMachineHasItsFoldersAndDescription) {
   EXPECT_EQ(m_root->specialFolder(36), "C:\\WINDOWS\\");
   EXPECT_EQ(m_root->specialFolder(38), "C:\\Program Files\\");
   EXPECT_EQ(m_root->specialFolder(1), "");
+  EXPECT_EQ(m_root->tempFolder(), "C:\\Documents and Settings\\user\\Local Settings\\Temp\\");
 
   // Opening again reads the description back, changes included.
   std::string ini = readHost(root / "setup-root.ini");
