@@ -26,6 +26,10 @@ bool isSeparator(char c) {
   return c == '\\' || c == '/';
 }
 
+bool isAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 bool isLead(char c) {
   return text::isCp932LeadByte(static_cast<std::uint8_t>(c));
 }
@@ -44,7 +48,7 @@ bool validCharacters(std::string_view s) {
       continue;
     }
     if (c < 0x20 || c == 0x7F || std::strchr("<>\"|", c) != nullptr) return false;
-    if (c == ':' && !(i == 1 && std::isalpha(static_cast<unsigned char>(s[0])))) return false;
+    if (c == ':' && !(i == 1 && isAsciiLetter(s[0]))) return false;
   }
   return true;
 }

@@ -79,13 +79,16 @@ bool parseInt(const std::string& s, int& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// A drive's folder must stay inside the root.
+// A drive's folder must stay inside the root, apart from the machine's own folders.
 bool confinedRelative(const stdfs::path& p) {
   if (p.empty() || p.is_absolute()) return false;
-  for (const auto& part : p.lexically_normal()) {
+  const stdfs::path normal = p.lexically_normal();
+  for (const auto& part : normal) {
     if (part == "..") return false;
   }
-  return true;
+  const std::string first = normal.begin()->string();
+  return first != "." && first != "state" && first != "registry" && first != "unc" &&
+         first != SetupRoot::kIniName;
 }
 
 std::string readConfig(const std::string& bytes, RootConfig& c) {

@@ -44,6 +44,7 @@ TEST_F(SetupRootTest, NewMachineHasItsFoldersAndDescription) {
 
 TEST_F(SetupRootTest, DescriptionsThatEscapeOrDoNotParseAreRefused) {
   for (const char* bad : {"[Drives]\nC=../outside\n", "[Drives]\nC=/etc\n", "[Drives]\nCD=x\n",
+                          "[Drives]\nC=state\n", "[Drives]\nC=./\n", "[Drives]\nC=a/../unc\n",
                           "[Windows]\nPlatform=Win95\n", "[Windows]\nMajor=five\n"}) {
     writeHost(m_temp.path() / "bad" / "setup-root.ini", bad);
     const auto opened = SetupRoot::open(m_temp.path() / "bad");
