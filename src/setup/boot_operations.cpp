@@ -89,7 +89,7 @@ int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {
   if (root.config().version.platform == "NT") return failed;
   const Text win = AddBackslash(root.specialFolder(36), "B");
   const MappedPath ini = mapper.map(win + "WININIT.INI");
-  if (ini.error != 0 || !ini.exists || ini.isFolder) return failed;
+  if (ini.error != 0 || !ini.exists || ini.isFolder || ini.isLink) return failed;
   const fs::FileBytes file = fs::readFile(ini.host);
   if (file.error != 0) return failed + 1;
   bool inRename = false;

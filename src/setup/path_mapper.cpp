@@ -322,6 +322,7 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
       r.parentExists = folderThere;
       r.exists = found.has_value();
       r.isFolder = found && S_ISDIR(found->st.st_mode);
+      r.isLink = found && S_ISLNK(found->st.st_mode);
     }
     folderThere = found.has_value();
   }

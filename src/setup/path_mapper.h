@@ -24,6 +24,7 @@ struct MappedPath {
   bool exists = false;         // the entry (or a pattern's folder) is there (a link counts)
   bool parentExists = false;   // the folder holding it is there
   bool isFolder = false;       // it exists and is a folder (not a link to one)
+  bool isLink = false;         // it exists and is a symbolic link (never read through)
   bool readOnly = false;       // inside the setup folder seen from outside the root
   bool isDriveRoot = false;    // "C:\" or "\\server\share\" (for a pattern: its folder)
 };

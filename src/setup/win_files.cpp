@@ -403,7 +403,7 @@ bool WinFiles::DeleteAtReboot(std::string_view path) {
     return true;
   }
   const MappedPath ini = m_mapper.map(m_folders.Win + "WININIT.INI");
-  if (ini.error != 0 || ini.readOnly) return false;
+  if (ini.error != 0 || ini.readOnly || ini.isLink) return false;
   std::string bytes;
   if (ini.exists) {
     const fs::FileBytes file = fs::readFile(ini.host);

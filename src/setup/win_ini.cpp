@@ -8,7 +8,9 @@ std::optional<std::filesystem::path> WinIniFiles::hostFile(std::string_view file
   const bool bare = MBPos("\\", file) == 0 && MBPos("/", file) == 0 && MBPos(":", file) == 0;
   const MappedPath m =
       m_mapper.map(bare ? AddBackslash(m_folders.Win, "B") + Text(file) : Text(file));
-  if (m.error != 0 || m.isFolder || (writing && m.readOnly)) return std::nullopt;
+  // A link is never read through; writing would replace it with a file of its own, but
+  // only after reading what it points to, so it is refused both ways.
+  if (m.error != 0 || m.isFolder || m.isLink || (writing && m.readOnly)) return std::nullopt;
   return m.host;
 }
 

@@ -384,6 +384,16 @@ TEST_F(WinFilesTest, IniFilesByWindowsPath) {
   EXPECT_FALSE(ini.WriteIniString("A", std::string_view("B"), std::string_view("1"), "C:\\a|b"));
   EXPECT_EQ(ini.ReadIniString("A", "B", "-", "C:\\a|b"), "-");
   EXPECT_EQ(readHost(m_temp.path() / "media" / "SETUP.INI"), "[Title]\r\n");
+
+  // A link to a file beside the root is neither read nor written through.
+  writeHost(m_temp.path() / "outside" / "secret.ini", "[A]\r\nB=secret\r\n");
+  stdfs::create_symlink(m_temp.path() / "outside" / "secret.ini", win() / "LINK.INI");
+  EXPECT_EQ(ini.ReadIniString("A", "B", "-", "LINK.INI"), "-");
+  EXPECT_FALSE(ini.WriteIniString("A", std::string_view("B"), std::string_view("x"), "LINK.INI"));
+  stdfs::create_symlink(m_temp.path() / "outside" / "secret.ini", win() / "WININIT.INI");
+  setPlatform("notNT");
+  EXPECT_FALSE(m_files.DeleteAtReboot("C:\\WINDOWS\\QORRA98.INI"));
+  EXPECT_EQ(readHost(m_temp.path() / "outside" / "secret.ini"), "[A]\r\nB=secret\r\n");
 }
 
 TEST_F(WinFilesTest, OneProgramAtATime) {
