@@ -13,7 +13,7 @@ mkdir -p "$work"
 "$build/fuzz/fuzz_make_seeds" "$work/seeds"
 status=0
 for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar \
-    fuzz_setup_script; do
+    fuzz_setup_script fuzz_szdd fuzz_setup_paths; do
   corpus="$work/corpus/$target"
   mkdir -p "$corpus" "$work/artifacts/$target"
   echo "== $target: ${seconds}s"
