@@ -73,13 +73,13 @@ std::int16_t ToPlusMinus180(BufferPair w, core::AnalysisResults& r) {
 
   // A trace holding both 0 and 360 now has two points at zero: the second one goes.
   std::int32_t zeros = 0;
-  std::int32_t secondZero = 0;
+  std::int32_t secondZero = -1;  // none
   for (std::int32_t j = first; j <= n; ++j) {
     if (std::fabs(angle[j]) < 0.0001f && ++zeros == 2) secondZero = j;
   }
-  if (zeros != 2) secondZero = 0;
+  if (zeros != 2) secondZero = -1;
 
-  const std::int32_t count = n - first + 1 - (secondZero != 0 ? 1 : 0);
+  const std::int32_t count = n - first + 1 - (secondZero >= 0 ? 1 : 0);
   if (count > kMaxPlusMinus180Points || count >= static_cast<std::int32_t>(w.angle.size())) {
     return 1;
   }
