@@ -66,7 +66,8 @@ inline void appendTrace(core::TraceTable& t, const Trace& tr) {
 }
 
 // A generated beam without equal levels: a main lobe at `centre` with side lobes, a little
-// ripple and a slight tilt that keeps mirror-image levels apart, sampled from `from` to `to`
+// ripple, a pointed tip and a slight tilt that keep neighbouring and mirror-image levels
+// apart, sampled from `from` to `to`
 // in `step` degrees. The level depends on the direction only, so 0 and 360 read alike.
 inline Trace generatedBeam(double from, double to, double step, double centre) {
   Trace t;
@@ -79,7 +80,7 @@ inline Trace generatedBeam(double from, double to, double step, double centre) {
     const double u = x * 0.09;
     const double sinc = std::abs(u) < 1e-9 ? 1.0 : std::sin(u) / u;
     const double level = 20.0 * std::log10(std::abs(sinc) + 1e-3) +
-                         0.3 * std::sin(x * 0.1234) + 0.01 * x / 180.0;
+                         0.3 * std::sin(x * 0.1234) + 0.01 * x / 180.0 - 0.2 * std::abs(x);
     t.add(static_cast<float>(a), static_cast<float>(level));
   }
   return t;
