@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 
 #include "axes/form_test.h"
+#include "data/analysis_report.h"
+#include "platform/ui/qt/qt_message_service.h"
 #include "trace_fixture.h"
 
 namespace lobirex::data {
@@ -135,6 +138,41 @@ TEST_F(AnalysisDialogsTest, ReimCancelOrCloseConvertsNothing) {
   shows.push([](QDialog& f) { QTest::keyClick(&f, Qt::Key_Return); });  // Enter is OK
   EXPECT_TRUE(ConvertTrace(c, Conversion::ReImToLogMag, {}));
   EXPECT_NEAR(traces.PoolAngle[1], 53.1301f, 1e-4);
+}
+
+// Renders the five forms and two reports as their boxes show them, for a look at the layout
+// (LOBIREX_SHOTS names the folder).
+TEST_F(AnalysisDialogsTest, RenderFormsAndReports) {
+  if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  auto shootAndCancel = [&](QDialog& d) {
+    shoot(d, d.objectName());
+    d.reject();
+  };
+  core::AnalysisSettings s;
+  for (int i = 0; i < 5; ++i) shows.push(shootAndCancel);
+  dialogs.editAnalysisSettings(s);
+  dialogs.choosePair(PairDialog::Tilt, 3, 1, 2);
+  dialogs.choosePair(PairDialog::Xpd, 3, 1, 2);
+  dialogs.askSmoothingCount(1);
+  dialogs.confirmReimLogmag(1);
+
+  core::TraceTable traces;
+  testing::appendTrace(traces, testing::Trace{{-40, -30, -20, -10, 0, 10, 20, 30, 40},
+                                              {-15, -12, -25, -6, 0, -5, -30, -18, -22}});
+  testing::appendTrace(traces, testing::Trace{{-20, -10, 0, 10, 20}, {-30, -25, -28, -20, -35}});
+  core::WorkBuffers work;
+  core::AnalysisResults results;
+  s.AnaOutRange1 = core::kTrue;
+  const auto pattern = patternAnalysis(traces, 1, s, work, results);
+  const auto xpd = xpdAnalysis(traces, 1, 2, work, results);
+  for (const auto& [report, name] : {std::pair{pattern, "pattern_report"}, std::pair{xpd, "xpd_report"}}) {
+    ASSERT_TRUE(report);
+    QMessageBox box;
+    ui::setUpMessageBox(box, {report->text, report->title, ui::MsgIcon::None, ui::MsgButtons::Ok});
+    box.show();
+    shoot(box, name);
+    box.close();
+  }
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ PairNumberForm::PairNumberForm(const Layout& l, core::DialogFlags& flags,
   setWindowTitle(qs(l.caption));
   dropCloseBox(this);
   // The outer size includes the caption bar and the frame of the window.
-  setFixedSize(px(l.width) - 6, px(l.height) - 30);
+  setFixedSize(px(l.width) - 6, px(l.height) - 20);
 
   m_n1 = named(new QComboBox(this), "cmbDatan1");
   m_n2 = named(new QComboBox(this), "cmbDatan2");
