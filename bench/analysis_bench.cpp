@@ -38,8 +38,8 @@ void BM_PatternReport(benchmark::State& state) {
   core::TraceTable traces;
   appendBeam(traces, 10.0, 0.0);
   core::AnalysisSettings settings;
-  settings.AnaOutSideLobe2 = settings.AnaOutRange1 = settings.AnaOutRange2 =
-      settings.AnaOutRange3 = settings.AnaOutRange4 = core::kTrue;
+  settings.AnaOutSideLobe2 = settings.AnaOutRange1 = settings.AnaOutRange2 = settings.AnaOutRange3 =
+      settings.AnaOutRange4 = core::kTrue;
   core::WorkBuffers work;
   core::AnalysisResults results;
   for (auto _ : state) {

@@ -183,10 +183,10 @@ bool ConvertTrace(DataCommandContext& c, Conversion kind, const GridSelection& g
       break;
   }
   if (!converted) {
-    const std::string text = kind == Conversion::PlusMinus180 ? "±180度データに変換できませんでした。"
-                             : kind == Conversion::ReImToLogMag
-                                 ? "Logmag,Phaseデータに変換できませんでした。"
-                                 : dataNo + "を変換できませんでした。";
+    const std::string text =
+        kind == Conversion::PlusMinus180 ? "±180度データに変換できませんでした。"
+        : kind == Conversion::ReImToLogMag ? "Logmag,Phaseデータに変換できませんでした。"
+                                           : dataNo + "を変換できませんでした。";
     c.messages.show(box(text, kDataErrorTitle, ui::MsgIcon::None, ui::MsgButtons::Ok));
     c.flags.DataDialogChanged = changedBefore;
     return false;

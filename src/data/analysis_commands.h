@@ -36,8 +36,8 @@ class AnalysisDialogs {
 
 // The data window's grid as the commands see it.
 struct GridSelection {
-  int row = 1;             // current row: row k shows trace k
-  bool multiple = false;   // several rows selected
+  int row = 1;              // current row: row k shows trace k
+  bool multiple = false;    // several rows selected
   int first = 1, last = 1;  // SelStartRow, SelEndRow
 };
 

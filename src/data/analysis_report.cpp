@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
-std::string num(float v) { return core::FormatDecimals(v, 2); }
+std::string num(float v) {
+  return core::FormatDecimals(v, 2);
+}
 
 // One report, line by line.
 class Lines {
@@ -26,7 +28,9 @@ class Lines {
 };
 
 // Digit `place` (1, 10, 100, ...) of a missing-item code is 0: the item was found.
-bool found(std::int32_t code, std::int32_t place) { return (code / place) % 10 == 0; }
+bool found(std::int32_t code, std::int32_t place) {
+  return (code / place) % 10 == 0;
+}
 bool anyFound(std::int32_t code, std::int32_t lowPlace) {
   return found(code, lowPlace) || found(code, lowPlace * 10);
 }
@@ -36,9 +40,9 @@ struct BeamBlock {
   const char* width;
   const char* start;
   const char* end;
-  float core::AnalysisResults::* copyStart;
-  float core::AnalysisResults::* copyEnd;
-  float core::AnalysisResults::* copyWidth;
+  float core::AnalysisResults::*copyStart;
+  float core::AnalysisResults::*copyEnd;
+  float core::AnalysisResults::*copyWidth;
 };
 
 struct RangeSettings {
@@ -47,22 +51,20 @@ struct RangeSettings {
 };
 
 std::array<RangeSettings, 4> ranges(const core::AnalysisSettings& s) {
-  return {{{s.AnaOutRange1, s.AnaNormRange1, s.AnaPlusMinusRange1, s.AnaRange1Start,
-            s.AnaRange1End},
-           {s.AnaOutRange2, s.AnaNormRange2, s.AnaPlusMinusRange2, s.AnaRange2Start,
-            s.AnaRange2End},
-           {s.AnaOutRange3, s.AnaNormRange3, s.AnaPlusMinusRange3, s.AnaRange3Start,
-            s.AnaRange3End},
-           {s.AnaOutRange4, s.AnaNormRange4, s.AnaPlusMinusRange4, s.AnaRange4Start,
-            s.AnaRange4End}}};
+  return {
+      {{s.AnaOutRange1, s.AnaNormRange1, s.AnaPlusMinusRange1, s.AnaRange1Start, s.AnaRange1End},
+       {s.AnaOutRange2, s.AnaNormRange2, s.AnaPlusMinusRange2, s.AnaRange2Start, s.AnaRange2End},
+       {s.AnaOutRange3, s.AnaNormRange3, s.AnaPlusMinusRange3, s.AnaRange3Start, s.AnaRange3End},
+       {s.AnaOutRange4, s.AnaNormRange4, s.AnaPlusMinusRange4, s.AnaRange4Start, s.AnaRange4End}}};
 }
 
-bool on(std::int16_t flag) { return flag == core::kTrue; }
+bool on(std::int16_t flag) {
+  return flag == core::kTrue;
+}
 
 // Copies trace k into the pair and brings it to the ±180 form; false when that is not
 // possible or the trace is empty.
-bool measurable(const core::TraceTable& traces, int k, BufferPair pair,
-                core::AnalysisResults& r) {
+bool measurable(const core::TraceTable& traces, int k, BufferPair pair, core::AnalysisResults& r) {
   copyTraceToPair(traces, k, pair);
   return pair.count > 0 && ToPlusMinus180(pair, r) == 0;
 }
@@ -108,10 +110,9 @@ Report buildPatternReport(int k, const TraceView& t, const core::AnalysisSetting
     out.add("");
   };
   using R = core::AnalysisResults;
-  beamBlock(c,
-            {"3dBﾋﾞｰﾑ幅：", "3dB幅開始角：", "3dB幅終了角：", &R::Bw3Start, &R::Bw3End,
-             &R::Bw3Width},
-            s.AnaOut3dB);
+  beamBlock(
+      c, {"3dBﾋﾞｰﾑ幅：", "3dB幅開始角：", "3dB幅終了角：", &R::Bw3Start, &R::Bw3End, &R::Bw3Width},
+      s.AnaOut3dB);
 
   auto lobeBlock = [&](std::int32_t minusPlace, float& minusAngle, float minusLevel,
                        float& plusAngle, float plusLevel, const char* minusLevelLabel,
@@ -137,13 +138,13 @@ Report buildPatternReport(int k, const TraceView& t, const core::AnalysisSetting
             r.SideLobe2PlusLevel, "第2ｻｲﾄﾞﾛｰﾌﾞﾚﾍﾞﾙ(-側)：", "第2ｻｲﾄﾞﾛｰﾌﾞ方向(-側)：",
             "第2ｻｲﾄﾞﾛｰﾌﾞﾚﾍﾞﾙ(+側)：", "第2ｻｲﾄﾞﾛｰﾌﾞ方向(+側)：", s.AnaOutSideLobe2);
 
-  beamBlock(AnalyseBeam(t, 1.0f, r),
-            {"1dBﾋﾞｰﾑ幅：", "1dB幅開始角：", "1dB幅終了角：", &R::Bw1Start, &R::Bw1End,
-             &R::Bw1Width},
-            s.AnaOut1dB);
+  beamBlock(
+      AnalyseBeam(t, 1.0f, r),
+      {"1dBﾋﾞｰﾑ幅：", "1dB幅開始角：", "1dB幅終了角：", &R::Bw1Start, &R::Bw1End, &R::Bw1Width},
+      s.AnaOut1dB);
   beamBlock(AnalyseBeam(t, 10.0f, r),
-            {"10dBﾋﾞｰﾑ幅：", "10dB幅開始角：", "10dB幅終了角：", &R::Bw10Start,
-             &R::Bw10End, &R::Bw10Width},
+            {"10dBﾋﾞｰﾑ幅：", "10dB幅開始角：", "10dB幅終了角：", &R::Bw10Start, &R::Bw10End,
+             &R::Bw10Width},
             s.AnaOut10dB);
 
   raise(r.MinAngle);

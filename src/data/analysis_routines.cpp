@@ -6,8 +6,12 @@
 
 namespace lobirex::data {
 
-BufferPair firstPair(core::WorkBuffers& w) { return {w.WorkAngle, w.WorkAmp, w.WorkCount}; }
-BufferPair secondPair(core::WorkBuffers& w) { return {w.WorkAngle2, w.WorkAmp2, w.WorkCount2}; }
+BufferPair firstPair(core::WorkBuffers& w) {
+  return {w.WorkAngle, w.WorkAmp, w.WorkCount};
+}
+BufferPair secondPair(core::WorkBuffers& w) {
+  return {w.WorkAngle2, w.WorkAmp2, w.WorkCount2};
+}
 TraceView firstView(const core::WorkBuffers& w) {
   return {w.WorkAngle.data(), w.WorkAmp.data(), w.WorkCount};
 }
@@ -188,8 +192,8 @@ std::int32_t AnalyseBeam(const TraceView& t, float d, core::AnalysisResults& r) 
   }
 
   // Side lobes, only beside a found edge; the search starts next to the peak.
-  auto lobes = [&](bool edgeFound, std::int32_t step, float& angle1, float& level1,
-                   float& angle2, float& level2, std::int32_t miss1, std::int32_t miss2) {
+  auto lobes = [&](bool edgeFound, std::int32_t step, float& angle1, float& level1, float& angle2,
+                   float& level2, std::int32_t miss1, std::int32_t miss2) {
     const std::int32_t first = edgeFound ? nextLobe(v, p + step, step) : 0;
     if (first != 0) {
       angle1 = v.A(first);
@@ -238,8 +242,7 @@ void LevelAtAngle(const TraceView& t, float x, core::AnalysisResults& r) {
   r.LevelAtAngleValue = v.Y(n);
 }
 
-bool RangeMaxLevel(const TraceView& t, float peak, float x1, float x2,
-                   core::AnalysisResults& r) {
+bool RangeMaxLevel(const TraceView& t, float peak, float x1, float x2, core::AnalysisResults& r) {
   const Ascending v(t);
   const Bound lo = lowerEnd(v, x1, kBeyondTraceLevel);
   const Bound hi = upperEnd(v, x2, kBeyondTraceLevel);

@@ -61,8 +61,7 @@ void LevelAtAngle(const TraceView& t, float x, core::AnalysisResults& r);
 
 // Highest level in [x1, x2] (the interpolated levels at the bounds included) minus peak,
 // and its angle. False, with nothing written, when the range does not overlap the trace.
-bool RangeMaxLevel(const TraceView& t, float peak, float x1, float x2,
-                   core::AnalysisResults& r);
+bool RangeMaxLevel(const TraceView& t, float peak, float x1, float x2, core::AnalysisResults& r);
 
 // peak minus the highest level of the trace in [x1, x2]. False, with nothing written,
 // when the range does not overlap the trace.

@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::array<const char*, 4> kStartFields = {"txtSlb1s", "txtSlb2s", "txtSlb3s",
                                                      "txtSlb4s"};
-constexpr std::array<const char*, 4> kEndFields = {"txtSlb1e", "txtSlb2e", "txtSlb3e",
-                                                   "txtSlb4e"};
+constexpr std::array<const char*, 4> kEndFields = {"txtSlb1e", "txtSlb2e", "txtSlb3e", "txtSlb4e"};
 
 struct RangeRef {
   std::int16_t &out, &norm, &plusMinus;
@@ -21,26 +20,33 @@ struct RangeRef {
 };
 
 std::array<RangeRef, 4> rangeRefs(core::AnalysisSettings& s) {
-  return {{{s.AnaOutRange1, s.AnaNormRange1, s.AnaPlusMinusRange1, s.AnaRange1Start,
-            s.AnaRange1End},
-           {s.AnaOutRange2, s.AnaNormRange2, s.AnaPlusMinusRange2, s.AnaRange2Start,
-            s.AnaRange2End},
-           {s.AnaOutRange3, s.AnaNormRange3, s.AnaPlusMinusRange3, s.AnaRange3Start,
-            s.AnaRange3End},
-           {s.AnaOutRange4, s.AnaNormRange4, s.AnaPlusMinusRange4, s.AnaRange4Start,
-            s.AnaRange4End}}};
+  return {
+      {{s.AnaOutRange1, s.AnaNormRange1, s.AnaPlusMinusRange1, s.AnaRange1Start, s.AnaRange1End},
+       {s.AnaOutRange2, s.AnaNormRange2, s.AnaPlusMinusRange2, s.AnaRange2Start, s.AnaRange2End},
+       {s.AnaOutRange3, s.AnaNormRange3, s.AnaPlusMinusRange3, s.AnaRange3Start, s.AnaRange3End},
+       {s.AnaOutRange4, s.AnaNormRange4, s.AnaPlusMinusRange4, s.AnaRange4Start, s.AnaRange4End}}};
 }
 
-bool isOn(std::int16_t flag) { return flag == core::kTrue; }
-std::int16_t flagOf(bool on) { return on ? core::kTrue : core::kFalse; }
+bool isOn(std::int16_t flag) {
+  return flag == core::kTrue;
+}
+std::int16_t flagOf(bool on) {
+  return on ? core::kTrue : core::kFalse;
+}
 
 // An angle above 180 is the same direction 360 lower (600 stays above 180).
-float wrapped(float a) { return a > 180.0f ? a - 360.0f : a; }
+float wrapped(float a) {
+  return a > 180.0f ? a - 360.0f : a;
+}
 
 }  // namespace
 
-const char* anaSetStartField(int range) { return kStartFields.at(range - 1); }
-const char* anaSetEndField(int range) { return kEndFields.at(range - 1); }
+const char* anaSetStartField(int range) {
+  return kStartFields.at(range - 1);
+}
+const char* anaSetEndField(int range) {
+  return kEndFields.at(range - 1);
+}
 
 AnaSetValues AnaSetValues::shown(const core::AnalysisSettings& settings) {
   core::AnalysisSettings s = settings;

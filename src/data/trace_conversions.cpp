@@ -24,7 +24,9 @@ bool convertAmplitudes(BufferPair w, F f) {
   return true;
 }
 
-float power10(double exponent) { return static_cast<float>(std::pow(10.0, exponent)); }
+float power10(double exponent) {
+  return static_cast<float>(std::pow(10.0, exponent));
+}
 
 }  // namespace
 
@@ -163,7 +165,8 @@ bool XpdAxialRatio(BufferPair w) {
     float r = power10(std::fabs(static_cast<double>(x)) / 20.0);
     if (!std::isfinite(r)) return r;
     if (r < 1.0000001f) r = 1.0000001f;
-    const auto q = static_cast<float>((static_cast<double>(r) + 1.0) / (static_cast<double>(r) - 1.0));
+    const auto q =
+        static_cast<float>((static_cast<double>(r) + 1.0) / (static_cast<double>(r) - 1.0));
     return static_cast<float>(20.0 * core::Log10Floor(q));
   });
 }
@@ -181,7 +184,8 @@ bool VswrToRl(BufferPair w) {
   return convertAmplitudes(w, [](float s) {
     // Below 1 the quotient turns positive again (+6 dB at -3): no VSWR lies there.
     if (s <= 1.0f) return -200.0f;
-    const auto q = static_cast<float>((static_cast<double>(s) - 1.0) / (static_cast<double>(s) + 1.0));
+    const auto q =
+        static_cast<float>((static_cast<double>(s) - 1.0) / (static_cast<double>(s) + 1.0));
     return static_cast<float>(20.0 * core::Log10Floor(q));
   });
 }

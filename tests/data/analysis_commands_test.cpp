@@ -151,7 +151,8 @@ TEST_F(Commands, CancelAndRefusalsChangeNothing) {
   dialogs.reimOk = false;
   EXPECT_FALSE(ConvertTrace(c, Conversion::ReImToLogMag, {.row = 1}));
   ASSERT_EQ(msgs.shown().size(), 3u);
-  EXPECT_EQ(msgs.shown()[1].text, "0-360度データです。\r\nあらかじめ、±180度データに変換してください。");
+  EXPECT_EQ(msgs.shown()[1].text,
+            "0-360度データです。\r\nあらかじめ、±180度データに変換してください。");
   EXPECT_EQ(msgs.shown()[1].title, "左右変換");
   EXPECT_EQ(msgs.shown()[2].text, "既に、±180度データです。");
   EXPECT_EQ(msgs.shown()[2].title, "0-360度データ確認");
@@ -200,7 +201,8 @@ TEST_F(Commands, PlusMinus180ResizesTheTraceInPlace) {
   Trace full;
   for (int i = 0; i < 36001; ++i) full.add(static_cast<float>(i * 0.01), 0.0f);
   full.a[36001] = 180.0f;
-  for (int i = 18002; i <= 36000; ++i) full.a[i] = static_cast<float>(180.2 + (i - 18002) * 0.00998);
+  for (int i = 18002; i <= 36000; ++i)
+    full.a[i] = static_cast<float>(180.2 + (i - 18002) * 0.00998);
   appendTrace(traces, full);
   msgs.clear();
   EXPECT_FALSE(ConvertTrace(c, Conversion::PlusMinus180, {.row = 3}));

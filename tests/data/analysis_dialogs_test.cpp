@@ -128,7 +128,8 @@ TEST_F(AnalysisDialogsTest, ReimCancelOrCloseConvertsNothing) {
   shows.push([&](QDialog& f) {
     EXPECT_EQ(find<QLabel>(f, "lblMessage1")->text(),
               QString::fromUtf8(
-                  " データNo.1 をReal、Imaginary形式からLogmag(dB)、Phase(deg)形式に変換していいですか？"));
+                  " データNo.1 "
+                  "をReal、Imaginary形式からLogmag(dB)、Phase(deg)形式に変換していいですか？"));
     click(f, "cmdCancel");
   });
   shows.push([](QDialog&) {});  // left open: closed by its close box
@@ -165,7 +166,8 @@ TEST_F(AnalysisDialogsTest, RenderFormsAndReports) {
   s.AnaOutRange1 = core::kTrue;
   const auto pattern = patternAnalysis(traces, 1, s, work, results);
   const auto xpd = xpdAnalysis(traces, 1, 2, work, results);
-  for (const auto& [report, name] : {std::pair{pattern, "pattern_report"}, std::pair{xpd, "xpd_report"}}) {
+  for (const auto& [report, name] :
+       {std::pair{pattern, "pattern_report"}, std::pair{xpd, "xpd_report"}}) {
     ASSERT_TRUE(report);
     QMessageBox box;
     ui::setUpMessageBox(box, {report->text, report->title, ui::MsgIcon::None, ui::MsgButtons::Ok});

@@ -124,8 +124,7 @@ TEST(PatternReport, BlocksFollowTheSettingsAndWhatWasFound) {
   };
   const Case cases[] = {
       {"all off: an empty text", kLobedBeam, none, ""},
-      {"one edge: the width is twice the half found",
-       noStartEdge,
+      {"one edge: the width is twice the half found", noStartEdge,
        [&](core::AnalysisSettings& s) {
          none(s);
          s.AnaOut3dB = s.AnaOutSideLobe1 = s.AnaOutSideLobe2 = core::kTrue;
@@ -133,8 +132,7 @@ TEST(PatternReport, BlocksFollowTheSettingsAndWhatWasFound) {
        crlf({"3dBﾋﾞｰﾑ幅：10.00", "3dB幅終了角：15.00", "", "第1ｻｲﾄﾞﾛｰﾌﾞﾚﾍﾞﾙ(+側)：-3.00",
              "第1ｻｲﾄﾞﾛｰﾌﾞ方向(+側)：30.00", "", "第2ｻｲﾄﾞﾛｰﾌﾞﾚﾍﾞﾙ(+側)：-4.00",
              "第2ｻｲﾄﾞﾛｰﾌﾞ方向(+側)：50.00", ""})},
-      {"absolute level; a range missing the trace is left out",
-       kLobedBeam,
+      {"absolute level; a range missing the trace is left out", kLobedBeam,
        [&](core::AnalysisSettings& s) {
          none(s);
          s.AnaOutRange1 = s.AnaOutRange2 = core::kTrue;
@@ -144,8 +142,7 @@ TEST(PatternReport, BlocksFollowTheSettingsAndWhatWasFound) {
          s.AnaPlusMinusRange2 = core::kFalse;
        },
        crlf({"最大レベル：-0.60 at 1.20", " （範囲1）：1.20 ～ 40.00", " "})},
-      {"only the mirror meets the trace",
-       Trace{{-40, -20, 0}, {-9, -3, 0}},
+      {"only the mirror meets the trace", Trace{{-40, -20, 0}, {-9, -3, 0}},
        [&](core::AnalysisSettings& s) {
          none(s);
          s.AnaOutRange1 = core::kTrue;
@@ -193,19 +190,32 @@ TEST(BeamTilt, WorkedExample) {
   const auto report = a.tilt(1, 2);
   ASSERT_TRUE(report);
   EXPECT_EQ(report->title, "データNo.1とデータNo.2 のビームチルト解析結果");
-  EXPECT_EQ(report->text, crlf({"データNo.1ピーク方向(deg) ： 0.00",
-                                "データNo.2ピーク方向(deg) ： -10.00", " ",
-                                "データNo.1に対するデータNo.2のチルト角(deg) ： -10.00", " ",
-                                "データNo.1ピーク角度に対するデータNo.2の利得低下量 ： -3.00",
-                                " "}));
+  EXPECT_EQ(report->text,
+            crlf({"データNo.1ピーク方向(deg) ： 0.00", "データNo.2ピーク方向(deg) ： -10.00", " ",
+                  "データNo.1に対するデータNo.2のチルト角(deg) ： -10.00", " ",
+                  "データNo.1ピーク角度に対するデータNo.2の利得低下量 ： -3.00", " "}));
 }
 
-const std::string kXpdExample =
-    crlf({"－－－主偏波ピークに対するXPD解析結果－－－", "　", " 全角度範囲内XPD＝20.00", "　",
-          "3dBビーム幅内XPD＝20.00", "　", "1dBビーム幅内XPD＝25.33", "　",
-          "ピーク±0.2度以内XPD＝27.84", "　", "ピーク方向XPD＝28.00", "　",
-          "－－－各角度毎のXPD解析結果－－－", "　", "3dBビーム幅内XPD＝17.00", "　",
-          "1dBビーム幅内XPD＝24.33", "　", "ピーク±0.2度以内XPD＝27.78", "　"});
+const std::string kXpdExample = crlf({"－－－主偏波ピークに対するXPD解析結果－－－",
+                                      "　",
+                                      " 全角度範囲内XPD＝20.00",
+                                      "　",
+                                      "3dBビーム幅内XPD＝20.00",
+                                      "　",
+                                      "1dBビーム幅内XPD＝25.33",
+                                      "　",
+                                      "ピーク±0.2度以内XPD＝27.84",
+                                      "　",
+                                      "ピーク方向XPD＝28.00",
+                                      "　",
+                                      "－－－各角度毎のXPD解析結果－－－",
+                                      "　",
+                                      "3dBビーム幅内XPD＝17.00",
+                                      "　",
+                                      "1dBビーム幅内XPD＝24.33",
+                                      "　",
+                                      "ピーク±0.2度以内XPD＝27.78",
+                                      "　"});
 
 TEST(Xpd, WorkedExampleInEitherOrder) {
   Analyses a{kCo, kCross};

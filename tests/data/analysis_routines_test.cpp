@@ -31,12 +31,12 @@ TEST(AnalyseBeam, WorkedExampleWithoutSideLobes) {
   EXPECT_FLOAT_EQ(r.BeamStart, -5.0f);
   EXPECT_FLOAT_EQ(r.BeamEnd, 7.5f);
   EXPECT_FLOAT_EQ(r.BeamWidth, 12.5f);
-  for (float a : {r.SideLobe1MinusAngle, r.SideLobe1PlusAngle, r.SideLobe2MinusAngle,
-                  r.SideLobe2PlusAngle}) {
+  for (float a :
+       {r.SideLobe1MinusAngle, r.SideLobe1PlusAngle, r.SideLobe2MinusAngle, r.SideLobe2PlusAngle}) {
     EXPECT_EQ(a, 0.0f);
   }
-  for (float l : {r.SideLobe1MinusLevel, r.SideLobe1PlusLevel, r.SideLobe2MinusLevel,
-                  r.SideLobe2PlusLevel}) {
+  for (float l :
+       {r.SideLobe1MinusLevel, r.SideLobe1PlusLevel, r.SideLobe2MinusLevel, r.SideLobe2PlusLevel}) {
     EXPECT_EQ(l, -1e8f);
   }
   EXPECT_EQ(r.MinLevel, -20.0f);
@@ -83,17 +83,60 @@ TEST(AnalyseBeam, CasesAtTheEdgesOfTheRules) {
   // A start or end of 99 is the value left from before the call.
   const Case cases[] = {
       {"equal maxima: the first is the peak, the second a lobe",
-       {{-10, 0, 10, 20, 30}, {-9, 0, -2, 0, -9}}, 3, 110100, 0, -3.333333f, 23.333334f,
-       26.666667f, 0, 20, 0},
+       {{-10, 0, 10, 20, 30}, {-9, 0, -2, 0, -9}},
+       3,
+       110100,
+       0,
+       -3.333333f,
+       23.333334f,
+       26.666667f,
+       0,
+       20,
+       0},
       {"no edge before the peak doubles the other half",
-       {{0, 10, 20, 30}, {-1, 0, -6, -7}}, 3, 111101, 10, 99, 15, 10, 0, 0, 0},
+       {{0, 10, 20, 30}, {-1, 0, -6, -7}},
+       3,
+       111101,
+       10,
+       99,
+       15,
+       10,
+       0,
+       0,
+       0},
       {"a level exactly d below does not end the beam",
-       {{-20, -10, 0, 10, 20}, {-9, -3, 0, -3, -9}}, 3, 111100, 0, -10, 10, 20, 0, 0, 0},
+       {{-20, -10, 0, 10, 20}, {-9, -3, 0, -3, -9}},
+       3,
+       111100,
+       0,
+       -10,
+       10,
+       20,
+       0,
+       0,
+       0},
       {"a plateau beside a lobe: the point above its inner neighbour",
-       {{0, 10, 20, 30, 40, 50, 60}, {0, -20, -10, -10, -30, -5, -40}}, 3, 10101, 0, 99, 1.5f,
-       3, 0, 20, 50},
+       {{0, 10, 20, 30, 40, 50, 60}, {0, -20, -10, -10, -30, -5, -40}},
+       3,
+       10101,
+       0,
+       99,
+       1.5f,
+       3,
+       0,
+       20,
+       50},
       {"levels at or below -1000 still have a peak",
-       {{0, 10, 20}, {-3000, -2000, -2500}}, 3, 111100, 10, 9.97f, 10.06f, 0.09f, 0, 0, 0},
+       {{0, 10, 20}, {-3000, -2000, -2500}},
+       3,
+       111100,
+       10,
+       9.97f,
+       10.06f,
+       0.09f,
+       0,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     core::AnalysisResults r;
@@ -143,11 +186,11 @@ TEST(RangeMaxLevel, InterpolatedBoundsAndPointsBetween) {
   const struct {
     float x1, x2, value, angle;
   } cases[] = {
-      {1.2f, 40, -0.6f, 1.2f},     // the interpolated bound wins
+      {1.2f, 40, -0.6f, 1.2f},      // the interpolated bound wins
       {-40, -1.2f, -0.72f, -1.2f},  // the mirror: the upper bound wins
-      {-35, -25, -12, -30},        // a point between the bounds
-      {-100, 100, 0, 0},           // bounds beyond the ends never win
-      {5, 5, -2.5f, 5},            // one angle between two points
+      {-35, -25, -12, -30},         // a point between the bounds
+      {-100, 100, 0, 0},            // bounds beyond the ends never win
+      {5, 5, -2.5f, 5},             // one angle between two points
   };
   for (const Trace& t : {kLobedBeam, kLobedBeam.reversed()}) {
     for (const auto& c : cases) {
@@ -187,8 +230,8 @@ TEST(RangeXpd, PeakAgainstTheHighestLevelInTheRange) {
   const Trace cross{{-20, -10, 0, 10, 20}, {-30, -25, -28, -20, -35}};
   const struct {
     float x1, x2, xpd;
-  } cases[] = {{-1000, 1000, 20},        {-10, 10, 20},        {-3.333333f, 3.333333f, 25.333334f},
-               {-0.2f, 0.2f, 27.84f},    {0, 0, 28},           {5, 5, 24}};
+  } cases[] = {{-1000, 1000, 20},     {-10, 10, 20}, {-3.333333f, 3.333333f, 25.333334f},
+               {-0.2f, 0.2f, 27.84f}, {0, 0, 28},    {5, 5, 24}};
   for (const Trace& t : {cross, cross.reversed()}) {
     for (const auto& c : cases) {
       core::AnalysisResults r;
@@ -204,12 +247,10 @@ TEST(AngleXpd, WorstDifferenceAngleByAngle) {
   const struct {
     float x1, x2, xpd;
   } cases[] = {
-      {-10, 10, 17},
-      {-3.333333f, 3.333333f, 24.333334f},
-      {-0.2f, 0.2f, 27.78f},
-      {2, 8, 19.2f},      // no cross-polar point inside: only the two bounds
-      {-30, -20, 18},     // from the first angle: the end points' own levels
-      {-1000, 1000, 17},  // clipped to where both have data
+      {-10, 10, 17},         {-3.333333f, 3.333333f, 24.333334f},
+      {-0.2f, 0.2f, 27.78f}, {2, 8, 19.2f},  // no cross-polar point inside: only the two bounds
+      {-30, -20, 18},                        // from the first angle: the end points' own levels
+      {-1000, 1000, 17},                     // clipped to where both have data
   };
   for (const Trace* c1 : {&co}) {
     for (const Trace& x : {cross, cross.reversed()}) {

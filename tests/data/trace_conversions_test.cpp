@@ -168,8 +168,9 @@ TEST(ReImToLogMag, PhaseAndMagnitude) {
   const struct {
     float re, im, phase, level;
   } cases[] = {
-      {0, 0, 0, -200},          {3, 4, 53.1301f, 13.9794f}, {0, 1, 89.99999f, 0},
-      {1, 1, 44.999996f, 3.0103f}, {-1, 0, -179.99998f, 0},
+      {0, 0, 0, -200},         {3, 4, 53.1301f, 13.9794f},
+      {0, 1, 89.99999f, 0},    {1, 1, 44.999996f, 3.0103f},
+      {-1, 0, -179.99998f, 0},
   };
   for (const auto& c : cases) {
     Loaded l(Trace{{c.re}, {c.im}});

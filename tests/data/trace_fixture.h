@@ -79,8 +79,8 @@ inline Trace generatedBeam(double from, double to, double step, double centre) {
     while (x <= -180.0) x += 360.0;
     const double u = x * 0.09;
     const double sinc = std::abs(u) < 1e-9 ? 1.0 : std::sin(u) / u;
-    const double level = 20.0 * std::log10(std::abs(sinc) + 1e-3) +
-                         0.3 * std::sin(x * 0.1234) + 0.01 * x / 180.0 - 0.2 * std::abs(x);
+    const double level = 20.0 * std::log10(std::abs(sinc) + 1e-3) + 0.3 * std::sin(x * 0.1234) +
+                         0.01 * x / 180.0 - 0.2 * std::abs(x);
     t.add(static_cast<float>(a), static_cast<float>(level));
   }
   return t;

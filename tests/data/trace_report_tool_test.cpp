@@ -71,10 +71,10 @@ TEST_F(TraceReportTool, ConversionsPrintThePoints) {
     int exit;
     std::string out;
   } cases[] = {
-      {"convert pm180 " + turn, 0,
-       "-180 ,  3\n-90 ,  4\n 0 ,  5\n 90 ,  2\n 180 ,  3\n"},
+      {"convert pm180 " + turn, 0, "-180 ,  3\n-90 ,  4\n 0 ,  5\n 90 ,  2\n 180 ,  3\n"},
       {"convert lr " + turn, 1, ""},
-      {"convert vswr2rl " + turn, 0, " 0 , -200\n 90 , -9.542425\n 180 , -6.0206\n 270 , -4.436975\n 360 , -3.521825\n"},
+      {"convert vswr2rl " + turn, 0,
+       " 0 , -200\n 90 , -9.542425\n 180 , -6.0206\n 270 , -4.436975\n 360 , -3.521825\n"},
       {"convert smooth 0 " + turn, 2, ""},
       {"convert smooth " + turn, 2, ""},
       {"convert rot " + turn, 2, ""},

@@ -39,10 +39,14 @@ QCheckBox* checkBox(QWidget* parent, const char* name, std::string_view caption)
 }
 
 // Forms without a close box.
-void dropCloseBox(QWidget* w) { w->setWindowFlag(Qt::WindowCloseButtonHint, false); }
+void dropCloseBox(QWidget* w) {
+  w->setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
 
 // Places given in 1/1440 inch, at 96 dots per inch.
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+  return twips / 15;
+}
 
 }  // namespace
 
@@ -66,9 +70,9 @@ constexpr RangeNames kRangeNames[] = {
 };
 
 constexpr std::pair<const char*, const char*> kFlagNames[] = {
-    {"chkGpk", "ピークレベル"},      {"chk1st", "第1サイドローブレベル"},
+    {"chkGpk", "ピークレベル"},          {"chk1st", "第1サイドローブレベル"},
     {"chk2nd", "第2サイドローブレベル"}, {"chk1dB", "１ｄＢビーム幅"},
-    {"chk3db", "３ｄＢビーム幅"},    {"chk10dB", "１０ｄＢビーム幅"},
+    {"chk3db", "３ｄＢビーム幅"},        {"chk10dB", "１０ｄＢビーム幅"},
     {"chkGbot", "最低レベル"},
 };
 
@@ -92,12 +96,9 @@ frmAnaSet::frmAnaSet(core::DialogFlags& flags, ui::ModalShowService& shows,
   for (std::size_t i = 0; i < m_ranges.size(); ++i) {
     const RangeNames& n = kRangeNames[i];
     auto* frame = named(new QGroupBox(qs(n.caption), this), n.frame);
-    RangeControls r{checkBox(frame, n.out, "出力"),
-                    checkBox(frame, n.norm, "ﾉｰﾏﾗｲｽﾞ"),
-                    checkBox(frame, n.plusMinus, "±計算"),
-                    label(frame, n.from, "範囲："),
-                    named(new QLineEdit(frame), n.start),
-                    label(frame, n.to, "～"),
+    RangeControls r{checkBox(frame, n.out, "出力"),        checkBox(frame, n.norm, "ﾉｰﾏﾗｲｽﾞ"),
+                    checkBox(frame, n.plusMinus, "±計算"), label(frame, n.from, "範囲："),
+                    named(new QLineEdit(frame), n.start),  label(frame, n.to, "～"),
                     named(new QLineEdit(frame), n.end)};
     for (QLineEdit* e : {r.start, r.end}) e->setFixedWidth(60);
     auto* row = new QHBoxLayout(frame);
@@ -137,8 +138,8 @@ bool frmAnaSet::edit(core::AnalysisSettings& settings) {
 
 void frmAnaSet::enableRange(const RangeControls& r) {
   const bool on = r.out->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{r.norm, r.plusMinus, r.from, r.start, r.to,
-                                                    r.end}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{r.norm, r.plusMinus, r.from, r.start, r.to, r.end}) {
     w->setEnabled(on);
   }
 }
@@ -232,16 +233,51 @@ std::optional<std::pair<int, int>> PairNumberForm::choose(int count, int n1, int
 
 frmTiltnum::frmTiltnum(core::DialogFlags& flags, ui::ModalShowService& shows,
                        ui::MessageService& messages, QWidget* parent)
-    : PairNumberForm({"frmTiltnum", "ビームチルト解析データ番号選択", 5535, 1395,
-                      "解析データ番号N1(&1)：", 240, 270, 2115, 2220, 210, 1065,
-                      "解析データ番号N2(&2)：", 270, 780, 2175, 2220, 720, 4020, 150, 4020, 690},
+    : PairNumberForm({"frmTiltnum",
+                      "ビームチルト解析データ番号選択",
+                      5535,
+                      1395,
+                      "解析データ番号N1(&1)：",
+                      240,
+                      270,
+                      2115,
+                      2220,
+                      210,
+                      1065,
+                      "解析データ番号N2(&2)：",
+                      270,
+                      780,
+                      2175,
+                      2220,
+                      720,
+                      4020,
+                      150,
+                      4020,
+                      690},
                      flags, shows, messages, parent) {}
 
 frmXPDnum::frmXPDnum(core::DialogFlags& flags, ui::ModalShowService& shows,
                      ui::MessageService& messages, QWidget* parent)
-    : PairNumberForm({"frmXPDnum", "交差偏波識別度解析データ番号選択", 6420, 1590,
-                      "主偏波データ番号N1(&1)：", 480, 360, 2115, 2700, 300, 915,
-                      "交差偏波データ番号N2(&2)：", 300, 900, 2175, 2700, 840, 4320, 240, 4320,
+    : PairNumberForm({"frmXPDnum",
+                      "交差偏波識別度解析データ番号選択",
+                      6420,
+                      1590,
+                      "主偏波データ番号N1(&1)：",
+                      480,
+                      360,
+                      2115,
+                      2700,
+                      300,
+                      915,
+                      "交差偏波データ番号N2(&2)：",
+                      300,
+                      900,
+                      2175,
+                      2700,
+                      840,
+                      4320,
+                      240,
+                      4320,
                       840},
                      flags, shows, messages, parent) {}
 
@@ -258,7 +294,8 @@ frmSmthNo::frmSmthNo(core::DialogFlags& flags, ui::ModalShowService& shows,
   m_count->setCurrentText("5");
   auto* count = label(this, "lblSmthNo", "平均化データ個数Nsm：");
   auto* note = label(this, "lblCation", "（注記）");
-  auto* caution = label(this, "lblCaution", "一旦変換すると、元に戻すにはデータの再読込が必要です。　");
+  auto* caution =
+      label(this, "lblCaution", "一旦変換すると、元に戻すにはデータの再読込が必要です。　");
   auto* ok = button(this, "OKButton", "OK");
   auto* cancel = button(this, "CancelButton", "ｷｬﾝｾﾙ");
 
@@ -329,7 +366,9 @@ frmReimLogmag::frmReimLogmag(core::DialogFlags& flags, ui::ModalShowService& sho
   connect(cancel, &QPushButton::clicked, this, &frmReimLogmag::finishCancel);
 }
 
-void frmReimLogmag::onActivate() { m_ok->setFocus(Qt::OtherFocusReason); }
+void frmReimLogmag::onActivate() {
+  m_ok->setFocus(Qt::OtherFocusReason);
+}
 
 bool frmReimLogmag::confirm(int k) {
   m_message1->setText(
@@ -366,6 +405,8 @@ std::optional<int> QtAnalysisDialogs::askSmoothingCount(int k) {
   return form(m_smoothing).ask(k);
 }
 
-bool QtAnalysisDialogs::confirmReimLogmag(int k) { return form(m_reim).confirm(k); }
+bool QtAnalysisDialogs::confirmReimLogmag(int k) {
+  return form(m_reim).confirm(k);
+}
 
 }  // namespace lobirex::data

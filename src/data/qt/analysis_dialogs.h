@@ -116,8 +116,8 @@ class frmSmthNo final : public ui::FormDialog {
 class frmReimLogmag final : public ui::FormDialog {
   Q_OBJECT
  public:
-  frmReimLogmag(core::DialogFlags& flags, ui::ModalShowService& shows,
-                ui::MessageService& messages, QWidget* parent = nullptr);
+  frmReimLogmag(core::DialogFlags& flags, ui::ModalShowService& shows, ui::MessageService& messages,
+                QWidget* parent = nullptr);
   // Shows the form for trace k; true after OK.
   bool confirm(int k);
 
