@@ -266,6 +266,11 @@ bool frmData::onKeyDown(int code, bool shift) {
     return true;
   }
   if (shift && (code == ui::GridAdapter::kKeyDown || code == ui::GridAdapter::kKeyUp)) {
+    if (std::min(m_selectionAnchor, m_selectionEnd) != m_grid->selStartRow() ||
+        std::max(m_selectionAnchor, m_selectionEnd) != m_grid->selEndRow()) {
+      m_selectionAnchor = m_grid->selStartRow();  // the selection was set from elsewhere
+      m_selectionEnd = m_grid->selEndRow();
+    }
     const int next = m_selectionEnd + (code == ui::GridAdapter::kKeyDown ? 1 : -1);
     if (next >= 1 && next < kGridRows) {
       m_selectionEnd = next;
