@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/analysis_report.h"
 
-#include <array>
-
 #include "core/name_tables.h"
+#include "data/analysis_settings_values.h"
 #include "data/trace_conversions.h"
 
 namespace lobirex::data {
@@ -44,19 +43,6 @@ struct BeamBlock {
   float core::AnalysisResults::*copyEnd;
   float core::AnalysisResults::*copyWidth;
 };
-
-struct RangeSettings {
-  std::int16_t out, norm, plusMinus;
-  float start, end;
-};
-
-std::array<RangeSettings, 4> ranges(const core::AnalysisSettings& s) {
-  return {
-      {{s.AnaOutRange1, s.AnaNormRange1, s.AnaPlusMinusRange1, s.AnaRange1Start, s.AnaRange1End},
-       {s.AnaOutRange2, s.AnaNormRange2, s.AnaPlusMinusRange2, s.AnaRange2Start, s.AnaRange2End},
-       {s.AnaOutRange3, s.AnaNormRange3, s.AnaPlusMinusRange3, s.AnaRange3Start, s.AnaRange3End},
-       {s.AnaOutRange4, s.AnaNormRange4, s.AnaPlusMinusRange4, s.AnaRange4Start, s.AnaRange4End}}};
-}
 
 bool on(std::int16_t flag) {
   return flag == core::kTrue;
@@ -156,9 +142,8 @@ Report buildPatternReport(int k, const TraceView& t, const core::AnalysisSetting
 
   // Range maxima stay in the ±180 form. A range that misses the trace has no maximum; with
   // its mirror on, a mirror that meets the trace counts alone.
-  int rangeNo = 0;
-  for (const RangeSettings& g : ranges(s)) {
-    ++rangeNo;
+  for (int rangeNo = 1; rangeNo <= 4; ++rangeNo) {
+    const AnalysisRange g = analysisRange(s, rangeNo);
     if (!on(g.out)) continue;
     const float peak = r.PeakLevel;
     auto level = [&] {

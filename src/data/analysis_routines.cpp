@@ -192,26 +192,21 @@ std::int32_t AnalyseBeam(const TraceView& t, float d, core::AnalysisResults& r) 
   }
 
   // Side lobes, only beside a found edge; the search starts next to the peak.
+  auto lobe = [&](std::int32_t j, float& angle, float& level, std::int32_t miss) {
+    if (j != 0) {
+      angle = v.A(j);
+      level = v.Y(j) - r.PeakLevel;
+    } else {
+      code += miss;
+      angle = 0.0f;
+      level = kLobeNotFound;
+    }
+  };
   auto lobes = [&](bool edgeFound, std::int32_t step, float& angle1, float& level1, float& angle2,
                    float& level2, std::int32_t miss1, std::int32_t miss2) {
     const std::int32_t first = edgeFound ? nextLobe(v, p + step, step) : 0;
-    if (first != 0) {
-      angle1 = v.A(first);
-      level1 = v.Y(first) - r.PeakLevel;
-    } else {
-      code += miss1;
-      angle1 = 0.0f;
-      level1 = kLobeNotFound;
-    }
-    const std::int32_t second = first != 0 ? nextLobe(v, first + step, step) : 0;
-    if (second != 0) {
-      angle2 = v.A(second);
-      level2 = v.Y(second) - r.PeakLevel;
-    } else {
-      code += miss2;
-      angle2 = 0.0f;
-      level2 = kLobeNotFound;
-    }
+    lobe(first, angle1, level1, miss1);
+    lobe(first != 0 ? nextLobe(v, first + step, step) : 0, angle2, level2, miss2);
   };
   lobes(startFound, -1, r.SideLobe1MinusAngle, r.SideLobe1MinusLevel, r.SideLobe2MinusAngle,
         r.SideLobe2MinusLevel, kMissLobe1Minus, kMissLobe2Minus);

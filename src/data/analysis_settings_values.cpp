@@ -14,18 +14,26 @@ constexpr std::array<const char*, 4> kStartFields = {"txtSlb1s", "txtSlb2s", "tx
                                                      "txtSlb4s"};
 constexpr std::array<const char*, 4> kEndFields = {"txtSlb1e", "txtSlb2e", "txtSlb3e", "txtSlb4e"};
 
-struct RangeRef {
-  std::int16_t &out, &norm, &plusMinus;
-  float &start, &end;
+// The members of range 1..4.
+struct RangeMembers {
+  std::int16_t core::AnalysisSettings::*out;
+  std::int16_t core::AnalysisSettings::*norm;
+  std::int16_t core::AnalysisSettings::*plusMinus;
+  float core::AnalysisSettings::*start;
+  float core::AnalysisSettings::*end;
 };
 
-std::array<RangeRef, 4> rangeRefs(core::AnalysisSettings& s) {
-  return {
-      {{s.AnaOutRange1, s.AnaNormRange1, s.AnaPlusMinusRange1, s.AnaRange1Start, s.AnaRange1End},
-       {s.AnaOutRange2, s.AnaNormRange2, s.AnaPlusMinusRange2, s.AnaRange2Start, s.AnaRange2End},
-       {s.AnaOutRange3, s.AnaNormRange3, s.AnaPlusMinusRange3, s.AnaRange3Start, s.AnaRange3End},
-       {s.AnaOutRange4, s.AnaNormRange4, s.AnaPlusMinusRange4, s.AnaRange4Start, s.AnaRange4End}}};
-}
+using S = core::AnalysisSettings;
+constexpr RangeMembers kRanges[] = {
+    {&S::AnaOutRange1, &S::AnaNormRange1, &S::AnaPlusMinusRange1, &S::AnaRange1Start,
+     &S::AnaRange1End},
+    {&S::AnaOutRange2, &S::AnaNormRange2, &S::AnaPlusMinusRange2, &S::AnaRange2Start,
+     &S::AnaRange2End},
+    {&S::AnaOutRange3, &S::AnaNormRange3, &S::AnaPlusMinusRange3, &S::AnaRange3Start,
+     &S::AnaRange3End},
+    {&S::AnaOutRange4, &S::AnaNormRange4, &S::AnaPlusMinusRange4, &S::AnaRange4Start,
+     &S::AnaRange4End},
+};
 
 bool isOn(std::int16_t flag) {
   return flag == core::kTrue;
@@ -41,6 +49,20 @@ float wrapped(float a) {
 
 }  // namespace
 
+AnalysisRange analysisRange(const core::AnalysisSettings& s, int range) {
+  const RangeMembers& m = kRanges[range - 1];
+  return {s.*m.out, s.*m.norm, s.*m.plusMinus, s.*m.start, s.*m.end};
+}
+
+void setAnalysisRange(core::AnalysisSettings& s, int range, const AnalysisRange& r) {
+  const RangeMembers& m = kRanges[range - 1];
+  s.*m.out = r.out;
+  s.*m.norm = r.norm;
+  s.*m.plusMinus = r.plusMinus;
+  s.*m.start = r.start;
+  s.*m.end = r.end;
+}
+
 const char* anaSetStartField(int range) {
   return kStartFields.at(range - 1);
 }
@@ -48,8 +70,7 @@ const char* anaSetEndField(int range) {
   return kEndFields.at(range - 1);
 }
 
-AnaSetValues AnaSetValues::shown(const core::AnalysisSettings& settings) {
-  core::AnalysisSettings s = settings;
+AnaSetValues AnaSetValues::shown(const core::AnalysisSettings& s) {
   AnaSetValues v;
   v.peak = isOn(s.AnaOutPeak);
   v.sideLobe1 = isOn(s.AnaOutSideLobe1);
@@ -58,10 +79,10 @@ AnaSetValues AnaSetValues::shown(const core::AnalysisSettings& settings) {
   v.bw3 = isOn(s.AnaOut3dB);
   v.bw10 = isOn(s.AnaOut10dB);
   v.min = isOn(s.AnaOutMin);
-  const auto refs = rangeRefs(s);
-  for (std::size_t i = 0; i < refs.size(); ++i) {
-    v.ranges[i] = {isOn(refs[i].out), isOn(refs[i].norm), isOn(refs[i].plusMinus),
-                   core::FormatDecimals(refs[i].start, 1), core::FormatDecimals(refs[i].end, 1)};
+  for (int n = 1; n <= 4; ++n) {
+    const AnalysisRange r = analysisRange(s, n);
+    v.ranges[n - 1] = {isOn(r.out), isOn(r.norm), isOn(r.plusMinus),
+                       core::FormatDecimals(r.start, 1), core::FormatDecimals(r.end, 1)};
   }
   return v;
 }
@@ -82,17 +103,12 @@ void AnaSetValues::apply(core::AnalysisSettings& s) const {
   s.AnaOut3dB = flagOf(bw3);
   s.AnaOut10dB = flagOf(bw10);
   s.AnaOutMin = flagOf(min);
-  const auto refs = rangeRefs(s);
-  for (std::size_t i = 0; i < refs.size(); ++i) {
-    const AnaSetRange& g = ranges[i];
-    refs[i].out = flagOf(g.out);
-    refs[i].norm = flagOf(g.norm);
-    refs[i].plusMinus = flagOf(g.plusMinus);
+  for (int n = 1; n <= 4; ++n) {
+    const AnaSetRange& g = ranges[n - 1];
     float start = wrapped(ui::toSingle(g.start).value_or(0.0f));
     float end = wrapped(ui::toSingle(g.end).value_or(0.0f));
     if (start > end) std::swap(start, end);
-    refs[i].start = start;
-    refs[i].end = end;
+    setAnalysisRange(s, n, {flagOf(g.out), flagOf(g.norm), flagOf(g.plusMinus), start, end});
   }
 }
 

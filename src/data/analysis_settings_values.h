@@ -13,6 +13,14 @@
 
 namespace lobirex::data {
 
+// One of the four angle ranges of the report, as the settings hold it.
+struct AnalysisRange {
+  std::int16_t out = 0, norm = 0, plusMinus = 0;
+  float start = 0.0f, end = 0.0f;
+};
+AnalysisRange analysisRange(const core::AnalysisSettings& s, int range);  // range 1..4
+void setAnalysisRange(core::AnalysisSettings& s, int range, const AnalysisRange& r);
+
 struct AnaSetRange {
   bool out = false;        // "出力"
   bool norm = false;       // "ﾉｰﾏﾗｲｽﾞ"

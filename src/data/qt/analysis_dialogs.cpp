@@ -231,55 +231,39 @@ std::optional<std::pair<int, int>> PairNumberForm::choose(int count, int n1, int
   return std::pair{m_n1->currentIndex() + 1, m_n2->currentIndex() + 1};
 }
 
+namespace {
+
+// clang-format off
+constexpr PairNumberForm::Layout kTiltLayout{
+    .name = "frmTiltnum",
+    .caption = "ビームチルト解析データ番号選択",
+    .width = 5535, .height = 1395,
+    .label1 = "解析データ番号N1(&1)：", .label1X = 240, .label1Y = 270, .label1W = 2115,
+    .combo1X = 2220, .combo1Y = 210, .comboW = 1065,
+    .label2 = "解析データ番号N2(&2)：", .label2X = 270, .label2Y = 780, .label2W = 2175,
+    .combo2X = 2220, .combo2Y = 720,
+    .okX = 4020, .okY = 150, .cancelX = 4020, .cancelY = 690};
+
+constexpr PairNumberForm::Layout kXpdLayout{
+    .name = "frmXPDnum",
+    .caption = "交差偏波識別度解析データ番号選択",
+    .width = 6420, .height = 1590,
+    .label1 = "主偏波データ番号N1(&1)：", .label1X = 480, .label1Y = 360, .label1W = 2115,
+    .combo1X = 2700, .combo1Y = 300, .comboW = 915,
+    .label2 = "交差偏波データ番号N2(&2)：", .label2X = 300, .label2Y = 900, .label2W = 2175,
+    .combo2X = 2700, .combo2Y = 840,
+    .okX = 4320, .okY = 240, .cancelX = 4320, .cancelY = 840};
+// clang-format on
+
+}  // namespace
+
 frmTiltnum::frmTiltnum(core::DialogFlags& flags, ui::ModalShowService& shows,
                        ui::MessageService& messages, QWidget* parent)
-    : PairNumberForm({"frmTiltnum",
-                      "ビームチルト解析データ番号選択",
-                      5535,
-                      1395,
-                      "解析データ番号N1(&1)：",
-                      240,
-                      270,
-                      2115,
-                      2220,
-                      210,
-                      1065,
-                      "解析データ番号N2(&2)：",
-                      270,
-                      780,
-                      2175,
-                      2220,
-                      720,
-                      4020,
-                      150,
-                      4020,
-                      690},
-                     flags, shows, messages, parent) {}
+    : PairNumberForm(kTiltLayout, flags, shows, messages, parent) {}
 
 frmXPDnum::frmXPDnum(core::DialogFlags& flags, ui::ModalShowService& shows,
                      ui::MessageService& messages, QWidget* parent)
-    : PairNumberForm({"frmXPDnum",
-                      "交差偏波識別度解析データ番号選択",
-                      6420,
-                      1590,
-                      "主偏波データ番号N1(&1)：",
-                      480,
-                      360,
-                      2115,
-                      2700,
-                      300,
-                      915,
-                      "交差偏波データ番号N2(&2)：",
-                      300,
-                      900,
-                      2175,
-                      2700,
-                      840,
-                      4320,
-                      240,
-                      4320,
-                      840},
-                     flags, shows, messages, parent) {}
+    : PairNumberForm(kXpdLayout, flags, shows, messages, parent) {}
 
 // ---- frmSmthNo ---------------------------------------------------------------------------
 

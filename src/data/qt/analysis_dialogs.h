@@ -61,7 +61,6 @@ class PairNumberForm : public ui::FormDialog {
   // Offers 1..count with n1 and n2 chosen; the pair chosen after OK.
   std::optional<std::pair<int, int>> choose(int count, int n1, int n2);
 
- protected:
   struct Layout {
     const char* name;
     const char* caption;
@@ -74,6 +73,8 @@ class PairNumberForm : public ui::FormDialog {
     int combo2X, combo2Y;
     int okX, okY, cancelX, cancelY;
   };
+
+ protected:
   PairNumberForm(const Layout& layout, core::DialogFlags& flags, ui::ModalShowService& shows,
                  ui::MessageService& messages, QWidget* parent);
 
