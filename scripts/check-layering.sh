@@ -7,9 +7,9 @@ dirs=(src/core src/engines src/data/numeric src/platform/text src/platform/fs)
 # The Qt-free part of the device (its Qt back-ends live in src/platform/gdi/qt).
 mapfile -t gdi < <(find src/platform/gdi -maxdepth 1 -type f)
 dirs+=("${gdi[@]}")
-# The data manager's library; its forms live in src/data/qt.
-mapfile -t datafiles < <(find src/data -maxdepth 1 -type f)
-dirs+=("${datafiles[@]}")
+# The data manager's library (its forms live in src/data/qt).
+mapfile -t data < <(find src/data -maxdepth 1 -type f)
+dirs+=("${data[@]}")
 hits=$(grep -rnE '#\s*include\s*[<"]Q|#\s*include\s*[<"]qt' "${dirs[@]}" 2>/dev/null || true)
 if [ -n "$hits" ]; then
   echo "Qt include in a Qt-free layer:" >&2

@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -43,6 +46,7 @@ class FrmDataTest : public ::testing::Test {
       s_app = std::make_unique<QApplication>(argc, argv);
     }
   }
+  static void TearDownTestSuite() { s_app.reset(); }
   static inline std::unique_ptr<QApplication> s_app;
 
   void SetUp() override {
@@ -700,6 +704,47 @@ TEST_F(FrmDataTest, ClosingResetsTheSelection) {
   form->close();  // the close box
   EXPECT_EQ(flags.CurrentTrace, 1);
   EXPECT_TRUE(form->closedForGood());
+}
+
+// A picture of the window with three traces for the eye, when LOBIREX_SHOTS names a folder
+// (run under X with QT_QPA_PLATFORM=xcb to see the real window).
+TEST_F(FrmDataTest, Picture) {
+  const char* shots = std::getenv("LOBIREX_SHOTS");
+  if (shots == nullptr) GTEST_SKIP() << "LOBIREX_SHOTS not set";
+  traces({361, 181, 3601});
+  table().traces[1].TraceFile =
+      "/home/user/measurements/2026-12/antenna_A/horizontal/E-plane_10GHz.pdt";
+  table().traces[2].TraceFile = "/home/user/data/v.pdt";
+  table().traces[2].TraceAngleOffset = -2.5f;
+  table().traces[3].TraceFile = "/home/user/clip/クリップボード.txt _*";
+  table().traces[3].TraceAmpCol = 3;
+  flags.CurrentTrace = 2;
+  form->activate();
+  QApplication::processEvents();
+  QPixmap picture;
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(200);
+    const QRect r = form->frameGeometry();
+    picture = form->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+  } else {
+    picture = form->grab();
+  }
+  EXPECT_TRUE(picture.save(QString::fromLocal8Bit(shots) + "/frmData.png"));
+  EXPECT_TRUE(cell(1, 1).contains("..."));
+  // The read-position dialog over a preview.
+  files.pushAnswer(file("a.pdt", kThreePoints));
+  shows.push([shots](QDialog& d) {
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QString::fromLocal8Bit(shots) + "/frmDataLoc.png"));
+    click(d, "cmdOK");
+  });
+  shows.push([shots](QDialog& d) {
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QString::fromLocal8Bit(shots) + "/frmDataPnum.png"));
+    click(d, "CancelButton");
+  });
+  form->action("mnuDataInput")->trigger();
 }
 
 }  // namespace

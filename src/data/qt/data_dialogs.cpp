@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace lobirex::data {
@@ -206,7 +207,10 @@ frmDataPnum::frmDataPnum(std::int16_t& dialogAccepted, ui::ModalShowService& sho
   QFont big = m_count->font();
   big.setPointSizeF(12);
   m_count->setFont(big);
-  m_count->move(twipsToPixelsX(*this, 2310), twipsToPixelsY(*this, 360));
+  // The stand-in face can run wider than the places allow: nothing of the caption is cut.
+  caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+  m_count->move(std::max(twipsToPixelsX(*this, 2310), caption->geometry().right() + 4),
+                twipsToPixelsY(*this, 360));
   QPushButton* ok = button(this, "OKButton", "OK");
   placeTwips(*ok, 660, 810, 1215, 375);
   QPushButton* cancel = button(this, "CancelButton", "ｷｬﾝｾﾙ");

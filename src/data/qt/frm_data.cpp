@@ -10,6 +10,7 @@
 
 #include "core/path_text.h"
 #include "data/data_window_model.h"
+#include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::data {
@@ -43,7 +44,8 @@ frmData::frmData(DataWindowContext context, QWidget* parent)
   pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   setPalette(pal);
   setAutoFillBackground(true);
-  QFont f(qs("ＭＳ Ｐゴシック"));
+  // The window's face, drawn by the installed face that stands in for it.
+  QFont f(gdi::QtFontCatalog().renderFamily("ＭＳ Ｐゴシック"));
   f.setPointSize(12);
   setFont(f);
 
@@ -200,7 +202,10 @@ void frmData::onActivate() {
   const int w1 = std::max(1, width() - twipsToPixelsX(*this, 250));
   m_table->setGeometry(0, gridTop(), w1, std::max(1, height() - gridTop()));
   applyColumnWidths(w0 * 1440.0 / logicalDpiX(), w1 * 1440.0 / logicalDpiX());
-  const int rowHeight = static_cast<int>(std::nearbyint(h0 / 16.0));
+  // A sixteenth of the grid, but never lower than a line of text: a clipped row would hide
+  // underscores and marks of the paths.
+  const int rowHeight = std::max(static_cast<int>(std::nearbyint(h0 / 16.0)),
+                                 QFontMetrics(m_table->font()).height() + 4);
   m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
   for (int r = 0; r < kGridRows; ++r) m_grid->setRowHeight(r, rowHeight);
   for (int r = 1; r < kGridRows; ++r) {

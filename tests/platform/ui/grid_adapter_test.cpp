@@ -23,6 +23,7 @@ class GridAdapterTest : public ::testing::Test {
       s_app = std::make_unique<QApplication>(argc, argv);
     }
   }
+  static void TearDownTestSuite() { s_app.reset(); }
   static inline std::unique_ptr<QApplication> s_app;
 
   void SetUp() override {

@@ -53,7 +53,6 @@ GridAdapter::GridAdapter(QTableWidget& table, int rows, int cols)
   m_numbers->installEventFilter(this);
   m_table.installEventFilter(this);
   if (m_cornerButton) {
-    m_cornerButton->setEnabled(false);  // header cell (0, 0), not a select-all button
     m_cornerButton->installEventFilter(this);
   }
   connect(&m_table, &QTableWidget::itemSelectionChanged, this, &GridAdapter::userSelectionChanged);
@@ -269,6 +268,11 @@ int GridAdapter::classicKeyCode(int qtKey) {
 
 bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
   QAbstractButton* corner = m_cornerButton.data();
+  if (corner != nullptr && watched == corner &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick)) {
+    return true;  // header cell (0, 0), not a select-all button
+  }
   if (corner != nullptr && watched == corner && event->type() == QEvent::Paint) {
     QPainter painter(corner);
     QStyleOptionHeader opt;
