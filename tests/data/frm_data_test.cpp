@@ -620,6 +620,22 @@ TEST_F(FrmDataTest, ReinputRefusals) {
     form->action("mnuReinput")->trigger();
     expectBox(kNotFound, "ﾃﾞｰﾀ再入力ｴﾗｰ");
   }
+  // Enter in the name box reads, Esc cancels.
+  msgs.clear();
+  shows.push([](QDialog& d) {
+    auto* box = find<QPlainTextEdit>(d, "txtFilename");
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+  });
+  form->action("mnuReinput")->trigger();
+  shows.push([](QDialog& d) {
+    QTest::keyClick(find<QPlainTextEdit>(d, "txtFilename"), Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  locCancel();
+  form->action("mnuReinput")->trigger();
+  EXPECT_EQ(shows.shows(), 6);
   // Cancel in each of the three dialogs ends without a word.
   msgs.clear();
   shows.push([](QDialog& d) { click(d, "cmbCancel"); });
