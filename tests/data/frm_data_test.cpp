@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -533,6 +534,41 @@ TEST_F(FrmDataTest, DataLocRefusesColumnsOutsideTheRange) {
     click(d, "cmdCancel");
   });
   form->action("mnuDataInput")->trigger();
+}
+
+TEST_F(FrmDataTest, DataLocKeys) {
+  files.pushAnswer(file("a.pdt", kThreePoints));
+  shows.push([](QDialog& d) {
+    const auto focused = [&d](const char* name) {
+      return QApplication::focusWidget() == d.findChild<QWidget*>(name);
+    };
+    EXPECT_TRUE(focused("rtxacn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(focused("rtxrcn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(focused("cmdOK"));
+    auto* acn = find<QLineEdit>(d, "rtxacn");
+    acn->setFocus();
+    acn->setText("7");
+    QTest::keyClick(acn, Qt::Key_Escape);
+    EXPECT_EQ(acn->text(), "1");
+    EXPECT_TRUE(focused("cmdCancel"));
+    // A click on a line makes it the start line; Esc in the start line puts back line 1.
+    auto* list = find<QListWidget>(d, "lstslnt");
+    ASSERT_EQ(list->count(), 4);
+    find<QCheckBox>(d, "chkasln")->setChecked(false);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    auto* start = find<QLineEdit>(d, "rtxslns");
+    EXPECT_EQ(start->text(), "3");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Escape);
+    EXPECT_EQ(start->text(), "1");
+    EXPECT_EQ(list->currentRow(), 0);
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDataInput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
 }
 
 // A data file of n points whose values tell them apart (angle 9000 + i).
