@@ -49,6 +49,16 @@ ui::FileDialogRequest DataCommands::openRequest() const {
   return r;
 }
 
+ui::FileDialogRequest DataCommands::saveRequest(const std::string& title) const {
+  ui::FileDialogRequest r;
+  r.mode = ui::FileDialogMode::Save;
+  r.title = title;
+  r.filter = "All Files (*.*)|*.*|";
+  r.confirmOverwrite = true;  // the chooser asks before an existing file is replaced
+  r.directory = startFolder(m_state.lastDialogName);
+  return r;
+}
+
 bool DataCommands::pathAccepted(const std::string& path, bool lengthLimited) {
   const std::optional<std::string> refusal = refusePath(path, lengthLimited);
   if (!refusal) return true;
@@ -75,13 +85,8 @@ void DataCommands::clipboardInput() {
     show(m_services.messages, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞﾃﾞｰﾀが不正です", "ﾃﾞｰﾀ貼付");
     return;
   }
-  ui::FileDialogRequest r;
-  r.mode = ui::FileDialogMode::Save;
-  r.title = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞﾃﾞｰﾀの保存ﾌｧｲﾙ名指定";
-  r.filter = "All Files (*.*)|*.*|";
-  r.confirmOverwrite = true;
-  r.directory = startFolder(m_state.lastDialogName);
-  const std::optional<std::string> chosen = m_services.files.choose(r);
+  const std::optional<std::string> chosen =
+      m_services.files.choose(saveRequest("ｸﾘｯﾌﾟﾎﾞｰﾄﾞﾃﾞｰﾀの保存ﾌｧｲﾙ名指定"));
   if (!chosen || chosen->empty()) return;
   m_state.lastDialogName = *chosen;
   m_state.SelectedFileName = *chosen;
@@ -142,13 +147,8 @@ void DataCommands::reinput(int row) {
 void DataCommands::textSave(int row) {
   if (row < 1 || row > m_table.TraceCount) return;
   m_flags.CurrentTrace = static_cast<std::int16_t>(row);
-  ui::FileDialogRequest r;
-  r.mode = ui::FileDialogMode::Save;
-  r.title = "ﾃﾞｰﾀNO." + std::to_string(row) + "を出力するﾌｧｲﾙ名を入力して下さい。";
-  r.filter = "All Files (*.*)|*.*|";
-  r.confirmOverwrite = true;
-  r.directory = startFolder(m_state.lastDialogName);
-  const std::optional<std::string> chosen = m_services.files.choose(r);
+  const std::optional<std::string> chosen = m_services.files.choose(
+      saveRequest("ﾃﾞｰﾀNO." + std::to_string(row) + "を出力するﾌｧｲﾙ名を入力して下さい。"));
   if (!chosen || chosen->empty()) return;
   m_state.lastDialogName = *chosen;
   m_state.SelectedFileName = *chosen;

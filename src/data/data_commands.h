@@ -83,6 +83,7 @@ class DataCommands {
   // the points are in the work buffers and may be stored; `choice` receives the columns.
   bool readSteps(const std::string& path, const std::optional<std::pair<int, int>>& columns,
                  bool reinput, DataLocChoice& choice);
+  ui::FileDialogRequest saveRequest(const std::string& title) const;
   bool pathAccepted(const std::string& path, bool lengthLimited);
   void appendAndShow(const std::string& path, const DataLocChoice& choice);
 

@@ -4,8 +4,6 @@
 #include <cstddef>
 
 #include "core/file_error.h"
-#include "platform/fs/file_errors.h"
-#include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
@@ -39,28 +37,7 @@ std::string traceTextBytes(const core::TraceTable& table, int k) {
 
 bool writeWholeFile(ui::MessageService& messages, const std::filesystem::path& path,
                     std::string_view bytes) {
-  for (;;) {
-    const int err = fs::replaceFileAtomically(path, bytes);
-    if (err == 0) return true;
-    messages.beep();
-    messages.beep();
-    const int code = fs::classicFileError(err, path);
-    switch (core::ShowFileError(messages, code)) {
-      case core::FileErrorAnswer::Retry:
-        continue;
-      case core::FileErrorAnswer::GiveUp:
-        return false;
-      case core::FileErrorAnswer::NoMessage: {
-        ui::MessageRequest r;
-        r.text = "ファイルに書き込みできませんでした。(エラー番号 " + std::to_string(code) + ")";
-        r.title = "ディスクエラー";
-        r.icon = ui::MsgIcon::Warning;
-        r.buttons = ui::MsgButtons::Ok;
-        messages.show(r);
-        return false;
-      }
-    }
-  }
+  return core::replaceFileWithRetry(messages, path, bytes);
 }
 
 }  // namespace lobirex::data

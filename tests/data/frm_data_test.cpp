@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -535,6 +536,41 @@ TEST_F(FrmDataTest, DataLocRefusesColumnsOutsideTheRange) {
   form->action("mnuDataInput")->trigger();
 }
 
+TEST_F(FrmDataTest, DataLocKeys) {
+  files.pushAnswer(file("a.pdt", kThreePoints));
+  shows.push([](QDialog& d) {
+    const auto focused = [&d](const char* name) {
+      return QApplication::focusWidget() == d.findChild<QWidget*>(name);
+    };
+    EXPECT_TRUE(focused("rtxacn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(focused("rtxrcn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(focused("cmdOK"));
+    auto* acn = find<QLineEdit>(d, "rtxacn");
+    acn->setFocus();
+    acn->setText("7");
+    QTest::keyClick(acn, Qt::Key_Escape);
+    EXPECT_EQ(acn->text(), "1");
+    EXPECT_TRUE(focused("cmdCancel"));
+    // A click on a line makes it the start line; Esc in the start line puts back line 1.
+    auto* list = find<QListWidget>(d, "lstslnt");
+    ASSERT_EQ(list->count(), 4);
+    find<QCheckBox>(d, "chkasln")->setChecked(false);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    auto* start = find<QLineEdit>(d, "rtxslns");
+    EXPECT_EQ(start->text(), "3");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Escape);
+    EXPECT_EQ(start->text(), "1");
+    EXPECT_EQ(list->currentRow(), 0);
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDataInput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+}
+
 // A data file of n points whose values tell them apart (angle 9000 + i).
 std::string pointsFile(int n) {
   std::string bytes = "deg dB\n";
@@ -620,6 +656,22 @@ TEST_F(FrmDataTest, ReinputRefusals) {
     form->action("mnuReinput")->trigger();
     expectBox(kNotFound, "ﾃﾞｰﾀ再入力ｴﾗｰ");
   }
+  // Enter in the name box reads, Esc cancels.
+  msgs.clear();
+  shows.push([](QDialog& d) {
+    auto* box = find<QPlainTextEdit>(d, "txtFilename");
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+  });
+  form->action("mnuReinput")->trigger();
+  shows.push([](QDialog& d) {
+    QTest::keyClick(find<QPlainTextEdit>(d, "txtFilename"), Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  locCancel();
+  form->action("mnuReinput")->trigger();
+  EXPECT_EQ(shows.shows(), 6);
   // Cancel in each of the three dialogs ends without a word.
   msgs.clear();
   shows.push([](QDialog& d) { click(d, "cmbCancel"); });

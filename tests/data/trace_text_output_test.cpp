@@ -57,8 +57,12 @@ TEST_F(TraceTextOutputTest, GoldenBytes) {
             " 90 ,-12.5 \r\n"
             " 0.25 , 0.3333333 \r\n"
             " 1.234568E+08 , 1E-06 \r\n");
-  AppendTraceFromWork(table, (work.WorkCount = 0, work), flags, "/e.pdt", 1, 2);
-  EXPECT_EQ(traceTextBytes(table, 3),
+  work.WorkCount = 361;
+  AppendTraceFromWork(table, work, flags, "/n.pdt", 1, 2);
+  EXPECT_EQ(traceTextBytes(table, 3).substr(8, 13), "Ndat=  361 \r\n");
+  work.WorkCount = 0;
+  AppendTraceFromWork(table, work, flags, "/e.pdt", 1, 2);
+  EXPECT_EQ(traceTextBytes(table, 4),
             "/e.pdt\r\nNdat=  0 \r\noffset Angle=  0 \r\noffset Amplitude=  0 \r\n"
             "Angle, Amplitude\r\n");
 }
