@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make_seeds DIR: writes small seed files for the fuzz targets into DIR/<target>/: a graph
-// file of each version threshold and one file of each older format.
+// file of each version threshold, one file of each older format and SZDD files.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "core/startup_defaults.h"
 #include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
+#include "setup/szdd_encoder.h"
 
 namespace {
 
@@ -108,5 +109,12 @@ int main(int argc, char** argv) {
   write(dir / "fuzz_older_polar" / "seed.lxp", olderSeed(2));
   write(dir / "fuzz_older_hpolar" / "seed.lxh", olderSeed(3));
   write(dir / "fuzz_setup_script" / "SETUP.INI", kSetupScriptSeed);
+  const std::string readme = "[Setup]\r\nTitle=Lobirex\r\n[Setup]\r\nTitle=Lobirex\r\n";
+  write(dir / "fuzz_szdd" / "packed.ex_", setup::testing::szddEncode(readme));
+  write(dir / "fuzz_szdd" / "literal.ex_", setup::testing::szddEncode(readme, true));
+  const char* const paths[] = {"C:\\..\\WINDOWS\\.\\readme.TXT. ", "\\\\srv\\share\\..\\x",
+                               "..\\sub\\*.*", "C:/hostlink/etc"};
+  int n = 0;
+  for (const char* p : paths) write(dir / "fuzz_setup_paths" / std::to_string(++n), p);
   return 0;
 }

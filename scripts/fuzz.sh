@@ -11,9 +11,15 @@ work="$build/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work"
 "$build/fuzz/fuzz_make_seeds" "$work/seeds"
+# The data reader's seeds: the test fixtures behind four choice bytes (columns 1 and 2,
+# automatic start, no repeat).
+mkdir -p "$work/seeds/fuzz_data_file"
+for fixture in tests/data/fixtures/*; do
+  { printf '\x00\x01\x80\x00'; cat "$fixture"; } > "$work/seeds/fuzz_data_file/$(basename "$fixture")"
+done
 status=0
 for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar \
-    fuzz_setup_script; do
+    fuzz_setup_script fuzz_szdd fuzz_setup_paths fuzz_data_file; do
   corpus="$work/corpus/$target"
   mkdir -p "$corpus" "$work/artifacts/$target"
   echo "== $target: ${seconds}s"

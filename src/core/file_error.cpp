@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_error.h"
 
+#include "platform/fs/file_errors.h"
+#include "platform/fs/files.h"
+
 namespace lobirex::core {
 
 std::string fileErrorMessage(int code) {
@@ -42,6 +45,32 @@ FileErrorAnswer ShowFileError(ui::MessageService& messages, int code) {
   request.buttons = (code == 54 || code == 55) ? ui::MsgButtons::Ok : ui::MsgButtons::RetryCancel;
   const ui::MsgResult answer = messages.show(request);
   return answer == ui::MsgResult::Retry ? FileErrorAnswer::Retry : FileErrorAnswer::GiveUp;
+}
+
+bool replaceFileWithRetry(ui::MessageService& messages, const std::filesystem::path& path,
+                          std::string_view bytes) {
+  for (;;) {
+    const int err = fs::replaceFileAtomically(path, bytes);
+    if (err == 0) return true;
+    messages.beep();
+    messages.beep();
+    const int code = fs::classicFileError(err, path);
+    switch (ShowFileError(messages, code)) {
+      case FileErrorAnswer::Retry:
+        continue;
+      case FileErrorAnswer::GiveUp:
+        return false;
+      case FileErrorAnswer::NoMessage: {
+        ui::MessageRequest r;
+        r.text = "ファイルに書き込みできませんでした。(エラー番号 " + std::to_string(code) + ")";
+        r.title = "ディスクエラー";
+        r.icon = ui::MsgIcon::Warning;
+        r.buttons = ui::MsgButtons::Ok;
+        messages.show(r);
+        return false;
+      }
+    }
+  }
 }
 
 }  // namespace lobirex::core

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/message_service.h"
 
@@ -24,5 +26,12 @@ std::string fileErrorMessage(int code);
 // retry: a box that offers only OK (codes 54, 55) ends the operation, so an error that
 // persists cannot loop. The callers beep twice before calling this.
 FileErrorAnswer ShowFileError(ui::MessageService& messages, int code);
+
+// Replaces the file atomically with `bytes`, so a failure leaves the old file whole. A
+// failure beeps twice and shows the file error: Retry writes again, anything else gives up;
+// an error without a table text still shows a "ディスクエラー" box with its number. True
+// when written.
+bool replaceFileWithRetry(ui::MessageService& messages, const std::filesystem::path& path,
+                          std::string_view bytes);
 
 }  // namespace lobirex::core

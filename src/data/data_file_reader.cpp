@@ -14,8 +14,11 @@ namespace lobirex::data {
 
 namespace {
 
-// Room for the longest line plus its end, and a block to read behind it.
-constexpr std::size_t kBufferBytes = 256 * 1024;
+// The buffer starts small and grows to hold the longest line plus its end and a block to
+// read behind it.
+constexpr std::size_t kFirstBufferBytes = 16 * 1024;
+constexpr std::size_t kMaxBufferBytes = 256 * 1024;
+constexpr std::size_t kReadBlock = 4 * 1024;
 
 constexpr bool isLeadByte(unsigned char b) {
   return (b >= 0x80 && b <= 0xA0) || b >= 0xE0;
@@ -65,14 +68,20 @@ long magnitudeOf(std::string_view mantissa, long exponent) {
 
 }  // namespace
 
-LineReader::LineReader(ByteSource& source) : m_source(source), m_buffer(kBufferBytes) {}
+LineReader::LineReader(ByteSource& source) : m_source(source), m_buffer(kFirstBufferBytes) {}
 
 bool LineReader::fill() {
-  if (m_begin > 0) {
+  // Moving the pending bytes only when the room behind them runs short keeps a source that
+  // hands out small blocks from costing a move per block; the buffer grows only for lines
+  // longer than it.
+  if (m_begin > 0 && m_buffer.size() - m_end < kReadBlock) {
     std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
     m_end -= m_begin;
     m_scanned -= m_begin;
     m_begin = 0;
+  }
+  if (m_buffer.size() - m_end < kReadBlock && m_buffer.size() < kMaxBufferBytes) {
+    m_buffer.resize(std::min(2 * m_buffer.size(), kMaxBufferBytes));
   }
   const std::ptrdiff_t n = m_source.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
   if (n < 0) {
@@ -176,9 +185,11 @@ bool ParseDataNumber(std::string_view field, float& value) {
   if (digits == 0) return false;
   const std::string_view mantissa = field.substr(mantissaBegin, i - mantissaBegin);
   long exponent = 0;
+  bool dExponent = false;
   if (i < n) {
     const char e = field[i];
     if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
+    dExponent = e == 'D' || e == 'd';
     ++i;
     bool negative = false;
     if (i < n && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
@@ -192,7 +203,7 @@ bool ParseDataNumber(std::string_view field, float& value) {
   // from_chars takes neither a leading '+' nor the D exponent.
   std::string_view text = field[0] == '+' ? field.substr(1) : field;
   std::string copy;
-  if (text.find_first_of("Dd") != std::string_view::npos) {
+  if (dExponent) {
     copy.assign(text);
     std::replace_if(
         copy.begin(), copy.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
@@ -212,40 +223,42 @@ bool ParseDataNumber(std::string_view field, float& value) {
 
 std::int16_t ParseDataLine(std::string_view line, int angleCol, int ampCol, float& angle,
                            float& amp) {
-  std::array<std::string_view, kMaxDataColumns + 1> fields;  // 1-based
+  // Only the two read fields are kept; the rest of the line is only checked.
+  std::string_view angleField;
+  std::string_view ampField;
   int count = 0;
-  std::size_t open = std::string_view::npos;
+  std::size_t open = 0;
+  bool inField = false;
   const std::size_t n = line.size();
+  const auto close = [&](std::size_t end) {
+    if (count == angleCol) angleField = line.substr(open, end - open);
+    if (count == ampCol) ampField = line.substr(open, end - open);
+    inField = false;
+  };
   for (std::size_t i = 0; i < n; ++i) {
     const auto b = static_cast<unsigned char>(line[i]);
     if (isSeparator(b)) {
-      if (open != std::string_view::npos) {
-        fields[static_cast<std::size_t>(count)] = line.substr(open, i - open);
-        open = std::string_view::npos;
-      }
+      if (inField) close(i);
       continue;
     }
     if (!kDataChar[b]) {
-      if (isLeadByte(b) && i + 1 == n) break;  // a lead byte ending the line is dropped
+      if (isLeadByte(b) && i + 1 == n) {  // a lead byte ending the line is dropped
+        if (inField) close(i);
+        break;
+      }
       return 2;
     }
-    if (open == std::string_view::npos) {
+    if (!inField) {
       if (++count > kMaxDataColumns) return 2;
       open = i;
+      inField = true;
     }
   }
-  if (open != std::string_view::npos) {
-    std::size_t end = n;
-    if (end > 0 && isLeadByte(static_cast<unsigned char>(line[end - 1]))) --end;
-    fields[static_cast<std::size_t>(count)] = line.substr(open, end - open);
-  }
+  if (inField) close(n);
   if (angleCol > count || ampCol > count || angleCol < 1 || ampCol < 1) return 1;
   float a = 0.0f;
   float r = 0.0f;
-  if (!ParseDataNumber(fields[static_cast<std::size_t>(angleCol)], a) ||
-      !ParseDataNumber(fields[static_cast<std::size_t>(ampCol)], r)) {
-    return 2;
-  }
+  if (!ParseDataNumber(angleField, a) || !ParseDataNumber(ampField, r)) return 2;
   angle = a;
   amp = r;
   return 0;

@@ -198,7 +198,8 @@ TEST(DataFileReader, PreviewDecodesLines) {
   ASSERT_TRUE(ReadPreviewLines(manySource, lines));
   EXPECT_EQ(lines.size(), 1001u);
 
-  MemoryByteSource tooLong("a\n" + std::string(100000, 'x'));
+  const std::string longBytes = "a\n" + std::string(100000, 'x');
+  MemoryByteSource tooLong(longBytes);
   EXPECT_FALSE(ReadPreviewLines(tooLong, lines));
 }
 

@@ -1,33 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data_read test-support program: its output and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "support/temp_folder.h"
+#include "tool_run.h"
 
 namespace {
 
-struct ToolRun {
-  int exit = -1;
-  std::string out;
-};
+using lobirex::data::testing::ToolRun;
 
 ToolRun run(const std::string& args) {
-  ToolRun r;
-  const std::string command = std::string(LOBIREX_DATA_READ) + " " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  std::array<char, 256> buf{};
-  std::size_t n = 0;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-  const int status = ::pclose(pipe);
-  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return lobirex::data::testing::runTool(LOBIREX_DATA_READ, args);
 }
 
 TEST(DataReadTool, PrintsPointsAsNumberItems) {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/clipboard_service.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/message_buttons.h"
@@ -119,16 +118,6 @@ class ScriptedColorDialogService final : public ColorDialogService {
  private:
   std::deque<std::optional<std::uint32_t>> m_answers;
   std::vector<std::uint32_t> m_starts;
-};
-
-// For tests: keeps what was put on the clipboard, the latest content last.
-class RecordingClipboardService final : public ClipboardService {
- public:
-  void setItems(const std::vector<ClipboardItem>& items) override { m_contents.push_back(items); }
-  const std::vector<std::vector<ClipboardItem>>& contents() const { return m_contents; }
-
- private:
-  std::vector<std::vector<ClipboardItem>> m_contents;
 };
 
 }  // namespace lobirex::ui

@@ -46,12 +46,14 @@ GridAdapter::GridAdapter(QTableWidget& table, int rows, int cols)
   m_table.horizontalHeader()->setStretchLastSection(false);
   for (int r = 1; r < rows; ++r) item(r, 0, true);
   for (int c = 1; c < cols; ++c) item(0, c, true);
-  m_table.viewport()->installEventFilter(this);
-  m_table.verticalHeader()->viewport()->installEventFilter(this);
+  m_cells = m_table.viewport();
+  m_numbers = m_table.verticalHeader()->viewport();
+  m_cornerButton = m_table.findChild<QAbstractButton*>();
+  m_cells->installEventFilter(this);
+  m_numbers->installEventFilter(this);
   m_table.installEventFilter(this);
-  if (auto* corner = m_table.findChild<QAbstractButton*>()) {
-    corner->setEnabled(false);  // the corner is header cell (0, 0), not a select-all button
-    corner->installEventFilter(this);
+  if (m_cornerButton) {
+    m_cornerButton->installEventFilter(this);
   }
   connect(&m_table, &QTableWidget::itemSelectionChanged, this, &GridAdapter::userSelectionChanged);
   connect(&m_table, &QTableWidget::currentCellChanged, this, [this](int, int column) {
@@ -90,7 +92,7 @@ QTableWidgetItem* GridAdapter::item(int row, int col, bool create) {
 void GridAdapter::setText(int row, int col, const QString& text) {
   if (row == 0 && col == 0) {
     m_corner = text;
-    if (auto* corner = m_table.findChild<QAbstractButton*>()) corner->update();
+    if (m_cornerButton) m_cornerButton->update();
     return;
   }
   if (QTableWidgetItem* it = item(row, col, true)) it->setText(text);
@@ -265,8 +267,13 @@ int GridAdapter::classicKeyCode(int qtKey) {
 }
 
 bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
-  auto* corner = m_table.findChild<QAbstractButton*>();
-  if (watched == corner && event->type() == QEvent::Paint) {
+  QAbstractButton* corner = m_cornerButton.data();
+  if (corner != nullptr && watched == corner &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick)) {
+    return true;  // header cell (0, 0), not a select-all button
+  }
+  if (corner != nullptr && watched == corner && event->type() == QEvent::Paint) {
     QPainter painter(corner);
     QStyleOptionHeader opt;
     opt.initFrom(corner);

@@ -12,7 +12,9 @@
 // changes neither the selection nor the current cell. Cells hold plain text only.
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTableWidget>
 #include <functional>
@@ -85,6 +87,11 @@ class GridAdapter final : public QObject {
   void remember();
 
   QTableWidget& m_table;
+  // The watched parts, kept so that events arriving while the table is destroyed never
+  // reach into it.
+  QPointer<QWidget> m_cells;
+  QPointer<QWidget> m_numbers;
+  QPointer<QAbstractButton> m_cornerButton;
   int m_rows;
   int m_cols;
   int m_col = 1;

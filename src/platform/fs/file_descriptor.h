@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An owned POSIX file descriptor and whole reads and writes on it, for the code that must
+// open files itself (no link followed, created exclusively, kept open across steps).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace lobirex::fs {
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : m_fd(fd) {}
+  ~Fd();
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  void reset(int fd);
+  int get() const { return m_fd; }
+  bool valid() const { return m_fd >= 0; }
+  // Closes now and reports the error of close itself (a delayed write error shows here).
+  int close();
+
+ private:
+  int m_fd;
+};
+
+// Writes every byte, retrying after interruptions. Returns 0 or the errno.
+int writeAll(int fd, std::string_view bytes);
+
+// Reads up to `size` bytes, fewer only at the end of the file. Returns the count, or -1 with
+// errno set.
+long readFully(int fd, char* buf, std::size_t size);
+
+}  // namespace lobirex::fs

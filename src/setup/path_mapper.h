@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows paths (CP932) to host paths inside the setup root, and back. Paths are normalised
+// as Win32 does ("/" is a separator, "." goes, ".." stops at the drive or share root,
+// trailing dots and blanks of a name go); existing entries are found ignoring case (an
+// exact spelling wins), new ones take the given spelling. A symbolic link is an entry of its
+// own, never a way through: nothing outside the root can be reached but the setup folder,
+// which is mapped read-only as its own drive when it lies outside the root.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "setup/setup_root.h"
+#include "setup/setup_text.h"
+
+namespace lobirex::setup {
+
+struct MappedPath {
+  int error = 0;               // 0, or 123 (bad name), 206 (too long), 3 (no way there)
+  std::filesystem::path host;  // the entry on the host (for a pattern: its folder)
+  Text windows;                // "C:\A\b.txt" as found on the disk (for a pattern: its folder)
+  Text pattern;                // the wildcard name of a pattern, else ""
+  bool exists = false;         // the entry (or a pattern's folder) is there (a link counts)
+  bool parentExists = false;   // the folder holding it is there
+  bool isFolder = false;       // it exists and is a folder (not a link to one)
+  bool isLink = false;         // it exists and is a symbolic link (never read through)
+  bool readOnly = false;       // inside the setup folder seen from outside the root
+  bool isDriveRoot = false;    // "C:\" or "\\server\share\" (for a pattern: its folder)
+};
+
+class PathMapper {
+ public:
+  // `sourceFolder` is the setup folder on the host: inside the root it is reached through
+  // its own drive; outside it becomes drive D: (or the next letter the root does not map).
+  PathMapper(const SetupRoot& root, const std::filesystem::path& sourceFolder);
+
+  // The emulated current folder that relative paths and "\..." start from; by default the
+  // setup folder. A folder that cannot be mapped is refused (false).
+  bool setCurrentFolder(std::string_view windowsFolder);
+  const Text& currentFolder() const { return m_current; }
+  // The setup folder as a Windows folder ending in "\".
+  const Text& sourceFolder() const { return m_sourceWindows; }
+  char sourceDrive() const { return m_sourceLetter; }
+
+  // Maps a path. With `allowPattern`, "*" and "?" may stand in the last name; the result
+  // then names that name's folder and carries the name in `pattern`.
+  MappedPath map(std::string_view windowsPath, bool allowPattern = false) const;
+
+  // The Windows path of a host path inside a drive, a share or the setup folder; nullopt
+  // for any other place and for a name CP932 cannot spell.
+  std::optional<Text> windowsPath(const std::filesystem::path& host) const;
+
+  // The form in which two folders compare equal: upper case, ending in "\".
+  static Text canonicalFolder(std::string_view windowsPath);
+
+ private:
+  struct Base {
+    std::filesystem::path host;
+    Text windows;  // "C:\" or "\\server\share\"
+    bool readOnly = false;
+  };
+
+  const SetupRoot& m_root;
+  std::filesystem::path m_sourceHost;
+  bool m_sourceOutside = false;
+  char m_sourceLetter = 'D';
+  Text m_sourceWindows;
+  Text m_current;
+};
+
+}  // namespace lobirex::setup

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The installer's INI files named by Windows paths: a bare file name means the Windows
+// folder, as the system's profile calls have it; every other path goes through the mapper.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "setup/folder_macros.h"
+#include "setup/ini_file.h"
+#include "setup/path_mapper.h"
+
+namespace lobirex::setup {
+
+class WinIniFiles {
+ public:
+  // (Win) is read from `folders` when used.
+  WinIniFiles(const PathMapper& mapper, const FolderValues& folders)
+      : m_mapper(mapper), m_folders(folders) {}
+
+  // The value, or `fallback` when the file cannot be named or read, or lacks the key.
+  Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
+                     std::string_view file);
+  // False as well for a file that cannot be named or lies in the read-only setup folder.
+  bool WriteIniString(std::string_view section, std::optional<std::string_view> key,
+                      std::optional<std::string_view> value, std::string_view file);
+
+ private:
+  std::optional<std::filesystem::path> hostFile(std::string_view file, bool writing) const;
+
+  const PathMapper& m_mapper;
+  const FolderValues& m_folders;
+  IniFiles m_files;
+};
+
+}  // namespace lobirex::setup
