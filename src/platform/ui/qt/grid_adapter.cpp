@@ -267,7 +267,7 @@ int GridAdapter::classicKeyCode(int qtKey) {
 }
 
 bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
-  QAbstractButton* corner = m_cornerButton.data();
+  QWidget* corner = m_cornerButton.data();
   if (corner != nullptr && watched == corner &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
        event->type() == QEvent::MouseButtonDblClick)) {
@@ -286,7 +286,7 @@ bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const bool onCells =
-      watched == m_table.viewport() || watched == m_table.verticalHeader()->viewport();
+      watched != nullptr && (watched == m_cells.data() || watched == m_numbers.data());
   if (onCells && event->type() == QEvent::MouseButtonPress) {
     auto* me = static_cast<QMouseEvent*>(event);
     m_pressed = me->button();

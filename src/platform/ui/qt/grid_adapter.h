@@ -91,7 +91,7 @@ class GridAdapter final : public QObject {
   // reach into it.
   QPointer<QWidget> m_cells;
   QPointer<QWidget> m_numbers;
-  QPointer<QAbstractButton> m_cornerButton;
+  QPointer<QWidget> m_cornerButton;  // the table's corner button
   int m_rows;
   int m_cols;
   int m_col = 1;
