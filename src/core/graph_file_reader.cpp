@@ -6,6 +6,7 @@
 
 #include "core/graph_file.h"
 #include "core/owner_axis.h"
+#include "core/trace_table.h"
 #include "platform/fs/binary_stream.h"
 #include "platform/fs/file_errors.h"
 #include "platform/fs/files.h"
@@ -732,7 +733,7 @@ class ImageReader {
 bool readGraphImage(std::string_view bytes, Document& doc) {
   try {
     ImageReader(bytes, doc).read();
-    return true;
+    return validTraceTable(doc);
   } catch (const BadFile&) {
     return false;
   }

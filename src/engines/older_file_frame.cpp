@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/graph_file.h"
+#include "core/trace_table.h"
 #include "engines/older_graph_files.h"
 #include "platform/fs/file_errors.h"
 #include "platform/fs/files.h"
@@ -271,7 +272,7 @@ bool readOlderGraphImage(OlderFileKind kind, std::string_view bytes, Document& d
         older::readSpecLinesAndTraces(in, doc, older::readHalfPolarHeader(in, doc.axes[1], fonts));
         break;
     }
-    return true;
+    return validTraceTable(doc);
   } catch (const older::BadFile&) {
     return false;
   }

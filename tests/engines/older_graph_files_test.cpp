@@ -235,6 +235,11 @@ TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
   many.traces.resize(101);
   OlderTail noPool = twoTraces();
   noPool.poolNext = 0;
+  OlderTail gap = twoTraces();  // trace 2 leaves pool index 3 unowned
+  gap.traces[1].start = 4;
+  gap.points.emplace_back(1.0f, 1.0f);
+  OlderTail pastLast = twoTraces();  // PoolNext one point past the last trace
+  pastLast.points.emplace_back(1.0f, 1.0f);
   const std::pair<const char*, std::string> cases[] = {
       {"truncated header", good.substr(0, 40)},
       {"truncated points", good.substr(0, good.size() - 4)},
@@ -242,6 +247,8 @@ TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
       {"trace outside the pool", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), outside)},
       {"101 traces", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), many)},
       {"pool index 0", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), noPool)},
+      {"gap between traces", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), gap)},
+      {"pool past the last trace", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), pastLast)},
   };
   const auto path = folder / "bad.lxr";
   for (const auto& [name, bytes] : cases) {

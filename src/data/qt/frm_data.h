@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// frmData, the data window: the trace list in a grid, the selection and enabling rules of
+// data_window_model.h, the menu bar and the list's popup. The input and output commands
+// run in DataCommands; the other trace commands find their menu items by name (action()).
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+
+#include "core/dialog_transfer.h"
+#include "core/document.h"
+#include "core/work_buffers.h"
+#include "data/data_commands.h"
+#include "data/qt/data_dialogs.h"
+#include "platform/ui/qt/form_dialog.h"
+#include "platform/ui/qt/grid_adapter.h"
+
+namespace lobirex::data {
+
+// What the data window works on and through.
+struct DataWindowContext {
+  core::Document& doc;
+  core::WorkBuffers& work;
+  core::DialogFlags& flags;
+  DataInputState& state;
+  ui::MessageService& messages;
+  ui::FileDialogService& files;
+  ui::ClipboardService& clipboard;
+  ui::BusyService& busy;
+  ui::ModalShowService& shows;
+};
+
+class frmData final : public ui::FormDialog, public DataWindowPort {
+  Q_OBJECT
+ public:
+  explicit frmData(DataWindowContext context, QWidget* parent = nullptr);
+  ~frmData() override;
+
+  // A menu or popup item by its name (mnuDataDel, mnuDataCP's mnuOffsetP, ...).
+  QAction* action(const QString& name) const;
+  ui::GridAdapter& grid() { return *m_grid; }
+  DataCommands& commands() { return *m_commands; }
+  QMenu& popup() { return *m_popup; }
+  // True after the close box: the next showing creates the window again.
+  bool closedForGood() const { return m_closedForGood; }
+  std::int16_t GridLeftButton = 0;
+  std::int16_t GridShiftHeld = 0;
+
+  // mnuExit.
+  void exitToMain();
+  void reject() override;  // the close box
+
+  // DataWindowPort
+  std::optional<DataLocValues> showDataLoc(
+      const std::vector<std::string>& lines,
+      const std::optional<std::pair<int, int>>& columns) override;
+  bool showDataPnum(const std::string& countText) override;
+  std::optional<std::string> showDragDropInp() override;
+  std::optional<std::string> showDataInputFname(const std::string& path) override;
+  void showTraceRow(int k) override;
+  void selectNewRow(int k) override;
+
+ protected:
+  void onActivate() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildMenus();
+  QAction* addItem(QMenu* menu, const char* name, std::string_view caption, bool enabled = true);
+  void setTraceItems(bool enabled);
+  void applyColumnWidths(double oldWidthTwips, double newWidthTwips);
+  int gridTop() const;
+  void onMouseDown(Qt::MouseButton button, bool shift);
+  void onClick(Qt::MouseButton button);
+  bool onKeyDown(int code, bool shift);
+  void onSelectionChange();
+  void close8();
+
+  DataWindowContext m_ctx;
+  QMenuBar* m_menuBar;
+  QMenu* m_popup;
+  QTableWidget* m_table;
+  ui::GridAdapter* m_grid;
+  frmDataLoc* m_dataLoc;
+  frmDataPnum* m_dataPnum;
+  frmDragDropInp* m_dragDrop;
+  frmDataInputFname* m_fname;
+  std::unique_ptr<DataCommands> m_commands;
+  int m_selectionAnchor = 1;  // the row a Shift key move keeps
+  int m_selectionEnd = 1;
+  bool m_closedForGood = false;
+};
+
+}  // namespace lobirex::data

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/qt/qt_clipboard_service.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+namespace lobirex::ui {
+
+std::optional<std::string> QtClipboardService::text() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
+  if (data == nullptr || !data->hasText()) return std::nullopt;
+  const QString text = data->text();
+  if (text.isEmpty()) return std::nullopt;
+  return text.toStdString();
+}
+
+void QtBusyService::setBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+}  // namespace lobirex::ui

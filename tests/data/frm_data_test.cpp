@@ -1,0 +1,706 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data window and its inputs end to end: controls by name, scripted services.
+#include "data/qt/frm_data.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "data/store_fixture.h"
+#include "platform/fs/temp_folder.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/scripted_message_service.h"
+
+namespace lobirex::data {
+namespace {
+
+using testing::appendTrace;
+using testing::expectedPoints;
+using testing::pointsOf;
+
+const std::string kThreePoints = "deg dB\r\n0 -10.5\r\n1,-10.25\r\n2\t-10\r\n";
+
+class FrmDataTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "data_tests";
+      static char* argv[] = {name, nullptr};
+      s_app = std::make_unique<QApplication>(argc, argv);
+    }
+  }
+  static inline std::unique_ptr<QApplication> s_app;
+
+  void SetUp() override {
+    form = std::make_unique<frmData>(
+        DataWindowContext{*doc, work, flags, state, msgs, files, clipboard, busy, shows});
+    form->show();
+  }
+
+  core::TraceTable& table() { return doc->traceTable(); }
+  void traces(std::initializer_list<int> counts) {
+    int tag = 1;
+    for (int n : counts) {
+      appendTrace(table(), work, flags, n, tag, "/data/t" + std::to_string(tag) + ".pdt");
+      ++tag;
+    }
+    flags.DataDialogChanged = 0;
+  }
+  std::string file(const std::string& name, const std::string& bytes) {
+    const auto p = dir / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+  static std::string slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  template <class T>
+  static T* find(QWidget& w, const char* name) {
+    T* c = w.findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  static void click(QWidget& w, const char* name) {
+    QTest::mouseClick(find<QWidget>(w, name), Qt::LeftButton);
+  }
+  bool enabled(const char* name) { return form->action(name)->isEnabled(); }
+  QString cell(int row, int col) { return form->grid().text(row, col); }
+
+  // Scripts for the dialogs of one input, in the order they open.
+  void locOk(const char* acol = nullptr, const char* rcol = nullptr) {
+    shows.push([acol, rcol](QDialog& d) {
+      ASSERT_EQ(d.objectName(), "frmDataLoc");
+      if (acol) find<QLineEdit>(d, "rtxacn")->setText(acol);
+      if (rcol) find<QLineEdit>(d, "rtxrcn")->setText(rcol);
+      click(d, "cmdOK");
+    });
+  }
+  void locCancel() {
+    shows.push([](QDialog& d) {
+      ASSERT_EQ(d.objectName(), "frmDataLoc");
+      click(d, "cmdCancel");
+    });
+  }
+  void pnum(const char* expected, bool ok = true) {
+    shows.push([expected, ok](QDialog& d) {
+      ASSERT_EQ(d.objectName(), "frmDataPnum");
+      EXPECT_EQ(find<QLabel>(d, "lblDataPnumD")->text(), expected);
+      click(d, ok ? "OKButton" : "CancelButton");
+    });
+  }
+  void drop(const std::string& boxText, bool read = true) {
+    shows.push([boxText, read](QDialog& d) {
+      ASSERT_EQ(d.objectName(), "frmDragDropInp");
+      find<QPlainTextEdit>(d, "txtDragDropFile")->setPlainText(QString::fromStdString(boxText));
+      click(d, read ? "cmdRead" : "cmdCancel");
+    });
+  }
+  // Expects the only box shown so far to carry `text` and `title`.
+  void expectBox(const std::string& text, const std::string& title) {
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.shown()[0].text, text);
+    EXPECT_EQ(msgs.shown()[0].title, title);
+    EXPECT_EQ(msgs.shown()[0].buttons, ui::MsgButtons::Ok);
+    EXPECT_EQ(msgs.shown()[0].icon, ui::MsgIcon::None);
+  }
+  void expectNewRow(int k, const char* acol = "1", const char* rcol = "2") {
+    EXPECT_EQ(table().TraceCount, k);
+    EXPECT_EQ(cell(k, 2), acol);
+    EXPECT_EQ(cell(k, 3), rcol);
+    EXPECT_EQ(cell(k, 4), "0.00");
+    EXPECT_EQ(cell(k, 5), "0.00");
+    EXPECT_EQ(flags.CurrentTrace, k);
+    EXPECT_EQ(flags.MultiSelect, 0);
+    EXPECT_EQ(flags.DataDialogChanged, -1);
+    EXPECT_EQ(form->grid().row(), k);
+    EXPECT_EQ(form->grid().selStartRow(), k);
+    EXPECT_EQ(form->grid().selEndRow(), k);
+    EXPECT_TRUE(enabled("mnuReinput"));
+    EXPECT_TRUE(enabled("mnuTilt"));
+    EXPECT_EQ(shows.shows(), expectedShows);
+  }
+
+  std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
+  core::WorkBuffers work;
+  core::DialogFlags flags;
+  DataInputState state;
+  ui::ScriptedMessageService msgs;
+  ui::ScriptedFileDialogService files;
+  ui::ScriptedClipboardService clipboard;
+  ui::CountingBusyService busy;
+  ui::ScriptedModalShowService shows;
+  fs::testing::TempFolder dir;
+  std::unique_ptr<frmData> form;
+  int expectedShows = 0;
+};
+
+TEST_F(FrmDataTest, ActivationFillsTheGridAndEnables) {
+  form->activate();
+  for (const char* item : {"mnuDataDel", "mnuDoffset", "mnuDmove", "mnuDedit", "mnuTextSave",
+                           "mnuAnalysisd", "mnuDataTrans", "mnuXPDA", "mnuTilt", "mnuReinput"}) {
+    EXPECT_FALSE(enabled(item)) << item;
+  }
+  for (const char* item : {"mnuDataInput", "mnuDragDropInp", "mnuDataPaste", "mnuExit"}) {
+    EXPECT_TRUE(enabled(item)) << item;
+  }
+  EXPECT_EQ(cell(0, 0), "No");
+  EXPECT_EQ(cell(0, 1), "ﾌｧｲﾙ名");
+  EXPECT_EQ(cell(100, 0), "100");
+
+  traces({10, 20, 30});
+  table().traces[2].TraceAmpOffset = -1.004f;
+  flags.CurrentTrace = 2;
+  form->activate();
+  EXPECT_TRUE(enabled("mnuReinput"));
+  EXPECT_EQ(cell(2, 1), "/data/t2.pdt");
+  EXPECT_EQ(cell(2, 5), "-1.00");
+  EXPECT_EQ(form->grid().selStartRow(), 2);
+  EXPECT_EQ(form->grid().col(), 0);
+
+  table().TraceCount = 1;  // as after a deletion
+  table().PoolNext = 11;
+  form->activate();
+  EXPECT_EQ(cell(2, 1), "");
+  EXPECT_EQ(cell(3, 2), "");
+  EXPECT_FALSE(enabled("mnuReinput"));  // current trace 2 is past the traces
+}
+
+TEST_F(FrmDataTest, ClicksSelectionAndPopup) {
+  traces({1, 1, 1, 1, 1});
+  form->activate();
+  const auto clickRow = [this](int row, Qt::MouseButton b, Qt::KeyboardModifiers m = {}) {
+    QTableWidget& t = form->grid().table();
+    QTest::mouseClick(t.viewport(), b, m, t.visualRect(t.model()->index(row - 1, 2)).center());
+  };
+  clickRow(3, Qt::LeftButton);
+  EXPECT_EQ(flags.CurrentTrace, 3);
+  clickRow(3, Qt::RightButton);
+  EXPECT_TRUE(form->popup().isVisible());
+  for (const char* item : {"mnuDataMove", "mnuDataCut", "mnuDataCopy2", "mnuAnalysisP",
+                           "mnuREinput2", "mnuOffsetP", "mnuDataDel2"}) {
+    EXPECT_TRUE(enabled(item)) << item;
+  }
+  EXPECT_FALSE(enabled("mnuDataIns"));
+  form->popup().hide();
+
+  clickRow(2, Qt::LeftButton);
+  form->action("mnuXPDA")->setEnabled(false);  // kept as it is by a range
+  clickRow(5, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(flags.MultiSelect, -1);
+  EXPECT_EQ(form->grid().selStartRow(), 2);
+  EXPECT_EQ(form->grid().selEndRow(), 5);
+  EXPECT_EQ(form->grid().row(), 2);
+  EXPECT_TRUE(enabled("mnuDataDel"));
+  EXPECT_TRUE(enabled("mnuDoffset"));
+  for (const char* item : {"mnuDmove", "mnuDedit", "mnuTextSave", "mnuAnalysisd", "mnuDataCut",
+                           "mnuDataTrans", "mnuReinput", "mnuXPDA"}) {
+    EXPECT_FALSE(enabled(item)) << item;
+  }
+  EXPECT_TRUE(enabled("mnuTilt"));
+  EXPECT_EQ(flags.CurrentTrace, 2);
+  clickRow(2, Qt::RightButton);  // the current row is the first selected: the popup opens
+  EXPECT_TRUE(enabled("mnuOffsetP"));
+  EXPECT_FALSE(enabled("mnuDataMove"));
+  EXPECT_EQ(form->grid().selEndRow(), 5);  // the right press changed nothing
+  form->popup().hide();
+
+  // Shift + Down and Up move the last selected row; never above row 1 or below row 100.
+  QTableWidget& t = form->grid().table();
+  t.setFocus();
+  QTest::keyClick(&t, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(form->grid().selEndRow(), 6);
+  form->grid().select(1, 0, 1, 1);
+  clickRow(1, Qt::LeftButton);
+  QTest::keyClick(&t, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(form->grid().selStartRow(), 1);
+  EXPECT_EQ(form->grid().selEndRow(), 1);
+  flags.CurrentTrace = 100;
+  form->activate();
+  QTest::keyClick(&t, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(form->grid().selEndRow(), 100);
+  EXPECT_EQ(flags.MultiSelect, 0);
+}
+
+TEST_F(FrmDataTest, DataFileInputEndToEnd) {
+  traces({4});
+  form->activate();
+  const std::string path = file("a.pdt", kThreePoints);
+  files.pushAnswer(path);
+  locOk();
+  pnum("3");
+  expectedShows = 2;
+  form->action("mnuDataInput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  expectNewRow(2);
+  EXPECT_EQ(cell(2, 1).toStdString(), path);
+  EXPECT_EQ(pointsOf(table(), 2), (std::vector<std::pair<float, float>>{
+                                      {0.0f, -10.5f}, {1.0f, -10.25f}, {2.0f, -10.0f}}));
+  EXPECT_EQ(table().traces[2].TraceFile, path);
+  EXPECT_EQ(state.SelectedFileName, path);
+  EXPECT_EQ(busy.shown(), 1);
+  EXPECT_FALSE(busy.busyNow());
+  ASSERT_EQ(files.requests().size(), 1u);
+  EXPECT_EQ(files.requests()[0].title, "ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ");
+  EXPECT_EQ(files.requests()[0].filter, "All Files(*.*)|*.*|PDT Files(*.pdt)|*.pdt|");
+  EXPECT_TRUE(files.requests()[0].mustExist);
+
+  // The popup item does the same; the dialog starts at the last name; columns are kept.
+  files.pushAnswer(path);
+  locOk("2", "1");
+  pnum("3");
+  form->action("mnuDataInput2")->trigger();
+  EXPECT_EQ(files.requests()[1].fileName, path);
+  EXPECT_EQ(files.requests()[1].directory, dir.path().string());
+  expectedShows = 4;
+  expectNewRow(3, "2", "1");
+  files.pushAnswer(path);
+  shows.push([](QDialog& d) {
+    EXPECT_EQ(find<QLineEdit>(d, "rtxacn")->text(), "2");
+    EXPECT_EQ(find<QLineEdit>(d, "rtxslns")->text(), "1");
+    EXPECT_TRUE(find<QCheckBox>(d, "chkasln")->isChecked());
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDataInput")->trigger();
+  EXPECT_EQ(table().TraceCount, 3);
+}
+
+TEST_F(FrmDataTest, EveryEarlyEndLeavesTheStore) {
+  const std::string good = file("a.pdt", kThreePoints);
+  const std::string zero = file("zero.pdt", "x\n");
+  const std::string fifo = (dir / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string kBad = "ﾃﾞｰﾀﾌｧｲﾙが不正です。";
+  struct Case {
+    const char* name;
+    std::function<void()> script;
+    std::string box;  // empty: none
+  };
+  const Case cases[] = {
+      {"file dialog cancelled", [] {}, ""},
+      {"read position cancelled",
+       [&] {
+         files.pushAnswer(good);
+         locCancel();
+       },
+       ""},
+      {"point count cancelled",
+       [&] {
+         files.pushAnswer(good);
+         locOk();
+         pnum("3", false);
+       },
+       ""},
+      {"missing file", [&] { files.pushAnswer((dir / "none.pdt").string()); }, kBad},
+      {"a folder", [&] { files.pushAnswer(dir.path().string()); }, kBad},
+      {"a pipe", [&] { files.pushAnswer(fifo); }, kBad},
+      {"no point with the automatic start",
+       [&] {
+         files.pushAnswer(file("h.pdt", "a b\n"));
+         locOk();
+       },
+       kBad},
+      {"a preview line too long",
+       [&] { files.pushAnswer(file("long.pdt", "1 2\n" + std::string(100000, '3'))); }, kBad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto before = std::make_unique<core::Document>(*doc);
+    msgs.clear();
+    c.script();
+    form->action("mnuDataInput")->trigger();
+    EXPECT_EQ(table().TraceCount, before->TraceCount);
+    EXPECT_EQ(table().PoolNext, before->PoolNext);
+    EXPECT_EQ(flags.DataDialogChanged, 0);
+    if (c.box.empty()) {
+      EXPECT_TRUE(msgs.shown().empty());
+    } else {
+      expectBox(c.box, "ﾃﾞｰﾀ入力ｴﾗｰ");
+    }
+    EXPECT_EQ(files.pendingAnswers(), 0u);
+  }
+}
+
+TEST_F(FrmDataTest, ZeroPointTraceNeedsHeldPoints) {
+  const std::string path = file("h.pdt", "deg dB\n1 2\n");
+  files.pushAnswer(path);
+  shows.push([](QDialog& d) {
+    find<QCheckBox>(d, "chkasln")->setChecked(false);  // start line 1 is the header
+    click(d, "cmdOK");
+  });
+  pnum("0");
+  form->action("mnuDataInput")->trigger();
+  expectBox("ﾃﾞｰﾀﾌｧｲﾙが不正です。", "ﾃﾞｰﾀ入力ｴﾗｰ");
+  EXPECT_EQ(table().TraceCount, 0);
+
+  traces({3});
+  msgs.clear();
+  files.pushAnswer(path);
+  shows.push([](QDialog& d) {
+    find<QCheckBox>(d, "chkasln")->setChecked(false);
+    click(d, "cmdOK");
+  });
+  pnum("0");
+  form->action("mnuDataInput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(table().TraceCount, 2);
+  EXPECT_EQ(table().traces[2].TracePoints, 0);
+  EXPECT_EQ(table().traces[2].TraceStart, 4);
+}
+
+TEST_F(FrmDataTest, TraceLimitBeforeAnyDialog) {
+  for (int k = 1; k <= 99; ++k) appendTrace(table(), work, flags, 1, k);
+  form->activate();
+  files.pushAnswer(file("a.pdt", kThreePoints));
+  locOk();
+  pnum("3");
+  form->action("mnuDataInput")->trigger();
+  EXPECT_EQ(table().TraceCount, 100);
+  EXPECT_EQ(cell(100, 2), "1");
+  for (const char* item : {"mnuDataInput", "mnuDataPaste", "mnuDragDropInp"}) {
+    SCOPED_TRACE(item);
+    msgs.clear();
+    clipboard.setText("1 2");
+    form->action(item)->trigger();
+    expectBox("ﾄﾚｰｽ数は、100本までです。\r\nこれ以上、ﾃﾞｰﾀは、入力できません。", "ﾃﾞｰﾀ入力ｴﾗｰ");
+  }
+  EXPECT_EQ(files.requests().size(), 1u);
+  EXPECT_EQ(shows.shows(), 2);
+}
+
+TEST_F(FrmDataTest, PointLimitMessageThenTheFirst36001) {
+  std::string bytes;
+  for (int i = 0; i < 36003; ++i) bytes += std::to_string(i) + " 1\n";
+  files.pushAnswer(file("big.pdt", bytes));
+  locOk();
+  pnum("36001");
+  form->action("mnuDataInput")->trigger();
+  expectBox("ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、36001個以下で\r\nなくてはなりません。", "データ入力エラー");
+  EXPECT_EQ(table().traces[1].TracePoints, 36001);
+}
+
+TEST_F(FrmDataTest, ClipboardInput) {
+  clipboard.setText(std::nullopt);
+  form->action("mnuDataPaste")->trigger();
+  expectBox("ｸﾘｯﾌﾟﾎﾞｰﾄﾞﾃﾞｰﾀが不正です", "ﾃﾞｰﾀ貼付");
+
+  msgs.clear();
+  clipboard.setText("角度\tレベル\n0\t-1.5\n10\t-2");
+  const std::string saved = (dir / "clip.txt").string();
+  files.pushAnswer(saved);
+  locOk();
+  pnum("2");
+  expectedShows = 2;
+  form->action("mnuDataPaste")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  expectNewRow(1);
+  EXPECT_EQ(table().traces[1].TraceFile, saved);
+  EXPECT_EQ(slurp(saved), text::cp932FromUtf8("角度\tレベル\n0\t-1.5\n10\t-2") + "\r\n");
+  EXPECT_EQ(files.requests()[0].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞﾃﾞｰﾀの保存ﾌｧｲﾙ名指定");
+  EXPECT_TRUE(files.requests()[0].confirmOverwrite);
+  EXPECT_EQ(files.requests()[0].fileName, "");
+
+  // A file that cannot be written: the disk-error box, and the input ends.
+  msgs.clear();
+  msgs.pushAnswer(ui::MsgResult::Cancel);
+  files.pushAnswer((dir / "missing" / "clip.txt").string());
+  form->action("mnuDataPaste")->trigger();
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].title, "ディスクエラー");
+  EXPECT_EQ(table().TraceCount, 1);
+  EXPECT_EQ(shows.shows(), 2);
+}
+
+TEST_F(FrmDataTest, DragDropInput) {
+  const std::string path = file("a.pdt", kThreePoints);
+  drop(path);
+  locOk();
+  pnum("3");
+  expectedShows = 3;
+  form->action("mnuDragDropInp")->trigger();
+  expectNewRow(1);
+
+  // The box keeps the path for the next use; Cancel ends without a word.
+  shows.push([path](QDialog& d) {
+    EXPECT_EQ(find<QPlainTextEdit>(d, "txtDragDropFile")->toPlainText().toStdString(), path);
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDragDropInp")->trigger();
+  EXPECT_EQ(table().TraceCount, 1);
+
+  const std::string folder = dir.path().string() + "/";
+  const std::string kLong = "ファイル名が長すぎます(＞258バイト)";
+  std::string dbcs;
+  for (int i = 0; i < 130; ++i) dbcs += "あ";
+  const struct {
+    std::string path;
+    std::string box;
+    std::string title;
+  } refusals[] = {
+      {std::string(259 - 1, 'a').insert(0, "/"), kLong, "データ入力エラー"},
+      {dbcs, kLong, "データ入力エラー"},
+      {"", "ﾃﾞｰﾀﾌｧｲﾙが不正です。", "ﾃﾞｰﾀ入力ｴﾗｰ"},
+      {folder + "none.pdt", "ﾃﾞｰﾀﾌｧｲﾙが不正です。", "ﾃﾞｰﾀ入力ｴﾗｰ"},
+      {folder + "\xF0\x9F\x98\x80.pdt", "ファイル名が正しくありません。", "データ入力エラー"},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.path);
+    msgs.clear();
+    drop(r.path);
+    form->action("mnuDragDropInp")->trigger();
+    expectBox(r.box, r.title);
+  }
+  EXPECT_EQ(table().TraceCount, 1);
+
+  // Exactly 258 bytes are taken (the file need not exist for the length test to pass).
+  msgs.clear();
+  drop("/" + std::string(257, 'a'));
+  form->action("mnuDragDropInp")->trigger();
+  expectBox("ﾃﾞｰﾀﾌｧｲﾙが不正です。", "ﾃﾞｰﾀ入力ｴﾗｰ");
+}
+
+TEST_F(FrmDataTest, DropsTakeTheFirstLocalFile) {
+  shows.push([this](QDialog& d) {
+    auto* box = find<QPlainTextEdit>(d, "txtDragDropFile");
+    box->setPlainText("kept");
+    const auto dropUrls = [box](const QList<QUrl>& urls) {
+      QMimeData mime;
+      mime.setUrls(urls);
+      const QPointF at = box->viewport()->rect().center();
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box->viewport(), &enter);
+      QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box->viewport(), &dropped);
+    };
+    dropUrls({QUrl("https://example.org/a.pdt")});
+    EXPECT_EQ(box->toPlainText(), "kept");
+    const QString first = QString::fromStdString((dir / "first.pdt").string());
+    dropUrls({QUrl("https://example.org/a.pdt"), QUrl::fromLocalFile(first),
+              QUrl::fromLocalFile("/tmp/second.pdt")});
+    EXPECT_EQ(box->toPlainText(), first);
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDragDropInp")->trigger();
+  EXPECT_EQ(shows.shows(), 1);
+}
+
+TEST_F(FrmDataTest, DataLocRefusesColumnsOutsideTheRange) {
+  files.pushAnswer(file("a.pdt", kThreePoints));
+  shows.push([](QDialog& d) {
+    EXPECT_FALSE(find<QLineEdit>(d, "rtxslns")->isEnabled());
+    for (const char* bad : {"0", "101"}) {
+      auto* acn = find<QLineEdit>(d, "rtxacn");
+      acn->setFocus();
+      acn->setText(bad);
+      click(d, "cmdOK");
+      EXPECT_TRUE(d.isVisible()) << bad;
+    }
+    find<QLineEdit>(d, "rtxacn")->setText("3");
+    find<QCheckBox>(d, "chkasln")->setChecked(false);
+    EXPECT_TRUE(find<QLineEdit>(d, "rtxslns")->isEnabled());
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDataInput")->trigger();
+  ASSERT_EQ(msgs.shown().size(), 2u);
+  EXPECT_EQ(msgs.shown()[0].text, "入力パラメータが不正です。");
+  EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
+  EXPECT_EQ(msgs.beepCount(), 2);
+  // The column typed last is kept for the next showing.
+  files.pushAnswer(file("a.pdt", kThreePoints));
+  shows.push([](QDialog& d) {
+    EXPECT_EQ(find<QLineEdit>(d, "rtxacn")->text(), "3");
+    click(d, "cmdCancel");
+  });
+  form->action("mnuDataInput")->trigger();
+}
+
+// A data file of n points whose values tell them apart (angle 9000 + i).
+std::string pointsFile(int n) {
+  std::string bytes = "deg dB\n";
+  for (int i = 1; i <= n; ++i) {
+    bytes += std::to_string(9000 + i) + " " + std::to_string(-(9000 + i)) + "\n";
+  }
+  return bytes;
+}
+
+TEST_F(FrmDataTest, ReinputReplacesTheTraceInPlace) {
+  traces({10, 20, 30});
+  table().traces[2].TraceAngleOffset = 2.5f;
+  table().traces[2].TraceFile = file("b.pdt", pointsFile(25)) + " _*";
+  table().traces[2].TraceAngleCol = 1;
+  table().traces[2].TraceAmpCol = 2;
+  flags.CurrentTrace = 2;
+  form->activate();
+  const std::string path = (dir / "b.pdt").string();
+  shows.push([path](QDialog& d) {
+    ASSERT_EQ(d.objectName(), "frmDataInputFname");
+    EXPECT_EQ(find<QPlainTextEdit>(d, "txtFilename")->toPlainText().toStdString(), path);
+    click(d, "cmbOK");
+  });
+  shows.push([](QDialog& d) {
+    EXPECT_EQ(find<QLineEdit>(d, "rtxacn")->text(), "1");
+    EXPECT_EQ(find<QLineEdit>(d, "rtxrcn")->text(), "2");
+    EXPECT_EQ(find<QLineEdit>(d, "rtxslns")->text(), "1");
+    EXPECT_TRUE(find<QCheckBox>(d, "chkasln")->isChecked());
+    click(d, "cmdOK");
+  });
+  pnum("25");
+  expectedShows = 3;
+  form->action("mnuReinput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(table().TraceCount, 3);
+  EXPECT_EQ(table().traces[2].TraceStart, 11);
+  EXPECT_EQ(table().traces[3].TraceStart, 36);
+  EXPECT_EQ(table().traces[2].TracePoints, 25);
+  EXPECT_EQ(table().PoolNext, 66);
+  EXPECT_EQ(pointsOf(table(), 1), expectedPoints(1, 10));
+  EXPECT_EQ(pointsOf(table(), 3), expectedPoints(3, 30));
+  EXPECT_EQ(pointsOf(table(), 2).front(), (std::pair<float, float>{9001.0f, -9001.0f}));
+  EXPECT_EQ(table().traces[2].TraceAngleOffset, 0.0f);
+  EXPECT_EQ(table().traces[2].TraceFile, path);
+  EXPECT_TRUE(validate(table()));
+  EXPECT_EQ(cell(2, 1).toStdString(), path);
+  EXPECT_EQ(cell(2, 4), "0.00");
+  EXPECT_EQ(flags.DataDialogChanged, -1);
+  EXPECT_EQ(form->grid().selStartRow(), 2);
+  EXPECT_EQ(flags.CurrentTrace, 2);
+}
+
+TEST_F(FrmDataTest, ReinputOfTheLastTraceAtOneHundredTraces) {
+  for (int k = 1; k <= 100; ++k) appendTrace(table(), work, flags, 1, k);
+  table().traces[100].TraceFile = file("c.pdt", pointsFile(5));
+  flags.CurrentTrace = 100;
+  form->activate();
+  shows.push([](QDialog& d) { click(d, "cmbOK"); });
+  locOk();
+  pnum("5");
+  form->action("mnuReinput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(table().TraceCount, 100);
+  EXPECT_EQ(table().traces[100].TracePoints, 5);
+  EXPECT_EQ(table().PoolNext, 105);
+  EXPECT_TRUE(validate(table()));
+}
+
+TEST_F(FrmDataTest, ReinputRefusals) {
+  traces({10, 20});
+  table().traces[1].TraceFile = file("a.pdt", pointsFile(3));
+  form->activate();
+  const std::string kNotFound = "ﾃﾞｰﾀﾌｧｲﾙが見つかりません。";
+  const std::string pipe = (dir / "pipe").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {(dir / "none.pdt").string(), dir.path().string(), pipe}) {
+    SCOPED_TRACE(path);
+    msgs.clear();
+    shows.push([path](QDialog& d) {
+      find<QPlainTextEdit>(d, "txtFilename")->setPlainText(QString::fromStdString(path));
+      click(d, "cmbOK");
+    });
+    form->action("mnuReinput")->trigger();
+    expectBox(kNotFound, "ﾃﾞｰﾀ再入力ｴﾗｰ");
+  }
+  // Cancel in each of the three dialogs ends without a word.
+  msgs.clear();
+  shows.push([](QDialog& d) { click(d, "cmbCancel"); });
+  form->action("mnuReinput")->trigger();
+  shows.push([](QDialog& d) { click(d, "cmbOK"); });
+  locCancel();
+  form->action("mnuReinput")->trigger();
+  shows.push([](QDialog& d) { click(d, "cmbOK"); });
+  locOk();
+  pnum("3", false);
+  form->action("mnuREinput2")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(pointsOf(table(), 1), expectedPoints(1, 10));
+  EXPECT_EQ(flags.DataDialogChanged, 0);
+}
+
+TEST_F(FrmDataTest, ReinputChecksOldAndNewPointsTogether) {
+  int tag = 1;
+  for (int left = 999990 - 100; left > 0; left -= 36001) {
+    appendTrace(table(), work, flags, std::min(left, 36001), tag++);
+  }
+  appendTrace(table(), work, flags, 100, tag);
+  const int c = table().TraceCount;
+  table().traces[static_cast<std::size_t>(c)].TraceFile = file("c.pdt", pointsFile(11));
+  flags.CurrentTrace = static_cast<std::int16_t>(c);
+  form->activate();
+  shows.push([](QDialog& d) { click(d, "cmbOK"); });
+  locOk();
+  pnum("11");
+  form->action("mnuReinput")->trigger();
+  expectBox("ﾃﾞｰﾀﾎﾟｲﾝﾄ総数が、1000000を越えました。\r\nこれ以上、ﾃﾞｰﾀは、入力できません。",
+            "ﾃﾞｰﾀ入力ｴﾗｰ");
+  EXPECT_EQ(table().traces[static_cast<std::size_t>(c)].TracePoints, 100);
+
+  msgs.clear();
+  std::ofstream(dir / "c.pdt", std::ios::binary) << pointsFile(10);
+  shows.push([](QDialog& d) { click(d, "cmbOK"); });
+  locOk();
+  pnum("10");
+  form->action("mnuReinput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(table().PoolNext - 1, 999900);
+}
+
+TEST_F(FrmDataTest, TextSaveWritesTheCurrentTrace) {
+  traces({2, 3});
+  flags.CurrentTrace = 2;
+  form->activate();
+  const std::string out = (dir / "out.txt").string();
+  files.pushAnswer(out);
+  form->action("mnuTextSave")->trigger();
+  ASSERT_EQ(files.requests().size(), 1u);
+  EXPECT_EQ(files.requests()[0].title, "ﾃﾞｰﾀNO.2を出力するﾌｧｲﾙ名を入力して下さい。");
+  EXPECT_EQ(files.requests()[0].filter, "All Files (*.*)|*.*|");
+  EXPECT_TRUE(files.requests()[0].confirmOverwrite);
+  EXPECT_EQ(slurp(out).substr(0, 25), "/data/t2.pdt\r\nNdat=  3 \r\n");
+  EXPECT_EQ(busy.shown(), 1);
+  EXPECT_FALSE(busy.busyNow());
+  EXPECT_EQ(flags.DataDialogChanged, 0);
+  files.pushAnswer(std::nullopt);  // cancelled: nothing written, nothing said
+  std::ofstream(out, std::ios::binary) << "x";
+  form->action("mnuTextSave")->trigger();
+  EXPECT_EQ(slurp(out), "x");
+  EXPECT_TRUE(msgs.shown().empty());
+}
+
+TEST_F(FrmDataTest, ClosingResetsTheSelection) {
+  traces({1, 1, 1});
+  flags.CurrentTrace = 3;
+  flags.MultiSelect = -1;
+  form->activate();
+  form->action("mnuDataIns")->setEnabled(true);
+  flags.MultiSelect = -1;
+  form->action("mnuExit")->trigger();
+  EXPECT_EQ(flags.CurrentTrace, 1);
+  EXPECT_EQ(flags.MultiSelect, 0);
+  EXPECT_FALSE(enabled("mnuDataIns"));
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->closedForGood());
+  form->show();
+  flags.CurrentTrace = 2;
+  form->close();  // the close box
+  EXPECT_EQ(flags.CurrentTrace, 1);
+  EXPECT_TRUE(form->closedForGood());
+}
+
+}  // namespace
+}  // namespace lobirex::data
