@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/fs/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::data {
 namespace {

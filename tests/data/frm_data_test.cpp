@@ -19,10 +19,10 @@
 #include <sstream>
 
 #include "data/store_fixture.h"
-#include "platform/fs/temp_folder.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/qt/modal_show_service.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::data {
 namespace {

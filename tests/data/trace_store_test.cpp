@@ -12,7 +12,7 @@
 #include "core/document.h"
 #include "core/graph_file.h"
 #include "data/store_fixture.h"
-#include "platform/ui/scripted_message_service.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::data {
 namespace {
