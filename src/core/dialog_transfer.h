@@ -31,9 +31,10 @@ struct DialogFlags {
   std::int16_t DialogAccepted = 0;     // -1 OK, 0 Cancel
   std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and spec-line windows
   std::int16_t CurrentTrace = 1;       // current row of the data window
-  std::int16_t MultiSelect = 0;        // -1 while several rows of the data window are selected
+  std::int16_t MultiSelect = 0;        // -1 while several rows of a list window are selected
   std::int16_t SelFirst = 1;           // first and last selected rows, set by the range commands
   std::int16_t SelLast = 1;
+  std::int16_t EditLegendNo = 1;  // the legend entry the legend window's last command worked on
 };
 
 }  // namespace lobirex::core
