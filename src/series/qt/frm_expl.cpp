@@ -189,6 +189,7 @@ void frmExpl::applyView() {
 }
 
 void frmExpl::onActivate() {
+  layout()->activate();  // the grid takes its size before the first showing, too
   m_grid->setColumnShares({3.5, 36.0, 7.0}, 0.933);
   m_grid->setRowHeightFraction(1.0 / 13.0);
   showShownChecks();
