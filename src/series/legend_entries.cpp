@@ -206,26 +206,22 @@ bool LegendCommands::fitsAfter(const core::Axis& changedAxis) {
 }
 
 void LegendCommands::insert() {
-  if (!m_state.bufferUsable) return;
-  const int n = m_view.row;
-  core::Axis candidate = axis();
-  InsertLegendEntry(candidate, n, m_state.LegendCopyBuffer);
-  if (!fitsAfter(candidate)) return;
-  m_flags.EditLegendNo = static_cast<std::int16_t>(n);
-  changed();
-  InsertLegendEntry(axis(), n, m_state.LegendCopyBuffer);
-  m_view.items = legendItems(LegendMoment::Other, count(), n, m_flags.MultiSelect, true);
+  placeBuffer(InsertLegendEntry);
 }
 
 void LegendCommands::paste() {
+  placeBuffer(PasteLegendEntry);
+}
+
+void LegendCommands::placeBuffer(void (*place)(core::Axis&, int, const core::LegendEntry&)) {
   if (!m_state.bufferUsable) return;
   const int n = m_view.row;
   core::Axis candidate = axis();
-  PasteLegendEntry(candidate, n, m_state.LegendCopyBuffer);
+  place(candidate, n, m_state.LegendCopyBuffer);
   if (!fitsAfter(candidate)) return;
   m_flags.EditLegendNo = static_cast<std::int16_t>(n);
   changed();
-  PasteLegendEntry(axis(), n, m_state.LegendCopyBuffer);
+  place(axis(), n, m_state.LegendCopyBuffer);
   m_view.items = legendItems(LegendMoment::Other, count(), n, m_flags.MultiSelect, true);
 }
 

@@ -131,6 +131,8 @@ class LegendCommands {
   void afterRemoval(int n);
   void selectOne(int row, LegendMoment moment);
   bool fitsAfter(const core::Axis& changed);
+  // 挿入 and 貼り付け: the buffer placed at the current row by `place`.
+  void placeBuffer(void (*place)(core::Axis&, int, const core::LegendEntry&));
   void changed() { m_flags.DataDialogChanged = core::kTrue; }
 
   core::Document& m_doc;

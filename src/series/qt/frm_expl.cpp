@@ -122,22 +122,17 @@ void frmExpl::buildMenus() {
   for (QAction* a : {change, pChange})
     connect(a, &QAction::triggered, this, [this] { runChange(); });
   for (QAction* a : {del, pDel}) connect(a, &QAction::triggered, this, [this] { runDelete(); });
-  connect(pCut, &QAction::triggered, this, [this] {
-    m_commands.cut();
-    applyView();
-  });
-  connect(pCopy, &QAction::triggered, this, [this] {
-    m_commands.copy();
-    applyView();
-  });
-  connect(pIns, &QAction::triggered, this, [this] {
-    m_commands.insert();
-    applyView();
-  });
-  connect(pPaste, &QAction::triggered, this, [this] {
-    m_commands.paste();
-    applyView();
-  });
+  const std::pair<QAction*, void (LegendCommands::*)()> bufferItems[] = {
+      {pCut, &LegendCommands::cut},
+      {pCopy, &LegendCommands::copy},
+      {pIns, &LegendCommands::insert},
+      {pPaste, &LegendCommands::paste}};
+  for (const auto& [a, command] : bufferItems) {
+    connect(a, &QAction::triggered, this, [this, command] {
+      (m_commands.*command)();
+      applyView();
+    });
+  }
   connect(on, &QAction::triggered, this, [this] {
     m_commands.setLegendShown(true);
     showShownChecks();

@@ -51,24 +51,6 @@ ui::FieldBehaviour checkBoxField(std::function<bool()> stored) {
   return b;
 }
 
-// The entry dialogs: the text, its ON/OFF box, OK as default and Cancel as cancel button.
-QLineEdit* buildEntryForm(ui::FormDialog& form, QLabel* number, QCheckBox*& shown, QPushButton*& ok,
-                          QPushButton*& cancel, const char* textName) {
-  auto* text = new QLineEdit(&form);
-  text->setObjectName(textName);
-  text->setMinimumWidth(300);
-  shown = checkBox(&form, "chkDisp", "表示(&D)");
-  ok = button(&form, "cmdOK", "OK");
-  cancel = button(&form, "cmdCancel", "ｷｬﾝｾﾙ");
-  auto* left = new QVBoxLayout;
-  left->addWidget(number);
-  left->addWidget(text);
-  left->addWidget(shown);
-  left->addStretch();
-  finishLayout(form, left, buttonColumn(ok, cancel));
-  return text;
-}
-
 }  // namespace
 
 LegendForm::LegendForm(const LegendDialogContext& c)
@@ -81,19 +63,45 @@ core::Axis& LegendForm::axis() {
   return m_doc.axes[static_cast<std::size_t>(a)];
 }
 
-// ---- frmExplInp ------------------------------------------------------------------------------
+// ---- frmExplInp, frmExplch -------------------------------------------------------------------
 
-frmExplInp::frmExplInp(const LegendDialogContext& c) : LegendForm(c) {
-  setUpForm(*this, "frmExplInp", "凡例入力");
-  m_number = greenLabel(this, "lblExplinp");
-  QPushButton* ok = nullptr;
-  QPushButton* cancel = nullptr;
-  m_text = buildEntryForm(*this, m_number, m_shown, ok, cancel, "txtExplInp");
+LegendEntryForm::LegendEntryForm(const LegendDialogContext& c, const char* name,
+                                 std::string_view caption, const char* labelName,
+                                 const char* textName)
+    : LegendForm(c) {
+  setUpForm(*this, name, caption);
+  m_number = greenLabel(this, labelName);
+  m_text = new QLineEdit(this);
+  m_text->setObjectName(textName);
+  m_text->setMinimumWidth(300);
+  m_shown = checkBox(this, "chkDisp", "表示(&D)");
+  auto* ok = button(this, "cmdOK", "OK");
+  auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
+  auto* left = new QVBoxLayout;
+  left->addWidget(m_number);
+  left->addWidget(m_text);
+  left->addWidget(m_shown);
+  left->addStretch();
+  finishLayout(*this, left, buttonColumn(ok, cancel));
   setDefaultButton(ok);
   setCancelButton(cancel);
   connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
   connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
 }
+
+void LegendEntryForm::okClicked() {
+  if (!store()) return;
+  m_text->setFocus(Qt::OtherFocusReason);
+  finishOk();
+}
+
+void LegendEntryForm::cancelClicked() {
+  m_text->setFocus(Qt::OtherFocusReason);
+  finishCancel();
+}
+
+frmExplInp::frmExplInp(const LegendDialogContext& c)
+    : LegendEntryForm(c, "frmExplInp", "凡例入力", "lblExplinp", "txtExplInp") {}
 
 void frmExplInp::onActivate() {
   m_text->clear();
@@ -102,35 +110,19 @@ void frmExplInp::onActivate() {
   m_text->setFocus(Qt::OtherFocusReason);
 }
 
-void frmExplInp::okClicked() {
+bool frmExplInp::store() {
   const ExplInpValues v{str(m_text->text()), m_shown->isChecked()};
-  if (!passes(*this, v.check(axis()))) return;
+  if (!passes(*this, v.check(axis()))) return false;
   v.apply(axis());
-  m_text->setFocus(Qt::OtherFocusReason);
-  finishOk();
+  return true;
 }
 
-void frmExplInp::cancelClicked() {
-  m_text->setFocus(Qt::OtherFocusReason);
-  finishCancel();
-}
-
-// ---- frmExplch -------------------------------------------------------------------------------
-
-frmExplch::frmExplch(const LegendDialogContext& c) : LegendForm(c) {
-  setUpForm(*this, "frmExplch", "凡例の変更");
-  m_number = greenLabel(this, "lblDnumber");
-  QPushButton* ok = nullptr;
-  QPushButton* cancel = nullptr;
-  m_text = buildEntryForm(*this, m_number, m_shown, ok, cancel, "txtExpl");
-  setDefaultButton(ok);
-  setCancelButton(cancel);
+frmExplch::frmExplch(const LegendDialogContext& c)
+    : LegendEntryForm(c, "frmExplch", "凡例の変更", "lblDnumber", "txtExpl") {
   ui::FieldBehaviour caret;
   caret.enter = ui::EnterKey::Ordinary;
   caret.caretToEnd = true;
   fields().addField(m_text, caret);
-  connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
 }
 
 void frmExplch::onActivate() {
@@ -143,17 +135,11 @@ void frmExplch::onActivate() {
   m_text->setCursorPosition(static_cast<int>(m_text->text().size()));
 }
 
-void frmExplch::okClicked() {
+bool frmExplch::store() {
   const ExplchValues v{str(m_text->text()), m_shown->isChecked()};
-  if (!passes(*this, v.check(axis(), flags().EditLegendNo))) return;
+  if (!passes(*this, v.check(axis(), flags().EditLegendNo))) return false;
   v.apply(axis(), flags().EditLegendNo);
-  m_text->setFocus(Qt::OtherFocusReason);
-  finishOk();
-}
-
-void frmExplch::cancelClicked() {
-  m_text->setFocus(Qt::OtherFocusReason);
-  finishCancel();
+  return true;
 }
 
 // ---- frmExplrec ------------------------------------------------------------------------------

@@ -48,38 +48,45 @@ class LegendForm : public ui::FormDialog {
   core::DialogFlags& m_flags;
 };
 
-class frmExplInp final : public LegendForm {
+// The two entry dialogs: a numbered label, the text and its ON/OFF box; OK is the default
+// and Cancel the cancel button, and both leave the focus in the text for the next showing.
+class LegendEntryForm : public LegendForm {
+  Q_OBJECT
+ public:
+  LegendEntryForm(const LegendDialogContext& context, const char* name, std::string_view caption,
+                  const char* labelName, const char* textName);
+
+ protected:
+  // Checks and stores the entry; false when a check refused it.
+  virtual bool store() = 0;
+
+  QLabel* m_number = nullptr;
+  QLineEdit* m_text = nullptr;
+  QCheckBox* m_shown = nullptr;
+
+ private:
+  void okClicked();
+  void cancelClicked();
+};
+
+class frmExplInp final : public LegendEntryForm {
   Q_OBJECT
  public:
   explicit frmExplInp(const LegendDialogContext& context);
 
  protected:
   void onActivate() override;
-
- private:
-  void okClicked();
-  void cancelClicked();
-
-  QLabel* m_number = nullptr;
-  QLineEdit* m_text = nullptr;
-  QCheckBox* m_shown = nullptr;
+  bool store() override;
 };
 
-class frmExplch final : public LegendForm {
+class frmExplch final : public LegendEntryForm {
   Q_OBJECT
  public:
   explicit frmExplch(const LegendDialogContext& context);
 
  protected:
   void onActivate() override;
-
- private:
-  void okClicked();
-  void cancelClicked();
-
-  QLabel* m_number = nullptr;
-  QLineEdit* m_text = nullptr;
-  QCheckBox* m_shown = nullptr;
+  bool store() override;
 };
 
 class frmExplrec final : public LegendForm {
