@@ -68,7 +68,20 @@ TEST_F(FrmExplTest, ActivationFillsTheGridAndSelectsOneRow) {
     EXPECT_FALSE(enabled(w, "mnuPins") || enabled(w, "mnuPpaste"));
     EXPECT_TRUE(w.action("mnuExpoff")->isChecked());
     EXPECT_FALSE(w.action("mnuExpon")->isChecked());
+    // Columns in the ratio 3.5 : 36 : 7 of 93.3 % of the grid, rows a thirteenth of it.
+    const double width = g.table().width() * 0.933;
+    EXPECT_NEAR(g.columnWidth(1), width * 36 / 46.5, 1.0);
+    EXPECT_NEAR(g.columnWidth(2), width * 7 / 46.5, 1.0);
+    EXPECT_NEAR(g.rowHeight(5), g.table().height() / 13.0, 1.0);
+
+    // Any button but the left opens 凡例操作 and leaves the selection.
+    QTest::mousePress(cells(w), Qt::RightButton, {}, rowPoint(w, 3));
+    EXPECT_TRUE(w.popup().isVisible());
+    EXPECT_EQ(g.row(), 1);
+    w.popup().close();
   });
+  EXPECT_EQ(legendWindowCaption(3, core::kAxisPolar), "座標軸 3(極座標円)の凡例設定");
+  EXPECT_EQ(legendWindowCaption(10, core::kAxisSmith), "座標軸 10(スミスチャート)の凡例設定");
 }
 
 TEST_F(FrmExplTest, ADragWithoutShiftKeepsOneRowAndShiftSelectsARange) {
@@ -178,7 +191,13 @@ TEST_F(FrmExplTest, ChangeNamesItsEntryAndReopensAtTheRow) {
     EXPECT_EQ(w.grid().row(), 7);
   });
   EXPECT_EQ(flags.DataDialogChanged, 0);
-  run(w, [&] { EXPECT_EQ(w.grid().row(), 1); });  // ﾒｲﾝｳｨﾝﾄﾞｳへ: row 1 next time
+  run(w, [&] {  // after ﾒｲﾝｳｨﾝﾄﾞｳへ, row 1
+    EXPECT_EQ(w.grid().row(), 1);
+    clickRow(w, 4);
+    w.close();  // the close box does the same
+    EXPECT_FALSE(w.isVisible());
+  });
+  run(w, [&] { EXPECT_EQ(w.grid().row(), 1); });
 }
 
 TEST_F(FrmExplTest, FontGoesThroughTheSharedDialog) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/graph_file.h"
 #include "core/graph_file_slots.h"
 #include "platform/ui/field_check.h"
 #include "support/scripted_services.h"
@@ -241,6 +242,23 @@ void nearlyFull(core::Axis& a, std::size_t room) {
   const std::size_t used = core::AxisRecordBytes(a);
   a.legendEntries[1].LegendEntryText.assign(core::kAxisSlot - used - room, 'a');
   ASSERT_EQ(core::AxisRecordBytes(a), core::kAxisSlot - room);
+}
+
+TEST(AxisRecordTest, TheWriterSavesExactlyWhatFits) {
+  auto doc = std::make_unique<core::Document>();
+  doc->AxisCount = 1;
+  nearlyFull(doc->axes[1], 0);
+  EXPECT_TRUE(core::graphFileImage(*doc).ok());
+  doc->axes[1].legendEntries[1].LegendEntryText += "a";
+  EXPECT_FALSE(core::graphFileImage(*doc).ok());
+  EXPECT_FALSE(core::AxisRecordStillFits(core::Axis(), doc->axes[1]));
+  // A change that frees room is kept even where the record was already too long.
+  doc->axes[1].legendEntries[1].LegendEntryText += "a";
+  core::Axis shorter = doc->axes[1];
+  shorter.legendEntries[1].LegendEntryText.pop_back();
+  ASSERT_GT(core::AxisRecordBytes(shorter), core::kAxisSlot);
+  EXPECT_TRUE(core::AxisRecordStillFits(doc->axes[1], shorter));
+  EXPECT_FALSE(core::AxisRecordStillFits(shorter, doc->axes[1]));
 }
 
 TEST_F(LegendCommandsTest, InsertAndPasteThatOverflowTheAxisRecordAreRefused) {

@@ -254,7 +254,6 @@ void frmExpl::runFont() {
   editing::frmSetFont& font = m_ctx.fontDialog;
   font.setWindowTitle(qs(legendDialogCaption(axisNo(), "の凡例フォント設定")));
   const bool accepted = font.showModal(legendFaceCheck(ax));
-  m_state.LegendWindowRow = m_commands.view().row;
   if (accepted) applyLegendFont(font.values(), ax);
   m_commands.dialogDone(accepted);
   activate();
