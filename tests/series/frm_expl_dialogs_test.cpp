@@ -113,6 +113,23 @@ TEST_F(LegendDialogsTest, FrameDialogEnablingKeysAndWidth) {
   EXPECT_EQ(axis().LegendFillOn, -1);
 }
 
+TEST_F(LegendDialogsTest, BothSwatchesShareOneColourChooser) {
+  frmExplrec form(dialogContext());
+  axis().LegendFrameOn = -1;
+  axis().LegendFrameColor = 0x123456;
+  colors.pushAnswer(0x0000FF);
+  colors.pushAnswer(std::nullopt);
+  shows.push([&](QDialog& d) {
+    click(d, "lblExrcold");
+    click(d, "lblPacold");  // opens on the red just chosen; cancelled
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{0, 0x0000FF}));
+  EXPECT_EQ(axis().LegendFrameColor, 0x0000FFu);
+  EXPECT_EQ(axis().LegendFillColor, core::kWhite);
+}
+
 TEST_F(LegendDialogsTest, FrameDialogRefusesAShownWidthBelowItsLimitAtOk) {
   frmExplrec form(dialogContext());
   axis().LegendFrameWidth = 0.004f;  // shows "0.00"
