@@ -219,11 +219,22 @@ LineTypeDetValues LineTypeDetValues::shown(const core::LinePattern& p) {
   return v;
 }
 
+const std::array<LineTypeDetValues::Field, 12>& LineTypeDetValues::fieldList() {
+  static const std::array<Field, 12> list = [] {
+    std::array<Field, 12> l{};
+    static constexpr std::array<std::size_t, 12> formOrder = {0, 1, 4, 5, 2, 3,
+                                                              6, 7, 8, 9, 10, 11};
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      const LengthField& f = kLengthFields[formOrder[i]];
+      l[i] = {f.control, f.text};
+    }
+    return l;
+  }();
+  return list;
+}
+
 std::optional<FieldError> LineTypeDetValues::check() const {
-  // The form's order: frame by frame from the top, L1, L2, Ls.
-  static constexpr std::array<std::size_t, 12> formOrder = {0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 10, 11};
-  for (std::size_t i : formOrder) {
-    const LengthField& f = kLengthFields[i];
+  for (const Field& f : fieldList()) {
     if (!ui::fieldAccepts(ui::FieldKind::Number, this->*f.text)) return FieldError{f.control};
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 // field shows is stored rounded to the shown decimals, also when the field was not touched.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,13 @@ struct LineTypeDetValues {
   std::string rtxDbr2L1, rtxDbr2L2, rtxDbr2Ls;
 
   bool operator==(const LineTypeDetValues&) const = default;
+
+  // The fields by control name, frame by frame from the top, L1, L2, Ls.
+  struct Field {
+    const char* control;
+    std::string LineTypeDetValues::* text;
+  };
+  static const std::array<Field, 12>& fieldList();
 
   static LineTypeDetValues shown(const core::LinePattern& p);
   // What cmdInit shows: the lengths of a new graph.
