@@ -23,19 +23,22 @@ PatternPicture::PatternPicture(std::vector<Segment> segments, QWidget* parent)
   setMinimumSize(sizeHint());
 }
 
+namespace {
+// One scale for every picture, so the patterns compare as their lengths do.
+constexpr double kPixelsPerUnit = 2.2;
+constexpr double kMargin = 12.0;
+}  // namespace
+
 QSize PatternPicture::sizeHint() const {
-  const int line = fontMetrics().height();
-  return {320, 22 + line};
+  const double total = std::accumulate(m_segments.begin(), m_segments.end(), 0.0,
+                                       [](double sum, const Segment& s) { return sum + s.length; });
+  return {qRound(2 * kMargin + total * kPixelsPerUnit), 22 + fontMetrics().height()};
 }
 
 void PatternPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, false);
-  const double total = std::accumulate(m_segments.begin(), m_segments.end(), 0.0,
-                                       [](double sum, const Segment& s) { return sum + s.length; });
-  if (total <= 0.0) return;
-  constexpr double kMargin = 12.0;
-  const double scale = (width() - 2 * kMargin) / total;
+  const double scale = kPixelsPerUnit;
   constexpr int kLineY = 7;
   constexpr int kMeasureY = 15;
   const QColor ink = palette().color(QPalette::WindowText);
@@ -71,6 +74,8 @@ namespace {
 constexpr double kGap = 14.0;
 constexpr double kLong = 40.0;
 constexpr double kShort = 10.0;
+constexpr double kDot = 8.0;
+constexpr double kDotGap = 10.0;
 
 struct FrameSpec {
   const char* frame;
@@ -81,8 +86,8 @@ struct FrameSpec {
   std::vector<std::tuple<const char*, const char*, float core::LinePattern::*>> fields;
 };
 
-std::vector<PatternPicture::Segment> simple(double dash) {
-  return {{dash, "L1"}, {kGap, "Ls"}, {dash, nullptr}, {kGap, nullptr}, {dash, nullptr}};
+std::vector<PatternPicture::Segment> simple(double dash, double gap) {
+  return {{dash, "L1"}, {gap, "Ls"}, {dash, nullptr}, {gap, nullptr}, {dash, nullptr}};
 }
 
 }  // namespace
@@ -92,11 +97,11 @@ frmLineTypeDet::frmLineTypeDet(const DetailContext& context)
       m_builtIn(LineTypeDetValues::builtIn()) {
   using LP = core::LinePattern;
   const std::vector<FrameSpec> frames = {
-      {"fraDot", "点線", "picDot", simple(kShort),
+      {"fraDot", "点線", "picDot", simple(kDot, kDotGap),
        {{"rtxDotL1", "L1(mm)＝", &LP::PatternDotL1}, {"rtxDotLs", "Ls(mm)＝", &LP::PatternDotLs}}},
-      {"fraLbr", "長破線", "picLbr", simple(kLong),
+      {"fraLbr", "長破線", "picLbr", simple(kLong, kGap),
        {{"rtxLbrL1", "L1(mm)＝", &LP::PatternLbrL1}, {"rtxLbrLs", "Ls(mm)＝", &LP::PatternLbrLs}}},
-      {"FraSbrL1", "短破線", "picSbr", simple(22.0),
+      {"FraSbrL1", "短破線", "picSbr", simple(22.0, kGap),
        {{"rtxSbrL1", "L1(mm)＝", &LP::PatternSbrL1}, {"rtxSbrLs", "Ls(mm)＝", &LP::PatternSbrLs}}},
       {"fraDbr1",
        "一点鎖線",
@@ -134,7 +139,8 @@ frmLineTypeDet::frmLineTypeDet(const DetailContext& context)
   for (const FrameSpec& spec : frames) {
     auto* frame = named(new QGroupBox(qs(spec.caption), this), spec.frame);
     auto* inner = new QVBoxLayout(frame);
-    inner->addWidget(named(new PatternPicture(spec.segments, frame), spec.picture));
+    inner->addWidget(named(new PatternPicture(spec.segments, frame), spec.picture), 0,
+                     Qt::AlignLeft);
     auto* row = new QHBoxLayout;
     for (const auto& [name, caption, value] : spec.fields) {
       QLineEdit* field = lengthField(frame, name, value);
