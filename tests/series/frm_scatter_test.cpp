@@ -249,6 +249,55 @@ TEST_F(ScatterFormTest, TraceListClearsEveryRowOfAnEarlierOpening) {
   EXPECT_EQ(form.grid().text(0, 1), "ﾌｧｲﾙ名");
 }
 
+TEST_F(ScatterFormTest, EnterAndEscInTheSeriesFields) {
+  doc->series[1].SeriesAxisNo = 0;
+  shows.push([&](QDialog&) {
+    typeInto("cmbAxisNo", "x");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(comboText("cmbAxisNo"), "なし");
+    EXPECT_TRUE(focused(form, "cmdCancel"));
+    typeInto("cmbLineWidth", "0.01");
+    key(Qt::Key_Return);
+    EXPECT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(focused(form, "cmbLineWidth"));
+    typeInto("cmbLineWidth", "1.04");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(focused(form, "cmdOK"));
+    EXPECT_TRUE(form.isVisible());
+    key(Qt::Key_Return);  // now on OK: presses it
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(doc->series[1].SeriesAxisNo, 0);
+  EXPECT_EQ(doc->series[1].SeriesLineWidth, 1.04f);
+}
+
+TEST_F(ScatterFormTest, SwatchesAndTheFillControls) {
+  doc->series[1].SeriesLineColor = core::kWhite;  // out of the legend
+  doc->series[1].SeriesMarkerType = core::kMarkerTriangle;
+  shows.push([&](QDialog&) {
+    auto* fill = find<QCheckBox>(form, "chkMarkerFill");
+    EXPECT_FALSE(fill->isEnabled());
+    // A typed name moves nothing; a name chosen from the list does.
+    typeInto("cmbMarkerType", "円");
+    EXPECT_FALSE(fill->isEnabled());
+    auto* type = find<QComboBox>(form, "cmbMarkerType");
+    type->setCurrentIndex(1);
+    emit type->activated(1);
+    EXPECT_TRUE(fill->isEnabled());
+    colors.pushAnswer(std::nullopt);
+    find<ui::ColorSwatch>(form, "lblLineColord")->pick();
+    colors.pushAnswer(core::kRed);
+    find<ui::ColorSwatch>(form, "lblMarkerOutCold")->pick();
+    find<ui::ColorSwatch>(form, "lblMarkerInCold")->pick();  // starts on red, cancelled
+    click(form, "cmdOK");
+  });
+  form.showModal();
+  EXPECT_EQ(doc->series[1].SeriesLineColor, core::kWhite);
+  EXPECT_EQ(doc->series[1].SeriesMarkerOutColor, core::kRed);
+  EXPECT_EQ(doc->series[1].SeriesMarkerType, core::kMarkerSquare);
+  EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{core::kBlack, core::kBlack, core::kRed}));
+}
+
 // Renders each form for a look at its layout (LOBIREX_SHOTS names the folder).
 TEST_F(ScatterFormTest, RenderForms) {
   if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
