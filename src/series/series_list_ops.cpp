@@ -6,10 +6,10 @@
 namespace lobirex::series {
 
 SeriesCopyBuffer copiedFields(const core::SeriesStyle& s) {
-  return {s.SeriesAxisNo,         s.SeriesDataNo,       s.SeriesLineType,     s.SeriesLineWidth,
-          s.SeriesLineColor,      s.SeriesMarkerType,   s.SeriesMarkerSize,   s.SeriesMarkerOutColor,
-          s.SeriesMarkerFill,     s.SeriesMarkerInColor, s.SeriesSameInterval, s.SeriesSymOut,
-          s.SeriesAngScaleOn,     s.SeriesAmpScaleOn,   s.SeriesAngScale,     s.SeriesAmpScale};
+  return {s.SeriesAxisNo,     s.SeriesDataNo,        s.SeriesLineType,     s.SeriesLineWidth,
+          s.SeriesLineColor,  s.SeriesMarkerType,    s.SeriesMarkerSize,   s.SeriesMarkerOutColor,
+          s.SeriesMarkerFill, s.SeriesMarkerInColor, s.SeriesSameInterval, s.SeriesSymOut,
+          s.SeriesAngScaleOn, s.SeriesAmpScaleOn,    s.SeriesAngScale,     s.SeriesAmpScale};
 }
 
 void setCopiedFields(core::SeriesStyle& s, const SeriesCopyBuffer& b) {

@@ -59,9 +59,9 @@ std::pair<std::string, int> significantDigits(float value, int keep) {
 }
 
 struct LengthField {
-  std::string LineTypeDetValues::* text;
+  std::string LineTypeDetValues::*text;
   const char* control;
-  float core::LinePattern::* value;
+  float core::LinePattern::*value;
 };
 
 // In the order OK stores them.
@@ -222,8 +222,7 @@ LineTypeDetValues LineTypeDetValues::shown(const core::LinePattern& p) {
 const std::array<LineTypeDetValues::Field, 12>& LineTypeDetValues::fieldList() {
   static const std::array<Field, 12> list = [] {
     std::array<Field, 12> l{};
-    static constexpr std::array<std::size_t, 12> formOrder = {0, 1, 4, 5, 2, 3,
-                                                              6, 7, 8, 9, 10, 11};
+    static constexpr std::array<std::size_t, 12> formOrder = {0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 10, 11};
     for (std::size_t i = 0; i < l.size(); ++i) {
       const LengthField& f = kLengthFields[formOrder[i]];
       l[i] = {f.control, f.text};

@@ -99,7 +99,7 @@ struct LineTypeDetValues {
   // The fields by control name, frame by frame from the top, L1, L2, Ls.
   struct Field {
     const char* control;
-    std::string LineTypeDetValues::* text;
+    std::string LineTypeDetValues::*text;
   };
   static const std::array<Field, 12>& fieldList();
 

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 #include "support/form_test.h"
 
@@ -31,7 +32,13 @@ class ScatterFormTest : public testing::FormTest {
     if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
     QTest::keyClick(w, Qt::Key_Delete);
-    QTest::keyClicks(w, text);
+    // Key clicks take ASCII only; other texts arrive as an input method would put them.
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (edit && std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 127; })) {
+      edit->insert(text);
+    } else {
+      QTest::keyClicks(w, text);
+    }
   }
   void clickSeries(int n) {
     QListWidgetItem* item = list()->item(n - 1);
@@ -308,7 +315,8 @@ TEST_F(ScatterFormTest, RenderForms) {
   doc->traces[2].TraceFile = "/data/h.dat";
   form.setTextMeasure([this](std::string_view s) {
     return static_cast<double>(
-        QFontMetrics(form.grid().table().font()).horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))));
+        QFontMetrics(form.grid().table().font())
+            .horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))));
   });
   shows.push([&](QDialog&) {
     shoot(form, "frmScatter");

@@ -15,10 +15,10 @@ struct FactorCase {
 
 TEST(ScaleFactorFormat, WritesOneDigitUpToFourDecimalsAndABareExponent) {
   const FactorCase cases[] = {
-      {1.0f, "1.E0"},          {0.000123456f, "1.2346E-4"}, {-2500.0f, "-2.5E3"},
-      {0.0f, "0.E0"},          {99999.5f, "1.E5"},          {1.5e-30f, "1.5E-30"},
-      {3.4e38f, "3.4E38"},     {12345.0f, "1.2345E4"},      {-0.1f, "-1.E-1"},
-      {9.99995f, "1.E1"},      {1.00005f, "1.0001E0"},
+      {1.0f, "1.E0"},      {0.000123456f, "1.2346E-4"}, {-2500.0f, "-2.5E3"},
+      {0.0f, "0.E0"},      {99999.5f, "1.E5"},          {1.5e-30f, "1.5E-30"},
+      {3.4e38f, "3.4E38"}, {12345.0f, "1.2345E4"},      {-0.1f, "-1.E-1"},
+      {9.99995f, "1.E1"},  {1.00005f, "1.0001E0"},
   };
   for (const FactorCase& c : cases) EXPECT_EQ(formatScaleFactor(c.value), c.text) << c.value;
 }

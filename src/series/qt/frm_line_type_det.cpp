@@ -97,11 +97,20 @@ frmLineTypeDet::frmLineTypeDet(const DetailContext& context)
       m_builtIn(LineTypeDetValues::builtIn()) {
   using LP = core::LinePattern;
   const std::vector<FrameSpec> frames = {
-      {"fraDot", "点線", "picDot", simple(kDot, kDotGap),
+      {"fraDot",
+       "点線",
+       "picDot",
+       simple(kDot, kDotGap),
        {{"rtxDotL1", "L1(mm)＝", &LP::PatternDotL1}, {"rtxDotLs", "Ls(mm)＝", &LP::PatternDotLs}}},
-      {"fraLbr", "長破線", "picLbr", simple(kLong, kGap),
+      {"fraLbr",
+       "長破線",
+       "picLbr",
+       simple(kLong, kGap),
        {{"rtxLbrL1", "L1(mm)＝", &LP::PatternLbrL1}, {"rtxLbrLs", "Ls(mm)＝", &LP::PatternLbrLs}}},
-      {"FraSbrL1", "短破線", "picSbr", simple(22.0, kGap),
+      {"FraSbrL1",
+       "短破線",
+       "picSbr",
+       simple(22.0, kGap),
        {{"rtxSbrL1", "L1(mm)＝", &LP::PatternSbrL1}, {"rtxSbrLs", "Ls(mm)＝", &LP::PatternSbrLs}}},
       {"fraDbr1",
        "一点鎖線",

@@ -16,8 +16,8 @@ class PatternPicture final : public QWidget {
   Q_OBJECT
  public:
   struct Segment {
-    double length;      // in picture units; the whole pattern is scaled to the width
-    const char* mark;   // "L1", "L2", "Ls" or nullptr
+    double length;     // in picture units; the whole pattern is scaled to the width
+    const char* mark;  // "L1", "L2", "Ls" or nullptr
   };
   PatternPicture(std::vector<Segment> segments, QWidget* parent = nullptr);
   QSize sizeHint() const override;

@@ -123,7 +123,8 @@ frmScatter::frmScatter(const ScatterContext& context)
 
   // The popup of the list edits, shown by any button but the left one on the list.
   m_popup = named(new QMenu(qs("系列操作"), this), "mnuScacon");
-  const auto addCommand = [this](const char* name, std::string_view caption, void (frmScatter::*run)()) {
+  const auto addCommand = [this](const char* name, std::string_view caption,
+                                 void (frmScatter::*run)()) {
     QAction* a = named(m_popup->addAction(qs(caption)), name);
     connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
     return a;
@@ -164,14 +165,16 @@ void frmScatter::buildFields(QWidget* frame) {
   m_dataNo = combo("cmbDataNo", numbers(1, core::kMaxTraces));
   m_lineType = combo("cmbLineType", [] {
     std::vector<std::string> items;
-    for (int c = core::kLineNone; c <= core::kLineDashDotDot; ++c) items.push_back(core::LineTypeName(c));
+    for (int c = core::kLineNone; c <= core::kLineDashDotDot; ++c)
+      items.push_back(core::LineTypeName(c));
     return items;
   }());
   m_lineWidth = combo("cmbLineWidth", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.7", "1.0", "1.5",
                                        "2.0", "2.5", "3.0", "4.0", "5.0"});
   m_markerType = combo("cmbMarkerType", [] {
     std::vector<std::string> items;
-    for (int c = core::kMarkerNone; c <= core::kMarkerCross; ++c) items.push_back(core::MarkerTypeName(c));
+    for (int c = core::kMarkerNone; c <= core::kMarkerCross; ++c)
+      items.push_back(core::MarkerTypeName(c));
     return items;
   }());
   m_markerSize = combo("cmbMarkerSize", {"0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00",
@@ -267,8 +270,8 @@ void frmScatter::buildFields(QWidget* frame) {
   body->addLayout(sets);
   body->addLayout(conversions);
   body->addLayout(switches);
-  body->addWidget(label(frame, "lblSmi_expl",
-                        "（注）ｽﾐｽﾁｬｰﾄ表示ﾃﾞｰﾀ形式 ： 振幅(ﾘﾆﾔ)、位相(degree)"));
+  body->addWidget(
+      label(frame, "lblSmi_expl", "（注）ｽﾐｽﾁｬｰﾄ表示ﾃﾞｰﾀ形式 ： 振幅(ﾘﾆﾔ)、位相(degree)"));
 
   // The checks on leaving, and Enter and Esc where the field has them. Esc puts back what
   // the document holds for the current series.

@@ -27,7 +27,7 @@ LengthDialog::LengthDialog(const DetailContext& context, const char* name, const
 }
 
 QLineEdit* LengthDialog::lengthField(QWidget* parent, const char* name,
-                                     float core::LinePattern::* value) {
+                                     float core::LinePattern::*value) {
   QLineEdit* field = named(new QLineEdit(parent), name);
   field->setMaximumWidth(80);
   ui::FieldBehaviour b;

@@ -35,8 +35,7 @@ class LengthDialog : public ui::FormDialog {
   LengthDialog(const DetailContext& context, const char* name, const char* caption,
                const char* initCaption);
   // An entry field for one LinePattern value.
-  QLineEdit* lengthField(QWidget* parent, const char* name,
-                         float core::LinePattern::* value);
+  QLineEdit* lengthField(QWidget* parent, const char* name, float core::LinePattern::*value);
   // Lays out `body` with the buttons in a column on the right.
   void arrange(QLayout* body);
   QString text(const char* name) const;
