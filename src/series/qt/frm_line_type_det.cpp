@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <numeric>
 
-#include "series/qt/series_form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::series {
 
-using namespace qtform;
+using namespace ui::form;
 
 // ---- PatternPicture ------------------------------------------------------------------------
 

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "series/qt/series_form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::series {
 
-using namespace qtform;
+using namespace ui::form;
 
 frmMarkerDet::frmMarkerDet(const DetailContext& context)
     : LengthDialog(context, "frmMarkerDet", "マーカ詳細設定", "初期値に戻す"),

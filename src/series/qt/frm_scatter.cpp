@@ -22,11 +22,11 @@
 #include <QVBoxLayout>
 
 #include "core/name_tables.h"
-#include "series/qt/series_form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::series {
 
-using namespace qtform;
+using namespace ui::form;
 
 namespace {
 
@@ -45,6 +45,13 @@ std::vector<std::string> numbers(int first, int last, int step = 1) {
 
 QCheckBox* checkBox(QWidget* parent, const char* name, std::string_view caption) {
   return named(new QCheckBox(qs(caption), parent), name);
+}
+
+// The names of the codes 0..last.
+std::vector<std::string> names(std::string (*name)(int), int last) {
+  std::vector<std::string> items;
+  for (int code = 0; code <= last; ++code) items.push_back(name(code));
+  return items;
 }
 
 // A frame headed by a check box instead of a caption.
@@ -163,20 +170,10 @@ void frmScatter::buildFields(QWidget* frame) {
     return items;
   }());
   m_dataNo = combo("cmbDataNo", numbers(1, core::kMaxTraces));
-  m_lineType = combo("cmbLineType", [] {
-    std::vector<std::string> items;
-    for (int c = core::kLineNone; c <= core::kLineDashDotDot; ++c)
-      items.push_back(core::LineTypeName(c));
-    return items;
-  }());
+  m_lineType = combo("cmbLineType", names(&core::LineTypeName, core::kLineDashDotDot));
   m_lineWidth = combo("cmbLineWidth", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.7", "1.0", "1.5",
                                        "2.0", "2.5", "3.0", "4.0", "5.0"});
-  m_markerType = combo("cmbMarkerType", [] {
-    std::vector<std::string> items;
-    for (int c = core::kMarkerNone; c <= core::kMarkerCross; ++c)
-      items.push_back(core::MarkerTypeName(c));
-    return items;
-  }());
+  m_markerType = combo("cmbMarkerType", names(&core::MarkerTypeName, core::kMarkerCross));
   m_markerSize = combo("cmbMarkerSize", {"0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00",
                                          "2.25", "2.50", "2.75", "3.00", "3.50", "4.00"});
   m_smNum = combo("cmbSmNum", numbers(3, 999, 2));

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "series/qt/series_form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::series {
 
-using namespace qtform;
+using namespace ui::form;
 
 LengthDialog::LengthDialog(const DetailContext& context, const char* name, const char* caption,
                            const char* initCaption)

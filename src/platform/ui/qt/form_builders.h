@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small builders shared by the series forms: named controls, the frame without a close box,
-// the length fields of the detail dialogs and the refusal of a field named by a values struct.
+// Small builders the forms share: text conversion, named controls, the frame without a
+// close box, and the refusal of a field named by a values struct's check.
 #pragma once
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <optional>
@@ -14,9 +13,8 @@
 #include <string_view>
 
 #include "platform/ui/qt/form_dialog.h"
-#include "series/series_values.h"
 
-namespace lobirex::series::qtform {
+namespace lobirex::ui::form {
 
 inline QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -36,6 +34,7 @@ inline QPushButton* button(QWidget* parent, const char* name, std::string_view c
   return named(new QPushButton(qs(caption), parent), name);
 }
 
+// A caption shown as plain text; with a buddy its shortcut letter moves the focus there.
 inline QLabel* label(QWidget* parent, const char* name, std::string_view caption,
                      QWidget* buddy = nullptr) {
   QLabel* l = named(new QLabel(qs(caption), parent), name);
@@ -46,22 +45,26 @@ inline QLabel* label(QWidget* parent, const char* name, std::string_view caption
 
 inline QComboBox* editableCombo(QWidget* parent, const char* name) {
   QComboBox* c = named(new QComboBox(parent), name);
-  ui::setUpEditableCombo(c);
+  setUpEditableCombo(c);
   return c;
 }
 
-// Names the form and gives it its caption; it ends by OK or Cancel only (no close box).
+// Names the form and gives it its caption. These forms end by OK or Cancel only: no close
+// box is asked of the window manager (one it shows anyway cancels, as FormDialog makes it).
 inline void setUpForm(QDialog& form, const char* name, std::string_view caption) {
   form.setObjectName(QString::fromLatin1(name));
   form.setWindowTitle(qs(caption));
-  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::MSWindowsFixedSizeDialogHint);
 }
 
-// True when the values passed; otherwise the named field shows the message and gets the focus.
-inline bool passes(ui::FormDialog& form, const std::optional<FieldError>& error) {
+// True when the values passed; otherwise the field named by the error (a struct with the
+// control's name and the message) shows the message and gets the focus.
+template <class Error>
+bool passes(FormDialog& form, const std::optional<Error>& error) {
   if (!error) return true;
   form.fields().refuse(form.findChild<QWidget*>(qs(error->control)), error->message);
   return false;
 }
 
-}  // namespace lobirex::series::qtform
+}  // namespace lobirex::ui::form
