@@ -151,6 +151,34 @@ TEST_F(ScatterFormTest, PopupItemsFollowTheBuffer) {
   EXPECT_EQ(find<QMenu>(form, "mnuScacon")->title(), "系列操作");
 }
 
+TEST_F(ScatterFormTest, PopupCommandsReloadTheCopiedFieldsOnly) {
+  doc->series[4].SeriesSmoothing = core::kTrue;
+  doc->series[5].SeriesLineWidth = 1.5f;
+  doc->series[5].SeriesMarkerType = core::kMarkerCross;
+  shows.push([&](QDialog&) {
+    clickSeries(4);
+    popups.push([&](QMenu& m) { trigger(m, "mnuCut"); });
+    rightPress();
+    EXPECT_EQ(caption(), "系列 4の設定");
+    EXPECT_EQ(comboText("cmbLineWidth"), "1.5");
+    EXPECT_EQ(comboText("cmbMarkerType"), "クロス");
+    EXPECT_FALSE(find<QCheckBox>(form, "chkMarkerFill")->isEnabled());
+    EXPECT_TRUE(find<QCheckBox>(form, "chkSmoothing")->isChecked());
+    EXPECT_TRUE(find<QComboBox>(form, "cmbSmNum")->isEnabled());
+    clickSeries(9);
+    popups.push([&](QMenu& m) { trigger(m, "mnuPaste"); });
+    rightPress();
+    EXPECT_EQ(comboText("cmbLineWidth"), "0.3");  // the cut series 4
+    EXPECT_EQ(comboText("cmbDataNo"), "4");
+    click(form, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(doc->series[4].SeriesLineWidth, 1.5f);
+  EXPECT_EQ(doc->series[4].SeriesSmoothing, core::kTrue);
+  EXPECT_EQ(doc->series[9].SeriesDataNo, 4);
+  EXPECT_EQ(doc->series[8].SeriesDataNo, 9);
+}
+
 TEST_F(ScatterFormTest, DeleteKeyAsksForTheCurrentSeries) {
   doc->series[4].SeriesLineWidth = 2.0f;
   shows.push([&](QDialog&) {
