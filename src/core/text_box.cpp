@@ -12,10 +12,10 @@ namespace lobirex::core {
 void RecomputeTextBox(TextObject& text, const PageView& view, const gdi::TextMeasurer& measurer,
                       float widthFactor) {
   // Window units per millimetre times the size in millimetres, over 20 units a point.
-  const float points = std::max(
-      1.0f, std::fabs(view.ViewScreenWidth) / std::fabs(view.ViewWidthMm) * text.TextFontSize / 20.0f);
-  const gdi::MeasureFont font{text.TextFontName, points, text.TextBold != 0,
-                              text.TextItalic != 0, 0};
+  const float points = std::max(1.0f, std::fabs(view.ViewScreenWidth) /
+                                          std::fabs(view.ViewWidthMm) * text.TextFontSize / 20.0f);
+  const gdi::MeasureFont font{text.TextFontName, points, text.TextBold != 0, text.TextItalic != 0,
+                              0};
   double widest = 0.0;
   double height = 0.0;
   for (std::string_view line : splitTextLines(text.TextString)) {
@@ -23,8 +23,8 @@ void RecomputeTextBox(TextObject& text, const PageView& view, const gdi::TextMea
     widest = std::max(widest, size.cx);
     height += size.cy;
   }
-  const auto W = static_cast<float>(widest) *
-                 std::fabs(view.ViewWidthMm / view.ViewScreenWidth) * widthFactor;
+  const auto W =
+      static_cast<float>(widest) * std::fabs(view.ViewWidthMm / view.ViewScreenWidth) * widthFactor;
   const auto H = static_cast<float>(height) * std::fabs(view.ViewHeightMm / view.ViewScreenHeight);
 
   text.TextBoxRight = text.TextX1 + W;

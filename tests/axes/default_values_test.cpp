@@ -231,10 +231,10 @@ TEST(DeffigparaFile, WrittenByteForByteAndReadBack) {
 
 TEST(SettingsFiles, OnePairOfSurroundingQuotesIsNoPartOfAValue) {
   fs::testing::TempFolder dir;
-  ASSERT_EQ(fs::writeTextLines(dir / "Axpara.ini", {"\"ＭＳ 明朝\"", " \"A, B\" ", "\"\"C\"\"", "D",
-                                                    "E", "F", "\"0.5\"", " \"255\" ", " 0.7 ",
-                                                    "\"9\",x"}),
-            0);
+  ASSERT_EQ(
+      fs::writeTextLines(dir / "Axpara.ini", {"\"ＭＳ 明朝\"", " \"A, B\" ", "\"\"C\"\"", "D", "E",
+                                              "F", "\"0.5\"", " \"255\" ", " 0.7 ", "\"9\",x"}),
+      0);
   core::NewAxisDefaults d;
   EXPECT_EQ(readAxparaIni(dir.path(), d), 10);
   EXPECT_EQ(d.NewAxisScaleNumberFontName, "ＭＳ 明朝");
