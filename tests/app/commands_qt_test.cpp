@@ -20,15 +20,12 @@
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
+#include "window_on_screen.h"
 
 namespace lobirex::app {
 namespace {
 
-void press(QDialog& d, const char* button) {
-  auto* b = d.findChild<QPushButton*>(button);
-  ASSERT_NE(b, nullptr) << button;
-  b->click();
-}
+using onscreen::press;
 
 void saveScreenshot(QWidget& widget, const char* name) {
   const char* dir = std::getenv("LOBIREX_SCREENSHOT_DIR");
@@ -36,22 +33,13 @@ void saveScreenshot(QWidget& widget, const char* name) {
   widget.grab().save(QString::fromUtf8(dir) + "/" + name);
 }
 
-class CommandsOnScreen : public ::testing::Test {
+class CommandsOnScreen : public onscreen::WindowOnScreen {
  protected:
   void SetUp() override {
-    testing::application();
-    root = std::make_unique<MainComposition>(session, printers,
-                                             standardGraphReaders(session.state.fonts),
-                                             WindowServices{&messages, &shows, &files});
-    window = &root->window();
-    StartupEnvironment env;
-    env.settingsDir = dir.path();
-    ASSERT_TRUE(window->load(env));
+    WindowOnScreen::SetUp();
     window->resize(900, 640);
-    window->show();
     QApplication::processEvents();
   }
-  void TearDown() override { EXPECT_EQ(messages.pendingAnswers(), 0u); }
 
   // The chooser set to `option`, then the new-axis dialog given `title` and OK.
   void answerNewAxis(const char* option, const QString& title) {
@@ -65,15 +53,6 @@ class CommandsOnScreen : public ::testing::Test {
     });
   }
   void run(const std::string& name) { root->controller().runCommand(name); }
-
-  fs::testing::TempFolder dir;
-  MainSession session;
-  FixedPrinterService printers{{builtInPdfPrinter()}};
-  ui::ScriptedMessageService messages;
-  ui::ScriptedModalShowService shows;
-  ui::ScriptedFileDialogService files;
-  std::unique_ptr<MainComposition> root;
-  frmMain* window = nullptr;
 };
 
 TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCentredOnTheScreen) {

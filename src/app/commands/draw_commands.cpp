@@ -334,24 +334,29 @@ void DrawCommands::refitText(int k) {
                          m_services.measurer);
 }
 
+bool DrawCommands::askFont(std::string_view caption, FontFields font) {
+  core::DialogTransfer& t = m_services.transfer;
+  t.DlgFontName = font.name;
+  t.DlgFontSize = font.size;
+  t.DlgFontColor = font.color;
+  t.DlgFontBold = font.bold;
+  t.DlgFontItalic = font.italic;
+  const std::optional<editing::SetFontValues> answer = m_services.styles.setFont(caption);
+  if (!answer) return false;
+  answer->apply(font.name, font.size, font.color, font.bold, font.italic);
+  m_ctx.fullRedraw();
+  m_ctx.markModified();
+  return true;
+}
+
 void DrawCommands::setFont() {
   core::Document& doc = m_ctx.doc;
   PageState& page = m_ctx.page();
   const int k = page.SelectedText;
   if (page.TextSelected == core::kTrue && inTable(k, doc.TextCount)) {
     core::TextObject& text = doc.texts[static_cast<std::size_t>(k)];
-    core::DialogTransfer& t = m_services.transfer;
-    t.DlgFontName = text.TextFontName;
-    t.DlgFontSize = text.TextFontSize;
-    t.DlgFontColor = text.TextColor;
-    t.DlgFontBold = text.TextBold;
-    t.DlgFontItalic = text.TextItalic;
-    const std::optional<editing::SetFontValues> answer = m_services.styles.setFont("ﾌｫﾝﾄ設定");
-    if (answer) {
-      answer->apply(text.TextFontName, text.TextFontSize, text.TextColor, text.TextBold,
-                    text.TextItalic);
-      m_ctx.fullRedraw();
-      m_ctx.markModified();
+    if (askFont("ﾌｫﾝﾄ設定", {text.TextFontName, text.TextFontSize, text.TextColor, text.TextBold,
+                             text.TextItalic})) {
       refitText(k);
       page.TextSelected = 0;
       return;
@@ -370,19 +375,10 @@ void DrawCommands::setLabelFont() {
       inTable(k, doc.axes[static_cast<std::size_t>(a)].ScaleLabelCount)) {
     core::ScaleLabel& label =
         doc.axes[static_cast<std::size_t>(a)].scaleLabels[static_cast<std::size_t>(k)];
-    core::DialogTransfer& t = m_services.transfer;
-    t.DlgFontName = label.ScaleLabelFontName;
-    t.DlgFontSize = label.ScaleLabelFontSize;
-    t.DlgFontColor = label.ScaleLabelFontColor;
-    t.DlgFontBold = label.ScaleLabelFontBold;
-    t.DlgFontItalic = label.ScaleLabelFontItalic;
-    const std::optional<editing::SetFontValues> answer =
-        m_services.styles.setFont("目盛文字フォント設定");
-    if (answer) {
-      answer->apply(label.ScaleLabelFontName, label.ScaleLabelFontSize, label.ScaleLabelFontColor,
-                    label.ScaleLabelFontBold, label.ScaleLabelFontItalic);
-      m_ctx.fullRedraw();
-      m_ctx.markModified();
+    // Only this label changes: the others are not regenerated.
+    if (askFont("目盛文字フォント設定",
+                {label.ScaleLabelFontName, label.ScaleLabelFontSize, label.ScaleLabelFontColor,
+                 label.ScaleLabelFontBold, label.ScaleLabelFontItalic})) {
       page.LabelSelected = 0;
       return;
     }

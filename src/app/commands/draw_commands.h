@@ -5,6 +5,7 @@
 // whose selection no longer names an existing object acts as with nothing selected.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/command_table.h"
@@ -50,6 +51,16 @@ class DrawCommands {
   // selected or the first selection names no existing object.
   Kind selectedKind() const;
   void refitText(int k);
+  // The font members of a text or a scale label.
+  struct FontFields {
+    std::string& name;
+    float& size;
+    core::Colorref& color;
+    std::int16_t& bold;
+    std::int16_t& italic;
+  };
+  // frmSetFont on `font`; after OK the font is stored, the page redrawn and the graph marked.
+  bool askFont(std::string_view caption, FontFields font);
 
   CommandContext m_ctx;
   Services m_services;
