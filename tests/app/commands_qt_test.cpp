@@ -147,6 +147,11 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
     EXPECT_EQ(reached, c.form);
     EXPECT_EQ(doc.GraphModified, core::kFalse) << "a closed form changed the graph";
   }
+  // The items whose forms the program does not have yet stay without a command.
+  for (const char* waiting : {"mnuData", "mnuScatter", "mnuExplNo(0)", "mnuTitleNo(0)",
+                              "mnuAxisNo(0)", "mnuAxisSet", "mnuaxpEdit"}) {
+    EXPECT_FALSE(root->controller().commands().has(waiting)) << waiting;
+  }
 }
 
 }  // namespace

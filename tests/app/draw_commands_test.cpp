@@ -61,6 +61,17 @@ TEST(DrawCommands, EachDrawCommandArmsOneModeWithItsPrompt) {
   }
 }
 
+TEST(DrawCommands, ToolbarButtonsRunTheDrawCommands) {
+  CommandsFixture f;
+  f.openGraph({core::kAxisRect});
+  f.h.controller->toolbarClick("tblDwarrow");
+  EXPECT_EQ(f.page().LineDrawMode, core::kTrue);
+  EXPECT_EQ(f.page().NewLineArrowKind, 2);
+  f.h.controller->toolbarClick("tblDtext");
+  EXPECT_EQ(f.page().TextPlaceMode, core::kTrue);
+  EXPECT_EQ(armedModes(f.page()), 1);
+}
+
 TEST(DrawCommands, AFullTableRefusesItsKindOnlyWhateverAxesOwnTheObjects) {
   CommandsFixture f;
   f.openGraph({core::kAxisRect, core::kAxisPolar});
