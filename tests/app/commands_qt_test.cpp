@@ -108,6 +108,31 @@ TEST_F(CommandsOnScreen, AxesAddedThroughTheRealDialogsAndOneDeleted) {
   saveScreenshot(*window, "two_axes_after_delete.png");
 }
 
+// The limit-line window opened from the menu bar: closed unchanged it changes nothing; a
+// change made in it comes back as a modified, redrawn graph.
+TEST_F(CommandsOnScreen, LimitLineWindowRoundTrip) {
+  answerNewAxis("optPolar", QStringLiteral("規格"));
+  window->action("mnuFileNew")->trigger();
+  core::Document& doc = *session.doc;
+  doc.GraphModified = core::kFalse;
+  auto leave = [](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "frmSpcl");
+    d.findChild<QAction*>("mnuExit")->trigger();
+  };
+  shows.push(leave);
+  window->action("mnuSpcl")->trigger();
+  EXPECT_EQ(doc.GraphModified, core::kFalse);
+
+  shows.push([&](QDialog& d) {
+    d.findChild<QAction*>("mnuSyon")->trigger();
+    leave(d);
+  });
+  window->action("mnuSpcl")->trigger();
+  EXPECT_EQ(doc.SpecLineSymmetric, core::kTrue);
+  EXPECT_EQ(doc.GraphModified, core::kTrue);
+  EXPECT_EQ(shows.shows(), 4);  // two for the new graph
+}
+
 TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   answerNewAxis("optRectan", QStringLiteral("図"));
   window->action("mnuFileNew")->trigger();
