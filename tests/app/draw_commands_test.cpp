@@ -293,6 +293,19 @@ TEST(DrawCommands, TextEditTurnsTheBoxOrDeletesAnEmptiedText) {
   EXPECT_EQ(f.page().TextPopupDone, core::kTrue);
 }
 
+TEST(DrawCommands, ANewGraphForgetsTheSelectionAndTheArmedModes) {
+  CommandsFixture f;
+  oneOfEach(f);
+  PageState& p = f.page();
+  p.RectSelected = p.LabelSelected = p.TextPlaceMode = p.PasteMode = p.AxisPlacePending =
+      p.DragActive = core::kTrue;
+  f.run("mnuFileNew");
+  EXPECT_EQ(f.doc().RectCount, 0);
+  EXPECT_EQ(std::vector<int>({p.RectSelected, p.LabelSelected, p.TextPlaceMode, p.PasteMode,
+                              p.AxisPlacePending, p.DragActive}),
+            std::vector<int>(6, 0));
+}
+
 TEST(DrawCommands, StaleSelectionsChangeNothing) {
   CommandsFixture f;
   oneOfEach(f);

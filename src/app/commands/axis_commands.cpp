@@ -24,7 +24,7 @@ void removeOwned(std::array<Object, N>& table, std::int16_t& count, std::int16_t
     Object& o = table[static_cast<std::size_t>(i)];
     if (o.*owner == axis) continue;
     if (o.*owner > axis) --(o.*owner);
-    table[static_cast<std::size_t>(++kept)] = std::move(o);
+    if (++kept != i) table[static_cast<std::size_t>(kept)] = std::move(o);
   }
   count = static_cast<std::int16_t>(kept);
 }

@@ -399,8 +399,11 @@ void DrawCommands::editText() {
   m_ctx.markModified();
   if (!answer->rtxTextInp.empty()) {
     text.TextString = answer->rtxTextInp;
-    // The dialog refused at OK any direction that is no 16-bit whole number.
-    text.TextDirection = answer->direction();
+    // The dialog refuses at OK a direction that is no 16-bit whole number; should one get
+    // through, the text keeps its direction.
+    if (const auto direction = editing::TextInpValues::directionOf(answer->cmbDirect)) {
+      text.TextDirection = *direction;
+    }
     refitText(k);
     m_ctx.fullRedraw();
     page.TextSelected = 0;
