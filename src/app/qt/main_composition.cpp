@@ -7,7 +7,7 @@
 #include "app/qt/frm_main.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
-#include "speclines/qt/popup_menu_service.h"
+#include "platform/ui/qt/popup_menu_service.h"
 
 namespace lobirex::app {
 
@@ -42,7 +42,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
       m_qtMessages(m_window.get()),
       m_qtFiles(m_window.get()),
       m_qtColors(m_window.get()),
-      m_qtPopups(std::make_unique<speclines::QtPopupMenuService>()) {
+      m_qtPopups(std::make_unique<ui::QtPopupMenuService>()) {
   ui::ModalShowService& shows = services.shows ? *services.shows : m_qtShows;
   ui::FileDialogService& files = services.files ? *services.files : m_qtFiles;
   m_titled = std::make_unique<TitledMessageService>(

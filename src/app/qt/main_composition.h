@@ -17,7 +17,7 @@
 #include "platform/ui/qt/qt_file_dialog_service.h"
 #include "platform/ui/qt/qt_message_service.h"
 
-namespace lobirex::speclines {
+namespace lobirex::ui {
 class PopupMenuService;
 }  // namespace lobirex::speclines
 
@@ -37,7 +37,7 @@ struct WindowServices {
   ui::ModalShowService* shows = nullptr;
   ui::FileDialogService* files = nullptr;
   ui::ColorDialogService* colors = nullptr;
-  speclines::PopupMenuService* popups = nullptr;
+  ui::PopupMenuService* popups = nullptr;
 };
 
 class MainComposition {
@@ -65,7 +65,7 @@ class MainComposition {
   std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
   gdi::QtTextMeasurer m_measurer{m_fonts};
   ui::QtColorDialogService m_qtColors;
-  std::unique_ptr<speclines::PopupMenuService> m_qtPopups;
+  std::unique_ptr<ui::PopupMenuService> m_qtPopups;
   std::unique_ptr<QtAxisCopyForm> m_axisCopy;
   std::unique_ptr<QtStyleForms> m_styles;
   std::unique_ptr<QtWindowForms> m_windowForms;

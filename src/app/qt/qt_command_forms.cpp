@@ -96,7 +96,7 @@ std::optional<editing::TextInp1Values> QtStyleForms::editLine(std::string_view c
   return m_textInp1->values();
 }
 
-QtWindowForms::QtWindowForms(const FormServices& services, speclines::PopupMenuService& popups)
+QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService& popups)
     : m_services(services), m_popups(popups) {}
 QtWindowForms::~QtWindowForms() = default;
 

@@ -26,9 +26,11 @@ class frmSetArhead;
 class frmTextInp;
 class frmTextInp1;
 }  // namespace lobirex::editing
+namespace lobirex::ui {
+class PopupMenuService;
+}  // namespace lobirex::ui
 namespace lobirex::speclines {
 class frmSpcl;
-class PopupMenuService;
 }  // namespace lobirex::speclines
 
 namespace lobirex::app {
@@ -83,7 +85,7 @@ class QtStyleForms final : public StyleForms {
 // data, series, legend, title and axis-settings windows are not part of the program yet.
 class QtWindowForms final : public WindowForms {
  public:
-  QtWindowForms(const FormServices& services, speclines::PopupMenuService& popups);
+  QtWindowForms(const FormServices& services, ui::PopupMenuService& popups);
   ~QtWindowForms() override;
   bool has(Form form) const override;
   void setCaption(Form form, const std::string& caption) override;
@@ -92,7 +94,7 @@ class QtWindowForms final : public WindowForms {
 
  private:
   FormServices m_services;
-  speclines::PopupMenuService& m_popups;
+  ui::PopupMenuService& m_popups;
   std::unique_ptr<speclines::frmSpcl> m_spcl;
   std::unique_ptr<axes::frmDefAxpara> m_defAxpara;
   std::unique_ptr<axes::frmDefDrawSet> m_defDrawSet;
