@@ -15,6 +15,7 @@
 #include "app/command_table.h"
 #include "app/graph_readers.h"
 #include "app/menu_model.h"
+#include "app/page_state.h"
 #include "app/printer_service.h"
 #include "app/view_controls.h"
 #include "core/dialog_transfer.h"
@@ -51,6 +52,8 @@ struct MainWindowState {
   // Status text shown by the full redraw while the document has an axis or a trace; the page
   // editor empties it on each press.
   std::string PageStatusText;
+  // Selection and armed modes of the page, shared by the page editor and the commands.
+  PageState page;
   std::int16_t ClipboardFormatEmf = core::kTrue;
   PrinterInfo CurrentPrinter;
   // 1/1440 inch per pixel of the screen and of the current printer (means of x and y).

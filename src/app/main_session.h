@@ -18,6 +18,8 @@ struct MainSession {
   core::PageView view;
   core::WorkBuffers work;
   core::DialogFlags flags;
+  // The start values of the style dialogs.
+  core::DialogTransfer transfer;
   MainWindowState state;
   // The drawing state of every page pass; it reads the offered fonts built at start-up.
   core::DrawingState drawing{state.fonts};

@@ -22,15 +22,23 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// Files written by hand or by other tools may quote a value: one pair of surrounding double
+// quotes is not part of it.
+std::string_view unquoted(std::string_view s) {
+  s = trimmed(s);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = trimmed(s.substr(1, s.size() - 2));
+  return s;
+}
+
 // A text value is the whole line: a font name may hold a comma.
 std::string textValue(std::string_view line) {
-  return std::string(trimmed(line));
+  return std::string(unquoted(line));
 }
 
 // A number value ends at a comma or at the end of the line.
 std::string_view numberValue(std::string_view line) {
   line = trimmed(line);
-  return trimmed(line.substr(0, line.find(',')));
+  return unquoted(line.substr(0, line.find(',')));
 }
 
 std::string colourItem(core::Colorref c) {

@@ -43,6 +43,7 @@ struct DialogFlags {
   std::int16_t SpecOffsetRow = 1;
   std::int16_t SpecOffsetFirst = 1;
   std::int16_t SpecOffsetLast = 1;
+  std::int16_t EditLegendNo = 1;  // the legend entry the legend window's last command worked on
 };
 
 }  // namespace lobirex::core

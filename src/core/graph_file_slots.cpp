@@ -63,4 +63,9 @@ std::size_t ScaleLabelSlotBytes(const Axis& axis, int except) {
   return bytes;
 }
 
+bool AxisRecordStillFits(const Axis& before, const Axis& after) {
+  const std::size_t bytes = AxisRecordBytes(after);
+  return bytes <= kAxisSlot || bytes <= AxisRecordBytes(before);
+}
+
 }  // namespace lobirex::core

@@ -33,6 +33,15 @@ std::size_t TextObjectSlot(const FileText& text, const FileText& font);
 bool TextObjectFits(const FileText& text, const FileText& font);
 bool TextObjectFits(std::string_view text, std::string_view fontName);
 
+// Every axis keeps its record (kind, titles, fonts, legend, scales) in one slot of this size.
+inline constexpr std::size_t kAxisSlot = 1536;
+// The bytes the axis' record takes, as the writer writes it (the largest size_t when one of
+// its texts is beyond its 16-bit count).
+std::size_t AxisRecordBytes(const Axis& axis);
+// True when a changed axis still saves: its record fits its slot, or is not larger than the
+// record of the axis as it was (a change that frees room is never refused).
+bool AxisRecordStillFits(const Axis& before, const Axis& after);
+
 // Every axis keeps its scale labels in one slot of this size.
 inline constexpr std::size_t kScaleLabelSlot = 5000;
 // The bytes one scale label takes in its axis' slot: 28 plus those of its text and face.

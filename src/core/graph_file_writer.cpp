@@ -17,7 +17,6 @@ namespace lobirex::core {
 
 namespace {
 
-constexpr std::size_t kAxisSlot = 1536;
 constexpr std::size_t kSpecLineSlot = 64;
 constexpr std::size_t kSeriesSlot = 32;
 constexpr std::size_t kPageSlot = 128;
@@ -35,82 +34,9 @@ struct RecordTooLong {
   std::string message;
 };
 
-class ImageWriter {
+// The helpers of every record, and the axis record, which the entry checks measure too.
+class RecordWriter {
  public:
-  explicit ImageWriter(const Document& doc) : d(doc) {}
-
-  std::string build() {
-    checkTables();
-    w.writeI16(kProgramVersion);
-    w.writeI16(d.AxisCount);
-    for (int a = 1; a <= d.AxisCount; ++a) {
-      const std::size_t start = 4 + kAxisSlot * static_cast<std::size_t>(a - 1);
-      w.seek(start);
-      writeAxis(axis(a));
-      if (w.pos() - start > kAxisSlot) {
-        fail("座標軸 " + std::to_string(a) +
-             " のタイトル、フォント名または凡例の文字数が多すぎるため、保存できません。");
-      }
-    }
-    w.seek(4 + kAxisSlot * static_cast<std::size_t>(d.AxisCount));
-    writeSpecLines();
-    writeSpecSettings13();
-    const std::int16_t n = FindLastStyledTrace(d);
-    writeSeriesLine(n);
-    writePage();
-    writeTraces();
-    writePool();
-    writeLines();
-    writeRects();
-    writeTexts();
-    writeSeriesMarkers(n);
-    writeAnalysis();
-    writeSeriesFactors(n);
-    writeFullPaths();
-    writeSpecSettings19();
-    writeSpecLineAxes();
-    writeScaleLabels();
-    writeEllipses();
-    return w.bytes();
-  }
-
- private:
-  const Axis& axis(int a) const { return d.axes[static_cast<std::size_t>(a)]; }
-  const SeriesStyle& series(int j) const { return d.series[static_cast<std::size_t>(j)]; }
-
-  [[noreturn]] static void fail(std::string message) { throw RecordTooLong{std::move(message)}; }
-
-  // Tables the format has no slot for; the program never builds them, so this only guards
-  // the file against a fault elsewhere.
-  void checkTables() const {
-    auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-    bool ok = inRange(d.AxisCount, 0, kMaxAxes) && inRange(d.SpecLineCount, 0, kMaxSpecLines) &&
-              inRange(d.TraceCount, 0, kMaxTraces) && inRange(d.LineCount, 0, kMaxObjects) &&
-              inRange(d.RectCount, 0, kMaxObjects) && inRange(d.TextCount, 0, kMaxObjects) &&
-              inRange(d.EllipseCount, 0, kMaxObjects) && d.PoolNext >= 1 &&
-              d.PoolNext - 1 <= kMaxPoolPoints &&
-              d.PoolAngle.size() >= static_cast<std::size_t>(d.PoolNext) &&
-              d.PoolAmp.size() >= static_cast<std::size_t>(d.PoolNext);
-    for (int a = 1; ok && a <= d.AxisCount; ++a) {
-      ok = inRange(axis(a).LegendCount, 0, kMaxLegendEntries) &&
-           inRange(axis(a).ScaleLabelCount, 0, kMaxScaleLabels);
-    }
-    if (!ok) fail("グラフの件数が不正なため、保存できません。");
-  }
-
-  void i16(std::int16_t v) { w.writeI16(v); }
-  void i32(std::int32_t v) { w.writeI32(v); }
-  void color(Colorref v) { w.writeU32(v); }
-  void f32(float v) { w.writeF32(v); }
-  void str(std::string_view utf8) { str(fileText(utf8)); }
-  void str(const FileText& t) {
-    if (t.chars > std::numeric_limits<std::int16_t>::max()) {
-      fail("文字列が長すぎるため、保存できません。");
-    }
-    w.writeI16(static_cast<std::int16_t>(t.chars));
-    w.writeBytes(t.bytes);
-  }
-
   void writeAxis(const Axis& ax) {
     i16(ax.AxisKind);
     i16(ax.AxisShown);
@@ -228,6 +154,88 @@ class ImageWriter {
                            ax.SubTitleFontItalic, ax.LegendFontItalic, ax.ScaleNumberFontItalic}) {
       i16(v);
     }
+  }
+
+  std::size_t pos() const { return w.pos(); }
+
+ protected:
+  [[noreturn]] static void fail(std::string message) { throw RecordTooLong{std::move(message)}; }
+
+  void i16(std::int16_t v) { w.writeI16(v); }
+  void i32(std::int32_t v) { w.writeI32(v); }
+  void color(Colorref v) { w.writeU32(v); }
+  void f32(float v) { w.writeF32(v); }
+  void str(std::string_view utf8) { str(fileText(utf8)); }
+  void str(const FileText& t) {
+    if (t.chars > std::numeric_limits<std::int16_t>::max()) {
+      fail("文字列が長すぎるため、保存できません。");
+    }
+    w.writeI16(static_cast<std::int16_t>(t.chars));
+    w.writeBytes(t.bytes);
+  }
+
+  fs::BinaryWriter w;
+};
+
+class ImageWriter : public RecordWriter {
+ public:
+  explicit ImageWriter(const Document& doc) : d(doc) {}
+
+  std::string build() {
+    checkTables();
+    w.writeI16(kProgramVersion);
+    w.writeI16(d.AxisCount);
+    for (int a = 1; a <= d.AxisCount; ++a) {
+      const std::size_t start = 4 + kAxisSlot * static_cast<std::size_t>(a - 1);
+      w.seek(start);
+      writeAxis(axis(a));
+      if (w.pos() - start > kAxisSlot) {
+        fail("座標軸 " + std::to_string(a) +
+             " のタイトル、フォント名または凡例の文字数が多すぎるため、保存できません。");
+      }
+    }
+    w.seek(4 + kAxisSlot * static_cast<std::size_t>(d.AxisCount));
+    writeSpecLines();
+    writeSpecSettings13();
+    const std::int16_t n = FindLastStyledTrace(d);
+    writeSeriesLine(n);
+    writePage();
+    writeTraces();
+    writePool();
+    writeLines();
+    writeRects();
+    writeTexts();
+    writeSeriesMarkers(n);
+    writeAnalysis();
+    writeSeriesFactors(n);
+    writeFullPaths();
+    writeSpecSettings19();
+    writeSpecLineAxes();
+    writeScaleLabels();
+    writeEllipses();
+    return w.bytes();
+  }
+
+ private:
+  const Axis& axis(int a) const { return d.axes[static_cast<std::size_t>(a)]; }
+  const SeriesStyle& series(int j) const { return d.series[static_cast<std::size_t>(j)]; }
+
+  // Tables the format has no slot for; the program never builds them, so this only guards
+  // the file against a fault elsewhere.
+  void checkTables() const {
+    auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    bool ok = inRange(d.AxisCount, 0, kMaxAxes) && inRange(d.SpecLineCount, 0, kMaxSpecLines) &&
+              inRange(d.TraceCount, 0, kMaxTraces) && inRange(d.LineCount, 0, kMaxObjects) &&
+              inRange(d.RectCount, 0, kMaxObjects) && inRange(d.TextCount, 0, kMaxObjects) &&
+              inRange(d.EllipseCount, 0, kMaxObjects) && d.PoolNext >= 1 &&
+              d.PoolNext - 1 <= kMaxPoolPoints &&
+              d.PoolAngle.size() >= static_cast<std::size_t>(d.PoolNext) &&
+              d.PoolAmp.size() >= static_cast<std::size_t>(d.PoolNext);
+    for (int a = 1; ok && a <= d.AxisCount; ++a) {
+      ok = inRange(axis(a).LegendCount, 0, kMaxLegendEntries) &&
+           inRange(axis(a).ScaleLabelCount, 0, kMaxScaleLabels);
+    }
+    if (!ok) fail("グラフの件数が不正なため、保存できません。");
   }
 
   // Each line first as the record older readers understand (a two-point line becomes the
@@ -577,7 +585,6 @@ class ImageWriter {
   }
 
   const Document& d;
-  fs::BinaryWriter w;
 };
 
 bool near(float v, float target) {
@@ -605,6 +612,16 @@ std::int16_t FindLastStyledTrace(const Document& doc) {
     }
   }
   return last;
+}
+
+std::size_t AxisRecordBytes(const Axis& axis) {
+  RecordWriter w;
+  try {
+    w.writeAxis(axis);
+  } catch (const RecordTooLong&) {
+    return std::numeric_limits<std::size_t>::max();  // a text beyond its 16-bit count
+  }
+  return w.pos();
 }
 
 GraphImage graphFileImage(const Document& doc) {

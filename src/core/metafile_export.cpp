@@ -68,11 +68,17 @@ std::optional<int> WmfUnitDivisor(const GraphExtents& box) {
   return std::nullopt;
 }
 
-bool DrawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device,
-                 int wmfDivisor) {
+bool DrawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device, int wmfDivisor) {
   DrawingState& st = ctx.state;
   const ScreenTargetGuard guard(st);
   const GraphExtents box = st.Extents;
+  // The pass may widen the box as it draws; the next picture of the same page needs it as
+  // measured.
+  struct KeepBox {
+    DrawingState& st;
+    GraphExtents box;
+    ~KeepBox() { st.Extents = box; }
+  } keep{st, box};
   const float w = widthOf(box);
   const float h = heightOf(box);
   st.MetafileDC = &device;

@@ -215,12 +215,6 @@ void drawSeries(const core::PageContext& ctx, std::int16_t axis, Plotter plot) {
   }
 }
 
-struct LegendPlace {
-  float x = 0.0f;
-  float y = 0.0f;
-  std::int16_t anchor = 7;
-};
-
 LegendPlace rectLegendPlace(const core::Axis& ax, int pos) {
   const float w = ax.RectFrameWidth;
   const float l = ax.RectFrameLeft;
@@ -348,6 +342,21 @@ void DrawSmithGraph(const core::PageContext& ctx, std::int16_t axis) {
   ax.PolarHalfFlag = core::kFalse;
   drawSeries(ctx, axis, plotSmith);
   drawLegendAt(ctx, axis, smithLegendPlace(ax, ax.LegendPosition));
+}
+
+LegendPlace LegendPlaceOf(const core::Axis& ax, int position) {
+  switch (ax.AxisKind) {
+    case core::kAxisRect:
+      return rectLegendPlace(ax, position);
+    case core::kAxisPolar:
+      return polarLegendPlace(ax, position, 7);
+    case core::kAxisHalfPolar:
+      return polarLegendPlace(ax, position, 6);
+    case core::kAxisSmith:
+      return smithLegendPlace(ax, position);
+    default:
+      return {};
+  }
 }
 
 core::AxisGraphPasses makeAxisGraphPasses() {

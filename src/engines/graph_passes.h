@@ -19,6 +19,16 @@ void DrawPolarGraph(const core::PageContext& ctx, std::int16_t axis);
 void DrawHalfPolarGraph(const core::PageContext& ctx, std::int16_t axis);
 void DrawSmithGraph(const core::PageContext& ctx, std::int16_t axis);
 
+// Where the legend block of an axis goes for a position number: the anchor point in page mm
+// (before the offsets are added) and the anchor code of DrawLegend, the corner or edge of
+// the block that lies on the point. A number the kind does not offer is read as 1.
+struct LegendPlace {
+  float x = 0.0f;
+  float y = 0.0f;
+  std::int16_t anchor = 7;
+};
+LegendPlace LegendPlaceOf(const core::Axis& ax, int position);
+
 // The four passes, for the page pass to call by axis kind.
 core::AxisGraphPasses makeAxisGraphPasses();
 

@@ -75,6 +75,9 @@ class ExportCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
+    exports = std::make_unique<ExportCommands>(
+        h.view, h.state, h.window, *h.controller,
+        ExportCommands::Services{h.messages, files, clipboard, metaSel, surface});
     core::Document& doc = *h.doc;
     doc.axes[1].AxisKind = core::kAxisRect;
     core::InitNewAxis(doc, 1);
@@ -86,6 +89,7 @@ class ExportCommandsTest : public ::testing::Test {
     t.TextY1 = 20;
     t.TextFontName = "ＭＳ ゴシック";
     t.TextAxis = 1;
+    h.controller->formResize();  // the window's view, as after any redraw
   }
 
   std::vector<std::uint8_t> readAll(const std::filesystem::path& p) {
@@ -106,14 +110,13 @@ class ExportCommandsTest : public ::testing::Test {
   ui::ScriptedClipboardService clipboard;
   ScriptedMetaSel metaSel;
   FakeSurface surface{*h.doc, h.view, h.work, drawing};
-  ExportCommands commands{h.view, h.state, h.window, *h.controller,
-                          ExportCommands::Services{h.messages, files, clipboard, metaSel, surface}};
+  std::unique_ptr<ExportCommands> exports;
 };
 
 TEST_F(ExportCommandsTest, ClipboardCarriesTheChosenMetafileAndAPng) {
   metaSel.answer = true;
   const int passesBefore = h.window.pagePasses;
-  commands.mnuclip_Click();
+  exports->mnuclip_Click();
   EXPECT_TRUE(metaSel.shownTicked);  // the enhanced format is the default
   ASSERT_EQ(clipboard.contents().size(), 1u);
   const std::vector<ui::ClipboardItem>& emf = clipboard.contents()[0];
@@ -133,9 +136,9 @@ TEST_F(ExportCommandsTest, ClipboardCarriesTheChosenMetafileAndAPng) {
 
   // Cleared at OK, the box stays cleared and the copy is a placeable Windows metafile.
   metaSel.answer = false;
-  commands.mnuclip_Click();
+  exports->mnuclip_Click();
   metaSel.answer.reset();
-  commands.mnuclip_Click();  // cancelled: nothing copied
+  exports->mnuclip_Click();  // cancelled: nothing copied
   EXPECT_FALSE(metaSel.shownTicked);
   EXPECT_EQ(h.state.ClipboardFormatEmf, core::kFalse);
   ASSERT_EQ(clipboard.contents().size(), 2u);
@@ -155,7 +158,7 @@ TEST_F(ExportCommandsTest, ExportWritesThePlaceableFileWholeAndKeepsAnOldOneOnFa
     old << std::string(2'000'000, 'x');  // longer than the picture
   }
   files.pushAnswer(target.string());
-  commands.mnuWMF_Click();
+  exports->mnuWMF_Click();
   ASSERT_FALSE(files.requests().empty());
   EXPECT_EQ(files.requests()[0].title, "メタファイル形式保管");
   EXPECT_TRUE(files.requests()[0].confirmOverwrite);
@@ -168,12 +171,12 @@ TEST_F(ExportCommandsTest, ExportWritesThePlaceableFileWholeAndKeepsAnOldOneOnFa
   expectScreenState();
 
   // Cancel writes nothing.
-  commands.mnuWMF_Click();
+  exports->mnuWMF_Click();
   EXPECT_EQ(readAll(target), bytes);
 
   // A folder that is not there: the message, and no file.
   files.pushAnswer((dir.path() / "missing" / "x.wmf").string());
-  commands.mnuWMF_Click();
+  exports->mnuWMF_Click();
   ASSERT_EQ(h.messages.shown().size(), 1u);
   EXPECT_EQ(h.messages.shown()[0].text, "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
   EXPECT_EQ(h.messages.shown()[0].title, "ﾌｧｲﾙ保存ｴﾗｰ");
@@ -186,7 +189,7 @@ TEST_F(ExportCommandsTest, AnEmptyPageExportsThePaper) {
   h.doc->AxisCount = 0;
   h.doc->TextCount = 0;
   files.pushAnswer((dir.path() / "empty.wmf").string());
-  commands.mnuWMF_Click();
+  exports->mnuWMF_Click();
   const testsupport::DecodedMetafile w = testsupport::decodeWmf(readAll(dir.path() / "empty.wmf"));
   EXPECT_THAT(w.problems, IsEmpty());
   const core::GraphExtents paper{0, h.doc->PaperWidthMm, 0, h.doc->PaperHeightMm};

@@ -20,15 +20,12 @@
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
+#include "window_on_screen.h"
 
 namespace lobirex::app {
 namespace {
 
-void press(QDialog& d, const char* button) {
-  auto* b = d.findChild<QPushButton*>(button);
-  ASSERT_NE(b, nullptr) << button;
-  b->click();
-}
+using onscreen::press;
 
 std::string image(const core::Document& doc) {
   const core::GraphImage img = core::graphFileImage(doc);
@@ -36,26 +33,8 @@ std::string image(const core::Document& doc) {
   return img.bytes;
 }
 
-class FileCommandsOnScreen : public ::testing::Test {
+class FileCommandsOnScreen : public onscreen::WindowOnScreen {
  protected:
-  void SetUp() override {
-    testing::application();
-    root = std::make_unique<MainComposition>(session, printers,
-                                             standardGraphReaders(session.state.fonts),
-                                             WindowServices{&messages, &shows, &files});
-    window = &root->window();
-    StartupEnvironment env;
-    env.settingsDir = dir.path();
-    ASSERT_TRUE(window->load(env));
-    window->show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    // Every scripted answer was asked for.
-    EXPECT_EQ(messages.pendingAnswers(), 0u);
-    EXPECT_EQ(files.pendingAnswers(), 0u);
-  }
-
   // File > New of the kind behind `option`, the new-axis dialog given `title` and then
   // `button` (cmdOK or cmdCancel).
   void newGraph(const char* option, const QString& title, const char* button = "cmdOK") {
@@ -72,15 +51,6 @@ class FileCommandsOnScreen : public ::testing::Test {
     if (session.doc->GraphModified == core::kTrue) messages.pushAnswer(ui::MsgResult::Yes);
     window->action("mnuFileNew")->trigger();
   }
-
-  fs::testing::TempFolder dir;
-  MainSession session;
-  FixedPrinterService printers{{builtInPdfPrinter()}};
-  ui::ScriptedMessageService messages;
-  ui::ScriptedModalShowService shows;
-  ui::ScriptedFileDialogService files;
-  std::unique_ptr<MainComposition> root;
-  frmMain* window = nullptr;
 };
 
 TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {

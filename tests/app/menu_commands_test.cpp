@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/commands/export_commands.h"
+#include "command_doubles.h"
 #include "controller_harness.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
@@ -26,16 +28,25 @@ class NoNewGraphDialogs final : public NewGraphDialogs {
 // when the program is complete; a command that is built but still listed fails the test.
 // "name(*)" stands for every entry of a menu array.
 const std::set<std::string> kNotBuiltYet = {
-    "mnuAtitlDisp", "mnuAxAdd",      "mnuAxCopyP",    "mnuAxCurNo(*)", "mnuAxDelNo(*)",
-    "mnuAxcopy",    "mnuAxdelP",     "mnuAxisNo(*)",  "mnuAxisSet",    "mnuAxnumEdit",
-    "mnuCurdisp",   "mnuData",       "mnuDefAxisSet", "mnuDefDraw",    "mnuDellip",
-    "mnuDispc",     "mnuDline",      "mnuDrect",      "mnuDsarrow",    "mnuDtext",
-    "mnuDwarrow",   "mnuEMF",        "mnuExplNo(*)",  "mnuFigCopy",    "mnuFigDel",
-    "mnuPreview",   "mnuPrint",      "mnuPrintSetup", "mnuScatter",    "mnuSetArhead",
-    "mnuSetFill",   "mnuSetFont",    "mnuSetFontN",   "mnuSetLine",    "mnuSpcl",
-    "mnuTextEdit",  "mnuTitleNo(*)", "mnuVersion",    "mnuWMF",        "mnuaxpEdit",
-    "mnuclip",
+    "mnuAxisNo(*)", "mnuAxisSet",    "mnuData",    "mnuEMF",        "mnuExplNo(*)", "mnuPreview",
+    "mnuPrint",     "mnuPrintSetup", "mnuScatter", "mnuTitleNo(*)", "mnuaxpEdit",
 };
+
+// The export commands are attached beside the menus; this walk only needs their handlers.
+class NoPictures final : public PageSurface, public MetaSelDialog {
+ public:
+  core::PageContext pageContext() override { throw std::logic_error("no page in this test"); }
+  std::vector<std::uint8_t> renderPng(gdi::Size,
+                                      const std::function<void(gdi::Device&)>&) override {
+    return {};
+  }
+  bool ask(std::int16_t&) override { return false; }
+};
+
+// The forms of other subsystems that the program has; the commands that open the others
+// wait for them.
+const std::set<Form> kFormsInTree = {Form::frmSpcl, Form::frmDefAxpara, Form::frmDefDrawSet,
+                                     Form::frmVersion};
 
 // The list entry that covers an item: its own name, or its array's "name(*)".
 std::string listEntry(const std::string& item) {
@@ -49,10 +60,23 @@ TEST(MenuCommands, EveryCommandItemHasAHandlerOrIsListedAsNotBuilt) {
   ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
   ui::ScriptedFileDialogService files;
   NoNewGraphDialogs dialogs;
+  core::DialogTransfer transfer;
+  gdi::FixedPitchMeasurer measurer;
+  testing::ScriptedAxisCopy axisCopy(*h.doc);
+  testing::ScriptedStyleForms styles(transfer);
+  testing::ScriptedWindowForms windows(h.flags);
+  windows.present = kFormsInTree;
   MenuCommands commands(*h.doc, h.view, h.flags, h.state, h.window, *h.controller,
-                        FileCommands::Services{h.messages, files, dialogs});
+                        FileCommands::Services{h.messages, files, dialogs},
+                        CommandForms{windows, axisCopy, styles, transfer, measurer});
   CommandTable table;
   commands.attach(table);
+  ui::ScriptedClipboardService clipboard;
+  NoPictures pictures;
+  ExportCommands exports(
+      h.view, h.state, h.window, *h.controller,
+      ExportCommands::Services{h.messages, files, clipboard, pictures, pictures});
+  exports.attach(table);
 
   std::set<std::string> listedAndSeen;
   for (const MenuItem& item : h.state.menus.items()) {

@@ -229,6 +229,33 @@ TEST(DeffigparaFile, WrittenByteForByteAndReadBack) {
   EXPECT_EQ(DefDrawSetValues::shown(read).cmbFsize, "10.5");
 }
 
+TEST(SettingsFiles, OnePairOfSurroundingQuotesIsNoPartOfAValue) {
+  fs::testing::TempFolder dir;
+  ASSERT_EQ(
+      fs::writeTextLines(dir / "Axpara.ini", {"\"ＭＳ 明朝\"", " \"A, B\" ", "\"\"C\"\"", "D", "E",
+                                              "F", "\"0.5\"", " \"255\" ", " 0.7 ", "\"9\",x"}),
+      0);
+  core::NewAxisDefaults d;
+  EXPECT_EQ(readAxparaIni(dir.path(), d), 10);
+  EXPECT_EQ(d.NewAxisScaleNumberFontName, "ＭＳ 明朝");
+  EXPECT_EQ(d.NewAxisAngleTitleFontName, "A, B");
+  EXPECT_EQ(d.NewAxisAmpTitleFontName, "\"C\"");  // only one pair goes
+  EXPECT_FLOAT_EQ(d.NewAxisFrameLineWidth, 0.5f);
+  EXPECT_EQ(d.NewAxisFrameLineColor, 255u);
+  EXPECT_EQ(d.NewAxisGridLineColor, 9u);
+
+  std::vector<std::string> lines = DefDrawSetValues::shown(core::DefaultDrawSettings{}).fileLines();
+  lines[1] = "\"1.5\"";
+  lines[7] = "\"ＭＳ 明朝\"";
+  lines[10] = "\"True\"";
+  ASSERT_EQ(fs::writeTextLines(dir / "Deffigpara.ini", lines), 0);
+  core::DefaultDrawSettings e;
+  EXPECT_EQ(readDeffigparaIni(dir.path(), e), 12);
+  EXPECT_FLOAT_EQ(e.DefaultLineWidth, 1.5f);
+  EXPECT_EQ(e.DefaultFontName, "ＭＳ 明朝");
+  EXPECT_EQ(e.DefaultFontBold, core::kTrue);
+}
+
 TEST(DeffigparaFile, ReadingStopsAtTheFirstLineThatDoesNotConvert) {
   fs::testing::TempFolder dir;
   std::vector<std::string> lines = DefDrawSetValues::shown(core::DefaultDrawSettings{}).fileLines();

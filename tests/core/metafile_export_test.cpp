@@ -27,9 +27,7 @@ TEST(MetafileSizes, BoxFrameAndDivisorFromTheExtent) {
     gdi::Size wmfBox;
     int divisor;
   } cases[] = {
-      {180, 120, {11225, 7483}, 1},
-      {150, 100, {9354, 6236}, 1},
-      {525, 100, {32738, 6236}, 1},
+      {180, 120, {11225, 7483}, 1}, {150, 100, {9354, 6236}, 1}, {525, 100, {32738, 6236}, 1},
       {700, 100, {21826, 3118}, 2},  // 43651 units at full size: half the step fits
       {2000, 10, {31180, 156}, 4},   // 1440 / 4 = 360 units per inch
   };

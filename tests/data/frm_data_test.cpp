@@ -23,11 +23,11 @@
 #include <sstream>
 
 #include "data/store_fixture.h"
-#include "support/scripted_modal_show.h"
-#include "support/temp_folder.h"
 #include "platform/text/cp932.h"
-#include "platform/ui/qt/modal_show_service.h"
+#include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::data {
 namespace {
@@ -40,16 +40,7 @@ const std::string kThreePoints = "deg dB\r\n0 -10.5\r\n1,-10.25\r\n2\t-10\r\n";
 
 class FrmDataTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "data_tests";
-      static char* argv[] = {name, nullptr};
-      s_app = std::make_unique<QApplication>(argc, argv);
-    }
-  }
-  static void TearDownTestSuite() { s_app.reset(); }
-  static inline std::unique_ptr<QApplication> s_app;
+  static void SetUpTestSuite() { lobirex::testing::application(); }
 
   void SetUp() override {
     form = std::make_unique<frmData>(

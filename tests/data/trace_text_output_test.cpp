@@ -11,8 +11,8 @@
 
 #include "data/data_file_reader.h"
 #include "data/store_fixture.h"
-#include "support/temp_folder.h"
 #include "support/scripted_services.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::data {
 namespace {

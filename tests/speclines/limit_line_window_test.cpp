@@ -70,7 +70,7 @@ class LimitLineWindowTest : public lobirex::testing::FormTest {
   static QString cell(frmSpcl& w, int row, int col) { return w.grid().text(row, col); }
 
   ui::ScriptedColorDialogService colors;
-  ScriptedPopupMenuService popups;
+  ui::ScriptedPopupMenuService popups;
 };
 
 const std::initializer_list<const char*> kBar = {"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"};

@@ -277,6 +277,33 @@ TEST(RenderPageTest, EveryAxisKindFromAGraphFileMatchesTheReference) {
   expectMatchesReference(page, "every_axis_kind.png");
 }
 
+// With LOBIREX_SHOTS set, the every-kind page with each axis' legend at position n, for a
+// look beside the pictures of the legend position dialogs (a kind that offers fewer
+// positions draws its legend at 1).
+TEST(RenderPageTest, LegendAtEveryPosition) {
+  const char* shots = std::getenv("LOBIREX_SHOTS");
+  if (!shots) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto doc = everyAxisKindPage();
+  for (int a = 1; a <= 4; ++a) {
+    core::Axis& ax = doc->axes[static_cast<std::size_t>(a)];
+    ax.LegendShown = core::kTrue;
+    ax.LegendFrameOn = core::kTrue;
+    ax.LegendCount = 1;
+    ax.legendEntries[1] = {"Legend " + std::to_string(a), core::kTrue};
+  }
+  ui::ScriptedMessageService messages;
+  for (int n = 1; n <= 16; ++n) {
+    for (int a = 1; a <= 4; ++a) doc->axes[static_cast<std::size_t>(a)].LegendPosition = n;
+    const std::string in = dir.filePath("legend.lxc").toStdString();
+    const std::string out = std::string(shots) + "/legend_position_" + std::to_string(n) + ".png";
+    ASSERT_TRUE(core::SaveGraphFile(*doc, in, messages).ok());
+    std::string err;
+    ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 50", err), 0) << err;
+  }
+}
+
 TEST(RenderPageTest, BadInputEndsWithStatusOneAndAMessage) {
   QTemporaryDir dir;
   const std::string out = dir.filePath("x.png").toStdString();

@@ -86,9 +86,8 @@ gdi::Size PictureViewportPx(const core::PageContext& ctx) {
   return viewportAfterMeasuring(ctx);
 }
 
-ExportCommands::ExportCommands(core::PageView& view, MainWindowState& state,
-                               MainWindowPort& window, MainController& controller,
-                               Services services)
+ExportCommands::ExportCommands(core::PageView& view, MainWindowState& state, MainWindowPort& window,
+                               MainController& controller, Services services)
     : m_view(view),
       m_state(state),
       m_window(window),
@@ -114,10 +113,10 @@ void ExportCommands::mnuclip_Click() {
     }
     if (!items.empty()) {
       const gdi::Size px = viewportAfterMeasuring(ctx);
-      items.push_back({std::string(kPngMimeType),
-                       m_services.surface.renderPng(px, [&](gdi::Device& image) {
-                         core::DrawPicture(ctx, core::kTargetEnhancedMetafile, image);
-                       })});
+      items.push_back(
+          {std::string(kPngMimeType), m_services.surface.renderPng(px, [&](gdi::Device& image) {
+             core::DrawPicture(ctx, core::kTargetEnhancedMetafile, image);
+           })});
       m_services.clipboard.setItems(items);
     }
   }

@@ -125,6 +125,7 @@ void FileCommands::newGraph() {
   std::optional<core::Axis> axis = m_services.newGraph.buildNewAxis(*kind, m_doc, 1);
   if (!axis) return;
 
+  m_state.page.forgetPage();
   m_doc.axes[1] = std::move(*axis);
   m_doc.axes[1].RebuildScaleLabels = core::kTrue;
   m_doc.CurrentAxis = 1;
@@ -149,6 +150,7 @@ void FileCommands::newGraph() {
 }
 
 void FileCommands::finishOpen() {
+  m_state.page.forgetPage();
   m_controller.presentOpenedGraph();
   m_window.clearWindow();
   m_window.setBusy(true);

@@ -5,28 +5,49 @@
 #pragma once
 
 #include "app/command_table.h"
+#include "app/commands/axis_commands.h"
+#include "app/commands/command_forms.h"
 #include "app/commands/display_commands.h"
+#include "app/commands/draw_commands.h"
 #include "app/commands/file_commands.h"
 #include "app/commands/help_commands.h"
+#include "app/commands/window_commands.h"
 #include "app/main_controller.h"
+#include "core/dialog_transfer.h"
+#include "platform/gdi/text_measurer.h"
 
 namespace lobirex::app {
+
+// The forms of the axis, drawing and window commands.
+struct CommandForms {
+  WindowForms& windows;
+  AxisCopyForm& axisCopy;
+  StyleForms& styles;
+  core::DialogTransfer& transfer;  // the start values of the style dialogs
+  const gdi::TextMeasurer& measurer;
+};
 
 class MenuCommands {
  public:
   MenuCommands(core::Document& doc, core::PageView& view, core::DialogFlags& flags,
                MainWindowState& state, MainWindowPort& window, MainController& controller,
-               FileCommands::Services services);
+               FileCommands::Services services, CommandForms forms);
 
   // Attaches the handlers of every menu.
   void attach(CommandTable& commands);
 
   FileCommands& file() { return m_file; }
+  AxisCommands& axis() { return m_axis; }
+  DrawCommands& draw() { return m_draw; }
+  WindowCommands& windows() { return m_windows; }
 
  private:
   FileCommands m_file;
   DisplayCommands m_display;
   HelpCommands m_help;
+  WindowCommands m_windows;
+  AxisCommands m_axis;
+  DrawCommands m_draw;
 };
 
 }  // namespace lobirex::app

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/frm_main.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -20,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/qt/toolbar_icons.h"
 #include "engines/graph_passes.h"

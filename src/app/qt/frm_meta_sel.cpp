@@ -10,8 +10,7 @@
 namespace lobirex::app {
 
 frmMetaSel::frmMetaSel(std::int16_t& clipboardFormatEmf, std::int16_t& dialogAccepted,
-                       ui::ModalShowService& shows, ui::MessageService& messages,
-                       QWidget* parent)
+                       ui::ModalShowService& shows, ui::MessageService& messages, QWidget* parent)
     : FormDialog(dialogAccepted, shows, messages, parent),
       m_clipboardFormatEmf(clipboardFormatEmf) {
   setObjectName(QStringLiteral("frmMetaSel"));
@@ -60,8 +59,8 @@ QtMetaSelDialog::~QtMetaSelDialog() = default;
 
 bool QtMetaSelDialog::ask(std::int16_t& clipboardFormatEmf) {
   if (!m_form || m_formatOfForm != &clipboardFormatEmf) {
-    m_form = std::make_unique<frmMetaSel>(clipboardFormatEmf, m_dialogAccepted, m_shows,
-                                          m_messages, m_parent);
+    m_form = std::make_unique<frmMetaSel>(clipboardFormatEmf, m_dialogAccepted, m_shows, m_messages,
+                                          m_parent);
     m_formatOfForm = &clipboardFormatEmf;
   }
   return m_form->showModal();

@@ -5,9 +5,11 @@
 
 #include "app/commands/export_commands.h"
 #include "app/qt/frm_disp_size_n.h"
-#include "app/qt/frm_meta_sel.h"
 #include "app/qt/frm_main.h"
+#include "app/qt/frm_meta_sel.h"
+#include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
+#include "platform/ui/qt/popup_menu_service.h"
 
 namespace lobirex::app {
 
@@ -40,7 +42,9 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                  GraphReaders readers, WindowServices services)
     : m_window(std::make_unique<frmMain>(session, m_fonts)),
       m_qtMessages(m_window.get()),
-      m_qtFiles(m_window.get()) {
+      m_qtFiles(m_window.get()),
+      m_qtColors(m_window.get()),
+      m_qtPopups(std::make_unique<ui::QtPopupMenuService>()) {
   ui::ModalShowService& shows = services.shows ? *services.shows : m_qtShows;
   ui::FileDialogService& files = services.files ? *services.files : m_qtFiles;
   m_titled = std::make_unique<TitledMessageService>(
@@ -51,17 +55,24 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *m_window,
       MainController::Services{*m_titled, printers, m_fonts, std::move(readers), *m_zoomPercent});
+  const FormServices forms{session, *m_titled, shows,
+                           services.colors ? *services.colors : m_qtColors, m_window.get()};
+  m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
+  m_styles = std::make_unique<QtStyleForms>(forms);
+  m_windowForms =
+      std::make_unique<QtWindowForms>(forms, services.popups ? *services.popups : *m_qtPopups);
   m_commands = std::make_unique<MenuCommands>(
       *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
-      FileCommands::Services{*m_titled, files, *m_newGraph});
+      FileCommands::Services{*m_titled, files, *m_newGraph},
+      CommandForms{*m_windowForms, *m_axisCopy, *m_styles, session.transfer, m_measurer});
   m_commands->attach(m_controller->commands());
   m_metaSel = std::make_unique<QtMetaSelDialog>(session.flags.DialogAccepted, shows, *m_titled,
                                                 m_window.get());
   m_export = std::make_unique<ExportCommands>(
       session.view, session.state, *m_window, *m_controller,
       ExportCommands::Services{*m_titled, files,
-                               services.clipboard ? *services.clipboard : m_qtClipboard,
-                               *m_metaSel, *m_window});
+                               services.clipboard ? *services.clipboard : m_qtClipboard, *m_metaSel,
+                               *m_window});
   m_export->attach(m_controller->commands());
   m_window->setController(*m_controller);
 }

@@ -12,15 +12,23 @@
 #include "app/printer_service.h"
 #include "app/titled_message_service.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
+#include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/modal_show_service.h"
 #include "platform/ui/qt/qt_clipboard_service.h"
 #include "platform/ui/qt/qt_file_dialog_service.h"
 #include "platform/ui/qt/qt_message_service.h"
 
+namespace lobirex::ui {
+class PopupMenuService;
+}  // namespace lobirex::ui
+
 namespace lobirex::app {
 
 class frmMain;
+class QtAxisCopyForm;
 class QtNewGraphDialogs;
+class QtStyleForms;
+class QtWindowForms;
 class QtZoomPercentDialog;
 class QtMetaSelDialog;
 class ExportCommands;
@@ -31,6 +39,8 @@ struct WindowServices {
   ui::MessageService* messages = nullptr;
   ui::ModalShowService* shows = nullptr;
   ui::FileDialogService* files = nullptr;
+  ui::ColorDialogService* colors = nullptr;
+  ui::PopupMenuService* popups = nullptr;
   ui::ClipboardService* clipboard = nullptr;
 };
 
@@ -46,6 +56,7 @@ class MainComposition {
   MainController& controller() { return *m_controller; }
   // Every box goes through this one: it gives an untitled box the program's name.
   ui::MessageService& messages() { return *m_titled; }
+  MenuCommands& commands() { return *m_commands; }
 
  private:
   gdi::QtFontCatalog m_fonts;
@@ -56,6 +67,12 @@ class MainComposition {
   std::unique_ptr<TitledMessageService> m_titled;
   std::unique_ptr<QtNewGraphDialogs> m_newGraph;
   std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
+  gdi::QtTextMeasurer m_measurer{m_fonts};
+  ui::QtColorDialogService m_qtColors;
+  std::unique_ptr<ui::PopupMenuService> m_qtPopups;
+  std::unique_ptr<QtAxisCopyForm> m_axisCopy;
+  std::unique_ptr<QtStyleForms> m_styles;
+  std::unique_ptr<QtWindowForms> m_windowForms;
   std::unique_ptr<MainController> m_controller;
   std::unique_ptr<MenuCommands> m_commands;
   ui::QtClipboardService m_qtClipboard;

@@ -13,51 +13,6 @@ namespace lobirex::editing {
 
 using namespace qtform;
 
-namespace {
-
-ui::ColorSwatch* swatch(ui::FormColorDialog& dialog, QWidget* parent, const char* name) {
-  auto* s = new ui::ColorSwatch(dialog, parent);
-  s->setObjectName(name);
-  s->setFixedSize(72, 22);
-  return s;
-}
-
-// The buttons of the family, one above the other at the right of the fields.
-QVBoxLayout* buttonColumn(QPushButton* ok, QPushButton* cancel) {
-  auto* column = new QVBoxLayout;
-  for (QPushButton* b : {ok, cancel}) {
-    b->setMinimumWidth(88);
-    column->addWidget(b);
-  }
-  column->addStretch();
-  return column;
-}
-
-void finishLayout(QDialog& form, QLayout* fields, QLayout* buttons) {
-  auto* top = new QHBoxLayout(&form);
-  top->addLayout(fields);
-  top->addSpacing(16);
-  top->addLayout(buttons);
-  top->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-// A field checked when it is left (and again at OK) whose Enter moves to OK and whose Esc
-// puts back `escText`.
-ui::FieldBehaviour entryField(std::function<std::optional<std::string>(const QString&)> check,
-                              std::function<QString()> escText) {
-  ui::FieldBehaviour b;
-  b.check = std::move(check);
-  b.enter = ui::EnterKey::ToOk;
-  b.escText = std::move(escText);
-  return b;
-}
-
-void addItems(QComboBox* combo, const std::vector<std::string>& items) {
-  for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
-}
-
-}  // namespace
-
 // ---- frmSetlin -------------------------------------------------------------------------------
 
 frmSetlin::frmSetlin(const StyleDialogContext& c)

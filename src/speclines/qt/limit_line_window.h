@@ -23,10 +23,10 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
+#include "platform/ui/qt/popup_menu_service.h"
 #include "speclines/command_states.h"
 #include "speclines/line_table.h"
 #include "speclines/qt/line_dialogs.h"
-#include "speclines/qt/popup_menu_service.h"
 
 namespace lobirex::speclines {
 
@@ -36,7 +36,7 @@ struct WindowContext {
   ui::MessageService& messages;
   ui::ModalShowService& shows;
   ui::ColorDialogService& colors;
-  PopupMenuService& popups;
+  ui::PopupMenuService& popups;
   QWidget* parent = nullptr;
 };
 

@@ -10,21 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "support/qt_application.h"
+
 namespace lobirex::ui {
 namespace {
 
 class GridAdapterTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "platform_ui_tests";
-      static char* argv[] = {name, nullptr};
-      s_app = std::make_unique<QApplication>(argc, argv);
-    }
-  }
-  static void TearDownTestSuite() { s_app.reset(); }
-  static inline std::unique_ptr<QApplication> s_app;
+  static void SetUpTestSuite() { lobirex::testing::application(); }
 
   void SetUp() override {
     table.resize(600, 400);

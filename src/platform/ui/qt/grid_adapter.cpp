@@ -290,6 +290,10 @@ bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
   if (onCells && event->type() == QEvent::MouseButtonPress) {
     auto* me = static_cast<QMouseEvent*>(event);
     m_pressed = me->button();
+    const int y = me->position().toPoint().y();
+    const int r = watched == m_table.viewport() ? m_table.rowAt(y)
+                                                : m_table.verticalHeader()->logicalIndexAt(y);
+    m_pressRow = r >= 0 ? r + 1 : 0;
     if (onMouseDown) onMouseDown(me->button(), me->modifiers().testFlag(Qt::ShiftModifier));
     if (me->button() != Qt::LeftButton) {
       m_table.setFocus(Qt::MouseFocusReason);
@@ -307,6 +311,7 @@ bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() != Qt::LeftButton) return true;
   } else if (watched == &m_table && event->type() == QEvent::KeyPress) {
+    m_pressRow = 0;
     auto* ke = static_cast<QKeyEvent*>(event);
     const int code = classicKeyCode(ke->key());
     if (onKeyDown && onKeyDown(code, ke->modifiers().testFlag(Qt::ShiftModifier))) return true;

@@ -52,6 +52,10 @@ class GridAdapter final : public QObject {
   // First and last selected rows (the current row when nothing is selected).
   int selStartRow() const;
   int selEndRow() const;
+  // The row of the last mouse press in the cells or the number column, until a key is
+  // pressed in the grid (then 0): a selection made with the mouse started at this row,
+  // wherever the current cell has moved during the drag.
+  int pressRow() const { return m_pressRow; }
   // Makes (row, col) current and selects rows first..last, raising no event.
   void select(int row, int col, int first, int last);
   // Moves the current cell without touching the selection, raising no event.
@@ -99,6 +103,7 @@ class GridAdapter final : public QObject {
   Qt::Alignment m_cornerAlignment = Qt::AlignCenter;
   std::vector<Qt::Alignment> m_columnAlignment;
   Qt::MouseButton m_pressed = Qt::NoButton;
+  int m_pressRow = 0;
   bool m_quiet = false;  // the program or a handler is changing the selection
   int m_lastRow = 0;
   int m_lastStart = 0;

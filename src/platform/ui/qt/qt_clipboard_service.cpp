@@ -2,8 +2,8 @@
 #include "platform/ui/qt/qt_clipboard_service.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QByteArray>
+#include <QClipboard>
 #include <QMimeData>
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include <deque>
 #include <functional>
 
-namespace lobirex::speclines {
+namespace lobirex::ui {
 
 class PopupMenuService {
  public:
@@ -42,4 +42,4 @@ class ScriptedPopupMenuService final : public PopupMenuService {
   int m_shows = 0;
 };
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::ui

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commands/window_commands.h"
+
+#include "app/menu_model.h"
+#include "platform/text/numbers.h"
+
+namespace lobirex::app {
+
+namespace {
+
+using F = Form;
+
+}  // namespace
+
+std::string versionText(int programVersion) {
+  // "##.00": no leading zero is forced, two decimals always.
+  return "Version " + text::formatFixedSingle(static_cast<float>(programVersion) / 100.0f, 2);
+}
+
+WindowCommands::WindowCommands(CommandContext context, WindowForms& forms)
+    : m_ctx(context), m_forms(forms) {}
+
+bool WindowCommands::hasAll(std::initializer_list<Form> forms) const {
+  for (Form f : forms) {
+    if (!m_forms.has(f)) return false;
+  }
+  return true;
+}
+
+void WindowCommands::attach(CommandTable& commands) {
+  if (m_forms.has(F::frmData)) commands.attach("mnuData", [this] { data(); });
+  if (m_forms.has(F::frmScatter)) commands.attach("mnuScatter", [this] { scatter(); });
+  if (m_forms.has(F::frmSpcl)) commands.attach("mnuSpcl", [this] { limitLines(); });
+  const bool legends = m_forms.has(F::frmExpl);
+  const bool titleForms = hasAll({F::frmTitleSet, F::frmTitleSet2});
+  const bool settings = hasAll({F::frmRaxSet, F::frmPaxSet, F::frmHaxSet, F::frmSmiaxSet});
+  for (int i = 0; i < core::kMaxAxes; ++i) {
+    if (legends) commands.attach(menuArrayName("mnuExplNo", i), [this, i] { legend(i); });
+    if (titleForms) commands.attach(menuArrayName("mnuTitleNo", i), [this, i] { titles(i); });
+    if (settings) commands.attach(menuArrayName("mnuAxisNo", i), [this, i] { axisSettings(i); });
+  }
+  if (settings) {
+    commands.attach("mnuAxisSet", [this] { axisSettings(m_ctx.page().PickAxis - 1); });
+  }
+  if (m_forms.has(F::frmDefAxpara)) commands.attach("mnuDefAxisSet", [this] { defaultAxes(); });
+  if (m_forms.has(F::frmDefDrawSet)) commands.attach("mnuDefDraw", [this] { defaultDrawing(); });
+  if (m_forms.has(F::frmVersion)) commands.attach("mnuVersion", [this] { version(); });
+  commands.attach("mnuCurdisp", [this] { currentOnly(); });
+  commands.attach("mnuDispc", [this] { hideElement(); });
+}
+
+void WindowCommands::open(const Row& row, int axis) {
+  core::DialogFlags& flags = m_ctx.flags;
+  if (axis != 0) {
+    flags.EditAxisIndex = static_cast<std::int16_t>(axis);
+    m_forms.setCaption(row.form, axisCaption(axis, row.suffix));
+  }
+  // The answer starts negative, so a form closed some other way counts as cancelled.
+  std::int16_t& answer =
+      row.answer == Answer::Changed ? flags.DataDialogChanged : flags.DialogAccepted;
+  answer = core::kFalse;
+  m_forms.show(row.form);
+  if (answer == core::kFalse) return;
+  m_ctx.markModified();
+  m_ctx.dialogRedraw();
+}
+
+bool WindowCommands::axisRow(const Row (&rows)[4], int index, Row& row) const {
+  const int axis = index + 1;
+  if (!m_ctx.isAxis(axis)) return false;
+  const int kind = m_ctx.doc.axes[static_cast<std::size_t>(axis)].AxisKind;
+  if (kind < core::kAxisRect || kind > core::kAxisSmith) return false;
+  row = rows[kind - 1];
+  return true;
+}
+
+void WindowCommands::data() {
+  open({F::frmData, Answer::Changed, {}}, 0);
+}
+
+void WindowCommands::scatter() {
+  open({F::frmScatter, Answer::Accepted, {}}, 0);
+}
+
+void WindowCommands::limitLines() {
+  open({F::frmSpcl, Answer::Changed, {}}, 0);
+}
+
+void WindowCommands::legend(int index) {
+  static const Row kRows[4] = {{F::frmExpl, Answer::Changed, "(直角座標)の凡例設定"},
+                               {F::frmExpl, Answer::Changed, "(極座標円)の凡例設定"},
+                               {F::frmExpl, Answer::Changed, "(極座標半円)の凡例設定"},
+                               {F::frmExpl, Answer::Changed, "(スミスチャート)の凡例設定"}};
+  Row row{};
+  if (axisRow(kRows, index, row)) open(row, index + 1);
+}
+
+void WindowCommands::titles(int index) {
+  static const Row kRows[4] = {
+      {F::frmTitleSet, Answer::Accepted, "(直角座標)のタイトル設定"},
+      {F::frmTitleSet, Answer::Accepted, "(極座標円)のタイトル設定"},
+      {F::frmTitleSet, Answer::Accepted, "(極座標半円)のタイトル設定"},
+      {F::frmTitleSet2, Answer::Accepted, "(スミスチャート)のタイトル設定"}};
+  Row row{};
+  if (axisRow(kRows, index, row)) open(row, index + 1);
+}
+
+void WindowCommands::axisSettings(int index) {
+  static const Row kRows[4] = {{F::frmRaxSet, Answer::Accepted, "(直角座標)の設定"},
+                               {F::frmPaxSet, Answer::Accepted, "(極座標円)の設定"},
+                               {F::frmHaxSet, Answer::Accepted, "(極座標半円)の設定"},
+                               {F::frmSmiaxSet, Answer::Accepted, "(スミスチャート)の設定"}};
+  Row row{};
+  if (axisRow(kRows, index, row)) open(row, index + 1);
+}
+
+void WindowCommands::arrowDetails(int axis) {
+  m_ctx.flags.EditAxisIndex = static_cast<std::int16_t>(axis);
+  m_ctx.flags.DialogAccepted = core::kFalse;
+  m_forms.show(F::frmParrowDet);
+}
+
+void WindowCommands::defaultAxes() {
+  m_forms.show(F::frmDefAxpara);
+}
+
+void WindowCommands::defaultDrawing() {
+  m_forms.show(F::frmDefDrawSet);
+}
+
+void WindowCommands::version() {
+  m_forms.show(F::frmVersion);
+}
+
+void WindowCommands::currentOnly() {
+  core::Document& doc = m_ctx.doc;
+  const std::int16_t on = doc.CurrentAxisOnly != core::kTrue ? core::kTrue : core::kFalse;
+  m_ctx.state.menus.setChecked("mnuCurdisp", on != 0);
+  m_ctx.menusChanged();
+  doc.CurrentAxisOnly = on;
+  m_ctx.markModified();
+  m_ctx.dialogRedraw();
+}
+
+void WindowCommands::hideElement() {
+  PageState& page = m_ctx.page();
+  const int a = page.PickAxis;
+  page.ElementSelected = 0;
+  // A selection left from an axis that is gone hides nothing.
+  if (!m_ctx.isAxis(a)) {
+    m_ctx.fullRedraw();
+    return;
+  }
+  core::Axis& axis = m_ctx.doc.axes[static_cast<std::size_t>(a)];
+  switch (page.PickedElement) {
+    case kElementAngleTitle:
+      axis.AngleTitleShown = core::kFalse;
+      break;
+    case kElementAmpTitle:
+      axis.AmpTitleShown = core::kFalse;
+      break;
+    case kElementMainTitle:
+      axis.MainTitleShown = core::kFalse;
+      break;
+    case kElementSubTitle:
+      axis.SubTitleShown = core::kFalse;
+      break;
+    case kElementDirArrow:
+      axis.PolarDirArrowShown = core::kFalse;
+      break;
+    default:
+      break;
+  }
+  m_ctx.fullRedraw();
+  m_ctx.markModified();
+}
+
+}  // namespace lobirex::app

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt/frm_version.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/commands/window_commands.h"
+
+namespace lobirex::app {
+
+namespace {
+
+QFont labelFont(double points, bool bold) {
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+frmVersion::frmVersion(int programVersion, std::int16_t& dialogAccepted,
+                       ui::ModalShowService& shows, ui::MessageService& messages, QWidget* parent)
+    : FormDialog(dialogAccepted, shows, messages, parent), m_version(programVersion) {
+  setObjectName(QStringLiteral("frmVersion"));
+  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  // A fixed dialog frame: no maximise or minimise box.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("imgIcon"));
+  const QIcon programIcon = QApplication::windowIcon().isNull()
+                                ? style()->standardIcon(QStyle::SP_ComputerIcon)
+                                : QApplication::windowIcon();
+  icon->setPixmap(programIcon.pixmap(32, 32));
+
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName(QStringLiteral("fraVersion"));
+  auto* product = new QLabel(QStringLiteral("Lobirex for Windows"), frame);
+  product->setObjectName(QStringLiteral("lblLBXW"));
+  product->setFont(labelFont(14.25, true));
+  m_versionLabel = new QLabel(frame);
+  m_versionLabel->setObjectName(QStringLiteral("lblVersion"));
+  m_versionLabel->setFont(labelFont(12.0, false));
+  auto* inFrame = new QVBoxLayout(frame);
+  inFrame->addWidget(product);
+  inFrame->addWidget(m_versionLabel);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  setDefaultButton(ok);
+  connect(ok, &QPushButton::clicked, this, &frmVersion::reject);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(icon, 0, Qt::AlignTop);
+  top->addWidget(frame);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmVersion::onActivate() {
+  m_versionLabel->setText(QString::fromStdString(versionText(m_version)));
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+// OK and the close box only hide the window: the version answers nothing.
+void frmVersion::reject() {
+  QDialog::done(QDialog::Rejected);
+}
+
+}  // namespace lobirex::app

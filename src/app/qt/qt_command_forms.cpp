@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt/qt_command_forms.h"
+
+#include "app/qt/frm_version.h"
+#include "axes/qt/default_dialogs.h"
+#include "editing/qt/style_dialogs.h"
+#include "editing/qt/text_dialogs.h"
+#include "speclines/qt/limit_line_window.h"
+
+namespace lobirex::app {
+
+namespace {
+
+template <typename Form>
+void setCaption(Form& form, std::string_view caption) {
+  form.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+}  // namespace
+
+QtAxisCopyForm::QtAxisCopyForm(const FormServices& services) : m_services(services) {}
+QtAxisCopyForm::~QtAxisCopyForm() = default;
+
+std::optional<int> QtAxisCopyForm::copyAxis() {
+  if (!m_form) {
+    m_form = std::make_unique<axes::frmAxisCopy>(*m_services.session.doc, m_services.session.flags,
+                                                 m_services.messages, m_services.shows,
+                                                 m_services.parent);
+  }
+  if (!m_form->showModal()) return std::nullopt;
+  return m_form->target();
+}
+
+QtStyleForms::QtStyleForms(const FormServices& services) : m_services(services) {}
+QtStyleForms::~QtStyleForms() = default;
+
+namespace {
+
+editing::StyleDialogContext styleContext(const FormServices& s) {
+  return {s.session.transfer, s.session.flags, s.messages, s.shows, s.colors, s.parent};
+}
+
+editing::TextDialogContext textContext(const FormServices& s) {
+  return {s.session.flags, s.messages, s.shows, s.parent};
+}
+
+}  // namespace
+
+std::optional<editing::SetlinValues> QtStyleForms::setLine(std::string_view caption) {
+  if (!m_setlin) m_setlin = std::make_unique<editing::frmSetlin>(styleContext(m_services));
+  setCaption(*m_setlin, caption);
+  if (!m_setlin->showModal()) return std::nullopt;
+  return m_setlin->values();
+}
+
+std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view caption) {
+  if (!m_setbrs) m_setbrs = std::make_unique<editing::frmSetbrs>(styleContext(m_services));
+  setCaption(*m_setbrs, caption);
+  if (!m_setbrs->showModal()) return std::nullopt;
+  return m_setbrs->values();
+}
+
+std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view caption) {
+  if (!m_setFont) {
+    m_setFont = std::make_unique<editing::frmSetFont>(styleContext(m_services),
+                                                      m_services.session.state.fonts);
+  }
+  setCaption(*m_setFont, caption);
+  if (!m_setFont->showModal()) return std::nullopt;
+  return m_setFont->values();
+}
+
+std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_view caption) {
+  if (!m_setArhead) m_setArhead = std::make_unique<editing::frmSetArhead>(styleContext(m_services));
+  setCaption(*m_setArhead, caption);
+  if (!m_setArhead->showModal()) return std::nullopt;
+  return m_setArhead->values();
+}
+
+std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view caption,
+                                                             std::string_view text,
+                                                             std::string_view direction) {
+  if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(textContext(m_services));
+  setCaption(*m_textInp, caption);
+  m_textInp->setContents(text, direction);
+  if (!m_textInp->showModal()) return std::nullopt;
+  return m_textInp->values();
+}
+
+std::optional<editing::TextInp1Values> QtStyleForms::editLine(std::string_view caption,
+                                                              std::string_view text) {
+  if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(textContext(m_services));
+  setCaption(*m_textInp1, caption);
+  m_textInp1->setContents(text);
+  if (!m_textInp1->showModal()) return std::nullopt;
+  return m_textInp1->values();
+}
+
+QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService& popups)
+    : m_services(services), m_popups(popups) {}
+QtWindowForms::~QtWindowForms() = default;
+
+bool QtWindowForms::has(Form form) const {
+  return form == Form::frmSpcl || form == Form::frmDefAxpara || form == Form::frmDefDrawSet ||
+         form == Form::frmVersion;
+}
+
+// None of the forms here takes a caption or a tab from its caller.
+void QtWindowForms::setCaption(Form, const std::string&) {}
+void QtWindowForms::setTitleTab(Form, int) {}
+
+void QtWindowForms::show(Form form) {
+  MainSession& s = m_services.session;
+  switch (form) {
+    case Form::frmSpcl:
+      if (!m_spcl) {
+        m_spcl = std::make_unique<speclines::frmSpcl>(
+            speclines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
+                                     m_services.colors, m_popups, m_services.parent});
+      }
+      m_spcl->showModal();
+      break;
+    case Form::frmDefAxpara:
+    case Form::frmDefDrawSet: {
+      const axes::DefaultsContext context{*s.doc,
+                                          s.flags,
+                                          m_services.messages,
+                                          m_services.shows,
+                                          m_services.colors,
+                                          s.state.fonts,
+                                          s.state.SettingsDir,
+                                          m_services.parent};
+      if (form == Form::frmDefAxpara) {
+        if (!m_defAxpara) m_defAxpara = std::make_unique<axes::frmDefAxpara>(context);
+        m_defAxpara->showModal();
+      } else {
+        if (!m_defDrawSet) m_defDrawSet = std::make_unique<axes::frmDefDrawSet>(context);
+        m_defDrawSet->showModal();
+      }
+      break;
+    }
+    case Form::frmVersion:
+      if (!m_version) {
+        m_version =
+            std::make_unique<frmVersion>(core::kProgramVersion, s.flags.DialogAccepted,
+                                         m_services.shows, m_services.messages, m_services.parent);
+      }
+      m_version->showModal();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace lobirex::app

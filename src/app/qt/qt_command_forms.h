@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The forms of the axis, drawing and window commands on the screen. Each form is created on
+// first use, kept, and shown through the modal-show service.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "app/commands/command_forms.h"
+#include "app/main_session.h"
+#include "platform/ui/color_dialog_service.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/qt/modal_show_service.h"
+
+namespace lobirex::axes {
+class frmAxisCopy;
+class frmDefAxpara;
+class frmDefDrawSet;
+}  // namespace lobirex::axes
+namespace lobirex::editing {
+class frmSetlin;
+class frmSetbrs;
+class frmSetFont;
+class frmSetArhead;
+class frmTextInp;
+class frmTextInp1;
+}  // namespace lobirex::editing
+namespace lobirex::ui {
+class PopupMenuService;
+}  // namespace lobirex::ui
+namespace lobirex::speclines {
+class frmSpcl;
+}  // namespace lobirex::speclines
+
+namespace lobirex::app {
+
+class frmVersion;
+
+// What the forms take from their owner.
+struct FormServices {
+  MainSession& session;
+  ui::MessageService& messages;
+  ui::ModalShowService& shows;
+  ui::ColorDialogService& colors;
+  QWidget* parent = nullptr;
+};
+
+class QtAxisCopyForm final : public AxisCopyForm {
+ public:
+  explicit QtAxisCopyForm(const FormServices& services);
+  ~QtAxisCopyForm() override;
+  std::optional<int> copyAxis() override;
+  axes::frmAxisCopy* form() const { return m_form.get(); }
+
+ private:
+  FormServices m_services;
+  std::unique_ptr<axes::frmAxisCopy> m_form;
+};
+
+class QtStyleForms final : public StyleForms {
+ public:
+  explicit QtStyleForms(const FormServices& services);
+  ~QtStyleForms() override;
+  std::optional<editing::SetlinValues> setLine(std::string_view caption) override;
+  std::optional<editing::SetbrsValues> setFill(std::string_view caption) override;
+  std::optional<editing::SetFontValues> setFont(std::string_view caption) override;
+  std::optional<editing::SetArheadValues> setArrowhead(std::string_view caption) override;
+  std::optional<editing::TextInpValues> editText(std::string_view caption, std::string_view text,
+                                                 std::string_view direction) override;
+  std::optional<editing::TextInp1Values> editLine(std::string_view caption,
+                                                  std::string_view text) override;
+
+ private:
+  FormServices m_services;
+  std::unique_ptr<editing::frmSetlin> m_setlin;
+  std::unique_ptr<editing::frmSetbrs> m_setbrs;
+  std::unique_ptr<editing::frmSetFont> m_setFont;
+  std::unique_ptr<editing::frmSetArhead> m_setArhead;
+  std::unique_ptr<editing::frmTextInp> m_textInp;
+  std::unique_ptr<editing::frmTextInp1> m_textInp1;
+};
+
+// The limit-line window, the two defaults dialogs and the version dialog; the forms of the
+// data, series, legend, title and axis-settings windows are not part of the program yet.
+class QtWindowForms final : public WindowForms {
+ public:
+  QtWindowForms(const FormServices& services, ui::PopupMenuService& popups);
+  ~QtWindowForms() override;
+  bool has(Form form) const override;
+  void setCaption(Form form, const std::string& caption) override;
+  void setTitleTab(Form form, int tab) override;
+  void show(Form form) override;
+
+ private:
+  FormServices m_services;
+  ui::PopupMenuService& m_popups;
+  std::unique_ptr<speclines::frmSpcl> m_spcl;
+  std::unique_ptr<axes::frmDefAxpara> m_defAxpara;
+  std::unique_ptr<axes::frmDefDrawSet> m_defDrawSet;
+  std::unique_ptr<frmVersion> m_version;
+};
+
+}  // namespace lobirex::app

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// frmExpl, the legend window of one axis: the entries in a grid, the menu bar and the popup
+// 凡例操作. Every command writes the document at once (LegendCommands); the window has no
+// Cancel. It becomes active, reloading its grid and ending its copy buffer, when it is shown
+// and at the end of every command that showed one of its dialogs.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include "core/dialog_transfer.h"
+#include "core/document.h"
+#include "core/name_tables.h"
+#include "editing/qt/style_dialogs.h"
+#include "platform/ui/qt/form_dialog.h"
+#include "platform/ui/qt/grid_adapter.h"
+#include "series/legend_entries.h"
+#include "series/qt/frm_expl_dialogs.h"
+
+namespace lobirex::series {
+
+// What the legend window works on and through. The font dialog is the shared one.
+struct LegendWindowContext {
+  core::Document& doc;
+  core::DialogFlags& flags;
+  core::DialogTransfer& transfer;
+  ui::MessageService& messages;
+  ui::ModalShowService& shows;
+  ui::ColorDialogService& colors;
+  editing::frmSetFont& fontDialog;
+};
+
+class frmExpl final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmExpl(const LegendWindowContext& context, QWidget* parent = nullptr);
+  ~frmExpl() override;
+
+  // A menu or popup item by its name (mnuAdd, mnuPcut, ...).
+  QAction* action(const QString& name) const;
+  ui::GridAdapter& grid() { return *m_grid; }
+  QMenu& popup() { return *m_popup; }
+  LegendCommands& commands() { return m_commands; }
+  // The dialogs, for their callers' tests.
+  frmExplInp& inputDialog() { return *m_input; }
+  LegendLocForm* positionDialog(int axisKind);
+
+  // ﾒｲﾝｳｨﾝﾄﾞｳへ and the close box: back to row 1 at the next opening.
+  void exitToMain();
+  void reject() override;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void buildMenus();
+  void applyView();
+  void showRows();
+  void showShownChecks();
+  void onMouseDown(Qt::MouseButton button, bool shift);
+  bool onKeyDown(int code, bool shift);
+  void onSelectionChange();
+  void syncSelection();
+
+  void runInput();
+  void runChange();
+  void runDelete();
+  void runFont();
+  // Shows one of the window's other dialogs (frame, length, position); the dialog stores.
+  void runDialog(ui::FormDialog* dialog, const char* caption);
+  int axisNo() const { return m_ctx.flags.EditAxisIndex; }
+
+  LegendWindowContext m_ctx;
+  LegendWindowState m_state;
+  LegendCommands m_commands;
+  QMenuBar* m_menuBar = nullptr;
+  QMenu* m_popup = nullptr;
+  QTableWidget* m_table = nullptr;
+  ui::GridAdapter* m_grid = nullptr;
+  frmExplInp* m_input = nullptr;
+  frmExplch* m_change = nullptr;
+  frmExplrec* m_frame = nullptr;
+  frmExplength* m_length = nullptr;
+  LegendLocForm* m_positions[4] = {};
+  bool m_syncPending = false;
+};
+
+}  // namespace lobirex::series

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The series window: the list of the 100 series, the fields of the current series, the
+// reference list of the loaded traces, the popup of the list edits, and the buttons of the
+// two detail dialogs. Created once and kept; each showModal() from the main window reloads
+// it, a detail dialog coming back reloads nothing. The logic lives in SeriesWindowState;
+// this form mirrors its fields into the controls and back.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "core/path_text.h"
+#include "platform/ui/color_dialog_service.h"
+#include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/grid_adapter.h"
+#include "platform/ui/qt/popup_menu_service.h"
+#include "series/qt/frm_line_type_det.h"
+#include "series/qt/frm_marker_det.h"
+#include "series/series_window.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QTableWidget;
+
+namespace lobirex::series {
+
+struct ScatterContext {
+  core::Document& doc;
+  core::DialogFlags& flags;
+  ui::MessageService& messages;
+  ui::ModalShowService& shows;
+  ui::ColorDialogService& colors;
+  ui::PopupMenuService& popups;
+  QWidget* parent = nullptr;
+};
+
+class frmScatter final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmScatter(const ScatterContext& context);
+  ~frmScatter() override;
+
+  const SeriesWindowState& state() const { return m_state; }
+  frmLineTypeDet& lineTypeDialog() { return m_lineTypeDet; }
+  frmMarkerDet& markerDialog() { return m_markerDet; }
+  QMenu& popupMenu() { return *m_popup; }
+  ui::GridAdapter& grid() { return *m_grid; }
+  // How the reference list measures path texts; the grid's font unless replaced.
+  void setTextMeasure(core::TextWidthMeasure measure) { m_measure = std::move(measure); }
+
+  void reject() override;
+
+ protected:
+  void onActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildFields(QWidget* frame);
+  void readFields();
+  void showFields();
+  void applyEnabling();
+  void fillGrid();
+  // Shows the refusal of a store and keeps the list on the current series.
+  bool stored(const std::optional<FieldError>& error);
+  void listRowChanged(int row);
+  void showPopup();
+  void okClicked();
+  void cancelClicked();
+  void cutClicked();
+  void copyClicked();
+  void insertClicked();
+  void pasteClicked();
+  void deleteClicked();
+
+  ScatterContext m_context;
+  SeriesWindowState m_state;
+  ui::FormColorDialog m_colorDialog;
+  frmLineTypeDet m_lineTypeDet;
+  frmMarkerDet m_markerDet;
+  core::TextWidthMeasure m_measure;
+  bool m_loading = false;
+
+  QListWidget* m_list = nullptr;
+  QGroupBox* m_frame = nullptr;
+  QComboBox* m_axisNo = nullptr;
+  QComboBox* m_dataNo = nullptr;
+  QComboBox* m_lineType = nullptr;
+  QComboBox* m_lineWidth = nullptr;
+  ui::ColorSwatch* m_lineColor = nullptr;
+  QComboBox* m_markerType = nullptr;
+  QComboBox* m_markerSize = nullptr;
+  ui::ColorSwatch* m_markerOutColor = nullptr;
+  QCheckBox* m_markerFill = nullptr;
+  QLabel* m_markerInLabel = nullptr;
+  ui::ColorSwatch* m_markerInColor = nullptr;
+  QCheckBox* m_sameInterval = nullptr;
+  QCheckBox* m_symOut = nullptr;
+  QCheckBox* m_smoothing = nullptr;
+  QLabel* m_smNumLabel = nullptr;
+  QComboBox* m_smNum = nullptr;
+  QCheckBox* m_angScale = nullptr;
+  QLabel* m_angScaleLabel = nullptr;
+  QLineEdit* m_angScaleText = nullptr;
+  QCheckBox* m_ampScale = nullptr;
+  QLabel* m_ampScaleLabel = nullptr;
+  QLineEdit* m_ampScaleText = nullptr;
+  QCheckBox* m_dbLin = nullptr;
+  QCheckBox* m_radDeg = nullptr;
+  QTableWidget* m_table = nullptr;
+  std::unique_ptr<ui::GridAdapter> m_grid;  // destroyed before the table it watches
+  QMenu* m_popup = nullptr;
+  QAction* m_ins = nullptr;
+  QAction* m_paste = nullptr;
+};
+
+}  // namespace lobirex::series

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scripted forms for the axis, drawing and window commands, and a fixture that builds the
+// menu commands over the controller harness with a graph of a few axes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/commands/menu_commands.h"
+#include "controller_harness.h"
+#include "core/axis_init.h"
+#include "platform/gdi/text_measurer.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
+
+namespace lobirex::app::testing {
+
+inline std::int16_t kindOf(axes::NewAxisPreset preset) {
+  static constexpr std::int16_t kKinds[] = {1, 1, 2, 2, 3, 4};
+  return kKinds[static_cast<int>(preset)];
+}
+
+// frmAxisSel and the new-axis dialogs: the kind and the OK or Cancel of each, in turn.
+class ScriptedNewAxis final : public NewGraphDialogs {
+ public:
+  std::optional<axes::NewAxisPreset> kind = axes::NewAxisPreset::Rectan;
+  bool acceptAxis = true;
+  int chooserShows = 0;
+  std::vector<int> builtSlots;
+
+  std::optional<axes::NewAxisPreset> chooseAxisKind() override {
+    ++chooserShows;
+    return kind;
+  }
+  std::optional<core::Axis> buildNewAxis(axes::NewAxisPreset preset, const core::Document& doc,
+                                         int slot) override {
+    builtSlots.push_back(slot);
+    if (!acceptAxis) return std::nullopt;
+    auto scratch = std::make_unique<core::Document>(doc);
+    scratch->axes[static_cast<std::size_t>(slot)].AxisKind = kindOf(preset);
+    core::InitNewAxis(*scratch, slot);
+    return scratch->axes[static_cast<std::size_t>(slot)];
+  }
+};
+
+// frmAxisCopy: copies `from` onto `to` as the dialog does, or is cancelled.
+class ScriptedAxisCopy final : public AxisCopyForm {
+ public:
+  explicit ScriptedAxisCopy(core::Document& doc) : m_doc(doc) {}
+  std::optional<std::pair<int, int>> answer;
+  std::optional<int> copyAxis() override {
+    if (!answer) return std::nullopt;
+    core::CopyAxisSettings(m_doc, answer->first, answer->second);
+    return answer->second;
+  }
+
+ private:
+  core::Document& m_doc;
+};
+
+// The style and text dialogs: each returns its scripted answer (nullopt: Cancel) and
+// records its caption and what the transfer values held at the show.
+class ScriptedStyleForms final : public StyleForms {
+ public:
+  explicit ScriptedStyleForms(const core::DialogTransfer& transfer) : m_transfer(transfer) {}
+  std::optional<editing::SetlinValues> line;
+  std::optional<editing::SetbrsValues> fill;
+  std::optional<editing::SetFontValues> font;
+  std::optional<editing::SetArheadValues> arrowhead;
+  std::optional<editing::TextInpValues> text;
+  std::optional<editing::TextInp1Values> oneLine;
+  std::vector<std::string> captions;
+  std::vector<core::DialogTransfer> shownTransfer;
+  std::vector<std::pair<std::string, std::string>> shownTexts;  // text, direction
+
+  std::optional<editing::SetlinValues> setLine(std::string_view c) override {
+    return shown(c, line);
+  }
+  std::optional<editing::SetbrsValues> setFill(std::string_view c) override {
+    return shown(c, fill);
+  }
+  std::optional<editing::SetFontValues> setFont(std::string_view c) override {
+    return shown(c, font);
+  }
+  std::optional<editing::SetArheadValues> setArrowhead(std::string_view c) override {
+    return shown(c, arrowhead);
+  }
+  std::optional<editing::TextInpValues> editText(std::string_view c, std::string_view t,
+                                                 std::string_view d) override {
+    shownTexts.emplace_back(std::string(t), std::string(d));
+    return shown(c, text);
+  }
+  std::optional<editing::TextInp1Values> editLine(std::string_view c, std::string_view t) override {
+    shownTexts.emplace_back(std::string(t), std::string());
+    return shown(c, oneLine);
+  }
+
+ private:
+  template <typename T>
+  std::optional<T> shown(std::string_view caption, const std::optional<T>& answer) {
+    captions.emplace_back(caption);
+    shownTransfer.push_back(m_transfer);
+    return answer;
+  }
+  const core::DialogTransfer& m_transfer;
+};
+
+// The other subsystems' forms: each show is recorded with its caption, tab and the edited
+// axis, and answers through the shared flags as the real form would.
+class ScriptedWindowForms final : public WindowForms {
+ public:
+  explicit ScriptedWindowForms(core::DialogFlags& flags) : m_flags(flags) {}
+  struct Shown {
+    Form form;
+    std::string caption;
+    int tab = -1;
+    int axis = 0;
+  };
+  std::set<Form> present;  // empty: every form exists
+  // What the form does to the flags when shown; default: nothing (Cancel / no change).
+  std::function<void(core::DialogFlags&)> onShow;
+  std::vector<Shown> shows;
+
+  bool has(Form f) const override { return present.empty() || present.count(f) != 0; }
+  void setCaption(Form f, const std::string& c) override { m_captions[f] = c; }
+  void setTitleTab(Form f, int tab) override { m_tabs[f] = tab; }
+  void show(Form f) override {
+    shows.push_back({f, m_captions[f], m_tabs.count(f) ? m_tabs[f] : -1, m_flags.EditAxisIndex});
+    if (onShow) onShow(m_flags);
+  }
+
+ private:
+  core::DialogFlags& m_flags;
+  std::map<Form, std::string> m_captions;
+  std::map<Form, int> m_tabs;
+};
+
+// The menu commands over the controller harness, started in a temporary settings folder.
+struct CommandsFixture {
+  fs::testing::TempFolder dir;
+  Harness h;
+  core::DialogTransfer transfer;
+  gdi::FixedPitchMeasurer measurer;
+  ui::ScriptedFileDialogService files;
+  ScriptedNewAxis newAxis;
+  std::unique_ptr<ScriptedAxisCopy> axisCopy;
+  ScriptedStyleForms styles{transfer};
+  ScriptedWindowForms windows{h.flags};
+  std::unique_ptr<MenuCommands> commands;
+
+  CommandsFixture() {
+    EXPECT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
+    axisCopy = std::make_unique<ScriptedAxisCopy>(*h.doc);
+    commands = std::make_unique<MenuCommands>(
+        *h.doc, h.view, h.flags, h.state, h.window, *h.controller,
+        FileCommands::Services{h.messages, files, newAxis},
+        CommandForms{windows, *axisCopy, styles, transfer, measurer});
+    commands->attach(h.controller->commands());
+  }
+
+  core::Document& doc() { return *h.doc; }
+  PageState& page() { return h.state.page; }
+  MenuModel& menus() { return h.state.menus; }
+  void run(std::string_view name) { h.controller->runCommand(name); }
+
+  // A graph of axes of the given kinds, as File Open would leave it.
+  void openGraph(std::vector<std::int16_t> kinds, int currentAxis = 1) {
+    core::Document& d = doc();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      const int a = static_cast<int>(i) + 1;
+      d.axes[static_cast<std::size_t>(a)].AxisKind = kinds[i];
+      core::InitNewAxis(d, a);
+    }
+    d.AxisCount = static_cast<std::int16_t>(kinds.size());
+    d.CurrentAxis = static_cast<std::int16_t>(currentAxis);
+    d.GraphModified = core::kFalse;
+    setOpenGraphMenus(h.state.menus, true, d.AxisCount, d.CurrentAxis);
+    // The window's counts from here on are the commands'.
+    h.window.clears = h.window.pagePasses = h.window.scrollSets = 0;
+  }
+};
+
+}  // namespace lobirex::app::testing

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The axis, drawing and window commands through the real window and forms, with the boxes
+// and the modal shows answered by the test. With LOBIREX_SCREENSHOT_DIR set, the version
+// dialog and the window after the axis commands are saved there for a look.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <cstdlib>
+#include <memory>
+
+#include "app/qt/frm_main.h"
+#include "app/qt/main_composition.h"
+#include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
+#include "window_on_screen.h"
+
+namespace lobirex::app {
+namespace {
+
+using onscreen::press;
+
+void saveScreenshot(QWidget& widget, const char* name) {
+  const char* dir = std::getenv("LOBIREX_SCREENSHOT_DIR");
+  if (!dir) return;
+  widget.grab().save(QString::fromUtf8(dir) + "/" + name);
+}
+
+class CommandsOnScreen : public onscreen::WindowOnScreen {
+ protected:
+  void SetUp() override {
+    WindowOnScreen::SetUp();
+    window->resize(900, 640);
+    QApplication::processEvents();
+  }
+
+  // The chooser set to `option`, then the new-axis dialog given `title` and OK.
+  void answerNewAxis(const char* option, const QString& title) {
+    shows.push([option](QDialog& d) {
+      d.findChild<QRadioButton*>(option)->setChecked(true);
+      press(d, "cmdOK");
+    });
+    shows.push([title](QDialog& d) {
+      d.findChild<QLineEdit*>("rtxMtitle")->setText(title);
+      press(d, "cmdOK");
+    });
+  }
+  void run(const std::string& name) { root->controller().runCommand(name); }
+};
+
+TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCentredOnTheScreen) {
+  QDialog* shown = nullptr;
+  shows.push([&](QDialog& d) {
+    shown = &d;
+    EXPECT_EQ(d.objectName(), "frmVersion");
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(d.findChild<QLabel*>("lblVersion")->text(), "Version 2.52");
+    const QLabel* product = d.findChild<QLabel*>("lblLBXW");
+    EXPECT_EQ(product->text(), "Lobirex for Windows");
+    EXPECT_TRUE(product->font().bold());
+    EXPECT_DOUBLE_EQ(product->font().pointSizeF(), 14.25);
+    ASSERT_NE(d.findChild<QLabel*>("imgIcon"), nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(d.frameGeometry().center().x() - screen.center().x()), 8);
+    EXPECT_LE(std::abs(d.frameGeometry().center().y() - screen.center().y()), 30);
+    saveScreenshot(d, "frmVersion.png");
+    press(d, "cmdOK");
+    EXPECT_FALSE(d.isVisible());
+  });
+  session.flags.DialogAccepted = core::kTrue;
+  run("mnuVersion");
+  ASSERT_NE(shown, nullptr);
+  // The version answers nothing: the shared flag is as it was.
+  EXPECT_EQ(session.flags.DialogAccepted, core::kTrue);
+}
+
+TEST_F(CommandsOnScreen, AxesAddedThroughTheRealDialogsAndOneDeleted) {
+  answerNewAxis("optRectan", QStringLiteral("第一"));
+  window->action("mnuFileNew")->trigger();
+  answerNewAxis("optPolar", QStringLiteral("第二"));
+  window->action("mnuAxAdd")->trigger();
+  core::Document& doc = *session.doc;
+  ASSERT_EQ(doc.AxisCount, 2);
+  EXPECT_EQ(doc.axes[2].AxisKind, core::kAxisPolar);
+  EXPECT_EQ(QString::fromStdString(doc.axes[2].MainTitleText), QStringLiteral("第二"));
+  EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("座標軸2の位置をクリックしてください"));
+  EXPECT_TRUE(window->action("mnuAxDelNo(1)")->isVisible());
+  EXPECT_EQ(session.state.page.PickAxis, 2);
+
+  answerNewAxis("optSmith", QStringLiteral("第三"));
+  window->action("mnuAxAdd")->trigger();
+  messages.pushAnswer(ui::MsgResult::Ok);
+  window->action("mnuAxDelNo(0)")->trigger();
+  ASSERT_EQ(doc.AxisCount, 2);
+  EXPECT_EQ(doc.axes[1].AxisKind, core::kAxisPolar);
+  EXPECT_EQ(doc.axes[2].AxisKind, core::kAxisSmith);
+  EXPECT_FALSE(window->action("mnuAxDelNo(2)")->isVisible());
+  EXPECT_EQ(messages.shown().back().title, "座標軸 1の削除確認");
+  root->controller().formResize();
+  QApplication::processEvents();
+  saveScreenshot(*window, "two_axes_after_delete.png");
+}
+
+// The limit-line window opened from the menu bar: closed unchanged it changes nothing; a
+// change made in it comes back as a modified, redrawn graph.
+TEST_F(CommandsOnScreen, LimitLineWindowRoundTrip) {
+  answerNewAxis("optPolar", QStringLiteral("規格"));
+  window->action("mnuFileNew")->trigger();
+  core::Document& doc = *session.doc;
+  doc.GraphModified = core::kFalse;
+  auto leave = [](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "frmSpcl");
+    d.findChild<QAction*>("mnuExit")->trigger();
+  };
+  shows.push(leave);
+  window->action("mnuSpcl")->trigger();
+  EXPECT_EQ(doc.GraphModified, core::kFalse);
+
+  shows.push([&](QDialog& d) {
+    d.findChild<QAction*>("mnuSyon")->trigger();
+    leave(d);
+  });
+  window->action("mnuSpcl")->trigger();
+  EXPECT_EQ(doc.SpecLineSymmetric, core::kTrue);
+  EXPECT_EQ(doc.GraphModified, core::kTrue);
+  EXPECT_EQ(shows.shows(), 4);  // two for the new graph
+}
+
+TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  core::Document& doc = *session.doc;
+  doc.LineCount = doc.RectCount = doc.TextCount = 1;
+  doc.texts[1].TextString = "A";
+  doc.axes[1].ScaleLabelCount = 1;
+  PageState& page = session.state.page;
+  struct Case {
+    const char* command;
+    const char* form;
+    std::int16_t PageState::*selected;
+  };
+  const Case cases[] = {
+      {"mnuSpcl", "frmSpcl", nullptr},
+      {"mnuDefAxisSet", "frmDefAxpara", nullptr},
+      {"mnuDefDraw", "frmDefDrawSet", nullptr},
+      {"mnuVersion", "frmVersion", nullptr},
+      {"mnuAxcopy", "frmAxisCopy", nullptr},
+      {"mnuSetLine", "frmSetlin", &PageState::LineSelected},
+      {"mnuSetArhead", "frmSetArhead", &PageState::LineSelected},
+      {"mnuSetFill", "frmSetbrs", &PageState::RectSelected},
+      {"mnuSetFont", "frmSetFont", &PageState::TextSelected},
+      {"mnuTextEdit", "frmTextInp", &PageState::TextSelected},
+      {"mnuAxnumEdit", "frmTextInp1", &PageState::LabelSelected},
+      {"mnuSetFontN", "frmSetFont", &PageState::LabelSelected},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    page.SelectedLine = page.SelectedRect = page.SelectedText = 1;
+    page.LabelAxis = page.LabelIndex = 1;
+    if (c.selected) page.*c.selected = core::kTrue;
+    QString reached;
+    shows.push([&](QDialog& d) { reached = d.objectName(); });  // then closed unanswered
+    doc.GraphModified = core::kFalse;
+    run(c.command);
+    EXPECT_EQ(reached, c.form);
+    EXPECT_EQ(doc.GraphModified, core::kFalse) << "a closed form changed the graph";
+  }
+  // The items whose forms the program does not have yet stay without a command.
+  for (const char* waiting : {"mnuData", "mnuScatter", "mnuExplNo(0)", "mnuTitleNo(0)",
+                              "mnuAxisNo(0)", "mnuAxisSet", "mnuaxpEdit"}) {
+    EXPECT_FALSE(root->controller().commands().has(waiting)) << waiting;
+  }
+}
+
+}  // namespace
+}  // namespace lobirex::app

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real window and its forms, built by the composition root and loaded in a temporary
+// settings folder, with the boxes, the choosers and the modal shows answered by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <memory>
+
+#include "app/qt/frm_main.h"
+#include "app/qt/main_composition.h"
+#include "support/qt_application.h"
+#include "support/scripted_modal_show.h"
+#include "support/scripted_services.h"
+#include "support/temp_folder.h"
+
+namespace lobirex::app::onscreen {
+
+inline void press(QDialog& d, const char* button) {
+  auto* b = d.findChild<QPushButton*>(button);
+  ASSERT_NE(b, nullptr) << button;
+  b->click();
+}
+
+class WindowOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lobirex::testing::application();
+    root = std::make_unique<MainComposition>(session, printers,
+                                             standardGraphReaders(session.state.fonts),
+                                             WindowServices{&messages, &shows, &files});
+    window = &root->window();
+    StartupEnvironment env;
+    env.settingsDir = dir.path();
+    ASSERT_TRUE(window->load(env));
+    window->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    // Every scripted answer was asked for.
+    EXPECT_EQ(messages.pendingAnswers(), 0u);
+    EXPECT_EQ(files.pendingAnswers(), 0u);
+  }
+
+  fs::testing::TempFolder dir;
+  MainSession session;
+  FixedPrinterService printers{{builtInPdfPrinter()}};
+  ui::ScriptedMessageService messages;
+  ui::ScriptedModalShowService shows;
+  ui::ScriptedFileDialogService files;
+  std::unique_ptr<MainComposition> root;
+  frmMain* window = nullptr;
+};
+
+}  // namespace lobirex::app::onscreen
