@@ -33,6 +33,11 @@ std::size_t TextObjectSlot(const FileText& text, const FileText& font);
 bool TextObjectFits(const FileText& text, const FileText& font);
 bool TextObjectFits(std::string_view text, std::string_view fontName);
 
+// Every axis record has a slot of this size at the head of the file.
+inline constexpr std::size_t kAxisSlot = 1536;
+// The bytes the axis' record takes in the file; above kAxisSlot the file cannot hold it.
+std::size_t AxisRecordBytes(const Axis& axis);
+
 // Every axis keeps its scale labels in one slot of this size.
 inline constexpr std::size_t kScaleLabelSlot = 5000;
 // The bytes one scale label takes in its axis' slot: 28 plus those of its text and face.

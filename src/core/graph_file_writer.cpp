@@ -17,7 +17,6 @@ namespace lobirex::core {
 
 namespace {
 
-constexpr std::size_t kAxisSlot = 1536;
 constexpr std::size_t kSpecLineSlot = 64;
 constexpr std::size_t kSeriesSlot = 32;
 constexpr std::size_t kPageSlot = 128;
@@ -72,6 +71,12 @@ class ImageWriter {
     writeScaleLabels();
     writeEllipses();
     return w.bytes();
+  }
+
+  // The length of one axis record as build() writes it.
+  std::size_t axisRecordBytes(const Axis& ax) {
+    writeAxis(ax);
+    return w.pos();
   }
 
  private:
@@ -605,6 +610,15 @@ std::int16_t FindLastStyledTrace(const Document& doc) {
     }
   }
   return last;
+}
+
+std::size_t AxisRecordBytes(const Axis& axis) {
+  static const Document kEmpty;
+  try {
+    return ImageWriter(kEmpty).axisRecordBytes(axis);
+  } catch (const RecordTooLong&) {
+    return std::numeric_limits<std::size_t>::max();
+  }
 }
 
 GraphImage graphFileImage(const Document& doc) {
