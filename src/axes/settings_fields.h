@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "axes/default_settings_files.h"  // kPointToMm
 #include "axes/new_axis_values.h"
 #include "core/limits.h"
 #include "core/name_tables.h"
@@ -46,8 +47,6 @@ struct ColorBinding {
   const char* name;
   core::Colorref V::*member;
 };
-
-inline constexpr float kPointToMm = 0.3528f;
 
 // "###0.00" and the like: the value with a fixed number of decimals.
 std::string fixedText(float v, int decimals);
