@@ -50,21 +50,30 @@ QComboBox* SettingsForm::combo(const char* name, std::span<const std::string_vie
 }
 
 QComboBox* SettingsForm::fontCombo(const char* name) {
+  if (!m_fontModel) {
+    const int count =
+        std::min<int>(fonts().FontCount, static_cast<int>(fonts().FontList.size()) - 1);
+    QStringList names;
+    names.reserve(count);
+    for (int i = 1; i <= count; ++i)
+      names << QString::fromStdString(fonts().FontList[static_cast<std::size_t>(i)]);
+    m_fontModel = new QStringListModel(names, this);
+  }
   QComboBox* c = combo(name);
-  const int count = std::min<int>(fonts().FontCount, static_cast<int>(fonts().FontList.size()) - 1);
-  QStringList names;
-  names.reserve(count);
-  for (int i = 1; i <= count; ++i)
-    names << QString::fromStdString(fonts().FontList[static_cast<std::size_t>(i)]);
-  c->addItems(names);
+  c->setModel(m_fontModel);
   c->setMinimumWidth(160);
   return c;
 }
 
 QComboBox* SettingsForm::sizeCombo(const char* name) {
+  if (!m_sizeModel) {
+    QStringList sizes;
+    for (int i = 1; i <= core::FontSizeCount; ++i)
+      sizes << qs(core::FontSizeList[static_cast<std::size_t>(i)]);
+    m_sizeModel = new QStringListModel(sizes, this);
+  }
   QComboBox* c = combo(name);
-  for (int i = 1; i <= core::FontSizeCount; ++i)
-    c->addItem(qs(core::FontSizeList[static_cast<std::size_t>(i)]));
+  c->setModel(m_sizeModel);
   return c;
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
@@ -136,6 +137,9 @@ class SettingsForm : public ui::FormDialog {
 
   AxisFormContext m_context;
   ui::FormColorDialog m_colorDialog;
+  // The offered faces and sizes: one list each, shared by every combo of the form.
+  QStringListModel* m_fontModel = nullptr;
+  QStringListModel* m_sizeModel = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
 };
