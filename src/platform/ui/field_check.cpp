@@ -2,6 +2,7 @@
 #include "platform/ui/field_check.h"
 
 #include <cmath>
+#include <string>
 #include <limits>
 
 #include "platform/text/numbers.h"
@@ -29,6 +30,14 @@ bool singleWithin(std::string_view text, bool (*accepts)(float)) {
 }
 
 }  // namespace
+
+std::optional<std::string> fontNameRefusal(std::span<const std::string> offeredFaces,
+                                           std::string_view text) {
+  for (const std::string& face : offeredFaces) {
+    if (face == text) return std::nullopt;
+  }
+  return std::string(kFontNameErrorText);
+}
 
 bool fieldAccepts(FieldKind kind, std::string_view text) {
   switch (kind) {
