@@ -42,7 +42,8 @@ struct BenchEnv {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
     fonts.FontCount = 2000;
-    for (int i = 1; i <= fonts.FontCount; ++i) fonts.FontList.push_back("Face " + std::to_string(i));
+    for (int i = 1; i <= fonts.FontCount; ++i)
+      fonts.FontList.push_back("Face " + std::to_string(i));
     doc->AxisCount = 1;
     doc->axes[1].AxisKind = core::kAxisPolar;
     doc->axes[1].MainTitleFontName = "Face 1500";

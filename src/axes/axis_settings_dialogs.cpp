@@ -8,8 +8,8 @@ namespace lobirex::axes {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kKindNames = {"(直角座標)", "(極座標円)",
-                                                        "(極座標半円)", "(スミスチャート)"};
+constexpr std::array<std::string_view, 4> kKindNames = {"(直角座標)", "(極座標円)", "(極座標半円)",
+                                                        "(スミスチャート)"};
 
 std::string caption(int axis, std::int16_t kind, std::string_view tail) {
   const std::size_t k = kind >= 1 && kind <= 4 ? static_cast<std::size_t>(kind - 1) : 0;

@@ -265,28 +265,28 @@ std::optional<FieldError> TitleSetValues::check(const core::Axis& a) const {
 }
 
 void TitleSetValues::apply(core::Axis& a) const {
-  store({&rtxDlxM, &rtxDlyM, &cmbFMname, &cmbFMsize, &lblFMcolord, &chkoMtitle,
-         &chkFMbold, &chkFMItalic},
+  store({&rtxDlxM, &rtxDlyM, &cmbFMname, &cmbFMsize, &lblFMcolord, &chkoMtitle, &chkFMbold,
+         &chkFMItalic},
         {&a.MainTitleText, &a.MainTitleShown, &a.MainTitleOffsetX, &a.MainTitleOffsetY,
          &a.MainTitleFontName, &a.MainTitleFontSize, &a.MainTitleFontColor, &a.MainTitleFontBold,
          &a.MainTitleFontItalic},
         rtxMtitle);
-  store({&rtxDlxS, &rtxDlyS, &cmbFSname, &cmbFSsize, &lblFScolord, &chkoStitle,
-         &chkFSbold, &chkFSitalic},
+  store({&rtxDlxS, &rtxDlyS, &cmbFSname, &cmbFSsize, &lblFScolord, &chkoStitle, &chkFSbold,
+         &chkFSitalic},
         {&a.SubTitleText, &a.SubTitleShown, &a.SubTitleOffsetX, &a.SubTitleOffsetY,
          &a.SubTitleFontName, &a.SubTitleFontSize, &a.SubTitleFontColor, &a.SubTitleFontBold,
          &a.SubTitleFontItalic},
         subtitleForStore(rtxStitle));
   if (layout == TitleLayout::Smith) return;
   if (layout == TitleLayout::Polar) a.PolarDirArrowShown = flag(chkArrow);
-  store({&rtxDlxA, &rtxDlyA, &cmbFAname, &cmbFAsize, &lblFAcolord, &chkoAtitle,
-         &chkFAbold, &chkFAitalic},
+  store({&rtxDlxA, &rtxDlyA, &cmbFAname, &cmbFAsize, &lblFAcolord, &chkoAtitle, &chkFAbold,
+         &chkFAitalic},
         {&a.AngleTitleText, &a.AngleTitleShown, &a.AngleTitleOffsetX, &a.AngleTitleOffsetY,
          &a.AngleTitleFontName, &a.AngleTitleFontSize, &a.AngleTitleFontColor,
          &a.AngleTitleFontBold, &a.AngleTitleFontItalic},
         rtxAtitle);
-  store({&rtxDlxR, &rtxDlyR, &cmbFRname, &cmbFRsize, &lblFRcolord, &chkoRtitle,
-         &chkFRbold, &chkFRitalic},
+  store({&rtxDlxR, &rtxDlyR, &cmbFRname, &cmbFRsize, &lblFRcolord, &chkoRtitle, &chkFRbold,
+         &chkFRitalic},
         {&a.AmpTitleText, &a.AmpTitleShown, &a.AmpTitleOffsetX, &a.AmpTitleOffsetY,
          &a.AmpTitleFontName, &a.AmpTitleFontSize, &a.AmpTitleFontColor, &a.AmpTitleFontBold,
          &a.AmpTitleFontItalic},

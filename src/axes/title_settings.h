@@ -30,8 +30,8 @@ struct TitleSetValues {
   std::string rtxDlxM, rtxDlyM, rtxDlxS, rtxDlyS, rtxDlxA, rtxDlyA, rtxDlxR, rtxDlyR;
   std::string cmbFMname, cmbFSname, cmbFAname, cmbFRname;
   std::string cmbFMsize, cmbFSsize, cmbFAsize, cmbFRsize;
-  core::Colorref lblFMcolord = core::kBlack, lblFScolord = core::kBlack,
-                 lblFAcolord = core::kBlack, lblFRcolord = core::kBlack;
+  core::Colorref lblFMcolord = core::kBlack, lblFScolord = core::kBlack, lblFAcolord = core::kBlack,
+                 lblFRcolord = core::kBlack;
   bool chkoMtitle = false, chkoStitle = false, chkoAtitle = false, chkoRtitle = false;
   bool chkFMbold = false, chkFMItalic = false, chkFSbold = false, chkFSitalic = false;
   bool chkFAbold = false, chkFAitalic = false, chkFRbold = false, chkFRitalic = false;

@@ -41,7 +41,9 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
   static QString text(QWidget& form, const char* name) {
     return ui::fieldText(find<QWidget>(form, name));
   }
-  static int tab(QWidget& form, const char* tabs) { return find<QTabWidget>(form, tabs)->currentIndex(); }
+  static int tab(QWidget& form, const char* tabs) {
+    return find<QTabWidget>(form, tabs)->currentIndex();
+  }
 
   ui::ScriptedColorDialogService colors;
   core::OfferedFonts fonts;

@@ -8,9 +8,9 @@
 #include "axes/grid_types.h"
 #include "axes/polar_axis_settings.h"
 #include "axes/rect_axis_settings.h"
+#include "axes/sample_axis.h"
 #include "axes/smith_axis_settings.h"
 #include "axes/title_settings.h"
-#include "axes/sample_axis.h"
 
 namespace lobirex::axes {
 namespace {
@@ -53,12 +53,13 @@ TEST(PolarSteps, MinorCutAndAmplitudeSign) {
     StepPair want;
   };
   const Case amp[] = {
-      {-40.0f, 0.0f, 10.0f, 5.0f, {10.0f, 5.0f}},  {0.0f, -40.0f, 10.0f, 5.0f, {-10.0f, -5.0f}},
+      {-40.0f, 0.0f, 10.0f, 5.0f, {10.0f, 5.0f}},   {0.0f, -40.0f, 10.0f, 5.0f, {-10.0f, -5.0f}},
       {0.0f, 40.0f, 10.0f, -20.0f, {10.0f, 10.0f}}, {0.0f, 40.0f, -10.0f, 5.0f, {10.0f, 5.0f}},
       {0.0f, 40.0f, 0.0f, 0.0f, {0.0f, 0.0f}},
   };
   for (const Case& c : amp) {
-    EXPECT_EQ(PolarAmpSteps(c.center, c.outer, c.step, c.minor), c.want) << c.step << " " << c.minor;
+    EXPECT_EQ(PolarAmpSteps(c.center, c.outer, c.step, c.minor), c.want)
+        << c.step << " " << c.minor;
   }
   EXPECT_EQ(PolarAngleSteps(10.0f, 15.0f), (StepPair{10.0f, 10.0f}));
   EXPECT_EQ(PolarAngleSteps(10.0f, -10.0f), (StepPair{10.0f, -10.0f}));
@@ -179,7 +180,7 @@ TEST(SmithSettings, OuterValueAndVswrLimits) {
     const char* text;
     bool accepted;
   } cases[] = {
-      {"rtxRout", "0.099", true},   {"rtxRout", "1.001", true},  {"rtxRout", "0.0989", false},
+      {"rtxRout", "0.099", true},   {"rtxRout", "1.001", true},   {"rtxRout", "0.0989", false},
       {"rtxRout", "1.0011", false}, {"rtxVSWRc", "1.0099", true}, {"rtxVSWRc", "1.0098", false},
   };
   core::Axis smith = newAxis(core::kAxisSmith);
@@ -250,7 +251,9 @@ TEST(RectSettings, FoldOptionsRoundTrip) {
 }
 
 TEST(TitleSettings, SubtitleLinesAreStoredWithCrLf) {
-  for (const char* typed : {"a\nb", "a\r\nb", "a\rb", "a\xE2\x80\xA9" "b"}) {
+  for (const char* typed : {"a\nb", "a\r\nb", "a\rb",
+                            "a\xE2\x80\xA9"
+                            "b"}) {
     EXPECT_EQ(subtitleForStore(typed), "a\r\nb") << typed;
   }
   EXPECT_EQ(subtitleForField("a\r\nb"), "a\nb");

@@ -11,11 +11,11 @@ inline core::Axis sampleAxis(std::int16_t kind) {
   a.AxisKind = kind;
   a.ScaleNumberFontName = "IPAGothic";
   a.ScaleNumberFontSize = 3.528f;
-  for (std::string* face : {&a.MainTitleFontName, &a.SubTitleFontName, &a.AngleTitleFontName,
-                            &a.AmpTitleFontName})
+  for (std::string* face :
+       {&a.MainTitleFontName, &a.SubTitleFontName, &a.AngleTitleFontName, &a.AmpTitleFontName})
     *face = "IPAGothic";
-  for (float* size : {&a.MainTitleFontSize, &a.SubTitleFontSize, &a.AngleTitleFontSize,
-                      &a.AmpTitleFontSize})
+  for (float* size :
+       {&a.MainTitleFontSize, &a.SubTitleFontSize, &a.AngleTitleFontSize, &a.AmpTitleFontSize})
     *size = 4.2336f;
   a.MainTitleText = "Pattern";
   a.AngleDecimals = 0;

@@ -38,8 +38,7 @@ frmTitleSet2& AxisSettingsForms::title2() {
 }
 
 std::int16_t AxisSettingsForms::kindOf(int axis) const {
-  return m_context.doc.axes[static_cast<std::size_t>(std::clamp(axis, 0, core::kMaxAxes))]
-      .AxisKind;
+  return m_context.doc.axes[static_cast<std::size_t>(std::clamp(axis, 0, core::kMaxAxes))].AxisKind;
 }
 
 bool AxisSettingsForms::show(SettingsForm& form, int axis, const std::string& caption) {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "axes/axis_settings_dialogs.h"
-#include "axes/qt/frm_pax_set.h"
 #include "axes/qt/frm_parrow_det.h"
+#include "axes/qt/frm_pax_set.h"
 #include "axes/qt/frm_rax_set.h"
 #include "axes/qt/frm_smiax_set.h"
 #include "axes/qt/frm_title_set.h"

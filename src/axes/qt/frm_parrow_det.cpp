@@ -28,9 +28,9 @@ frmParrowDet::frmParrowDet(const AxisFormContext& context)
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 
-  guard<ArrowValues>(
-      ArrowValues::texts(), [this](const char* name) { return ArrowValues::escText(axis(), name); },
-      {"cmbLwid"});
+  guard<ArrowValues>(ArrowValues::texts(),
+                     [this](const char* name) { return ArrowValues::escText(axis(), name); },
+                     {"cmbLwid"});
   connect(init, &QPushButton::clicked, this, [this] { show(ArrowValues::defaults(axis())); });
   connect(okButton(), &QPushButton::clicked, this, [this] { okClicked(); });
 }

@@ -49,8 +49,7 @@ void ScaleNumberPositionDiagram::paintEvent(QPaintEvent*) {
   at(9, c.x() + half, c.y() - h / 2 - 1);
 }
 
-PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDet& arrow,
-                                     bool half)
+PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDet& arrow, bool half)
     : SettingsForm(context, half ? "frmHaxSet" : "frmPaxSet", "座標軸設定"),
       m_arrow(arrow),
       m_half(half) {
@@ -129,8 +128,9 @@ PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDe
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));
   if (half) {
-    guard<PaxSetValues>(PaxSetValues::texts(true),
-                        [this](const char* name) { return PaxSetValues::escText(axis(), true, name); });
+    guard<PaxSetValues>(PaxSetValues::texts(true), [this](const char* name) {
+      return PaxSetValues::escText(axis(), true, name);
+    });
   } else {
     guard<PaxSetValues>(
         PaxSetValues::texts(false),

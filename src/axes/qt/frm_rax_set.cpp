@@ -69,9 +69,9 @@ frmRaxSet::frmRaxSet(const AxisFormContext& context)
   grid->setRowStretch(3, 1);
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));
-  guard<RaxSetValues>(
-      RaxSetValues::texts(), [this](const char* name) { return RaxSetValues::escText(axis(), name); },
-      {"cmbFnNumber", "cmbFsNumber"});
+  guard<RaxSetValues>(RaxSetValues::texts(),
+                      [this](const char* name) { return RaxSetValues::escText(axis(), name); },
+                      {"cmbFnNumber", "cmbFsNumber"});
   connect(okButton(), &QPushButton::clicked, this, [this] { okClicked(); });
 }
 

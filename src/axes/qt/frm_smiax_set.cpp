@@ -65,10 +65,9 @@ frmSmiaxSet::frmSmiaxSet(const AxisFormContext& context)
   grid->setRowStretch(4, 1);
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));
-  guard<SmiaxSetValues>(
-      SmiaxSetValues::texts(),
-      [this](const char* name) { return SmiaxSetValues::escText(axis(), name); },
-      {"cmbVSWRcLw", "cmbrxgrid"});
+  guard<SmiaxSetValues>(SmiaxSetValues::texts(),
+                        [this](const char* name) { return SmiaxSetValues::escText(axis(), name); },
+                        {"cmbVSWRcLw", "cmbrxgrid"});
   QWidget* value = findChild<QWidget*>("rtxVSWRc");
   connect(shown, &QCheckBox::toggled, this, [value, label](bool on) {
     value->setEnabled(on);

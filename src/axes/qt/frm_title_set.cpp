@@ -48,8 +48,7 @@ TitleSettingsForm::TitleSettingsForm(const AxisFormContext& context, frmParrowDe
   layOut(m_tabs);
 
   const auto esc = [this](const char* name) { return TitleSetValues::escText(axis(), name); };
-  guard<TitleSetValues>(TitleSetValues::texts(arrow ? TitleLayout::Rect : TitleLayout::Smith),
-                        esc,
+  guard<TitleSetValues>(TitleSetValues::texts(arrow ? TitleLayout::Rect : TitleLayout::Smith), esc,
                         {"cmbFMname", "cmbFSname", "cmbFAname", "cmbFRname", "cmbFMsize",
                          "cmbFSsize", "cmbFAsize", "cmbFRsize"},
                         {"rtxMtitle", "rtxStitle", "rtxAtitle", "rtxRtitle"});

@@ -126,8 +126,7 @@ class SettingsForm : public ui::FormDialog {
 
  private:
   void guardField(QWidget* w, const char* name, TextCheck check, ui::FieldKind kind,
-                  const std::function<std::string(const char*)>& esc, bool keys,
-                  bool caretToEnd);
+                  const std::function<std::string(const char*)>& esc, bool keys, bool caretToEnd);
   std::string text(const char* name) const;
   void setText(const char* name, const std::string& text);
   bool on(const char* name) const;

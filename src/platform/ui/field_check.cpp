@@ -2,8 +2,8 @@
 #include "platform/ui/field_check.h"
 
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "platform/text/numbers.h"
 

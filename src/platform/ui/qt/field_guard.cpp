@@ -6,9 +6,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -207,7 +207,8 @@ bool FieldGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       Field* f = fieldOf(target);
       if (f && f->widget == target && f->behaviour.caretToEnd) {
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(target)) lines->moveCursor(QTextCursor::End);
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(target))
+          lines->moveCursor(QTextCursor::End);
         auto* edit = qobject_cast<QLineEdit*>(target);
         if (auto* combo = qobject_cast<QComboBox*>(target)) edit = combo->lineEdit();
         if (edit) {
