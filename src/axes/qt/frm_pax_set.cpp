@@ -61,15 +61,7 @@ PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDe
   row(general, 1, "Xc(mm)(&X)＝", entry("rtxAxpxc"));
   row(general, 2, "Yc(mm)(&Y)＝", entry("rtxAxpyc"));
   row(general, 3, "座標軸半径：　Rc(mm)(&R)＝", entry("rtxWrlen"));
-  auto* font = new QGroupBox(qs("目盛り数値ﾌｫﾝﾄ設定"), this);
-  font->setObjectName("fraFontSet");
-  auto* fontGrid = new QGridLayout(font);
-  row(fontGrid, 0, "ﾌｫﾝﾄ名(&N)：", fontCombo("cmbFnNumber"));
-  row(fontGrid, 1, "ｻｲｽﾞ(&S)：", sizeCombo("cmbFsNumber"), "(ﾎﾟｲﾝﾄ)");
-  row(fontGrid, 2, "色(&C)：", swatch("lblFcNumberd"));
-  fontGrid->addWidget(box("chkbold", "太字"), 3, 0);
-  fontGrid->addWidget(box("chkItalic", "斜体"), 3, 1);
-  general->addWidget(font, 4, 0, 1, 3);
+  general->addWidget(scaleFontFrame(), 4, 0, 1, 3);
 
   QGridLayout* angle = page(m_tabs, "角度軸");
   row(angle, 0, "角度軸上方値(度)(&T)：", entry("rtxAxtopa"));
@@ -112,19 +104,7 @@ PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDe
 
   QGridLayout* grid = page(m_tabs, "枠/ｸﾞﾘｯﾄﾞ");
   row(grid, 0, "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", combo("cmbGrid", kPolarGridTypeNames));
-  auto* frame = new QGroupBox(qs("外枠ﾗｲﾝ設定"), this);
-  frame->setObjectName("fraFrame");
-  auto* frameGrid = new QGridLayout(frame);
-  row(frameGrid, 0, "線幅(mm)(&O)：", combo("cmbAxoutlw", widthItems()));
-  row(frameGrid, 1, "線色(&C)：", swatch("lblAxoutlcd"));
-  auto* inner = new QGroupBox(qs("内部ﾗｲﾝ設定"), this);
-  inner->setObjectName("fraGrid");
-  auto* innerGrid = new QGridLayout(inner);
-  row(innerGrid, 0, "線幅(mm)(&Ｉ)：", combo("cmbAxinLw", widthItems()));
-  row(innerGrid, 1, "線色(&D)：", swatch("lblAxinlcd"));
-  grid->addWidget(frame, 1, 0, 1, 3);
-  grid->addWidget(inner, 2, 0, 1, 3);
-  grid->setRowStretch(3, 1);
+  penFrames(grid, 1, "fraFrame");
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));
   if (half) {
@@ -145,9 +125,8 @@ PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDe
 void PolarSettingsForm::onActivate() {
   m_tabs->setCurrentIndex(0);
   const PaxSetValues v = PaxSetValues::shown(axis(), m_half);
-  writeTexts<PaxSetValues>(v, PaxSetValues::texts(m_half));
-  writeFlags<PaxSetValues>(v, PaxSetValues::flags());
-  writeColors<PaxSetValues>(v, PaxSetValues::colors());
+  showValues<PaxSetValues>(v, PaxSetValues::texts(m_half), PaxSetValues::flags(),
+                           PaxSetValues::colors());
   m_arrowDet->setEnabled(v.chkArrow);
   findChild<QWidget*>("rtxAxpxc")->setFocus(Qt::OtherFocusReason);
 }
@@ -161,9 +140,8 @@ void PolarSettingsForm::arrowClicked() {
 void PolarSettingsForm::okClicked() {
   PaxSetValues v;
   v.half = m_half;
-  readTexts<PaxSetValues>(v, PaxSetValues::texts(m_half));
-  readFlags<PaxSetValues>(v, PaxSetValues::flags());
-  readColors<PaxSetValues>(v, PaxSetValues::colors());
+  readValues<PaxSetValues>(v, PaxSetValues::texts(m_half), PaxSetValues::flags(),
+                           PaxSetValues::colors());
   if (!passes(v.check(fonts()))) return;
   v.apply(axis());
   finishOk();

@@ -20,15 +20,7 @@ frmRaxSet::frmRaxSet(const AxisFormContext& context)
   general->addWidget(label("軸長："), 3, 0, 1, 2);
   row(general, 4, "Lx(mm)(&L)＝", entry("rtxAxlx"));
   row(general, 5, "Ly(mm)(&M)＝", entry("rtxAxly"));
-  auto* font = new QGroupBox(qs("目盛り数値ﾌｫﾝﾄ設定"), this);
-  font->setObjectName("fraFontSet");
-  auto* fontGrid = new QGridLayout(font);
-  row(fontGrid, 0, "ﾌｫﾝﾄ名(&N)：", fontCombo("cmbFnNumber"));
-  row(fontGrid, 1, "ｻｲｽﾞ(&S)：", sizeCombo("cmbFsNumber"), "(ﾎﾟｲﾝﾄ)");
-  row(fontGrid, 2, "色(&C)：", swatch("lblFcNumberd"));
-  fontGrid->addWidget(box("chkbold", "太字"), 3, 0);
-  fontGrid->addWidget(box("chkItalic", "斜体"), 3, 1);
-  general->addWidget(font, 6, 0, 1, 3);
+  general->addWidget(scaleFontFrame(), 6, 0, 1, 3);
 
   QGridLayout* angle = page(m_tabs, "角度軸");
   row(angle, 0, "左端値(&L)：", entry("rtxAxleft"));
@@ -54,19 +46,7 @@ frmRaxSet::frmRaxSet(const AxisFormContext& context)
 
   QGridLayout* grid = page(m_tabs, "枠/ｸﾞﾘｯﾄﾞ");
   row(grid, 0, "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", combo("cmbGrid", kRectGridTypeNames));
-  auto* frame = new QGroupBox(qs("外枠ﾗｲﾝ設定"), this);
-  frame->setObjectName("fraflame");
-  auto* frameGrid = new QGridLayout(frame);
-  row(frameGrid, 0, "線幅(mm)(&O)：", combo("cmbAxoutlw", widthItems()));
-  row(frameGrid, 1, "線色(&C)：", swatch("lblAxoutlcd"));
-  auto* inner = new QGroupBox(qs("内部ﾗｲﾝ設定"), this);
-  inner->setObjectName("fraGrid");
-  auto* innerGrid = new QGridLayout(inner);
-  row(innerGrid, 0, "線幅(mm)(&Ｉ)：", combo("cmbAxinLw", widthItems()));
-  row(innerGrid, 1, "線色(&D)：", swatch("lblAxinlcd"));
-  grid->addWidget(frame, 1, 0, 1, 3);
-  grid->addWidget(inner, 2, 0, 1, 3);
-  grid->setRowStretch(3, 1);
+  penFrames(grid, 1, "fraflame");
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));
   guard<RaxSetValues>(RaxSetValues::texts(),
@@ -78,17 +58,13 @@ frmRaxSet::frmRaxSet(const AxisFormContext& context)
 void frmRaxSet::onActivate() {
   m_tabs->setCurrentIndex(0);
   const RaxSetValues v = RaxSetValues::shown(axis());
-  writeTexts<RaxSetValues>(v, RaxSetValues::texts());
-  writeFlags<RaxSetValues>(v, RaxSetValues::flags());
-  writeColors<RaxSetValues>(v, RaxSetValues::colors());
+  showValues<RaxSetValues>(v, RaxSetValues::texts(), RaxSetValues::flags(), RaxSetValues::colors());
   findChild<QWidget*>("rtxAxrxc")->setFocus(Qt::OtherFocusReason);
 }
 
 void frmRaxSet::okClicked() {
   RaxSetValues v;
-  readTexts<RaxSetValues>(v, RaxSetValues::texts());
-  readFlags<RaxSetValues>(v, RaxSetValues::flags());
-  readColors<RaxSetValues>(v, RaxSetValues::colors());
+  readValues<RaxSetValues>(v, RaxSetValues::texts(), RaxSetValues::flags(), RaxSetValues::colors());
   if (!passes(v.check(fonts()))) return;
   v.apply(axis());
   finishOk();

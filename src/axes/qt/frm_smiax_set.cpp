@@ -17,15 +17,7 @@ frmSmiaxSet::frmSmiaxSet(const AxisFormContext& context)
   row(general, 3, "座標軸半径：　Rc(mm)(&R)＝", entry("rtxWrlen"));
   row(general, 4, "外周振幅値(0.1～1)： Outv(&O)＝", entry("rtxRout"));
   general->addWidget(box("chkoutrxnum", "座標軸目盛数値の描画"), 5, 0, 1, 2);
-  auto* font = new QGroupBox(qs("目盛り数値ﾌｫﾝﾄ設定"), this);
-  font->setObjectName("fraFontSet");
-  auto* fontGrid = new QGridLayout(font);
-  row(fontGrid, 0, "ﾌｫﾝﾄ名(&N)：", fontCombo("cmbFnNumber"));
-  row(fontGrid, 1, "ｻｲｽﾞ(&S)：", sizeCombo("cmbFsNumber"), "(ﾎﾟｲﾝﾄ)");
-  row(fontGrid, 2, "色(&C)：", swatch("lblFcNumberd"));
-  fontGrid->addWidget(box("chkbold", "太字"), 3, 0);
-  fontGrid->addWidget(box("chkItalic", "斜体"), 3, 1);
-  general->addWidget(font, 6, 0, 1, 3);
+  general->addWidget(scaleFontFrame(), 6, 0, 1, 3);
 
   QGridLayout* vswr = page(m_tabs, "VSWR一定円");
   auto* out = new QGroupBox(this);
@@ -50,19 +42,7 @@ frmSmiaxSet::frmSmiaxSet(const AxisFormContext& context)
   QComboBox* rx = combo("cmbrxgrid", SmiaxSetValues::presetItems());
   rx->setMinimumWidth(240);
   row(grid, 1, "r,xグリッドタイプ(&R)：", rx);
-  auto* frame = new QGroupBox(qs("外枠ﾗｲﾝ設定"), this);
-  frame->setObjectName("fraFrame");
-  auto* frameGrid = new QGridLayout(frame);
-  row(frameGrid, 0, "線幅(mm)(&O)：", combo("cmbAxoutlw", widthItems()));
-  row(frameGrid, 1, "線色(&C)：", swatch("lblAxoutlcd"));
-  auto* inner = new QGroupBox(qs("内部ﾗｲﾝ設定"), this);
-  inner->setObjectName("fraGrid");
-  auto* innerGrid = new QGridLayout(inner);
-  row(innerGrid, 0, "線幅(mm)(&Ｉ)：", combo("cmbAxinLw", widthItems()));
-  row(innerGrid, 1, "線色(&D)：", swatch("lblAxinlcd"));
-  grid->addWidget(frame, 2, 0, 1, 3);
-  grid->addWidget(inner, 3, 0, 1, 3);
-  grid->setRowStretch(4, 1);
+  penFrames(grid, 2, "fraFrame");
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));
   guard<SmiaxSetValues>(SmiaxSetValues::texts(),
@@ -79,9 +59,8 @@ frmSmiaxSet::frmSmiaxSet(const AxisFormContext& context)
 void frmSmiaxSet::onActivate() {
   m_tabs->setCurrentIndex(0);
   const SmiaxSetValues v = SmiaxSetValues::shown(axis());
-  writeTexts<SmiaxSetValues>(v, SmiaxSetValues::texts());
-  writeFlags<SmiaxSetValues>(v, SmiaxSetValues::flags());
-  writeColors<SmiaxSetValues>(v, SmiaxSetValues::colors());
+  showValues<SmiaxSetValues>(v, SmiaxSetValues::texts(), SmiaxSetValues::flags(),
+                             SmiaxSetValues::colors());
   findChild<QWidget*>("rtxVSWRc")->setEnabled(v.chkVSWRcOut);
   findChild<QWidget*>("chkVSWRnumout")->setEnabled(v.chkVSWRcOut);
   findChild<QWidget*>("rtxAxpxc")->setFocus(Qt::OtherFocusReason);
@@ -89,9 +68,8 @@ void frmSmiaxSet::onActivate() {
 
 void frmSmiaxSet::okClicked() {
   SmiaxSetValues v;
-  readTexts<SmiaxSetValues>(v, SmiaxSetValues::texts());
-  readFlags<SmiaxSetValues>(v, SmiaxSetValues::flags());
-  readColors<SmiaxSetValues>(v, SmiaxSetValues::colors());
+  readValues<SmiaxSetValues>(v, SmiaxSetValues::texts(), SmiaxSetValues::flags(),
+                             SmiaxSetValues::colors());
   if (!passes(v.check(fonts()))) return;
   v.apply(axis());
   finishOk();

@@ -137,9 +137,8 @@ void TitleSettingsForm::onActivate() {
     findChild<QWidget*>("cmdArrowDet")->setVisible(!rect);
     findChild<QWidget*>("cmdArrowDet")->setEnabled(v.chkArrow);
   }
-  writeTexts<TitleSetValues>(v, TitleSetValues::texts(l));
-  writeFlags<TitleSetValues>(v, TitleSetValues::flags(l));
-  writeColors<TitleSetValues>(v, TitleSetValues::colors(l));
+  showValues<TitleSetValues>(v, TitleSetValues::texts(l), TitleSetValues::flags(l),
+                             TitleSetValues::colors(l));
   m_tabs->selectPresetTab();
   m_tabs->presetTab(0);
   findChild<QWidget*>(TitleSetValues::titleField(l, m_tabs->currentIndex()))
@@ -158,9 +157,8 @@ void TitleSettingsForm::leave() {
 void TitleSettingsForm::okClicked() {
   TitleSetValues v;
   v.layout = layout();
-  readTexts<TitleSetValues>(v, TitleSetValues::texts(v.layout));
-  readFlags<TitleSetValues>(v, TitleSetValues::flags(v.layout));
-  readColors<TitleSetValues>(v, TitleSetValues::colors(v.layout));
+  readValues<TitleSetValues>(v, TitleSetValues::texts(v.layout), TitleSetValues::flags(v.layout),
+                             TitleSetValues::colors(v.layout));
   if (!passes(v.check(axis()))) return;
   v.apply(axis());
   leave();

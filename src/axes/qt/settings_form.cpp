@@ -109,6 +109,38 @@ void SettingsForm::row(QGridLayout* grid, int r, std::string_view caption, QWidg
   if (!after.empty()) grid->addWidget(label(after), r, 2);
 }
 
+QGridLayout* SettingsForm::frame(const char* name, std::string_view caption, QGroupBox** box) {
+  auto* f = new QGroupBox(qs(caption), this);
+  f->setObjectName(name);
+  if (box) *box = f;
+  return new QGridLayout(f);
+}
+
+QWidget* SettingsForm::scaleFontFrame() {
+  QGroupBox* font = nullptr;
+  QGridLayout* grid = frame("fraFontSet", "目盛り数値ﾌｫﾝﾄ設定", &font);
+  row(grid, 0, "ﾌｫﾝﾄ名(&N)：", fontCombo("cmbFnNumber"));
+  row(grid, 1, "ｻｲｽﾞ(&S)：", sizeCombo("cmbFsNumber"), "(ﾎﾟｲﾝﾄ)");
+  row(grid, 2, "色(&C)：", swatch("lblFcNumberd"));
+  grid->addWidget(box("chkbold", "太字"), 3, 0);
+  grid->addWidget(box("chkItalic", "斜体"), 3, 1);
+  return font;
+}
+
+void SettingsForm::penFrames(QGridLayout* page, int r, const char* outerName) {
+  QGroupBox* outer = nullptr;
+  QGridLayout* outerGrid = frame(outerName, "外枠ﾗｲﾝ設定", &outer);
+  row(outerGrid, 0, "線幅(mm)(&O)：", combo("cmbAxoutlw", widthItems()));
+  row(outerGrid, 1, "線色(&C)：", swatch("lblAxoutlcd"));
+  QGroupBox* inner = nullptr;
+  QGridLayout* innerGrid = frame("fraGrid", "内部ﾗｲﾝ設定", &inner);
+  row(innerGrid, 0, "線幅(mm)(&Ｉ)：", combo("cmbAxinLw", widthItems()));
+  row(innerGrid, 1, "線色(&D)：", swatch("lblAxinlcd"));
+  page->addWidget(outer, r, 0, 1, 3);
+  page->addWidget(inner, r + 1, 0, 1, 3);
+  page->setRowStretch(r + 2, 1);
+}
+
 QGridLayout* SettingsForm::page(QTabWidget* tabs, std::string_view title) {
   auto* p = new QWidget(tabs);
   auto* grid = new QGridLayout(p);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,14 @@ class SettingsForm : public ui::FormDialog {
   // A row of a page grid: label, field and an optional note after it.
   void row(QGridLayout* grid, int r, std::string_view caption, QWidget* field,
            std::string_view after = {});
+  // A group box with a grid of its own.
+  QGridLayout* frame(const char* name, std::string_view caption, QGroupBox** box = nullptr);
+  // The scale-number font: fraFontSet with cmbFnNumber, cmbFsNumber, lblFcNumberd, chkbold
+  // and chkItalic.
+  QWidget* scaleFontFrame();
+  // The pens of the outer frame (frame `outerName`) and of the inner lines (fraGrid) into
+  // rows `r` and `r` + 1 of a page.
+  void penFrames(QGridLayout* page, int r, const char* outerName);
   // A tab page with a grid.
   QGridLayout* page(QTabWidget* tabs, std::string_view title);
   // The OK and Cancel buttons beside the tabs, `below` under them.
@@ -112,6 +121,23 @@ class SettingsForm : public ui::FormDialog {
   template <class V>
   void readColors(V& v, std::span<const ColorBinding<V>> colors) const {
     for (const ColorBinding<V>& b : colors) v.*(b.member) = color(b.name);
+  }
+
+  // All texts, ticks and colours of a values struct into the controls, or out of them.
+  template <class V>
+  void showValues(const V& v, std::span<const TextBinding<V>> texts,
+                  std::span<const FlagBinding<V>> flags, std::span<const ColorBinding<V>> colors) {
+    writeTexts<V>(v, texts);
+    writeFlags<V>(v, flags);
+    writeColors<V>(v, colors);
+  }
+  template <class V>
+  void readValues(V& v, std::span<const TextBinding<V>> texts,
+                  std::span<const FlagBinding<V>> flags,
+                  std::span<const ColorBinding<V>> colors) const {
+    readTexts<V>(v, texts);
+    readFlags<V>(v, flags);
+    readColors<V>(v, colors);
   }
 
   // True when OK may store. Otherwise the refused field's page comes to the front, its
