@@ -271,6 +271,49 @@ TEST_F(AxisSettingsFormsTest, SubtitleTakesLinesAndStoresCrLf) {
   EXPECT_EQ(axis(1).SubTitleText, "first\r\nsecond");
 }
 
+TEST_F(AxisSettingsFormsTest, TitleKeysCaretAndArrowReturn) {
+  axis(2).SubTitleText = "line 1\r\nline 2";
+  axis(2).AngleTitleOffsetX = -2.5f;
+  axis(2).PolarDirArrowShown = core::kTrue;
+  shows.push([&](QDialog& d) {
+    // The title field puts the caret behind its text, nothing selected.
+    QLineEdit* main = edit(d, "rtxMtitle");
+    EXPECT_EQ(main->cursorPosition(), main->text().size());
+    EXPECT_FALSE(main->hasSelectedText());
+    main->setText("Edited");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(focused(d, "cmdOK"));
+    find<QTabWidget>(d, "sstTitle")->setCurrentIndex(2);
+    type(d, "rtxDlxA", "7");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(text(d, "rtxDlxA"), "-2.50");
+    EXPECT_TRUE(focused(d, "cmdCancel"));
+    type(d, "rtxDlxA", "");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(lastMessage(), "入力パラメータが不正です。");
+    EXPECT_TRUE(focused(d, "rtxDlxA"));
+    type(d, "rtxDlxA", "-500");
+    find<QTabWidget>(d, "sstTitle")->setCurrentIndex(1);
+    focus(d, "rtxStitle");
+    key(Qt::Key_Escape);
+    EXPECT_EQ(text(d, "rtxStitle"), "line 1\nline 2");
+    find<QTabWidget>(d, "sstTitle")->setCurrentIndex(2);
+    find<QAbstractButton>(d, "chkArrow")->click();
+    EXPECT_FALSE(find<QWidget>(d, "cmdArrowDet")->isEnabled());
+    find<QAbstractButton>(d, "chkArrow")->click();
+    click(d, "cmdArrowDet");
+    EXPECT_EQ(text(d, "rtxMtitle"), "Edited");
+    EXPECT_EQ(tab(d, "sstTitle"), 2);
+    click(d, "cmdOK");
+  });
+  shows.push([&](QDialog& arrow) { click(arrow, "cmdCancel"); });
+  EXPECT_TRUE(forms.showTitleSettings(2));
+  EXPECT_EQ(axis(2).MainTitleText, "Edited");
+  EXPECT_EQ(axis(2).AngleTitleOffsetX, -500.0f);
+  EXPECT_EQ(axis(2).SubTitleText, "line 1\r\nline 2");
+  EXPECT_EQ(doc->GraphModified, core::kFalse);
+}
+
 TEST_F(AxisSettingsFormsTest, SmithTitlesHaveTwoTabs) {
   shows.push([&](QDialog& d) {
     EXPECT_EQ(d.objectName(), "frmTitleSet2");
