@@ -17,6 +17,7 @@
 #include "core/graph_file.h"
 #include "support/form_test.h"
 #include "support/scripted_services.h"
+#include "tools/page_render.h"
 
 namespace lobirex::axes {
 namespace {
@@ -415,6 +416,33 @@ TEST_F(AxisSettingsFormsTest, Screenshots) {
   forms.showTitleSettings(2);
   forms.showTitleSettings(4);
   forms.showArrowDetails(2);
+
+  // Nine polar circles with their amplitude numbers at positions 1 to 9, to hold beside the
+  // diagram of frmPaxSet.
+  auto page = std::make_unique<core::Document>();
+  page->AxisCount = 9;
+  for (int i = 1; i <= 9; ++i) {
+    core::Axis& a = page->axes[static_cast<std::size_t>(i)];
+    a = testing::sampleAxis(core::kAxisPolar);
+    a.PolarRadius = 22.0f;
+    a.PolarCenterX = 50.0f + 95.0f * static_cast<float>((i - 1) % 3);
+    a.PolarCenterY = 165.0f - 65.0f * static_cast<float>((i - 1) / 3);
+    a.PolarScaleNumberPos = static_cast<std::int16_t>(i);
+    a.MainTitleText = "position " + std::to_string(i);
+    a.AngleTitleShown = core::kFalse;
+    a.SubTitleShown = core::kFalse;
+    a.AmpTitleShown = core::kFalse;
+    a.PolarAngleMinorStep = 30.0f;
+    a.PolarAmpMinorStep = 10.0f;
+    a.RebuildScaleLabels = core::kTrue;
+  }
+  const gdi::QtFontCatalog catalog;
+  QImage image(lobirex::testing::PageRenderer::imageSizeFor(*page, 100), QImage::Format_RGB32);
+  {
+    lobirex::testing::PageRenderer renderer(image, catalog);
+    renderer.render(*page, 100);
+  }
+  EXPECT_TRUE(image.save(QString::fromLocal8Bit(std::getenv("LOBIREX_SHOTS")) + "/positions.png"));
 }
 
 }  // namespace
