@@ -14,6 +14,7 @@
 
 #include "axes/default_settings_files.h"  // kPointToMm
 #include "axes/new_axis_values.h"
+#include "core/graph_file_slots.h"
 #include "core/limits.h"
 #include "core/name_tables.h"
 #include "platform/ui/field_check.h"
@@ -77,6 +78,16 @@ std::optional<FieldError> firstRefusal(const V& v, std::span<const TextBinding<V
     }
   }
   return std::nullopt;
+}
+
+// Refuses `field` when the axis with the values applied no longer fits its record in the
+// graph file (a face name that long would make the save fail).
+template <class V>
+std::optional<FieldError> fitsFile(const V& v, const core::Axis& a, const char* field) {
+  core::Axis after = a;
+  v.apply(after);
+  if (core::AxisRecordBytes(after) <= core::kAxisSlot) return std::nullopt;
+  return FieldError{field};
 }
 
 // The offered line widths of the width combos.

@@ -226,6 +226,17 @@ TEST(FontNames, CheckedExactlyWhereTheFormChecksThem) {
   EXPECT_EQ(rect.ScaleNumberFontName, "ipagothic");
 }
 
+TEST(FontNames, AFaceTheFileCannotHoldIsRefused) {
+  const core::Axis rect = newAxis(core::kAxisRect);
+  RaxSetValues v = RaxSetValues::shown(rect);
+  EXPECT_EQ(fitsFile(v, rect, "cmbFnNumber"), std::nullopt);
+  v.cmbFnNumber = "\xF0\x9F\x98\x80";
+  EXPECT_EQ(v.check(someFonts()), FieldError{"cmbFnNumber"});
+  v.cmbFnNumber = std::string(1500, 'F');
+  EXPECT_EQ(v.check(someFonts()), std::nullopt);
+  EXPECT_EQ(fitsFile(v, rect, "cmbFnNumber"), FieldError{"cmbFnNumber"});
+}
+
 TEST(RectSettings, FoldOptionsRoundTrip) {
   const struct {
     std::int16_t fold180, fold360;

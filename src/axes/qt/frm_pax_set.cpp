@@ -142,7 +142,7 @@ void PolarSettingsForm::okClicked() {
   v.half = m_half;
   readValues<PaxSetValues>(v, PaxSetValues::texts(m_half), PaxSetValues::flags(),
                            PaxSetValues::colors());
-  if (!passes(v.check(fonts()))) return;
+  if (!passes(v.check(fonts())) || !passes(fitsFile(v, axis(), "cmbFnNumber"))) return;
   v.apply(axis());
   finishOk();
 }

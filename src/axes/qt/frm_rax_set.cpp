@@ -65,7 +65,7 @@ void frmRaxSet::onActivate() {
 void frmRaxSet::okClicked() {
   RaxSetValues v;
   readValues<RaxSetValues>(v, RaxSetValues::texts(), RaxSetValues::flags(), RaxSetValues::colors());
-  if (!passes(v.check(fonts()))) return;
+  if (!passes(v.check(fonts())) || !passes(fitsFile(v, axis(), "cmbFnNumber"))) return;
   v.apply(axis());
   finishOk();
 }

@@ -70,7 +70,7 @@ void frmSmiaxSet::okClicked() {
   SmiaxSetValues v;
   readValues<SmiaxSetValues>(v, SmiaxSetValues::texts(), SmiaxSetValues::flags(),
                              SmiaxSetValues::colors());
-  if (!passes(v.check(fonts()))) return;
+  if (!passes(v.check(fonts())) || !passes(fitsFile(v, axis(), "cmbFnNumber"))) return;
   v.apply(axis());
   finishOk();
 }
