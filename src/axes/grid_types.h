@@ -31,6 +31,10 @@ inline constexpr std::array<std::string_view, 9> kPolarGridTypeNames = {"目盛�
                                                                         "長破線ｸﾞﾘｯﾄﾞ＋補助目盛",
                                                                         "短破線ｸﾞﾘｯﾄﾞ＋補助目盛"};
 
+// Name of a code; an unknown code gives the name of code 0 (rectangular) or 1 (polar).
+std::string_view RectGridTypeName(std::int16_t code);
+std::string_view PolarGridTypeName(std::int16_t code);
+
 // Code of a name (exact comparison); a name that is none of the list gives 1.
 std::int16_t RectGridTypeCode(std::string_view name);
 std::int16_t PolarGridTypeCode(std::string_view name);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/text/numbers.h"
 
@@ -29,6 +30,14 @@ bool singleWithin(std::string_view text, bool (*accepts)(float)) {
 }
 
 }  // namespace
+
+std::optional<std::string> fontNameRefusal(std::span<const std::string> offeredFaces,
+                                           std::string_view text) {
+  for (const std::string& face : offeredFaces) {
+    if (face == text) return std::nullopt;
+  }
+  return std::string(kFontNameErrorText);
+}
 
 bool fieldAccepts(FieldKind kind, std::string_view text) {
   switch (kind) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ std::optional<std::int16_t> toInt16(std::string_view text);
 
 // True when the text passes the kind's check.
 bool fieldAccepts(FieldKind kind, std::string_view text);
+
+// The Font name check: the message of a face that is not exactly (same characters, same
+// case) one of the offered faces, nullopt for an offered one.
+std::optional<std::string> fontNameRefusal(std::span<const std::string> offeredFaces,
+                                           std::string_view text);
 
 // The box a refused field shows: the text (the standard one unless a dialog gives its
 // own), titled "入力エラー", warning icon, OK button.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace lobirex::ui {
 namespace {
 
@@ -47,6 +50,15 @@ TEST(FieldCheck, Int16RoundsHalfToEvenAndStaysInRange) {
   EXPECT_EQ(toInt16("-32768"), -32768);
   EXPECT_EQ(toInt16("32768"), std::nullopt);
   EXPECT_EQ(toInt16("x"), std::nullopt);
+}
+
+TEST(FieldCheck, FontNameIsAnOfferedFaceExactly) {
+  const std::vector<std::string> faces = {"IPAGothic", "ＭＳ 明朝"};
+  EXPECT_EQ(fontNameRefusal(faces, "IPAGothic"), std::nullopt);
+  for (const char* refused : {"ipagothic", "IPAGothic ", "", "Arial"}) {
+    EXPECT_EQ(fontNameRefusal(faces, refused), "フォント名が不正です。") << refused;
+  }
+  EXPECT_EQ(fontNameRefusal({}, ""), "フォント名が不正です。");
 }
 
 TEST(FieldCheck, InputErrorBox) {

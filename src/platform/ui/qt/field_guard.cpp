@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +35,7 @@ void setUpEditableCombo(QComboBox* combo) {
 QString fieldText(const QWidget* field) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
   if (const auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(field)) return text->toPlainText();
   if (const auto* box = qobject_cast<const QAbstractButton*>(field); box && box->isCheckable())
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   return {};
@@ -42,6 +44,7 @@ QString fieldText(const QWidget* field) {
 void setFieldText(QWidget* field, const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(text);
   if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setCurrentText(text);
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(field)) lines->setPlainText(text);
   if (auto* box = qobject_cast<QAbstractButton*>(field); box && box->isCheckable())
     box->setChecked(text == QLatin1String("1"));
 }
@@ -204,6 +207,8 @@ bool FieldGuard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       Field* f = fieldOf(target);
       if (f && f->widget == target && f->behaviour.caretToEnd) {
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(target))
+          lines->moveCursor(QTextCursor::End);
         auto* edit = qobject_cast<QLineEdit*>(target);
         if (auto* combo = qobject_cast<QComboBox*>(target)) edit = combo->lineEdit();
         if (edit) {

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings of an existing rectangular axis.
+#pragma once
+
+#include "axes/qt/settings_form.h"
+#include "axes/rect_axis_settings.h"
+
+namespace lobirex::axes {
+
+class frmRaxSet final : public SettingsForm {
+  Q_OBJECT
+ public:
+  explicit frmRaxSet(const AxisFormContext& context);
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void okClicked();
+  ui::TabControl* m_tabs = nullptr;
+};
+
+}  // namespace lobirex::axes
