@@ -152,7 +152,9 @@ void frmDedit::scrollToTop(int row) {
 }
 
 int frmDedit::topRow() const {
-  return m_list->rowAt(0) + 1;
+  // The scroll position in rows: at the end of the list the view aligns the last row to the
+  // bottom, leaving part of the row above the top row in sight.
+  return m_list->verticalScrollBar()->value() + 1;
 }
 
 void frmDedit::enter() {
