@@ -7,8 +7,8 @@ namespace lobirex::data {
 
 namespace {
 
-constexpr const char* kEmptiedItems[] = {"mnuDataDel",   "mnuDoffset",   "mnuDmove",
-                                         "mnuDedit",     "mnuTextSave",  "mnuAnalysisd",
+constexpr const char* kEmptiedItems[] = {"mnuDataDel",   "mnuDoffset",  "mnuDmove",
+                                         "mnuDedit",     "mnuTextSave", "mnuAnalysisd",
                                          "mnuDataTrans", "mnuReinput"};
 
 }  // namespace

@@ -51,8 +51,8 @@ std::string moveLabel(int k);
 
 class TraceListCommands {
  public:
-  TraceListCommands(core::TraceTable& table, core::DialogFlags& flags,
-                    ui::MessageService& messages, TraceListPort& grid);
+  TraceListCommands(core::TraceTable& table, core::DialogFlags& flags, ui::MessageService& messages,
+                    TraceListPort& grid);
 
   // mnuDataCopy2 / mnuDataCut on the first selected row.
   void copy(int firstSelected);

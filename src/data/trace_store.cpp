@@ -153,14 +153,13 @@ void RemoveTraces(core::TraceTable& table, int first, int last) {
 void InsertTrace(core::TraceTable& table, int k, const HeldTrace& trace) {
   assert(1 <= k && k <= table.TraceCount + 1 && table.TraceCount < core::kMaxTraces);
   const std::int32_t n = trace.points();
-  const std::int32_t start = k <= table.TraceCount ? table.traces[idx(k)].TraceStart
-                                                   : table.PoolNext;
+  const std::int32_t start =
+      k <= table.TraceCount ? table.traces[idx(k)].TraceStart : table.PoolNext;
   const std::int32_t oldNext = table.PoolNext;
   table.PoolNext += n;
   for (auto* pool : {&table.PoolAngle, &table.PoolAmp}) {
     pool->resize(std::max(pool->size(), idx(table.PoolNext)));
-    std::move_backward(pool->begin() + start, pool->begin() + oldNext,
-                       pool->begin() + oldNext + n);
+    std::move_backward(pool->begin() + start, pool->begin() + oldNext, pool->begin() + oldNext + n);
   }
   for (int j = table.TraceCount; j >= k; --j) {
     table.traces[idx(j + 1)] = std::move(table.traces[idx(j)]);
@@ -188,8 +187,9 @@ void MoveTrace(core::TraceTable& table, int k, int d) {
   const std::int32_t end = table.traces[idx(hi)].TraceStart + table.traces[idx(hi)].TracePoints;
   // The region lo..hi turns round in place: toward the back the moved trace's points go
   // behind the others, toward the front they go before them.
-  const std::int32_t pivot = k < d ? table.traces[idx(k)].TraceStart + table.traces[idx(k)].TracePoints
-                                   : table.traces[idx(k)].TraceStart;
+  const std::int32_t pivot =
+      k < d ? table.traces[idx(k)].TraceStart + table.traces[idx(k)].TracePoints
+            : table.traces[idx(k)].TraceStart;
   for (auto* pool : {&table.PoolAngle, &table.PoolAmp}) {
     std::rotate(pool->begin() + begin, pool->begin() + pivot, pool->begin() + end);
   }

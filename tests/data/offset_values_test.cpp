@@ -68,11 +68,24 @@ TEST(OffsetValuesTest, NormalisationsTakeThePeakTraceAndItsTotal) {
   };
   const Case cases[] = {
       {"normalize to 3", {{{{0, -2.25f}}, 0, 1}}, kOne, "0.00", "3.25", "6.25"},
-      {"first of equal maxima", {{{{10, 1}}, 0, 0}, {{{20, 4}, {25, 4}}, 0, 0}, {{{30, 4}}, 0, 0}},
-       {1, 3, true}, "-20.00", "-4.00", "-1.00"},
+      {"first of equal maxima",
+       {{{{10, 1}}, 0, 0}, {{{20, 4}, {25, 4}}, 0, 0}, {{{30, 4}}, 0, 0}},
+       {1, 3, true},
+       "-20.00",
+       "-4.00",
+       "-1.00"},
       // The peak lies in the trace of total 0, the last trace has 3.
-      {"mixed totals", {{{{5, 2}}, 0, 0}, {{{7, 1}}, 0, 3}}, {1, 2, true}, "-5.00", "-2.00", "1.00"},
-      {"only empty traces", {{{}, 0, 0}, {{}, 0, 0}}, {1, 2, true}, "0.00", std::nullopt,
+      {"mixed totals",
+       {{{{5, 2}}, 0, 0}, {{{7, 1}}, 0, 3}},
+       {1, 2, true},
+       "-5.00",
+       "-2.00",
+       "1.00"},
+      {"only empty traces",
+       {{{}, 0, 0}, {{}, 0, 0}},
+       {1, 2, true},
+       "0.00",
+       std::nullopt,
        std::nullopt},
   };
   for (const Case& c : cases) {
@@ -96,8 +109,7 @@ TEST(OffsetValuesTest, RangeWithTotalsZeroAndThreeNormalisedPutsItsPeakAtZero) {
 }
 
 TEST(OffsetValuesTest, MixedRangesKeepTheirUneditedTotals) {
-  core::TraceTable t =
-      tableOf({{{{1, 1}}, 0, 0}, {{{2, 2}}, 0, 0}, {{{3, 3}}, 0, 2}});
+  core::TraceTable t = tableOf({{{{1, 1}}, 0, 0}, {{{2, 2}}, 0, 0}, {{{3, 3}}, 0, 2}});
   const OffsetSelection sel{1, 3, true};
   const OffsetStart s = offsetStart(t, sel);
   EXPECT_EQ(s.ampText, "0.00");

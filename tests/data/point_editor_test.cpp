@@ -11,17 +11,16 @@ namespace {
 
 TEST(PointEditorTest, FourDecimalTexts) {
   const std::pair<float, const char*> cases[] = {
-      {90.0f, "90."},     {-12.345678f, "-12.3457"}, {0.00004f, "0."}, {-0.00004f, "0."},
-      {0.5f, "0.5"},      {-1.25f, "-1.25"},         {12345.6789f, "12345.679"},
-      {100000.0f, "100000."},
+      {90.0f, "90."}, {-12.345678f, "-12.3457"}, {0.00004f, "0."},           {-0.00004f, "0."},
+      {0.5f, "0.5"},  {-1.25f, "-1.25"},         {12345.6789f, "12345.679"}, {100000.0f, "100000."},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(core::FormatUpTo4Decimals(v), text) << v;
 }
 
 TEST(PointEditorTest, EntriesFollowTheDataFileGrammar) {
   const std::pair<const char*, std::optional<float>> cases[] = {
-      {" -12.5 ", -12.5f}, {".5", 0.5f},          {"3.", 3.0f},        {"1.5D3", 1500.0f},
-      {"\t1e-2", 0.01f},   {"abc", std::nullopt}, {"", std::nullopt},  {"1-2", std::nullopt},
+      {" -12.5 ", -12.5f},    {".5", 0.5f},          {"3.", 3.0f},       {"1.5D3", 1500.0f},
+      {"\t1e-2", 0.01f},      {"abc", std::nullopt}, {"", std::nullopt}, {"1-2", std::nullopt},
       {"1e39", std::nullopt}, {"- 1", std::nullopt},
   };
   for (const auto& [text, v] : cases) EXPECT_EQ(parsePointText(text), v) << text;

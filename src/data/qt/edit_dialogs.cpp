@@ -172,8 +172,8 @@ frmDoffset::frmDoffset(core::DialogFlags& flags, ui::ModalShowService& shows,
     if (const auto total = ampNormalisation(*m_table, m_sel)) fill(m_amp, *total);
   });
   connect(normato, &QPushButton::clicked, this, [this] {
-    const std::string answer = m_prompts.ask(
-        {offsetHeading(m_sel, "の振幅ｵﾌｾｯﾄ"), "所望振幅ﾋﾟｰｸ値を入力して下さい", "0"});
+    const std::string answer =
+        m_prompts.ask({offsetHeading(m_sel, "の振幅ｵﾌｾｯﾄ"), "所望振幅ﾋﾟｰｸ値を入力して下さい", "0"});
     if (answer.empty()) return;
     if (const auto total = normalizeTo(*m_table, m_sel, answer)) fill(m_amp, *total);
   });
@@ -222,10 +222,10 @@ bool frmDoffset::confirm(std::string_view what, std::string_view title) {
 void frmDoffset::okClicked() {
   // A total filled in by a normalisation is applied as it stands; typed ones were checked
   // when their field was left.
-  if (!applyTraceOffsets(*m_table, m_sel, m_angleEdited, m_angle->text().toStdString(),
-                         m_ampEdited, m_amp->text().toStdString())) {
+  if (!applyTraceOffsets(*m_table, m_sel, m_angleEdited, m_angle->text().toStdString(), m_ampEdited,
+                         m_amp->text().toStdString())) {
     fields().refuse(m_angleEdited && !ui::toSingle(m_angle->text().toStdString()) ? m_angle
-                                                                                 : m_amp);
+                                                                                  : m_amp);
     return;
   }
   finishOk();

@@ -16,7 +16,8 @@ EditMenus::EditMenus(frmData& window, const DataWindowContext& context,
       m_list(context.doc.traceTable(), context.flags, context.messages, *this),
       m_move(new frmDmove(context.flags, context.shows, context.messages, &window)),
       m_offset(new frmDoffset(context.flags, context.shows, context.messages, prompts, &window)),
-      m_editor(new frmDedit(context.flags, context.shows, context.messages, context.busy, &window)) {
+      m_editor(
+          new frmDedit(context.flags, context.shows, context.messages, context.busy, &window)) {
   auto on = [this](const char* item, auto run) {
     connect(m_window.action(item), &QAction::triggered, this, run);
   };
@@ -75,7 +76,8 @@ void EditMenus::selectRow(int row) {
 }
 
 void EditMenus::setItemEnabled(std::string_view item, bool enabled) {
-  if (QAction* a = m_window.action(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())))) {
+  if (QAction* a =
+          m_window.action(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())))) {
     a->setEnabled(enabled);
   }
 }
