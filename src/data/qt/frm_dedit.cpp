@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "data/qt/form_parts.h"
 #include "platform/ui/field_check.h"
 
 namespace lobirex::data {
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using form::qs;
 
 constexpr int kListWidth = 300;  // pixels
 constexpr int kListHeight = 390;
