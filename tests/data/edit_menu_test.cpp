@@ -258,6 +258,9 @@ TEST_F(EditMenuTest, OffsetFieldsCheckTheLimitOnLeaving) {
     EXPECT_EQ(lastMessage(), "ｵﾌｾｯﾄ量の絶対値は、1000以下でなくてはなりません。");
     EXPECT_TRUE(focused(f, "txtDoffa"));
     type(f, "txtDoffa", "1000");
+    key(Qt::Key_Escape);  // moves to Cancel, the text stays
+    EXPECT_TRUE(focused(f, "cmdCancel"));
+    EXPECT_EQ(edit(f, "txtDoffa")->text(), "1000");
     click(f, "cmdOK");
   });
   trigger("mnuDoffset");
