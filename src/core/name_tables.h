@@ -58,4 +58,8 @@ inline constexpr std::array<std::string_view, 31> FontSizeList = {
 // empty for any other number of decimals.
 std::string FormatDecimals(float value, int decimals);
 
+// The value as "####0.####": rounded to four decimals like FormatDecimals, trailing zeros
+// after the point dropped, the point always written ("90.", "-12.3457", "0.").
+std::string FormatUpTo4Decimals(float value);
+
 }  // namespace lobirex::core

@@ -117,4 +117,114 @@ void ReplaceTracePoints(core::TraceTable& table, int k, std::span<const float> a
   table.PoolNext += delta;
 }
 
+HeldTrace HoldTrace(const core::TraceTable& table, int k) {
+  const core::TraceRecord& t = table.traces[idx(k)];
+  HeldTrace h;
+  h.TraceFile = t.TraceFile;
+  h.TraceAngleOffset = t.TraceAngleOffset;
+  h.TraceAmpOffset = t.TraceAmpOffset;
+  h.TraceAngleCol = t.TraceAngleCol;
+  h.TraceAmpCol = t.TraceAmpCol;
+  const auto from = idx(t.TraceStart);
+  const auto to = idx(t.TraceStart + t.TracePoints);
+  h.angle.assign(table.PoolAngle.begin() + from, table.PoolAngle.begin() + to);
+  h.amp.assign(table.PoolAmp.begin() + from, table.PoolAmp.begin() + to);
+  return h;
+}
+
+void RemoveTraces(core::TraceTable& table, int first, int last) {
+  assert(1 <= first && first <= last && last <= table.TraceCount);
+  const std::int32_t begin = table.traces[idx(first)].TraceStart;
+  const std::int32_t end = table.traces[idx(last)].TraceStart + table.traces[idx(last)].TracePoints;
+  const std::int32_t n = end - begin;
+  const int m = last - first + 1;
+  // One pass does what removing the traces one by one ends with.
+  for (auto* pool : {&table.PoolAngle, &table.PoolAmp}) {
+    std::move(pool->begin() + end, pool->begin() + table.PoolNext, pool->begin() + begin);
+  }
+  for (int j = first; j + m <= table.TraceCount; ++j) {
+    table.traces[idx(j)] = std::move(table.traces[idx(j + m)]);
+    table.traces[idx(j)].TraceStart -= n;
+  }
+  table.TraceCount = static_cast<std::int16_t>(table.TraceCount - m);
+  table.PoolNext -= n;
+}
+
+void InsertTrace(core::TraceTable& table, int k, const HeldTrace& trace) {
+  assert(1 <= k && k <= table.TraceCount + 1 && table.TraceCount < core::kMaxTraces);
+  const std::int32_t n = trace.points();
+  const std::int32_t start =
+      k <= table.TraceCount ? table.traces[idx(k)].TraceStart : table.PoolNext;
+  const std::int32_t oldNext = table.PoolNext;
+  table.PoolNext += n;
+  for (auto* pool : {&table.PoolAngle, &table.PoolAmp}) {
+    pool->resize(std::max(pool->size(), idx(table.PoolNext)));
+    std::move_backward(pool->begin() + start, pool->begin() + oldNext, pool->begin() + oldNext + n);
+  }
+  for (int j = table.TraceCount; j >= k; --j) {
+    table.traces[idx(j + 1)] = std::move(table.traces[idx(j)]);
+    table.traces[idx(j + 1)].TraceStart += n;
+  }
+  core::TraceRecord& t = table.traces[idx(k)];
+  t.TraceStart = start;
+  t.TracePoints = n;
+  t.TraceFile = trace.TraceFile;
+  t.TraceAngleOffset = trace.TraceAngleOffset;
+  t.TraceAmpOffset = trace.TraceAmpOffset;
+  t.TraceAngleCol = trace.TraceAngleCol;
+  t.TraceAmpCol = trace.TraceAmpCol;
+  std::copy(trace.angle.begin(), trace.angle.end(), table.PoolAngle.begin() + start);
+  std::copy(trace.amp.begin(), trace.amp.end(), table.PoolAmp.begin() + start);
+  table.TraceCount = static_cast<std::int16_t>(table.TraceCount + 1);
+}
+
+void MoveTrace(core::TraceTable& table, int k, int d) {
+  assert(1 <= k && k <= table.TraceCount && 1 <= d && d <= table.TraceCount);
+  if (k == d) return;
+  const int lo = std::min(k, d);
+  const int hi = std::max(k, d);
+  const std::int32_t begin = table.traces[idx(lo)].TraceStart;
+  const std::int32_t end = table.traces[idx(hi)].TraceStart + table.traces[idx(hi)].TracePoints;
+  // The region lo..hi turns round in place: toward the back the moved trace's points go
+  // behind the others, toward the front they go before them.
+  const std::int32_t pivot =
+      k < d ? table.traces[idx(k)].TraceStart + table.traces[idx(k)].TracePoints
+            : table.traces[idx(k)].TraceStart;
+  for (auto* pool : {&table.PoolAngle, &table.PoolAmp}) {
+    std::rotate(pool->begin() + begin, pool->begin() + pivot, pool->begin() + end);
+  }
+  auto* records = table.traces.data();
+  if (k < d) {
+    std::rotate(records + k, records + k + 1, records + d + 1);
+  } else {
+    std::rotate(records + d, records + k, records + k + 1);
+  }
+  std::int32_t next = begin;
+  for (int j = lo; j <= hi; ++j) {
+    table.traces[idx(j)].TraceStart = next;
+    next += table.traces[idx(j)].TracePoints;
+  }
+}
+
+namespace {
+
+void addToPoints(std::vector<float>& pool, const core::TraceRecord& t, float d) {
+  const auto first = pool.begin() + t.TraceStart;
+  for (auto it = first; it != first + t.TracePoints; ++it) *it += d;
+}
+
+}  // namespace
+
+void ApplyAngleTotal(core::TraceTable& table, int k, float total) {
+  core::TraceRecord& t = table.traces[idx(k)];
+  addToPoints(table.PoolAngle, t, total - t.TraceAngleOffset);
+  t.TraceAngleOffset = total;
+}
+
+void ApplyAmpTotal(core::TraceTable& table, int k, float total) {
+  core::TraceRecord& t = table.traces[idx(k)];
+  addToPoints(table.PoolAmp, t, total - t.TraceAmpOffset);
+  t.TraceAmpOffset = total;
+}
+
 }  // namespace lobirex::data

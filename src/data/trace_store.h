@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dialog_transfer.h"
 #include "core/records.h"
@@ -55,5 +56,40 @@ void AppendTraceFromWork(core::TraceTable& table, const core::WorkBuffers& work,
 // total (old plus new points) against the pool limit.
 void ReplaceTracePoints(core::TraceTable& table, int k, std::span<const float> angle,
                         std::span<const float> amp);
+
+// One trace taken out of the table with its own copy of the points: the copy buffer of the
+// list commands and the trace that Move holds aside. Owning the points keeps it unchanged by
+// whatever uses the work buffers between a Copy and an Insert.
+struct HeldTrace {
+  std::string TraceFile;
+  float TraceAngleOffset = 0.0f;
+  float TraceAmpOffset = 0.0f;
+  std::int16_t TraceAngleCol = 0;
+  std::int16_t TraceAmpCol = 0;
+  std::vector<float> angle;  // the points in pool order, offsets included
+  std::vector<float> amp;
+
+  std::int32_t points() const { return static_cast<std::int32_t>(angle.size()); }
+};
+
+// Trace k (1..TraceCount) as a held trace.
+HeldTrace HoldTrace(const core::TraceTable& table, int k);
+
+// Removes the traces first..last (1 <= first <= last <= TraceCount): the later traces and
+// their points move down, PoolNext follows; the storage keeps its size.
+void RemoveTraces(core::TraceTable& table, int first, int last);
+
+// Inserts `trace` as trace k (1..TraceCount + 1): the traces from k on and their points
+// move up. The caller has checked the trace and point limits.
+void InsertTrace(core::TraceTable& table, int k, const HeldTrace& trace);
+
+// Moves trace k to place d (both 1..TraceCount); the traces between shift by one place and
+// the pools are rearranged in place in the new order.
+void MoveTrace(core::TraceTable& table, int k, int d);
+
+// Makes `total` the angle (amplitude) total of trace k: d = total - old total, rounded to
+// single precision, is added to every x value (amplitude) of the trace.
+void ApplyAngleTotal(core::TraceTable& table, int k, float total);
+void ApplyAmpTotal(core::TraceTable& table, int k, float total);
 
 }  // namespace lobirex::data

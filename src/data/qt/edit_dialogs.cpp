@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/qt/edit_dialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "data/qt/form_parts.h"
+#include "platform/ui/field_check.h"
+
+namespace lobirex::data {
+namespace {
+
+using form::button;
+using form::label;
+using form::named;
+using form::qs;
+
+void setFieldColours(QLineEdit* field, const QColor& base) {
+  QPalette p = field->palette();
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::Text, Qt::black);
+  field->setPalette(p);
+}
+
+// Esc moves the focus to Cancel and leaves the text as it is.
+ui::FieldBehaviour keepsTextOnEsc(QLineEdit* field) {
+  ui::FieldBehaviour b;
+  b.escText = [field] { return field->text(); };
+  return b;
+}
+
+}  // namespace
+
+// ---- frmDmove ----------------------------------------------------------------------------
+
+frmDmove::frmDmove(core::DialogFlags& flags, ui::ModalShowService& shows,
+                   ui::MessageService& messages, QWidget* parent)
+    : FormDialog(flags.DialogAccepted, shows, messages, parent) {
+  setObjectName("frmDmove");
+  setWindowTitle(qs("データ移動"));
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  m_label = label(this, "lblDmove", "");
+  auto* destLabel = label(this, "lblDmovem", "移動先データ番号(&N)：");
+  m_dest = named(new QComboBox(this), "cmbDmovem");
+  ui::setUpEditableCombo(m_dest);
+  destLabel->setBuddy(m_dest);
+  auto* note = label(this, "lblNote", "(切り取り後、移動先前に挿入します。）");
+  auto* ok = button(this, "cmdOK", "OK");
+  auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(m_label, 0, 0, 1, 3);
+  grid->addWidget(destLabel, 1, 0);
+  grid->addWidget(m_dest, 1, 1);
+  grid->addWidget(ok, 1, 2);
+  grid->addWidget(note, 2, 0, 1, 2);
+  grid->addWidget(cancel, 2, 2);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+
+  fields().setButtons(ok, cancel);
+  ui::FieldBehaviour dest;
+  dest.check = [this](const QString& text) { return check(text); };
+  dest.escText = [this] { return m_dest->currentText(); };
+  fields().addField(m_dest, dest);
+  connect(ok, &QPushButton::clicked, this, &frmDmove::okClicked);
+  connect(cancel, &QPushButton::clicked, this, &frmDmove::finishCancel);
+}
+
+std::optional<std::string> frmDmove::check(const QString& text) const {
+  const std::optional<std::int16_t> d = ui::toInt16(text.toStdString());
+  if (!d || *d < 1 || *d > m_count) return std::string(ui::kInputErrorText);
+  return std::nullopt;
+}
+
+std::optional<int> frmDmove::ask(int k, int count) {
+  m_count = count;
+  m_dest->clear();
+  for (int i = 1; i <= count; ++i) m_dest->addItem(QString::number(i));
+  m_dest->setCurrentText(QString::number(k));
+  m_label->setText(qs("データ No." + std::to_string(k) + " の移動先を指定して下さい。"));
+  m_label->adjustSize();
+  if (!showModal()) return std::nullopt;
+  return ui::toInt16(m_dest->currentText().toStdString());
+}
+
+void frmDmove::onActivate() {
+  m_dest->setFocus(Qt::OtherFocusReason);
+}
+
+void frmDmove::okClicked() {
+  if (check(m_dest->currentText())) {
+    fields().refuse(m_dest);
+    return;
+  }
+  finishOk();
+}
+
+// ---- frmDoffset --------------------------------------------------------------------------
+
+frmDoffset::frmDoffset(core::DialogFlags& flags, ui::ModalShowService& shows,
+                       ui::MessageService& messages, ui::TextPromptService& prompts,
+                       QWidget* parent)
+    : FormDialog(flags.DialogAccepted, shows, messages, parent), m_prompts(prompts) {
+  setObjectName("frmDoffset");
+  setWindowTitle(qs("データオフセット設定"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  m_heading = label(this, "lblDnumber", "");
+  m_heading->setAlignment(Qt::AlignCenter);
+  m_heading->setAutoFillBackground(true);
+  QPalette hp = m_heading->palette();
+  hp.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
+  m_heading->setPalette(hp);
+  QFont bold = m_heading->font();
+  bold.setBold(true);
+  m_heading->setFont(bold);
+  auto* angleLabel = label(this, "lblDoffa", "角度軸ﾄｰﾀﾙ ｵﾌｾｯﾄ量(&A)：");
+  m_angle = named(new QLineEdit(this), "txtDoffa");
+  angleLabel->setBuddy(m_angle);
+  auto* ampLabel = label(this, "lblDoffr", "振幅軸ﾄｰﾀﾙ ｵﾌｾｯﾄ量(&R)：");
+  m_amp = named(new QLineEdit(this), "txtDoffr");
+  ampLabel->setBuddy(m_amp);
+  auto* norma = button(this, "cmdNorma", "角度ﾉｰﾏﾗｲｽﾞ(&D)");
+  auto* normr = button(this, "cmbNormr", "振幅ﾉｰﾏﾗｲｽﾞ(&B)");
+  auto* normato = button(this, "cmdNormato", "Normalize To ．．．");
+  auto* ok = button(this, "cmdOK", "ＯＫ");
+  auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(m_heading, 0, 0, 1, 3);
+  grid->addWidget(angleLabel, 1, 0);
+  grid->addWidget(m_angle, 1, 1);
+  grid->addWidget(norma, 1, 2);
+  grid->addWidget(ampLabel, 2, 0);
+  grid->addWidget(m_amp, 2, 1);
+  grid->addWidget(normr, 2, 2);
+  grid->addWidget(normato, 3, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  grid->addLayout(buttons, 4, 0, 1, 3);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+
+  fields().setButtons(ok, cancel);
+  for (QLineEdit* field : {m_angle, m_amp}) {
+    ui::FieldBehaviour b = keepsTextOnEsc(field);
+    b.check = [](const QString& text) { return offsetFieldError(text.toStdString()); };
+    fields().addField(field, b);
+  }
+  connect(m_angle, &QLineEdit::textChanged, this, [this] { setEdited(m_angle, m_angleEdited); });
+  connect(m_amp, &QLineEdit::textChanged, this, [this] { setEdited(m_amp, m_ampEdited); });
+  connect(norma, &QPushButton::clicked, this, [this] {
+    if (confirm("の角度軸ﾃﾞｰﾀをﾉｰﾏﾗｲｽﾞしてよろしいですか？", "ﾋﾟｰｸ方向を0ﾟにｵﾌｾｯﾄ")) {
+      fill(m_angle, angleNormalisation(*m_table, m_sel));
+    }
+  });
+  connect(normr, &QPushButton::clicked, this, [this] {
+    if (!confirm("の振幅軸ﾃﾞｰﾀをﾉｰﾏﾗｲｽﾞしてよろしいですか？", "ﾋﾟｰｸﾚﾍﾞﾙを0dBにｵﾌｾｯﾄ")) return;
+    if (const auto total = ampNormalisation(*m_table, m_sel)) fill(m_amp, *total);
+  });
+  connect(normato, &QPushButton::clicked, this, [this] {
+    const std::string answer =
+        m_prompts.ask({offsetHeading(m_sel, "の振幅ｵﾌｾｯﾄ"), "所望振幅ﾋﾟｰｸ値を入力して下さい", "0"});
+    if (answer.empty()) return;
+    if (const auto total = normalizeTo(*m_table, m_sel, answer)) fill(m_amp, *total);
+  });
+  connect(ok, &QPushButton::clicked, this, &frmDoffset::okClicked);
+  connect(cancel, &QPushButton::clicked, this, &frmDoffset::finishCancel);
+}
+
+bool frmDoffset::edit(core::TraceTable& table, const OffsetSelection& selection) {
+  m_table = &table;
+  m_sel = selection;
+  return showModal();
+}
+
+void frmDoffset::onActivate() {
+  m_heading->setText(qs(offsetHeading(m_sel, " のｵﾌｾｯﾄ設定")));
+  m_heading->adjustSize();
+  const OffsetStart s = offsetStart(*m_table, m_sel);
+  m_angle->setText(qs(s.angleText));
+  m_amp->setText(qs(s.ampText));
+  const QColor face = palette().color(QPalette::Button);
+  if (s.angleMixed) setFieldColours(m_angle, face);
+  if (s.ampMixed) setFieldColours(m_amp, face);
+  m_angleEdited = false;
+  m_ampEdited = false;
+}
+
+void frmDoffset::setEdited(QLineEdit* field, bool& flag) {
+  setFieldColours(field, Qt::white);
+  flag = true;
+}
+
+void frmDoffset::fill(QLineEdit* field, const std::string& text) {
+  field->setText(qs(text));
+  // A total put in counts as an edit even when the text stays the same.
+  setEdited(field, field == m_angle ? m_angleEdited : m_ampEdited);
+}
+
+bool frmDoffset::confirm(std::string_view what, std::string_view title) {
+  ui::MessageRequest q;
+  q.text = offsetHeading(m_sel, what);
+  q.title = std::string(title);
+  q.buttons = ui::MsgButtons::YesNo;
+  return messages().show(q) == ui::MsgResult::Yes;
+}
+
+void frmDoffset::okClicked() {
+  // A total filled in by a normalisation is applied as it stands; typed ones were checked
+  // when their field was left.
+  if (!applyTraceOffsets(*m_table, m_sel, m_angleEdited, m_angle->text().toStdString(), m_ampEdited,
+                         m_amp->text().toStdString())) {
+    fields().refuse(m_angleEdited && !ui::toSingle(m_angle->text().toStdString()) ? m_angle
+                                                                                  : m_amp);
+    return;
+  }
+  finishOk();
+}
+
+}  // namespace lobirex::data

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialogs of the list and offset commands: frmDmove (where a trace moves to) and
+// frmDoffset (the total offsets of a trace or a range, with the three normalisations).
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "core/dialog_transfer.h"
+#include "core/records.h"
+#include "data/offset_values.h"
+#include "platform/ui/qt/form_dialog.h"
+#include "platform/ui/text_prompt_service.h"
+
+namespace lobirex::data {
+
+class frmDmove final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  frmDmove(core::DialogFlags& flags, ui::ModalShowService& shows, ui::MessageService& messages,
+           QWidget* parent = nullptr);
+  // Trace k of `count`: the destination after OK, nullopt after Cancel.
+  std::optional<int> ask(int k, int count);
+
+ protected:
+  void onActivate() override;
+
+ private:
+  std::optional<std::string> check(const QString& text) const;
+  void okClicked();
+
+  QLabel* m_label;
+  QComboBox* m_dest;
+  int m_count = 1;
+};
+
+class frmDoffset final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  frmDoffset(core::DialogFlags& flags, ui::ModalShowService& shows, ui::MessageService& messages,
+             ui::TextPromptService& prompts, QWidget* parent = nullptr);
+  // Shows the dialog on the selection of `table`; OK applies the edited totals. True after OK.
+  bool edit(core::TraceTable& table, const OffsetSelection& selection);
+
+  bool AngleOffsetEdited() const { return m_angleEdited; }
+  bool AmpOffsetEdited() const { return m_ampEdited; }
+  QString angleText() const { return m_angle->text(); }
+  QString ampText() const { return m_amp->text(); }
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void setEdited(QLineEdit* field, bool& flag);
+  void fill(QLineEdit* field, const std::string& text);
+  bool confirm(std::string_view what, std::string_view title);
+  void okClicked();
+
+  ui::TextPromptService& m_prompts;
+  core::TraceTable* m_table = nullptr;
+  OffsetSelection m_sel;
+  QLabel* m_heading;
+  QLineEdit* m_angle;
+  QLineEdit* m_amp;
+  bool m_angleEdited = false;
+  bool m_ampEdited = false;
+};
+
+}  // namespace lobirex::data
