@@ -14,12 +14,13 @@
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_clipboard_service.h"
 #include "platform/ui/qt/qt_file_dialog_service.h"
 #include "platform/ui/qt/qt_message_service.h"
 
 namespace lobirex::ui {
 class PopupMenuService;
-}  // namespace lobirex::speclines
+}  // namespace lobirex::ui
 
 namespace lobirex::app {
 
@@ -38,6 +39,7 @@ struct WindowServices {
   ui::FileDialogService* files = nullptr;
   ui::ColorDialogService* colors = nullptr;
   ui::PopupMenuService* popups = nullptr;
+  ui::ClipboardService* clipboard = nullptr;
 };
 
 class MainComposition {
@@ -65,6 +67,7 @@ class MainComposition {
   std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
   gdi::QtTextMeasurer m_measurer{m_fonts};
   ui::QtColorDialogService m_qtColors;
+  ui::QtClipboardService m_qtClipboard;
   std::unique_ptr<ui::PopupMenuService> m_qtPopups;
   std::unique_ptr<QtAxisCopyForm> m_axisCopy;
   std::unique_ptr<QtStyleForms> m_styles;
