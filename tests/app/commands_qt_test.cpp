@@ -147,6 +147,9 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
     std::int16_t PageState::*selected;
   };
   const Case cases[] = {
+      {"mnuData", "frmData", nullptr},
+      {"mnuScatter", "frmScatter", nullptr},
+      {"mnuExplNo(0)", "frmExpl", nullptr},
       {"mnuSpcl", "frmSpcl", nullptr},
       {"mnuDefAxisSet", "frmDefAxpara", nullptr},
       {"mnuDefDraw", "frmDefDrawSet", nullptr},
@@ -173,8 +176,7 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
     EXPECT_EQ(doc.GraphModified, core::kFalse) << "a closed form changed the graph";
   }
   // The items whose forms the program does not have yet stay without a command.
-  for (const char* waiting : {"mnuData", "mnuScatter", "mnuExplNo(0)", "mnuTitleNo(0)",
-                              "mnuAxisNo(0)", "mnuAxisSet", "mnuaxpEdit"}) {
+  for (const char* waiting : {"mnuTitleNo(0)", "mnuAxisNo(0)", "mnuAxisSet", "mnuaxpEdit"}) {
     EXPECT_FALSE(root->controller().commands().has(waiting)) << waiting;
   }
 }

@@ -28,8 +28,8 @@ class NoNewGraphDialogs final : public NewGraphDialogs {
 // when the program is complete; a command that is built but still listed fails the test.
 // "name(*)" stands for every entry of a menu array.
 const std::set<std::string> kNotBuiltYet = {
-    "mnuAxisNo(*)", "mnuAxisSet",    "mnuData",    "mnuEMF",        "mnuExplNo(*)", "mnuPreview",
-    "mnuPrint",     "mnuPrintSetup", "mnuScatter", "mnuTitleNo(*)", "mnuaxpEdit",
+    "mnuAxisNo(*)", "mnuAxisSet",    "mnuEMF",        "mnuPreview",
+    "mnuPrint",     "mnuPrintSetup", "mnuTitleNo(*)", "mnuaxpEdit",
 };
 
 // The export commands are attached beside the menus; this walk only needs their handlers.
@@ -45,7 +45,8 @@ class NoPictures final : public PageSurface, public MetaSelDialog {
 
 // The forms of other subsystems that the program has; the commands that open the others
 // wait for them.
-const std::set<Form> kFormsInTree = {Form::frmSpcl, Form::frmDefAxpara, Form::frmDefDrawSet,
+const std::set<Form> kFormsInTree = {Form::frmData,   Form::frmScatter,   Form::frmExpl,
+                                     Form::frmSpcl,   Form::frmDefAxpara, Form::frmDefDrawSet,
                                      Form::frmVersion};
 
 // The list entry that covers an item: its own name, or its array's "name(*)".

@@ -55,8 +55,10 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *m_window,
       MainController::Services{*m_titled, printers, m_fonts, std::move(readers), *m_zoomPercent});
-  const FormServices forms{session, *m_titled, shows,
-                           services.colors ? *services.colors : m_qtColors, m_window.get()};
+  const FormServices forms{session,       *m_titled,
+                           shows,         services.colors ? *services.colors : m_qtColors,
+                           files,         services.clipboard ? *services.clipboard : m_qtClipboard,
+                           m_window.get()};
   m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
   m_styles = std::make_unique<QtStyleForms>(forms);
   m_windowForms =

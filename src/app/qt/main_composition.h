@@ -69,6 +69,7 @@ class MainComposition {
   std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
   gdi::QtTextMeasurer m_measurer{m_fonts};
   ui::QtColorDialogService m_qtColors;
+  ui::QtClipboardService m_qtClipboard;
   std::unique_ptr<ui::PopupMenuService> m_qtPopups;
   std::unique_ptr<QtAxisCopyForm> m_axisCopy;
   std::unique_ptr<QtStyleForms> m_styles;

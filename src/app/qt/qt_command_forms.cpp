@@ -3,8 +3,12 @@
 
 #include "app/qt/frm_version.h"
 #include "axes/qt/default_dialogs.h"
+#include "data/qt/analysis_menu.h"
+#include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
+#include "series/qt/frm_expl.h"
+#include "series/qt/frm_scatter.h"
 #include "speclines/qt/limit_line_window.h"
 
 namespace lobirex::app {
@@ -101,17 +105,70 @@ QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService&
 QtWindowForms::~QtWindowForms() = default;
 
 bool QtWindowForms::has(Form form) const {
-  return form == Form::frmSpcl || form == Form::frmDefAxpara || form == Form::frmDefDrawSet ||
-         form == Form::frmVersion;
+  switch (form) {
+    case Form::frmData:
+    case Form::frmScatter:
+    case Form::frmExpl:
+    case Form::frmSpcl:
+    case Form::frmDefAxpara:
+    case Form::frmDefDrawSet:
+    case Form::frmVersion:
+      return true;
+    default:
+      return false;
+  }
 }
 
-// None of the forms here takes a caption or a tab from its caller.
-void QtWindowForms::setCaption(Form, const std::string&) {}
+series::frmExpl& QtWindowForms::legendWindow() {
+  if (!m_expl) {
+    MainSession& s = m_services.session;
+    m_legendFont = std::make_unique<editing::frmSetFont>(styleContext(m_services), s.state.fonts);
+    m_expl = std::make_unique<series::frmExpl>(
+        series::LegendWindowContext{*s.doc, s.flags, s.transfer, m_services.messages,
+                                    m_services.shows, m_services.colors, *m_legendFont},
+        m_services.parent);
+  }
+  return *m_expl;
+}
+
+// Only the legend window takes its caption (the axis it edits) from its caller.
+void QtWindowForms::setCaption(Form form, const std::string& caption) {
+  if (form == Form::frmExpl) app::setCaption(legendWindow(), caption);
+}
 void QtWindowForms::setTitleTab(Form, int) {}
 
 void QtWindowForms::show(Form form) {
   MainSession& s = m_services.session;
   switch (form) {
+    case Form::frmData:
+      // The close box discards the window; the next showing builds it again.
+      if (m_data && m_data->closedForGood()) m_data.reset();
+      if (!m_data) {
+        const data::DataWindowContext context{*s.doc,
+                                              s.work,
+                                              s.flags,
+                                              m_dataInput,
+                                              m_services.messages,
+                                              m_services.files,
+                                              m_services.clipboard,
+                                              m_busy,
+                                              m_services.shows};
+        m_data = std::make_unique<data::frmData>(context, m_services.parent);
+        new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
+      }
+      m_data->showModal();
+      break;
+    case Form::frmScatter:
+      if (!m_scatter) {
+        m_scatter = std::make_unique<series::frmScatter>(
+            series::ScatterContext{*s.doc, s.flags, m_services.messages, m_services.shows,
+                                   m_services.colors, m_popups, m_services.parent});
+      }
+      m_scatter->showModal();
+      break;
+    case Form::frmExpl:
+      legendWindow().showModal();
+      break;
     case Form::frmSpcl:
       if (!m_spcl) {
         m_spcl = std::make_unique<speclines::frmSpcl>(

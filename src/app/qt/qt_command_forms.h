@@ -9,9 +9,12 @@
 
 #include "app/commands/command_forms.h"
 #include "app/main_session.h"
+#include "core/records.h"
+#include "data/data_commands.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_clipboard_service.h"
 
 namespace lobirex::axes {
 class frmAxisCopy;
@@ -29,6 +32,13 @@ class frmTextInp1;
 namespace lobirex::ui {
 class PopupMenuService;
 }  // namespace lobirex::ui
+namespace lobirex::data {
+class frmData;
+}  // namespace lobirex::data
+namespace lobirex::series {
+class frmScatter;
+class frmExpl;
+}  // namespace lobirex::series
 namespace lobirex::speclines {
 class frmSpcl;
 }  // namespace lobirex::speclines
@@ -43,6 +53,8 @@ struct FormServices {
   ui::MessageService& messages;
   ui::ModalShowService& shows;
   ui::ColorDialogService& colors;
+  ui::FileDialogService& files;
+  ui::ClipboardService& clipboard;
   QWidget* parent = nullptr;
 };
 
@@ -81,8 +93,8 @@ class QtStyleForms final : public StyleForms {
   std::unique_ptr<editing::frmTextInp1> m_textInp1;
 };
 
-// The limit-line window, the two defaults dialogs and the version dialog; the forms of the
-// data, series, legend, title and axis-settings windows are not part of the program yet.
+// The data, series, legend and limit-line windows, the two defaults dialogs and the version
+// dialog; the forms of the title and axis-settings windows are not part of the program yet.
 class QtWindowForms final : public WindowForms {
  public:
   QtWindowForms(const FormServices& services, ui::PopupMenuService& popups);
@@ -93,8 +105,19 @@ class QtWindowForms final : public WindowForms {
   void show(Form form) override;
 
  private:
+  series::frmExpl& legendWindow();
+
   FormServices m_services;
   ui::PopupMenuService& m_popups;
+  ui::QtBusyService m_busy;
+  // The data window's file names and the last analysis outlive the window, which the close
+  // box discards.
+  data::DataInputState m_dataInput;
+  core::AnalysisResults m_analysis;
+  std::unique_ptr<data::frmData> m_data;
+  std::unique_ptr<series::frmScatter> m_scatter;
+  std::unique_ptr<editing::frmSetFont> m_legendFont;
+  std::unique_ptr<series::frmExpl> m_expl;
   std::unique_ptr<speclines::frmSpcl> m_spcl;
   std::unique_ptr<axes::frmDefAxpara> m_defAxpara;
   std::unique_ptr<axes::frmDefDrawSet> m_defDrawSet;

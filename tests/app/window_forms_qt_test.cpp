@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data, series and legend windows opened from the real main window, with the boxes, the
+// choosers and the modal shows answered by the test: what they change comes back as a
+// modified graph, a window left unchanged changes nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <fstream>
+#include <string>
+
+#include "data/qt/frm_data.h"
+#include "window_on_screen.h"
+
+namespace lobirex::app {
+namespace {
+
+using onscreen::press;
+
+class WindowFormsOnScreen : public onscreen::WindowOnScreen {
+ protected:
+  // A new graph of one axis made through the real chooser, then marked unmodified.
+  void newGraph(const char* option) {
+    shows.push([option](QDialog& d) {
+      d.findChild<QRadioButton*>(option)->setChecked(true);
+      press(d, "cmdOK");
+    });
+    shows.push([](QDialog& d) { press(d, "cmdOK"); });
+    window->action("mnuFileNew")->trigger();
+    ASSERT_EQ(doc().AxisCount, 1);
+    doc().GraphModified = core::kFalse;
+  }
+  core::Document& doc() { return *session.doc; }
+  static void leave(QDialog& d) { d.findChild<QAction*>("mnuExit")->trigger(); }
+};
+
+TEST_F(WindowFormsOnScreen, DataWindowReadsAFileAndItsAnalysisItemsWork) {
+  newGraph("optRectan");
+  QDialog* first = nullptr;
+  shows.push([&](QDialog& d) {
+    first = &d;
+    EXPECT_EQ(d.objectName(), "frmData");
+    leave(d);
+  });
+  window->action("mnuData")->trigger();
+  EXPECT_EQ(doc().GraphModified, core::kFalse) << "an unchanged list marks nothing";
+
+  const std::string path = (dir.path() / "beam.pdt").string();
+  std::ofstream(path, std::ios::binary) << "deg dB\r\n-20 -12\r\n-10 -3\r\n0 0\r\n10 -3\r\n"
+                                           "20 -12\r\n";
+  files.pushAnswer(path);
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(&d, first) << "the window is kept between showings";
+    auto& data = static_cast<data::frmData&>(d);
+    data.action("mnuDataInput")->trigger();
+    EXPECT_EQ(data.grid().text(1, 1).toStdString(), path);
+    data.action("mnuAnalysis2")->trigger();  // connected by the composition root
+    leave(d);
+  });
+  shows.push([](QDialog& d) { press(d, "cmdOK"); });     // frmDataLoc
+  shows.push([](QDialog& d) { press(d, "OKButton"); });  // frmDataPnum
+  window->action("mnuData")->trigger();
+  ASSERT_EQ(doc().traceTable().TraceCount, 1);
+  EXPECT_EQ(doc().traceTable().traces[1].TracePoints, 5);
+  EXPECT_EQ(doc().GraphModified, core::kTrue);
+  ASSERT_FALSE(messages.shown().empty());
+  EXPECT_EQ(messages.shown().back().title, "ﾃﾞｰﾀNO.1 の解析結果");
+
+  // The close box discards the window; the next showing builds it again, list and all.
+  shows.push([](QDialog& d) { d.reject(); });
+  window->action("mnuData")->trigger();
+  shows.push([&](QDialog& d) {
+    EXPECT_NE(&d, first);
+    EXPECT_EQ(static_cast<data::frmData&>(d).grid().text(1, 1).toStdString(), path);
+    leave(d);
+  });
+  window->action("mnuData")->trigger();
+}
+
+TEST_F(WindowFormsOnScreen, SeriesWindowChangesComeBackOnOkOnly) {
+  newGraph("optRectan");
+  auto lineWidth = [](QDialog& d, const char* text) {
+    d.findChild<QComboBox*>("cmbLineWidth")->setEditText(QString::fromLatin1(text));
+  };
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "frmScatter");
+    lineWidth(d, "1.5");
+    press(d, "cmdCancel");
+  });
+  window->action("mnuScatter")->trigger();
+  EXPECT_EQ(doc().series[1].SeriesLineWidth, 0.3f);
+  EXPECT_EQ(doc().GraphModified, core::kFalse);
+
+  shows.push([&](QDialog& d) {
+    lineWidth(d, "1.5");
+    press(d, "cmdOK");
+  });
+  window->action("mnuScatter")->trigger();
+  EXPECT_EQ(doc().series[1].SeriesLineWidth, 1.5f);
+  EXPECT_EQ(doc().GraphModified, core::kTrue);
+}
+
+TEST_F(WindowFormsOnScreen, LegendWindowOfTheChosenAxis) {
+  newGraph("optHpolar");
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "frmExpl");
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("座標軸 1(極座標半円)の凡例設定"));
+    leave(d);
+  });
+  window->action("mnuExplNo(0)")->trigger();
+  EXPECT_EQ(doc().GraphModified, core::kFalse);
+
+  doc().axes[1].LegendShown = core::kTrue;
+  shows.push([&](QDialog& d) {
+    d.findChild<QAction*>("mnuExpoff")->trigger();
+    leave(d);
+  });
+  window->action("mnuExplNo(0)")->trigger();
+  EXPECT_EQ(doc().axes[1].LegendShown, core::kFalse);
+  EXPECT_EQ(doc().GraphModified, core::kTrue);
+}
+
+}  // namespace
+}  // namespace lobirex::app
