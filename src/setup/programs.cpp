@@ -93,7 +93,10 @@ std::vector<Text> splitCommandLine(std::string_view line) {
 
 Programs::Programs(WinFiles& files, const PathMapper& mapper, const FolderValues& folders,
                    ui::MessageService& messages, ProgramRunner& runner)
-    : m_files(files), m_mapper(mapper), m_folders(folders), m_messages(messages),
+    : m_files(files),
+      m_mapper(mapper),
+      m_folders(folders),
+      m_messages(messages),
       m_runner(runner) {}
 
 int Programs::launch(Verb verb, std::string_view program, std::string_view parameters,
@@ -115,7 +118,8 @@ int Programs::launch(Verb verb, std::string_view program, std::string_view param
     start.arguments.push_back(text::utf8FromCp932(arg));
   }
   const MappedPath work = m_mapper.map(folder);
-  start.workingFolder = work.error == 0 && work.isFolder ? work.host : m_mapper.map(m_folders.Tmp).host;
+  start.workingFolder =
+      work.error == 0 && work.isFolder ? work.host : m_mapper.map(m_folders.Tmp).host;
   start.environment = {{"WINDIR", m_mapper.map(m_folders.Win).host.string()},
                        {"TEMP", m_mapper.map(m_folders.Tmp).host.string()}};
   const int err = m_runner.start(start, wait);

@@ -109,13 +109,13 @@ std::string encodeShellLink(const ShellLink& link) {
   put32(out, kHeaderSize);
   out.append(reinterpret_cast<const char*>(kLinkClsid), sizeof kLinkClsid);
   put32(out, flags);
-  put32(out, 0);               // file attributes
-  out.append(24, '\0');        // creation, access and write times
-  put32(out, 0);               // file size
-  put32(out, 0);               // icon index
-  put32(out, kShowNormal);     // show command
-  put16(out, 0);               // hot key
-  out.append(10, '\0');        // reserved
+  put32(out, 0);            // file attributes
+  out.append(24, '\0');     // creation, access and write times
+  put32(out, 0);            // file size
+  put32(out, 0);            // icon index
+  put32(out, kShowNormal);  // show command
+  put16(out, 0);            // hot key
+  out.append(10, '\0');     // reserved
   out += linkInfo(link.target);
   if ((flags & kHasWorkingDir) && !putStringData(out, link.workingFolder)) return {};
   if ((flags & kHasArguments) && !putStringData(out, link.arguments)) return {};
@@ -140,7 +140,7 @@ Text CreateShortCut(WinFiles& files, const PathMapper& mapper, std::string_view 
   if (!linkFolder.empty() && !files.FolderExists(linkFolder)) files.ForceFolders(linkFolder);
   if (PosText(".LNK", target) > 0) {
     return files.CopyFileOver(target, linkFile) == 0 && files.FileExists(linkFile) ? linkFile
-                                                                                  : Text();
+                                                                                   : Text();
   }
   const std::string bytes = encodeShellLink({Text(target), folder, Text(arguments)});
   const MappedPath to = mapper.map(linkFile);

@@ -99,7 +99,8 @@ TEST_F(MachineRegistryTest, NoLibraryCanRegister) {
   ServerRegistrar registrar(mode, m_messages);
   EXPECT_FALSE(registrar.RegisterServer("C:\\WINDOWS\\system32\\there.dll", true));
   ASSERT_EQ(m_messages.shown().size(), 1u);
-  EXPECT_EQ(m_messages.shown()[0].text, "C:\\WINDOWS\\system32\\there.dllの読み込みに失敗しました。");
+  EXPECT_EQ(m_messages.shown()[0].text,
+            "C:\\WINDOWS\\system32\\there.dllの読み込みに失敗しました。");
   EXPECT_EQ(m_messages.shown()[0].title, "OCX/DLL登録エラー(LoadLibrary)");
   EXPECT_EQ(m_messages.shown()[0].icon, ui::MsgIcon::Warning);
   EXPECT_EQ(m_messages.shown()[0].buttons, ui::MsgButtons::Ok);
@@ -115,8 +116,8 @@ TEST(IsOcxOrDll, ByContainmentInAnyCase) {
   const struct {
     const char* name;
     bool expected;
-  } cases[] = {{"a.dll", true},  {"A.OCX", true},   {"X.DLL.BAK", true}, {"x.Dll", true},
-               {"dll", false},   {"a.exe", false},  {"a.ocxz", true},    {"", false},
+  } cases[] = {{"a.dll", true},  {"A.OCX", true},     {"X.DLL.BAK", true}, {"x.Dll", true},
+               {"dll", false},   {"a.exe", false},    {"a.ocxz", true},    {"", false},
                {"a_dll", false}, {"C:\\.DLL\\", true}};
   for (const auto& k : cases) EXPECT_EQ(IsOcxOrDll(k.name), k.expected) << k.name;
 }

@@ -145,8 +145,9 @@ TEST_F(ProgramsTest, AHostScriptRunsAndIsWaitedFor) {
   HostProgramRunner host(desktop, [&polls] { ++polls; });
   Programs programs(m_files, *m_mapper, m_folders, m_messages, host);
   EXPECT_EQ(programs.ExecuteAndWait("C:\\Tools\\check.sh", "one \"two three\""), -1);
-  EXPECT_EQ(readHost(c() / "Tools" / "out.txt"),
-            (c() / "Tools").string() + "\n[one]\n[two three]\n" + (c() / "WINDOWS").string() + "\n");
+  EXPECT_EQ(
+      readHost(c() / "Tools" / "out.txt"),
+      (c() / "Tools").string() + "\n[one]\n[two three]\n" + (c() / "WINDOWS").string() + "\n");
   writeHost(c() / "Tools" / "noshebang", "not a program");
   stdfs::permissions(c() / "Tools" / "noshebang", stdfs::perms::owner_all);
   EXPECT_EQ(programs.RunByCreateProcess("C:\\Tools\\noshebang", "", ""), 193);

@@ -26,10 +26,10 @@ class LinkParser {
 
   std::optional<ParsedLink> parse() {
     ParsedLink link;
-    if (u32(0) != 0x4C || m_bytes.substr(4, 16) != std::string_view(
-                                                       "\x01\x14\x02\x00\x00\x00\x00\x00"
-                                                       "\xC0\x00\x00\x00\x00\x00\x00\x46",
-                                                       16)) {
+    if (u32(0) != 0x4C ||
+        m_bytes.substr(4, 16) != std::string_view("\x01\x14\x02\x00\x00\x00\x00\x00"
+                                                  "\xC0\x00\x00\x00\x00\x00\x00\x46",
+                                                  16)) {
       return std::nullopt;
     }
     link.flags = u32(20);

@@ -38,8 +38,8 @@ class ShellLinkTest : public testing::RootFixture {
 };
 
 TEST_F(ShellLinkTest, ALinkParsesBackInAMissingFolder) {
-  const Text made = shortcut("C:\\Menu\\Programs\\" + sjis("表ツール") + "\\Tool",
-                             "C:\\Quorra\\", sjis("/open \"ソ表.qrx\""));
+  const Text made = shortcut("C:\\Menu\\Programs\\" + sjis("表ツール") + "\\Tool", "C:\\Quorra\\",
+                             sjis("/open \"ソ表.qrx\""));
   EXPECT_EQ(made, "C:\\Menu\\Programs\\" + sjis("表ツール") + "\\Tool.lnk");
   const auto link =
       linkAt(c() / "Menu" / "Programs" / text::utf8FromCp932(sjis("表ツール")) / "Tool.lnk");

@@ -39,7 +39,7 @@ struct Value {
 };
 
 struct Key {
-  std::string name;  // spelling as created
+  std::string name;                     // spelling as created
   std::map<std::string, Key> children;  // by folded name
   std::map<std::string, Value> values;  // by folded name
 };
