@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/shell_link.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
 
 #include "platform/fs/files.h"
@@ -127,6 +130,18 @@ bool isShellLink(std::string_view bytes) {
   return bytes.size() >= kHeaderSize && bytes.substr(0, 4) == std::string_view("\x4C\0\0\0", 4) &&
          bytes.substr(4, 16) ==
              std::string_view(reinterpret_cast<const char*>(kLinkClsid), sizeof kLinkClsid);
+}
+
+bool IsShellLinkFile(const PathMapper& mapper, std::string_view path) {
+  const MappedPath m = mapper.map(path);
+  if (m.error != 0 || !m.exists || m.isFolder || m.isLink) return false;
+  const int fd = ::open(m.host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  char head[kHeaderSize];
+  const ssize_t got = ::read(fd, head, sizeof head);
+  ::close(fd);
+  return got == static_cast<ssize_t>(sizeof head) &&
+         isShellLink(std::string_view(head, sizeof head));
 }
 
 Text CreateShortCut(WinFiles& files, const PathMapper& mapper, std::string_view platformKind,

@@ -51,6 +51,22 @@ TEST_F(ShellLinkTest, ALinkParsesBackInAMissingFolder) {
   EXPECT_FALSE(link->flags & 0x01) << "no item-ID list";
 }
 
+TEST_F(ShellLinkTest, ALinkFileIsKnownByItsHeader) {
+  ASSERT_EQ(shortcut("C:\\Desk\\Tool", "", ""), "C:\\Desk\\Tool.lnk");
+  writeHost(c() / "Desk" / "Fake.lnk", "not a link");
+  std::filesystem::create_symlink(c() / "Desk" / "Tool.lnk", c() / "Desk" / "Through.lnk");
+  const struct {
+    const char* path;
+    bool expected;
+  } cases[] = {{"C:\\Desk\\TOOL.LNK", true},
+               {"C:\\Desk\\Fake.lnk", false},
+               {"C:\\Desk\\Through.lnk", false},
+               {"C:\\Desk\\Missing.lnk", false},
+               {"C:\\Desk", false},
+               {"C:\\Quorra\\quorra.exe", false}};
+  for (const auto& k : cases) EXPECT_EQ(IsShellLinkFile(*m_mapper, k.path), k.expected) << k.path;
+}
+
 TEST_F(ShellLinkTest, AnEmptyOrMissingWorkingFolderIsTheTargetsFolder) {
   for (const char* work : {"", "C:\\Nowhere"}) {
     SCOPED_TRACE(work);

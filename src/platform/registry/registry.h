@@ -52,6 +52,11 @@ class RegistryStore {
   static constexpr int kHiveCount = 3;
 
   explicit RegistryStore(std::filesystem::path folder);
+  // One store per machine: views hold it by reference, so it is never copied.
+  RegistryStore(const RegistryStore&) = delete;
+  RegistryStore& operator=(const RegistryStore&) = delete;
+  RegistryStore(RegistryStore&&) = default;
+  RegistryStore& operator=(RegistryStore&&) = default;
 
   // The hive file was missing or empty when the store was loaded.
   bool isNew(Hive hive) const { return m_hives[index(hive)].fresh; }
