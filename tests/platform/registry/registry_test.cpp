@@ -80,6 +80,28 @@ TEST_F(RegistryTest, TheHiveFileIsSortedUtf8Text) {
             "\"z\"=sz:\"日本\"\n");
 }
 
+TEST_F(RegistryTest, TheHiveFileChangesWhenTheKeyIsClosed) {
+  RegistryStore store(folder());
+  const auto onDisk = [this] {
+    std::ifstream in(folder() / "HKCU.reg", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Registry reg(store, RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software", true));
+  const std::string created = onDisk();
+  EXPECT_NE(created.find("[Software]"), std::string::npos);
+  reg.WriteString("v", "1");
+  EXPECT_EQ(onDisk(), created);
+  reg.CloseKey();
+  EXPECT_NE(onDisk().find("\"v\"=sz:\"1\""), std::string::npos);
+  {
+    Registry view(store, RootKey::CurrentUser);
+    ASSERT_TRUE(view.OpenKey("Software", false));
+    view.WriteString("w", "2");
+  }
+  EXPECT_NE(onDisk().find("\"w\""), std::string::npos) << "a dropped view closes its key";
+}
+
 TEST_F(RegistryTest, ClassesRootIsLocalMachineSoftwareClasses) {
   RegistryStore store(folder());
   Registry reg(store, RootKey::ClassesRoot);
