@@ -19,7 +19,7 @@ for fixture in tests/data/fixtures/*; do
 done
 status=0
 for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar \
-    fuzz_setup_script fuzz_szdd fuzz_setup_paths fuzz_data_file; do
+    fuzz_setup_script fuzz_szdd fuzz_setup_paths fuzz_registry_hive fuzz_data_file; do
   corpus="$work/corpus/$target"
   mkdir -p "$corpus" "$work/artifacts/$target"
   echo "== $target: ${seconds}s"

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "support/qt_application.h"
@@ -53,6 +55,26 @@ TEST_F(QtMessageServiceTest, IconsAndAnswersMap) {
   yesNo.defaultButton = 2;
   EXPECT_EQ(answerFor(QMessageBox::Yes, yesNo), MsgResult::Yes);
   EXPECT_EQ(answerFor(QMessageBox::Ok, yesNo), MsgResult::No);  // not its button: default
+}
+
+// Esc answers OK on a box with OK alone and Cancel where there is one.
+TEST_F(QtMessageServiceTest, EscapeAnswers) {
+  const struct {
+    MsgButtons buttons;
+    MsgResult answer;
+  } cases[] = {{MsgButtons::Ok, MsgResult::Ok},
+               {MsgButtons::OkCancel, MsgResult::Cancel},
+               {MsgButtons::YesNoCancel, MsgResult::Cancel}};
+  for (const auto& k : cases) {
+    MessageRequest r;
+    r.text = "text";
+    r.buttons = k.buttons;
+    QTimer::singleShot(0, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtMessageService service(nullptr);
+    EXPECT_EQ(service.show(r), k.answer) << static_cast<int>(k.buttons);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any hive file loads without harm (bad lines are skipped), and what was loaded saves to a
+// file that loads back to the same registry.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/registry/registry.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using lobirex::registry::RegistryStore;
+
+stdfs::path folder() {
+  static const stdfs::path base =
+      stdfs::temp_directory_path() / ("lobirex-fuzz-hive-" + std::to_string(::getpid()));
+  return base;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  stdfs::remove_all(folder());
+  stdfs::create_directories(folder());
+  std::ofstream(folder() / "HKCU.reg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::string first;
+  {
+    RegistryStore store(folder());
+    first = store.dump();
+    store.markChanged(RegistryStore::Hive::CurrentUser);
+    store.save();
+  }
+  RegistryStore again(folder());
+  if (!again.loadProblems().empty() || again.dump() != first) std::abort();
+  return 0;
+}

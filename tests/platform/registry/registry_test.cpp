@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/registry/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text/cp932.h"
+#include "support/temp_folder.h"
+
+namespace lobirex::registry {
+namespace {
+
+using Hive = RegistryStore::Hive;
+
+std::string sjis(std::string_view utf8) {
+  return text::cp932FromUtf8(utf8);
+}
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  std::filesystem::path folder() const { return m_temp.path() / "registry"; }
+  fs::testing::TempFolder m_temp;
+};
+
+// Every kind of value and name the files must carry, written, saved, and loaded again.
+TEST_F(RegistryTest, SaveAndReloadGiveTheSameRegistry) {
+  std::string before;
+  {
+    RegistryStore store(folder());
+    EXPECT_TRUE(store.isNew(Hive::LocalMachine));
+    Registry reg(store, RootKey::LocalMachine);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Quorra\\" + sjis("表ソフト") + "\\", true));
+    reg.WriteString("", sjis("既定値"));
+    reg.WriteString("Quote", "a \"b\" c:\\d\r\nline 2\t%");
+    reg.WriteExpandString("Path", "%SystemRoot%\\x");
+    reg.WriteInteger("Count", -2);
+    reg.WriteBinaryData("Blob", std::string("\x00\xff\x10", 3));
+    reg.WriteBinaryData("Empty", "");
+    reg.WriteString(sjis("名前"), std::string("\x81\x7f", 2));  // not a CP932 character
+    reg.CloseKey();
+    ASSERT_TRUE(reg.CreateKey("Empty\\Key%\\]"));
+    reg.setRootKey(RootKey::Users);
+    ASSERT_TRUE(reg.OpenKey(".DEFAULT", true));
+    reg.WriteInteger("n", 7);
+    reg.CloseKey();
+    before = store.dump();
+  }
+  RegistryStore again(folder());
+  EXPECT_TRUE(again.loadProblems().empty());
+  EXPECT_FALSE(again.isNew(Hive::LocalMachine));
+  EXPECT_EQ(again.dump(), before);
+  Registry reg(again, RootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKey("software\\quorra\\" + sjis("表ソフト"), false));
+  EXPECT_EQ(reg.ReadString(""), sjis("既定値"));
+  EXPECT_EQ(reg.ReadString("quote"), "a \"b\" c:\\d\r\nline 2\t%");
+  EXPECT_EQ(reg.GetDataType("Path"), DataType::ExpandString);
+  EXPECT_EQ(reg.ReadInteger("COUNT"), -2);
+  EXPECT_EQ(reg.ReadBinaryData("Blob"), std::string("\x00\xff\x10", 3));
+  EXPECT_EQ(reg.ReadString(sjis("名前")), std::string("\x81\x7f", 2));
+  EXPECT_TRUE(reg.KeyExists("Empty\\Key%\\]"));
+}
+
+TEST_F(RegistryTest, TheHiveFileIsSortedUtf8Text) {
+  RegistryStore store(folder());
+  Registry reg(store, RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\b", true));
+  reg.WriteString("z", sjis("日本"));
+  reg.WriteInteger("A", 42);
+  ASSERT_TRUE(reg.OpenKey("Software\\A", true));
+  reg.CloseKey();
+  std::ifstream in(folder() / "HKCU.reg", std::ios::binary);
+  const std::string file(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(file,
+            "; Lobirex registry hive HKCU.reg\n"
+            "[Software]\n"
+            "[Software\\A]\n"
+            "[Software\\b]\n"
+            "\"A\"=dword:0000002a\n"
+            "\"z\"=sz:\"日本\"\n");
+}
+
+TEST_F(RegistryTest, TheHiveFileChangesWhenTheKeyIsClosed) {
+  RegistryStore store(folder());
+  const auto onDisk = [this] {
+    std::ifstream in(folder() / "HKCU.reg", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Registry reg(store, RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software", true));
+  const std::string created = onDisk();
+  EXPECT_NE(created.find("[Software]"), std::string::npos);
+  reg.WriteString("v", "1");
+  EXPECT_EQ(onDisk(), created);
+  reg.CloseKey();
+  EXPECT_NE(onDisk().find("\"v\"=sz:\"1\""), std::string::npos);
+  {
+    Registry view(store, RootKey::CurrentUser);
+    ASSERT_TRUE(view.OpenKey("Software", false));
+    view.WriteString("w", "2");
+  }
+  EXPECT_NE(onDisk().find("\"w\""), std::string::npos) << "a dropped view closes its key";
+}
+
+TEST_F(RegistryTest, ClassesRootIsLocalMachineSoftwareClasses) {
+  RegistryStore store(folder());
+  Registry reg(store, RootKey::ClassesRoot);
+  ASSERT_TRUE(reg.OpenKey(".qrx", true));
+  reg.WriteString("", "Quorra.Graph");
+  reg.setRootKey(RootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKey("Software\\CLASSES\\.QRX", false));
+  EXPECT_EQ(reg.ReadString(""), "Quorra.Graph");
+  reg.WriteString("Content", "x");
+  reg.setRootKey(RootKey::ClassesRoot);
+  ASSERT_TRUE(reg.OpenKey(".qrx", false));
+  EXPECT_EQ(reg.ReadString("content"), "x");
+  reg.CloseKey();
+  EXPECT_TRUE(reg.DeleteKey(".Qrx"));
+  reg.setRootKey(RootKey::LocalMachine);
+  EXPECT_FALSE(reg.KeyExists("SOFTWARE\\Classes\\.qrx"));
+  EXPECT_TRUE(reg.KeyExists("SOFTWARE\\Classes"));
+}
+
+TEST_F(RegistryTest, NamesMatchIgnoringCaseAndKeepTheirFirstSpelling) {
+  RegistryStore store(folder());
+  Registry reg(store, RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\MixedCase", true));
+  reg.WriteString("ValueName", "1");
+  ASSERT_TRUE(reg.OpenKey("SOFTWARE\\mixedcase\\Sub", true));
+  reg.CloseKey();
+  ASSERT_TRUE(reg.OpenKey("software\\MIXEDCASE", false));
+  reg.WriteString("VALUENAME", "2");
+  EXPECT_EQ(reg.ReadString("valuename"), "2");
+  reg.CloseKey();
+  const std::string dump = store.hiveText(Hive::CurrentUser);
+  EXPECT_NE(dump.find("[Software\\MixedCase\\Sub]"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"ValueName\"=sz:\"2\""), std::string::npos) << dump;
+  // Full-width and double-byte letters are not folded.
+  EXPECT_FALSE(reg.KeyExists(sjis("Ｓoftware")));
+}
+
+TEST_F(RegistryTest, KeyPathsAndErrors) {
+  RegistryStore store(folder());
+  Registry reg(store, RootKey::CurrentUser);
+  EXPECT_FALSE(reg.OpenKey("A\\\\B", true)) << "an empty component";
+  EXPECT_FALSE(reg.CreateKey("A\\\\B"));
+  EXPECT_FALSE(reg.KeyExists("Missing"));
+  EXPECT_FALSE(reg.OpenKey("Missing", false));
+  EXPECT_FALSE(reg.DeleteKey("Missing"));
+  EXPECT_FALSE(reg.DeleteKey("\\"));
+  EXPECT_THROW(reg.WriteString("x", "y"), RegistryError) << "no key open";
+  ASSERT_TRUE(reg.OpenKey("\\\\A\\B\\\\", true));
+  EXPECT_TRUE(reg.KeyExists("A\\B"));
+  EXPECT_EQ(reg.ReadString("missing"), "");
+  EXPECT_THROW(reg.ReadInteger("missing"), RegistryError);
+  EXPECT_THROW(reg.GetDataType("missing"), RegistryError);
+  reg.WriteInteger("n", 1);
+  reg.WriteString("s", "text");
+  EXPECT_THROW(reg.ReadString("n"), RegistryError);
+  EXPECT_THROW(reg.ReadInteger("s"), RegistryError);
+  EXPECT_THROW(reg.ReadBinaryData("s"), RegistryError);
+  EXPECT_TRUE(reg.DeleteValue("N"));
+  EXPECT_FALSE(reg.ValueExists("n"));
+  EXPECT_FALSE(reg.DeleteValue("n"));
+  reg.CloseKey();
+  EXPECT_TRUE(reg.DeleteKey("A"));
+  EXPECT_FALSE(reg.KeyExists("A\\B"));
+}
+
+TEST_F(RegistryTest, AReadOnlyHiveRaisesOnWrite) {
+  {
+    RegistryStore store(folder());
+    Registry reg(store, RootKey::LocalMachine);
+    ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Kept", true));
+    reg.WriteString("v", "1");
+  }
+  const auto file = folder() / "HKLM.reg";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  RegistryStore store(folder());
+  EXPECT_TRUE(store.isReadOnly(Hive::LocalMachine));
+  Registry reg(store, RootKey::LocalMachine);
+  EXPECT_FALSE(reg.OpenKey("SOFTWARE\\New", true));
+  ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Kept", false));
+  EXPECT_EQ(reg.ReadString("v"), "1");
+  EXPECT_THROW(reg.WriteString("v", "2"), RegistryError);
+  EXPECT_THROW(reg.WriteInteger("n", 2), RegistryError);
+  EXPECT_FALSE(reg.DeleteValue("v"));
+  reg.CloseKey();
+  EXPECT_FALSE(reg.DeleteKey("SOFTWARE\\Kept"));
+  // Another hive still takes writes.
+  reg.setRootKey(RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software", true));
+  EXPECT_NO_THROW(reg.WriteString("v", "2"));
+}
+
+TEST_F(RegistryTest, ABrokenLineIsReportedAndTheRestIsKept) {
+  std::filesystem::create_directories(folder());
+  std::ofstream(folder() / "HKCU.reg", std::ios::binary)
+      << "[Software\\Good]\n\"a\"=sz:\"1\"\n\"b\"=dword:12\n\"c\"=hex:0g\n\"d\"=hex:01,02\n"
+         "stray\n[Bad%zz]\n\"e\"=sz:\"lost\"\n";
+  RegistryStore store(folder());
+  EXPECT_EQ(store.loadProblems().size(), 5u);
+  Registry reg(store, RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\Good", false));
+  EXPECT_EQ(reg.ReadString("a"), "1");
+  EXPECT_EQ(reg.ReadBinaryData("d"), "\x01\x02");
+  EXPECT_FALSE(reg.ValueExists("b"));
+}
+
+}  // namespace
+}  // namespace lobirex::registry
