@@ -76,7 +76,6 @@ class MainComposition {
   std::unique_ptr<QtWindowForms> m_windowForms;
   std::unique_ptr<MainController> m_controller;
   std::unique_ptr<MenuCommands> m_commands;
-  ui::QtClipboardService m_qtClipboard;
   std::unique_ptr<QtMetaSelDialog> m_metaSel;
   std::unique_ptr<ExportCommands> m_export;
 };
