@@ -9,6 +9,7 @@
 #include "app/commands/menu_commands.h"
 #include "app/main_controller.h"
 #include "app/main_session.h"
+#include "app/commands/print_commands.h"
 #include "app/printer_service.h"
 #include "app/titled_message_service.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
@@ -26,6 +27,9 @@ namespace lobirex::app {
 class frmMain;
 class QtAxisCopyForm;
 class QtNewGraphDialogs;
+class QtPrintSurface;
+class QtPrinterSetupService;
+class PrintCommands;
 class QtStyleForms;
 class QtWindowForms;
 class QtZoomPercentDialog;
@@ -38,6 +42,7 @@ struct WindowServices {
   ui::FileDialogService* files = nullptr;
   ui::ColorDialogService* colors = nullptr;
   ui::PopupMenuService* popups = nullptr;
+  PrinterSetupService* printerSetup = nullptr;
 };
 
 class MainComposition {
@@ -53,6 +58,7 @@ class MainComposition {
   // Every box goes through this one: it gives an untitled box the program's name.
   ui::MessageService& messages() { return *m_titled; }
   MenuCommands& commands() { return *m_commands; }
+  PrintCommands& print() { return *m_print; }
 
  private:
   gdi::QtFontCatalog m_fonts;
@@ -71,6 +77,9 @@ class MainComposition {
   std::unique_ptr<QtWindowForms> m_windowForms;
   std::unique_ptr<MainController> m_controller;
   std::unique_ptr<MenuCommands> m_commands;
+  std::unique_ptr<QtPrintSurface> m_printSurface;
+  std::unique_ptr<QtPrinterSetupService> m_qtPrinterSetup;
+  std::unique_ptr<PrintCommands> m_print;
 };
 
 }  // namespace lobirex::app
