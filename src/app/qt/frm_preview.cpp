@@ -54,7 +54,8 @@ frmPreview::frmPreview(MainSession& session, const gdi::QtFontCatalog& fonts,
 
   // The drawing area of the main window, in pixels: the page is fitted into it as there.
   const core::PageView& view = session.view;
-  const double tpp = session.state.ScreenTwipsPerPixel > 0 ? session.state.ScreenTwipsPerPixel : 15.0;
+  const double tpp =
+      session.state.ScreenTwipsPerPixel > 0 ? session.state.ScreenTwipsPerPixel : 15.0;
   const QSize area(std::max(1, static_cast<int>(std::lround(view.DrawAreaWidth / tpp))),
                    std::max(1, static_cast<int>(std::lround(view.DrawAreaHeight / tpp))));
   m_device = std::make_unique<gdi::QtBackBufferDevice>(area, 1440.0 / tpp, fonts);
@@ -74,7 +75,7 @@ frmPreview::frmPreview(MainSession& session, const gdi::QtFontCatalog& fonts,
   core::DrawingState& drawing = session.drawing;
   drawing.OutputTarget = core::kTargetScreen;
   gdi::QtTextMeasurer printerText(fonts);
-  const core::PageContext ctx{*session.doc, session.work, drawing, *m_device,
+  const core::PageContext ctx{*session.doc, session.work, drawing,     *m_device,
                               session.view, graphs,       &printerText};
   if (core::SetupPageMapping(ctx)) {
     core::SetWorldWindow(session.view, 0.0f, 0.0f, session.doc->PaperWidthMm,

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/commands/menu_commands.h"
+#include "app/commands/print_commands.h"
 #include "app/main_controller.h"
 #include "app/main_session.h"
-#include "app/commands/print_commands.h"
 #include "app/printer_service.h"
 #include "app/titled_message_service.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
@@ -20,7 +20,7 @@
 
 namespace lobirex::ui {
 class PopupMenuService;
-}  // namespace lobirex::speclines
+}  // namespace lobirex::ui
 
 namespace lobirex::app {
 

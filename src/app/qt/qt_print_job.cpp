@@ -21,7 +21,9 @@ namespace lobirex::app {
 
 namespace {
 
-// The built-in PDF printer's printable area on A4: 199.8236 x 286.8584 mm, centred.
+// The built-in PDF printer's printable area on A4: 199.8236 x 286.8584 mm, centred. Qt keeps
+// page margins in whole points, so the job's area is 567 x 814 points; describePrinter()
+// reports that area, which the program's paper then follows.
 constexpr double kPdfMarginX = (210.0 - 199.8236) / 2.0;
 constexpr double kPdfMarginY = (297.0 - 286.8584) / 2.0;
 constexpr int kPdfResolution = 300;
@@ -51,9 +53,9 @@ void ApplyPrinterPageSettings(const PrinterInfo& printer, QPrinter& job) {
   if (printer.builtInPdf) {
     job.setOutputFormat(QPrinter::PdfFormat);
     job.setResolution(kPdfResolution);
-    job.setPageSize(QPageSize(QPageSize::A4));
-    job.setPageMargins(QMarginsF(kPdfMarginX, kPdfMarginY, kPdfMarginX, kPdfMarginY),
-                       QPageLayout::Millimeter);
+    job.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(kPdfMarginX, kPdfMarginY, kPdfMarginX, kPdfMarginY),
+                                  QPageLayout::Millimeter));
   } else {
     job.setPrinterName(QString::fromStdString(printer.name));
   }
@@ -67,13 +69,15 @@ void ApplyPrinterPageSettings(const PrinterInfo& printer, QPrinter& job) {
   if (s.landscape) {
     job.setPageOrientation(*s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   }
-  if (s.resolution && (printer.builtInPdf || offers.supportedResolutions().contains(*s.resolution))) {
+  if (s.resolution &&
+      (printer.builtInPdf || offers.supportedResolutions().contains(*s.resolution))) {
     job.setResolution(*s.resolution);
   }
   if (s.color) job.setColorMode(*s.color ? QPrinter::Color : QPrinter::GrayScale);
   if (!printer.builtInPdf) {
     if (s.paperSource) job.setPaperSource(static_cast<QPrinter::PaperSource>(*s.paperSource));
-    if (s.duplex && offers.supportedDuplexModes().contains(static_cast<QPrinter::DuplexMode>(*s.duplex))) {
+    if (s.duplex &&
+        offers.supportedDuplexModes().contains(static_cast<QPrinter::DuplexMode>(*s.duplex))) {
       job.setDuplex(static_cast<QPrinter::DuplexMode>(*s.duplex));
     }
     job.setCopyCount(s.copies);  // a file holds its one page once
@@ -98,8 +102,8 @@ PrinterInfo describePrinter(const PrinterInfo& printer) {
 
 QtPrintSurface::QtPrintSurface(MainSession& session, const gdi::QtFontCatalog& fonts,
                                std::function<const core::AxisGraphPasses*()> graphs,
-                               ui::ModalShowService& shows,
-                               ui::MessageService& messages, QWidget* mainWindow)
+                               ui::ModalShowService& shows, ui::MessageService& messages,
+                               QWidget* mainWindow)
     : m_session(session),
       m_fonts(fonts),
       m_graphs(std::move(graphs)),

@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/qt/qt_print_job.h"
+
 namespace lobirex::app {
 
 namespace {
@@ -32,7 +34,7 @@ std::optional<PrinterInfo> QtPrinterService::defaultPrinter() {
   if (!system.isNull()) return infoOf(system);
   const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
   if (!all.isEmpty()) return infoOf(all.front());
-  return builtInPdfPrinter();
+  return describePrinter(builtInPdfPrinter());
 }
 
 std::vector<PrinterInfo> QtPrinterService::printers() {
@@ -43,7 +45,7 @@ std::vector<PrinterInfo> QtPrinterService::printers() {
     if (!def.isNull() && p.printerName() == def.printerName()) continue;
     list.push_back(infoOf(p));
   }
-  list.push_back(builtInPdfPrinter());
+  list.push_back(describePrinter(builtInPdfPrinter()));
   return list;
 }
 
