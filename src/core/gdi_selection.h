@@ -66,6 +66,9 @@ class DrawingState {
   GdiSelection Selection;
   gdi::Device* PrinterDC = nullptr;
   gdi::Device* MetafileDC = nullptr;
+  // A Windows metafile too large for 16-bit coordinates is drawn at 1440 / n units per inch:
+  // n, a divisor of 1440; 1 whenever the picture fits.
+  std::int16_t MetafileUnitDivisor = 1;
   // Measures text for the metafile targets, as the printer renders it; where no printer
   // answers, a measurer of the same fonts at 1440 units per inch (gdi::QtTextMeasurer).
   const gdi::TextMeasurer* PrinterTextMeasurer = nullptr;

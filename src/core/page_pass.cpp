@@ -192,13 +192,15 @@ bool SetupPageMapping(const PageContext& ctx) {
       if (!st.MetafileDC || !isUsableExtent(st.Extents)) return false;
       const float dx = st.Extents.ExtentMaxX - st.Extents.ExtentMinX;
       const float dy = st.Extents.ExtentMaxY - st.Extents.ExtentMinY;
-      setMetafileViewRect(view, dx, dy);
-      const gdi::Size ext = metafileWindowExt(dx, dy);
       gdi::Device& dev = *st.MetafileDC;
       if (st.OutputTarget == kTargetWindowsMetafile) {
+        // A picture too large for 16-bit coordinates is drawn at a coarser step.
+        const float unitsPerMm = kPrinterUnitsPerMm / static_cast<float>(std::max<std::int16_t>(1, st.MetafileUnitDivisor));
+        setMetafileViewRect(view, dx, dy, unitsPerMm);
         // The program that plays the metafile supplies the rest of the mapping.
-        dev.setWindowExt(ext);
+        dev.setWindowExt(metafileWindowExt(dx, dy, unitsPerMm));
       } else {
+        setMetafileViewRect(view, dx, dy);
         // The viewport is the unrounded size in screen pixels, rounded once.
         const gdi::DeviceCaps screen = ctx.form.caps();
         applyMapping(dev, view.ViewScreenWidth, -view.ViewScreenHeight, screen.twipsPerPixelX(),

@@ -180,16 +180,15 @@ void setPrinterViewRect(PageView& view, float printableWidth, float printableHei
   view.ViewScreenHeight = -printableHeight;
 }
 
-void setMetafileViewRect(PageView& view, float dx, float dy) {
+void setMetafileViewRect(PageView& view, float dx, float dy, float unitsPerMm) {
   view.ViewScreenLeft = 0.0f;
-  view.ViewScreenTop = dy * 1.1f * kPrinterUnitsPerMm;
-  view.ViewScreenWidth = dx * 1.1f * kPrinterUnitsPerMm;
-  view.ViewScreenHeight = -dy * 1.1f * kPrinterUnitsPerMm;
+  view.ViewScreenTop = dy * 1.1f * unitsPerMm;
+  view.ViewScreenWidth = dx * 1.1f * unitsPerMm;
+  view.ViewScreenHeight = -dy * 1.1f * unitsPerMm;
 }
 
-gdi::Size metafileWindowExt(float dx, float dy) {
-  return {text::roundToDevice(dx * 1.1f * kPrinterUnitsPerMm),
-          text::roundToDevice(dy * 1.1f * kPrinterUnitsPerMm)};
+gdi::Size metafileWindowExt(float dx, float dy, float unitsPerMm) {
+  return {text::roundToDevice(dx * 1.1f * unitsPerMm), text::roundToDevice(dy * 1.1f * unitsPerMm)};
 }
 
 }  // namespace lobirex::core

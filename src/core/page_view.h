@@ -98,8 +98,12 @@ void setScreenPaperViewRect(PageView& view, float paperWidthMm, float paperHeigh
 // Printer: its printable area in 1/1440 inch.
 void setPrinterViewRect(PageView& view, float printableWidth, float printableHeight);
 // Metafiles: the measured extent (dx by dy mm) plus 5 % on each side, at full size.
-void setMetafileViewRect(PageView& view, float extentWidthMm, float extentHeightMm);
+// `unitsPerMm` is kPrinterUnitsPerMm, or a whole fraction of it for a Windows metafile too
+// large for its 16-bit coordinates.
+void setMetafileViewRect(PageView& view, float extentWidthMm, float extentHeightMm,
+                         float unitsPerMm = kPrinterUnitsPerMm);
 // The metafile's window extent for that rectangle (150 x 100 mm gives 9354 x 6236).
-gdi::Size metafileWindowExt(float extentWidthMm, float extentHeightMm);
+gdi::Size metafileWindowExt(float extentWidthMm, float extentHeightMm,
+                            float unitsPerMm = kPrinterUnitsPerMm);
 
 }  // namespace lobirex::core

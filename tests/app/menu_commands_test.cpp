@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/commands/export_commands.h"
 #include "app/commands/print_commands.h"
 #include "command_doubles.h"
 #include "controller_harness.h"
@@ -39,8 +40,19 @@ class NoPrinting final : public PrintSurface, public PrinterSetupService {
 // when the program is complete; a command that is built but still listed fails the test.
 // "name(*)" stands for every entry of a menu array.
 const std::set<std::string> kNotBuiltYet = {
-    "mnuAxisNo(*)", "mnuAxisSet",    "mnuData", "mnuEMF",     "mnuExplNo(*)",
-    "mnuScatter",   "mnuTitleNo(*)", "mnuWMF",  "mnuaxpEdit", "mnuclip",
+    "mnuAxisNo(*)", "mnuAxisSet", "mnuData",       "mnuEMF",
+    "mnuExplNo(*)", "mnuScatter", "mnuTitleNo(*)", "mnuaxpEdit",
+};
+
+// The export commands are attached beside the menus; this walk only needs their handlers.
+class NoPictures final : public PageSurface, public MetaSelDialog {
+ public:
+  core::PageContext pageContext() override { throw std::logic_error("no page in this test"); }
+  std::vector<std::uint8_t> renderPng(gdi::Size,
+                                      const std::function<void(gdi::Device&)>&) override {
+    return {};
+  }
+  bool ask(std::int16_t&) override { return false; }
 };
 
 // The forms of other subsystems that the program has; the commands that open the others
@@ -77,6 +89,12 @@ TEST(MenuCommands, EveryCommandItemHasAHandlerOrIsListedAsNotBuilt) {
       CommandContext{*h.doc, h.view, h.flags, h.state, h.window, *h.controller, h.messages},
       PrintCommands::Services{printing, printing, h.printers, files});
   print.attach(table);
+  ui::ScriptedClipboardService clipboard;
+  NoPictures pictures;
+  ExportCommands exports(
+      h.view, h.state, h.window, *h.controller,
+      ExportCommands::Services{h.messages, files, clipboard, pictures, pictures});
+  exports.attach(table);
 
   std::set<std::string> listedAndSeen;
   for (const MenuItem& item : h.state.menus.items()) {

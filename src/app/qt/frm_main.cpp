@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/qt/toolbar_icons.h"
 #include "engines/graph_passes.h"
@@ -255,6 +258,29 @@ void frmMain::drawPage() {
                               m_session.view, m_graphs,       &m_printerText};
   core::RedrawMainPage(ctx);
   m_device->flush();
+}
+
+core::PageContext frmMain::pageContext() {
+  core::DrawingState& drawing = m_session.drawing;
+  drawing.PrinterTextMeasurer = &m_printerText;
+  return core::PageContext{*m_session.doc, m_session.work, drawing,       *m_device,
+                           m_session.view, m_graphs,       &m_printerText};
+}
+
+std::vector<std::uint8_t> frmMain::renderPng(gdi::Size px,
+                                             const std::function<void(gdi::Device&)>& draw) {
+  QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    gdi::QtImageDevice device(image, m_fonts, m_device->caps().dpiX);
+    draw(device);
+    device.flush();
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return std::vector<std::uint8_t>(png.begin(), png.end());
 }
 
 void frmMain::setScrollBars(const ScrollBars& bars) {

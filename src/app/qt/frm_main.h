@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/commands/export_commands.h"
 #include "app/main_controller.h"
 #include "app/main_session.h"
 #include "core/page_pass.h"
@@ -46,7 +47,7 @@ class PageCanvas final : public QWidget {
   std::function<const QImage&()> m_source;
 };
 
-class frmMain final : public QMainWindow, public MainWindowPort {
+class frmMain final : public QMainWindow, public MainWindowPort, public PageSurface {
   Q_OBJECT
  public:
   frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget* parent = nullptr);
@@ -85,6 +86,11 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   void openHelpPage(const std::filesystem::path& page) override;
   void quit() override;
   bool takeScaleLabelOverflow() override;
+
+  // PageSurface: the pictures of the clipboard copy and the export.
+  core::PageContext pageContext() override;
+  std::vector<std::uint8_t> renderPng(gdi::Size px,
+                                      const std::function<void(gdi::Device&)>& draw) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -3,8 +3,10 @@
 
 #include <QPointer>
 
+#include "app/commands/export_commands.h"
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/frm_main.h"
+#include "app/qt/frm_meta_sel.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
 #include "app/qt/qt_print_job.h"
@@ -76,6 +78,14 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                               services.printerSetup ? *services.printerSetup : *m_qtPrinterSetup,
                               printers, files});
   m_print->attach(m_controller->commands());
+  m_metaSel = std::make_unique<QtMetaSelDialog>(session.flags.DialogAccepted, shows, *m_titled,
+                                                m_window.get());
+  m_export = std::make_unique<ExportCommands>(
+      session.view, session.state, *m_window, *m_controller,
+      ExportCommands::Services{*m_titled, files,
+                               services.clipboard ? *services.clipboard : m_qtClipboard, *m_metaSel,
+                               *m_window});
+  m_export->attach(m_controller->commands());
   m_window->setController(*m_controller);
 }
 

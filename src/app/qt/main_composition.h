@@ -15,6 +15,7 @@
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_clipboard_service.h"
 #include "platform/ui/qt/qt_file_dialog_service.h"
 #include "platform/ui/qt/qt_message_service.h"
 
@@ -33,6 +34,8 @@ class PrintCommands;
 class QtStyleForms;
 class QtWindowForms;
 class QtZoomPercentDialog;
+class QtMetaSelDialog;
+class ExportCommands;
 
 // The boxes and choosers the program shows; a null member takes the screen's own. Tests
 // pass scripted ones.
@@ -43,6 +46,7 @@ struct WindowServices {
   ui::ColorDialogService* colors = nullptr;
   ui::PopupMenuService* popups = nullptr;
   PrinterSetupService* printerSetup = nullptr;
+  ui::ClipboardService* clipboard = nullptr;
 };
 
 class MainComposition {
@@ -80,6 +84,9 @@ class MainComposition {
   std::unique_ptr<QtPrintSurface> m_printSurface;
   std::unique_ptr<QtPrinterSetupService> m_qtPrinterSetup;
   std::unique_ptr<PrintCommands> m_print;
+  ui::QtClipboardService m_qtClipboard;
+  std::unique_ptr<QtMetaSelDialog> m_metaSel;
+  std::unique_ptr<ExportCommands> m_export;
 };
 
 }  // namespace lobirex::app

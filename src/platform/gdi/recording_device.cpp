@@ -14,6 +14,16 @@ SizeF FixedPitchMeasurer::measure(const MeasureFont& font, std::string_view utf8
   return {em / 2.0 * text::cp932ByteLength(utf8), em};
 }
 
+Size measureInLogicalFont(const TextMeasurer& measurer, const LogFont& f, std::string_view utf8) {
+  MeasureFont mf;
+  mf.face = f.faceName;
+  mf.points = std::abs(static_cast<double>(f.height)) / 20.0;
+  mf.bold = f.weight >= 600;
+  mf.italic = f.italic != 0;
+  SizeF s = measurer.measure(mf, utf8);
+  return {text::roundToDevice(s.cx), text::roundToDevice(s.cy)};
+}
+
 DeviceCaps RecordingDevice::defaultCaps() {
   DeviceCaps c;
   c.kind = DeviceKind::Recording;
@@ -44,15 +54,7 @@ std::vector<std::string> RecordingDevice::log(Op op) const {
 }
 
 Size RecordingDevice::doTextExtent(std::string_view utf8) {
-  // Logical units of the page mapping are 1/1440 inch: the font height is in twips.
-  const LogFont& f = currentFont();
-  MeasureFont mf;
-  mf.face = f.faceName;
-  mf.points = std::abs(static_cast<double>(f.height)) / 20.0;
-  mf.bold = f.weight >= 600;
-  mf.italic = f.italic != 0;
-  SizeF s = m_measurer->measure(mf, utf8);
-  return {text::roundToDevice(s.cx), text::roundToDevice(s.cy)};
+  return measureInLogicalFont(*m_measurer, currentFont(), utf8);
 }
 
 SizeF RecordingDevice::doWindowTextExtent(const MeasureFont& font, std::string_view utf8) {

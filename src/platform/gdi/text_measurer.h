@@ -23,4 +23,8 @@ class FixedPitchMeasurer final : public TextMeasurer {
   SizeF measure(const MeasureFont& font, std::string_view utf8) const override;
 };
 
+// The extent of a text in a logical font of a device whose logical unit is 1/1440 inch (the
+// font height is in twips), rounded to whole units.
+Size measureInLogicalFont(const TextMeasurer& measurer, const LogFont& font, std::string_view utf8);
+
 }  // namespace lobirex::gdi

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the clipboard's text, behind an interface so tests fill the clipboard.
+// The desktop clipboard, behind an interface so tests fill it and read what a command put
+// there.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lobirex::ui {
+
+// One form of the clipboard's content: its MIME type and bytes.
+struct ClipboardItem {
+  std::string mimeType;
+  std::vector<std::uint8_t> bytes;
+};
 
 class ClipboardService {
  public:
@@ -14,16 +23,21 @@ class ClipboardService {
   // The clipboard's text (UTF-8); nullopt when it holds no text, an empty text, or cannot
   // be read.
   virtual std::optional<std::string> text() = 0;
+  // Replaces the clipboard's content with these forms of one picture.
+  virtual void setItems(const std::vector<ClipboardItem>& items) = 0;
 };
 
-// For tests: holds a text or nothing.
+// For tests: holds a text or nothing, and keeps every content put there, the latest last.
 class ScriptedClipboardService final : public ClipboardService {
  public:
   void setText(std::optional<std::string> text) { m_text = std::move(text); }
   std::optional<std::string> text() override { return m_text; }
+  void setItems(const std::vector<ClipboardItem>& items) override { m_contents.push_back(items); }
+  const std::vector<std::vector<ClipboardItem>>& contents() const { return m_contents; }
 
  private:
   std::optional<std::string> m_text;
+  std::vector<std::vector<ClipboardItem>> m_contents;
 };
 
 }  // namespace lobirex::ui

@@ -2,8 +2,10 @@
 #include "platform/ui/qt/qt_clipboard_service.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
 #include <QMimeData>
+#include <QString>
 
 namespace lobirex::ui {
 
@@ -14,6 +16,15 @@ std::optional<std::string> QtClipboardService::text() {
   const QString text = data->text();
   if (text.isEmpty()) return std::nullopt;
   return text.toStdString();
+}
+
+void QtClipboardService::setItems(const std::vector<ClipboardItem>& items) {
+  auto* data = new QMimeData;
+  for (const ClipboardItem& item : items)
+    data->setData(QString::fromStdString(item.mimeType),
+                  QByteArray(reinterpret_cast<const char*>(item.bytes.data()),
+                             static_cast<qsizetype>(item.bytes.size())));
+  QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it from here
 }
 
 void QtBusyService::setBusy(bool busy) {

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a vector picture for other programs: the clipboard copy (an enhanced or a
+// Windows metafile, with a PNG beside it) and the Windows metafile export. Every picture is
+// made in memory; the export replaces its file atomically.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/command_table.h"
+#include "app/main_controller.h"
+#include "core/page_pass.h"
+#include "platform/gdi/device.h"
+#include "platform/ui/clipboard_service.h"
+#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/message_service.h"
+
+namespace lobirex::app {
+
+inline constexpr std::string_view kMetafileSaveTitle = "メタファイル形式保管";
+// The chooser matches the extension in either letter case.
+inline constexpr std::string_view kMetafileSaveFilter = "WMFﾌｧｲﾙ (*.WMF)|*.WMF;*.wmf|";
+inline constexpr std::string_view kEmfMimeType = "image/emf";
+inline constexpr std::string_view kWmfMimeType = "image/wmf";
+inline constexpr std::string_view kPngMimeType = "image/png";
+
+// Where the pictures are drawn from: the main window's page pass, and an image surface for
+// the PNG that goes with the clipboard copy.
+class PageSurface {
+ public:
+  virtual ~PageSurface() = default;
+  // A page pass on the main window: its device is the reference screen and measures the
+  // window's own font.
+  virtual core::PageContext pageContext() = 0;
+  // Runs `draw` on an image device of `px` pixels, on white, at the screen's resolution,
+  // and gives the image as PNG.
+  virtual std::vector<std::uint8_t> renderPng(gdi::Size px,
+                                              const std::function<void(gdi::Device&)>& draw) = 0;
+};
+
+// The values of frmMetaSel: the tick of chkEnhMeta.
+struct MetaSelValues {
+  bool chkEnhMeta = true;
+
+  static MetaSelValues shown(std::int16_t clipboardFormatEmf) {
+    return {clipboardFormatEmf == core::kTrue};
+  }
+  void apply(std::int16_t& clipboardFormatEmf) const {
+    clipboardFormatEmf = chkEnhMeta ? core::kTrue : core::kFalse;
+  }
+};
+
+// frmMetaSel: shows `ClipboardFormatEmf` (-1 ticked) and stores the tick at OK; true after
+// OK. Cancel, and the close box, keep the value.
+class MetaSelDialog {
+ public:
+  virtual ~MetaSelDialog() = default;
+  virtual bool ask(std::int16_t& clipboardFormatEmf) = 0;
+};
+
+// The pictures themselves. Each runs the measuring pass first; the window's view is left on
+// the picture (the caller redraws). nullopt: the picture cannot be made (a Windows metafile
+// too large for 16-bit coordinates at any step).
+std::optional<std::vector<std::uint8_t>> PlaceableWmfOf(const core::PageContext& ctx);
+std::vector<std::uint8_t> EmfOf(const core::PageContext& ctx);
+// The pixel size of the enhanced metafile's viewport, which the PNG copy takes.
+gdi::Size PictureViewportPx(const core::PageContext& ctx);
+
+class ExportCommands {
+ public:
+  struct Services {
+    ui::MessageService& messages;
+    ui::FileDialogService& files;
+    ui::ClipboardService& clipboard;
+    MetaSelDialog& metaSel;
+    PageSurface& surface;
+  };
+
+  ExportCommands(core::PageView& view, MainWindowState& state, MainWindowPort& window,
+                 MainController& controller, Services services);
+
+  // mnuclip (and the toolbar's clipboard button) and mnuWMF.
+  void attach(CommandTable& table);
+
+  void mnuclip_Click();
+  void mnuWMF_Click();
+
+ private:
+  void showSaveFailed();
+  // The main window at once, in keep mode: the pointer then maps through the window's own
+  // view again, not through the picture's.
+  void redrawMain();
+
+  core::PageView& m_view;
+  MainWindowState& m_state;
+  MainWindowPort& m_window;
+  MainController& m_controller;
+  Services m_services;
+};
+
+}  // namespace lobirex::app

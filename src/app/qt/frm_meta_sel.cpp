@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt/frm_meta_sel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lobirex::app {
+
+frmMetaSel::frmMetaSel(std::int16_t& clipboardFormatEmf, std::int16_t& dialogAccepted,
+                       ui::ModalShowService& shows, ui::MessageService& messages, QWidget* parent)
+    : FormDialog(dialogAccepted, shows, messages, parent),
+      m_clipboardFormatEmf(clipboardFormatEmf) {
+  setObjectName(QStringLiteral("frmMetaSel"));
+  setWindowTitle(QStringLiteral("クリップボード出力確認"));
+
+  auto* label = new QLabel(
+      QStringLiteral("グラフ全体をメタファイル形式でクリップボードに出力します。"), this);
+  label->setObjectName(QStringLiteral("lblClipOut"));
+  m_enhMeta = new QCheckBox(QStringLiteral("拡張メタファイル形式"), this);
+  m_enhMeta->setObjectName(QStringLiteral("chkEnhMeta"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  setDefaultButton(ok);
+  setCancelButton(cancel);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(m_enhMeta);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(ok, &QPushButton::clicked, this, &frmMetaSel::cmdOK_Click);
+  connect(cancel, &QPushButton::clicked, this, &frmMetaSel::finishCancel);
+}
+
+void frmMetaSel::onActivate() {
+  m_enhMeta->setChecked(MetaSelValues::shown(m_clipboardFormatEmf).chkEnhMeta);
+}
+
+void frmMetaSel::cmdOK_Click() {
+  MetaSelValues{m_enhMeta->isChecked()}.apply(m_clipboardFormatEmf);
+  finishOk();
+}
+
+QtMetaSelDialog::QtMetaSelDialog(std::int16_t& dialogAccepted, ui::ModalShowService& shows,
+                                 ui::MessageService& messages, QWidget* parent)
+    : m_dialogAccepted(dialogAccepted), m_shows(shows), m_messages(messages), m_parent(parent) {}
+
+QtMetaSelDialog::~QtMetaSelDialog() = default;
+
+bool QtMetaSelDialog::ask(std::int16_t& clipboardFormatEmf) {
+  if (!m_form || m_formatOfForm != &clipboardFormatEmf) {
+    m_form = std::make_unique<frmMetaSel>(clipboardFormatEmf, m_dialogAccepted, m_shows, m_messages,
+                                          m_parent);
+    m_formatOfForm = &clipboardFormatEmf;
+  }
+  return m_form->showModal();
+}
+
+}  // namespace lobirex::app

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a picture: the measuring pass that sizes it, the page pass on a metafile
+// device, and the sizes the clipboard and the exported file announce. The picture covers
+// what is drawn plus 5 % on each side, not the paper.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/page_pass.h"
+
+namespace lobirex::core {
+
+// Runs the measuring pass of the whole page and leaves its box in state.Extents. A page
+// with nothing drawn, or whose drawing has no width or no height (one straight line),
+// gives the whole paper instead: such a box cannot size a picture.
+void MeasurePictureExtent(const PageContext& ctx);
+
+// The smallest divisor n of 1440 with which a Windows metafile of the picture (the extent
+// of `box` plus 5 %) fits 16-bit coordinates at 1440 / n units per inch; nullopt when none
+// does or the box is not finite.
+std::optional<int> WmfUnitDivisor(const GraphExtents& box);
+
+// Draws the page on `device` as the metafile target (kTargetWindowsMetafile or
+// kTargetEnhancedMetafile) over the picture window of state.Extents, which
+// MeasurePictureExtent set. OutputTarget, MetafileDC and the divisor are back to the screen's
+// on return, whatever happened. False when the mapping was refused (nothing drawn).
+bool DrawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device,
+                 int wmfDivisor = 1);
+
+// The enhanced metafile's frame in 0.01 mm: the picture's size as it appears on `screen`
+// at 100 %, from the screen's logical resolution.
+gdi::Size EmfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen);
+
+// The placeable header's box: the page window in 1440 / n units per inch.
+gdi::Size WmfPictureBox(const GraphExtents& box, int wmfDivisor);
+
+}  // namespace lobirex::core

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A device that records an enhanced metafile (32-bit records) in memory. Its reference
+// device is the screen; its frame, the picture's true size, is set by the caller. Text is
+// measured as on the printer and stored as UTF-16 with the advance of every character.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/device.h"
+#include "platform/gdi/metafile_common.h"
+#include "platform/gdi/text_measurer.h"
+
+namespace lobirex::gdi {
+
+class EmfWriter final : public Device {
+ public:
+  // `reference`: the screen's size in pixels and its logical resolution; the millimetre
+  // sizes of the header are derived from them.
+  EmfWriter(const TextMeasurer& measurer, const DeviceCaps& reference);
+
+  DeviceCaps caps() const override;
+
+  // The picture's frame in 0.01 mm, from (0, 0).
+  void setFrame(std::int32_t right, std::int32_t bottom) {
+    m_frameRight = right;
+    m_frameBottom = bottom;
+  }
+
+  // The whole metafile: header, records, end record.
+  std::vector<std::uint8_t> toBytes() const;
+
+ protected:
+  void doLineTo(Point, Point) override {}
+  void doPolyline(std::span<const Point>) override {}
+  void doRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void doEllipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void doTextOut(Point, std::string_view) override {}
+  Size doTextExtent(std::string_view utf8) override;
+  SizeF doWindowTextExtent(const MeasureFont& font, std::string_view utf8) override;
+  void doClear() override {}
+  void onCall(const Call& call) override;
+  void onObjectDeleted(Handle h) override;
+
+ private:
+  void record(std::uint32_t type, const metafile::Bytes& params);
+  void recordInts(std::uint32_t type, std::initializer_list<std::int32_t> values);
+  int createRecord(const LogPen& pen);
+  int createRecord(const LogBrush& brush);
+  int createRecord(const LogFont& font);
+  void textRecord(const Call& call);
+  void include(Point logical);  // grows the picture's bounds, in reference pixels
+
+  const TextMeasurer& m_measurer;
+  DeviceCaps m_reference;
+  std::int32_t m_frameRight = 0;
+  std::int32_t m_frameBottom = 0;
+  metafile::Bytes m_records;
+  std::uint32_t m_recordCount = 0;
+  metafile::ObjectTable m_table{1};  // index 0 stands for the metafile itself
+  std::unordered_map<Handle, int> m_slots;
+  std::unordered_map<ColorRef, int> m_fillSlots;
+  bool m_hasBounds = false;
+  std::int32_t m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;
+};
+
+}  // namespace lobirex::gdi

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the two metafile writers share: little-endian record bytes, the object table that
+// players rebuild (an object takes the lowest free index) and the font face as stored.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi/gdi_types.h"
+
+namespace lobirex::gdi::metafile {
+
+// Appends little-endian fields to a byte vector.
+class Bytes {
+ public:
+  void u8(std::uint8_t v) { m_data.push_back(v); }
+  void u16(std::uint16_t v) {
+    u8(static_cast<std::uint8_t>(v & 0xFF));
+    u8(static_cast<std::uint8_t>(v >> 8));
+  }
+  void i16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
+  void u32(std::uint32_t v) {
+    u16(static_cast<std::uint16_t>(v & 0xFFFF));
+    u16(static_cast<std::uint16_t>(v >> 16));
+  }
+  void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
+  void f32(float v);
+  void raw(std::string_view bytes) { m_data.insert(m_data.end(), bytes.begin(), bytes.end()); }
+  void padTo(std::size_t multiple) {
+    while (m_data.size() % multiple != 0) u8(0);
+  }
+  // Overwrites a 16- or 32-bit field already written.
+  void patchU16(std::size_t at, std::uint16_t v) {
+    m_data[at] = static_cast<std::uint8_t>(v & 0xFF);
+    m_data[at + 1] = static_cast<std::uint8_t>(v >> 8);
+  }
+  void patchU32(std::size_t at, std::uint32_t v) {
+    patchU16(at, static_cast<std::uint16_t>(v & 0xFFFF));
+    patchU16(at + 2, static_cast<std::uint16_t>(v >> 16));
+  }
+  std::size_t size() const { return m_data.size(); }
+  const std::vector<std::uint8_t>& data() const { return m_data; }
+  std::vector<std::uint8_t>& data() { return m_data; }
+
+ private:
+  std::vector<std::uint8_t> m_data;
+};
+
+// 16-bit fields saturate; a metafile coordinate never wraps to the other side.
+constexpr std::int16_t saturate16(std::int64_t v) {
+  if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  return static_cast<std::int16_t>(v);
+}
+
+// The object table a player keeps: creation takes the lowest free index from `first` up.
+class ObjectTable {
+ public:
+  explicit ObjectTable(int first) : m_first(first) {}
+  // Index given to a new object.
+  int add();
+  void remove(int index);
+  // Highest number of table entries in use at once, counting from index 0.
+  int peak() const { return m_peak; }
+
+ private:
+  int m_first;
+  std::vector<bool> m_used;  // by index
+  int m_peak = 0;
+};
+
+// The face name as the font records store it: its CP932 bytes, at most 31, cut on a
+// character boundary.
+std::string storedFaceBytes(std::string_view utf8Face);
+
+}  // namespace lobirex::gdi::metafile

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/gdi/wmf_writer.h"
+
+#include <algorithm>
+
+#include "platform/text/cp932.h"
+
+namespace lobirex::gdi {
+
+namespace {
+
+// Record functions of the 16-bit metafile.
+enum : std::uint16_t {
+  kEof = 0x0000,
+  kSaveDc = 0x001E,
+  kSetBkColor = 0x0201,
+  kSetBkMode = 0x0102,
+  kSetMapMode = 0x0103,
+  kRestoreDc = 0x0127,
+  kSetTextAlign = 0x012E,
+  kSelectObject = 0x012D,
+  kDeleteObject = 0x01F0,
+  kSetTextColor = 0x0209,
+  kSetWindowOrg = 0x020B,
+  kSetWindowExt = 0x020C,
+  kSetViewportOrg = 0x020D,
+  kSetViewportExt = 0x020E,
+  kLineTo = 0x0213,
+  kMoveTo = 0x0214,
+  kCreatePen = 0x02FA,
+  kCreateFont = 0x02FB,
+  kCreateBrush = 0x02FC,
+  kPolyline = 0x0325,
+  kEllipse = 0x0418,
+  kRectangle = 0x041B,
+  kTextOut = 0x0521,
+};
+
+constexpr std::uint8_t kShiftJisCharset = 128;
+constexpr std::uint8_t kDefaultCharset = 1;
+
+}  // namespace
+
+WmfWriter::WmfWriter(const TextMeasurer& measurer) : m_measurer(measurer) {
+  setObservingCalls(true);
+}
+
+DeviceCaps WmfWriter::caps() const {
+  DeviceCaps c;
+  c.kind = DeviceKind::Metafile;
+  c.dpiX = 1440;
+  c.dpiY = 1440;
+  c.maxPenWidth = 32767;
+  return c;
+}
+
+Size WmfWriter::doTextExtent(std::string_view utf8) {
+  return measureInLogicalFont(m_measurer, currentFont(), utf8);
+}
+
+SizeF WmfWriter::doWindowTextExtent(const MeasureFont& font, std::string_view utf8) {
+  return m_measurer.measure(font, utf8);
+}
+
+void WmfWriter::record(std::uint16_t function, const metafile::Bytes& params) {
+  const std::uint32_t words = static_cast<std::uint32_t>(3 + (params.size() + 1) / 2);
+  m_records.u32(words);
+  m_records.u16(function);
+  m_records.raw(
+      std::string_view(reinterpret_cast<const char*>(params.data().data()), params.data().size()));
+  m_records.padTo(2);
+  m_maxRecordWords = std::max(m_maxRecordWords, words);
+}
+
+void WmfWriter::recordWords(std::uint16_t function, std::initializer_list<std::int64_t> words) {
+  metafile::Bytes p;
+  for (std::int64_t w : words) p.i16(metafile::saturate16(w));
+  record(function, p);
+}
+
+int WmfWriter::createRecord(const LogPen& pen) {
+  metafile::Bytes p;
+  p.u16(static_cast<std::uint16_t>(pen.style));
+  p.i16(metafile::saturate16(pen.width));
+  p.i16(0);
+  p.u32(pen.colour);
+  record(kCreatePen, p);
+  return m_table.add();
+}
+
+int WmfWriter::createRecord(const LogBrush& brush) {
+  metafile::Bytes p;
+  p.u16(static_cast<std::uint16_t>(brush.style));
+  p.u32(brush.colour);
+  p.u16(0);  // no hatch
+  record(kCreateBrush, p);
+  return m_table.add();
+}
+
+int WmfWriter::createRecord(const LogFont& f) {
+  metafile::Bytes p;
+  p.i16(metafile::saturate16(f.height));
+  p.i16(metafile::saturate16(f.width));
+  p.i16(metafile::saturate16(f.escapement));
+  p.i16(metafile::saturate16(f.orientation));
+  p.i16(metafile::saturate16(f.weight));
+  p.u8(f.italic);
+  p.u8(f.underline);
+  p.u8(f.strikeOut);
+  // The home system's "default" character set means Shift-JIS; say so, so that players
+  // elsewhere decode the text.
+  p.u8(f.charSet == kDefaultCharset ? kShiftJisCharset : f.charSet);
+  p.u8(f.outPrecision);
+  p.u8(f.clipPrecision);
+  p.u8(f.quality);
+  p.u8(f.pitchAndFamily);
+  p.raw(metafile::storedFaceBytes(f.faceName));
+  p.u8(0);
+  record(kCreateFont, p);
+  return m_table.add();
+}
+
+void WmfWriter::selectSlot(int slot) {
+  recordWords(kSelectObject, {slot});
+}
+
+void WmfWriter::selectStandIn(Handle stock) {
+  auto it = m_standIns.find(stock);
+  if (it == m_standIns.end()) {
+    int slot = 0;
+    if (state().pen == stock)
+      slot = createRecord(currentPen());
+    else if (state().brush == stock)
+      slot = createRecord(currentBrush());
+    else
+      slot = createRecord(currentFont());
+    it = m_standIns.emplace(stock, slot).first;
+  }
+  selectSlot(it->second);
+}
+
+void WmfWriter::onCall(const Call& c) {
+  switch (c.op) {
+    case Op::SetMapMode:
+      recordWords(kSetMapMode, {c.a[0]});
+      break;
+    case Op::SetWindowOrg:
+      recordWords(kSetWindowOrg, {c.a[1], c.a[0]});
+      break;
+    case Op::SetWindowExt:
+      recordWords(kSetWindowExt, {c.a[1], c.a[0]});
+      break;
+    case Op::SetViewportOrg:
+      recordWords(kSetViewportOrg, {c.a[1], c.a[0]});
+      break;
+    case Op::SetViewportExt:
+      recordWords(kSetViewportExt, {c.a[1], c.a[0]});
+      break;
+    case Op::SaveDC:
+      recordWords(kSaveDc, {});
+      break;
+    case Op::RestoreDC:
+      recordWords(kRestoreDc, {c.a[0]});
+      break;
+    case Op::CreatePen:
+      m_slots[c.result] = createRecord(c.pen);
+      break;
+    case Op::CreateBrush:
+      m_slots[c.result] = createRecord(c.brush);
+      break;
+    case Op::CreateFont:
+      m_slots[c.result] = createRecord(c.font);
+      break;
+    case Op::SelectObject: {
+      const DcState& s = state();
+      const bool selected = s.pen == c.handle || s.brush == c.handle || s.font == c.handle;
+      if (!selected) break;  // refused: the device's state did not change either
+      if (auto it = m_slots.find(c.handle); it != m_slots.end())
+        selectSlot(it->second);
+      else
+        selectStandIn(c.handle);
+      break;
+    }
+    case Op::SetSurfaceFill:
+      if (c.a[1] != 0) {
+        const ColorRef colour = static_cast<ColorRef>(c.a[0]);
+        auto it = m_fillSlots.find(colour);
+        if (it == m_fillSlots.end())
+          it = m_fillSlots.emplace(colour, createRecord(LogBrush{BrushStyle::Solid, colour})).first;
+        selectSlot(it->second);
+      } else {
+        selectStandIn(state().brush);
+      }
+      break;
+    case Op::SetTextColor: {
+      metafile::Bytes p;
+      p.u32(static_cast<std::uint32_t>(c.a[0]));
+      record(kSetTextColor, p);
+      break;
+    }
+    case Op::SetBkColor: {
+      metafile::Bytes p;
+      p.u32(static_cast<std::uint32_t>(c.a[0]));
+      record(kSetBkColor, p);
+      break;
+    }
+    case Op::SetBkMode:
+      recordWords(kSetBkMode, {c.a[0]});
+      break;
+    case Op::SetTextAlign:
+      recordWords(kSetTextAlign, {c.a[0]});
+      break;
+    case Op::MoveTo:
+      recordWords(kMoveTo, {c.a[1], c.a[0]});
+      break;
+    case Op::LineTo:
+      recordWords(kLineTo, {c.a[1], c.a[0]});
+      break;
+    case Op::Polyline: {
+      // A record holds at most 32767 points; longer lines continue from their last point.
+      constexpr std::size_t kMax = 32767;
+      const std::vector<Point>& pts = c.points;
+      for (std::size_t start = 0; start + 1 < pts.size() || (start == 0 && !pts.empty());) {
+        const std::size_t n = std::min(kMax, pts.size() - start);
+        metafile::Bytes p;
+        p.i16(static_cast<std::int16_t>(n));
+        for (std::size_t i = start; i < start + n; ++i) {
+          p.i16(metafile::saturate16(pts[i].x));
+          p.i16(metafile::saturate16(pts[i].y));
+        }
+        record(kPolyline, p);
+        if (start + n >= pts.size()) break;
+        start += n - 1;
+      }
+      break;
+    }
+    case Op::Rectangle:
+      recordWords(kRectangle, {c.a[3], c.a[2], c.a[1], c.a[0]});
+      break;
+    case Op::Ellipse:
+      recordWords(kEllipse, {c.a[3], c.a[2], c.a[1], c.a[0]});
+      break;
+    case Op::TextOut: {
+      if (c.text.empty()) break;
+      std::string bytes = text::cp932FromUtf8(c.text);
+      if (bytes.size() > 32767) bytes.resize(32767);
+      metafile::Bytes p;
+      p.i16(static_cast<std::int16_t>(bytes.size()));
+      p.raw(bytes);
+      p.padTo(2);
+      p.i16(metafile::saturate16(c.a[1]));
+      p.i16(metafile::saturate16(c.a[0]));
+      record(kTextOut, p);
+      break;
+    }
+    default:
+      break;  // measuring, clearing and the window's own font leave no record
+  }
+}
+
+void WmfWriter::onObjectDeleted(Handle h) {
+  auto it = m_slots.find(h);
+  if (it == m_slots.end()) return;
+  recordWords(kDeleteObject, {it->second});
+  m_table.remove(it->second);
+  m_slots.erase(it);
+}
+
+std::vector<std::uint8_t> WmfWriter::toBytes() const {
+  metafile::Bytes out;
+  const std::uint32_t totalWords = static_cast<std::uint32_t>(9 + m_records.size() / 2 + 3);
+  out.u16(1);  // in memory
+  out.u16(9);  // header size in words
+  out.u16(0x0300);
+  out.u32(totalWords);
+  out.u16(static_cast<std::uint16_t>(std::min(m_table.peak(), 0xFFFF)));
+  out.u32(m_maxRecordWords);
+  out.u16(0);
+  out.raw(std::string_view(reinterpret_cast<const char*>(m_records.data().data()),
+                           m_records.data().size()));
+  out.u32(3);
+  out.u16(kEof);
+  return std::move(out.data());
+}
+
+std::vector<std::uint8_t> WmfWriter::placeableHeader(std::int16_t right, std::int16_t bottom,
+                                                     std::uint16_t unitsPerInch) {
+  metafile::Bytes h;
+  h.u32(0x9AC6CDD7u);
+  h.u16(0);  // handle
+  h.i16(0);
+  h.i16(0);
+  h.i16(right);
+  h.i16(bottom);
+  h.u16(unitsPerInch);
+  h.u32(0);
+  std::uint16_t sum = 0;
+  for (std::size_t i = 0; i < 20; i += 2)
+    sum ^= static_cast<std::uint16_t>(h.data()[i] | (h.data()[i + 1] << 8));
+  h.u16(sum);
+  return std::move(h.data());
+}
+
+}  // namespace lobirex::gdi

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A device that records a Windows metafile (16-bit records) in memory: every call becomes
+// the record a player replays. Text is measured as on the printer, so the same page gives
+// the same file on every machine.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/device.h"
+#include "platform/gdi/metafile_common.h"
+#include "platform/gdi/text_measurer.h"
+
+namespace lobirex::gdi {
+
+class WmfWriter final : public Device {
+ public:
+  // `measurer` measures text in points and 1/1440 inch; logical units are 1/1440 inch.
+  explicit WmfWriter(const TextMeasurer& measurer);
+
+  DeviceCaps caps() const override;
+
+  // The metafile: its 18-byte header, the records and the end record.
+  std::vector<std::uint8_t> toBytes() const;
+
+  // The 22-byte placeable header that goes before the metafile in a file: the picture's box
+  // from (0, 0) to (right, bottom) in `unitsPerInch`, and its checksum.
+  static std::vector<std::uint8_t> placeableHeader(std::int16_t right, std::int16_t bottom,
+                                                   std::uint16_t unitsPerInch);
+
+ protected:
+  void doLineTo(Point, Point) override {}
+  void doPolyline(std::span<const Point>) override {}
+  void doRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void doEllipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void doTextOut(Point, std::string_view) override {}
+  Size doTextExtent(std::string_view utf8) override;
+  SizeF doWindowTextExtent(const MeasureFont& font, std::string_view utf8) override;
+  void doClear() override {}
+  void onCall(const Call& call) override;
+  void onObjectDeleted(Handle h) override;
+
+ private:
+  void record(std::uint16_t function, const metafile::Bytes& params);
+  void recordWords(std::uint16_t function, std::initializer_list<std::int64_t> words);
+  int createRecord(const LogPen& pen);
+  int createRecord(const LogBrush& brush);
+  int createRecord(const LogFont& font);
+  void selectSlot(int slot);
+  void selectStandIn(Handle stock);
+
+  const TextMeasurer& m_measurer;
+  metafile::Bytes m_records;
+  std::uint32_t m_maxRecordWords = 3;  // the end record
+  metafile::ObjectTable m_table{0};
+  std::unordered_map<Handle, int> m_slots;        // created objects of the device
+  std::unordered_map<Handle, int> m_standIns;     // initial objects, created once
+  std::unordered_map<ColorRef, int> m_fillSlots;  // the surface's own fills, created once
+};
+
+}  // namespace lobirex::gdi

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two metafile writers: byte layouts checked against hand-worked values, the record
+// structure checked by a reader written apart from them, and every call coming back as the
+// recording device saw it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/gdi/emf_writer.h"
+#include "platform/gdi/recording_device.h"
+#include "platform/gdi/wmf_writer.h"
+#include "support/metafile_reader.h"
+
+namespace lobirex::gdi {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// One of everything the page pass does: mapping, saved states, tools created, selected,
+// put back and deleted, text state, every shape, a Japanese face and text.
+void drawSequence(Device& dev) {
+  dev.setMapMode(MapMode::Anisotropic);
+  dev.setWindowOrg({0, 0});
+  dev.setWindowExt({11225, 7483});
+  dev.saveDC();
+  const Handle pen = dev.createPen({PenStyle::Solid, 57, rgb(255, 0, 0)});
+  const Handle oldPen = dev.selectObject(pen);
+  dev.moveTo({100, 200});
+  dev.lineTo({1100, 200});
+  const Handle brush = dev.createBrush({BrushStyle::Solid, rgb(0, 128, 255)});
+  const Handle oldBrush = dev.selectObject(brush);
+  dev.rectangle(10, 20, 3000, 2000);
+  dev.ellipse(500, 600, 1500, 1600);
+  dev.selectObject(oldBrush);
+  dev.deleteObject(brush);
+  const Point pts[] = {{0, 0}, {40000, -40000}, {300, 400}};
+  dev.polyline(pts);
+  dev.selectObject(oldPen);
+  dev.deleteObject(pen);
+  LogFont f;
+  f.height = -282;
+  f.escapement = 900;
+  f.weight = 700;
+  f.charSet = 1;
+  f.faceName = "ＭＳ Ｐゴシック";
+  const Handle font = dev.createFont(f);
+  const Handle oldFont = dev.selectObject(font);
+  dev.setTextColor(rgb(0, 0, 255));
+  dev.setBkMode(BkMode::Transparent);
+  dev.setTextAlign(ta::kCenter | ta::kBottom);
+  dev.textOut({2000, 3000}, "座標軸 1");
+  dev.selectObject(oldFont);
+  dev.deleteObject(font);
+  dev.restoreDC(-1);
+}
+
+std::vector<std::string> recorded() {
+  RecordingDevice rec;
+  drawSequence(rec);
+  return testsupport::normalisedCalls(rec.calls(), false);
+}
+
+TEST(PlaceableHeader, BoxAndChecksumAsWorkedByHand) {
+  struct Case {
+    std::int16_t right, bottom;
+    std::uint16_t checksum;
+  } cases[] = {{11225, 7483, 0x6453}, {9354, 6236, 0x6E67}};
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> h = WmfWriter::placeableHeader(c.right, c.bottom, 1440);
+    ASSERT_EQ(h.size(), 22u);
+    EXPECT_THAT(std::vector<std::uint8_t>(h.begin(), h.begin() + 6),
+                ElementsAre(0xD7, 0xCD, 0xC6, 0x9A, 0, 0));
+    EXPECT_EQ(h[10] | (h[11] << 8), c.right);
+    EXPECT_EQ(h[12] | (h[13] << 8), c.bottom);
+    EXPECT_EQ(h[14] | (h[15] << 8), 1440);
+    EXPECT_EQ(h[20] | (h[21] << 8), c.checksum);
+  }
+}
+
+TEST(WmfWriter, SmallSequenceGoldenBytes) {
+  FixedPitchMeasurer m;
+  WmfWriter w(m);
+  const Handle pen = w.createPen({PenStyle::Dot, 3, 0x00112233});
+  const Handle old = w.selectObject(pen);
+  w.lineTo({-5, 70000});
+  w.selectObject(old);  // the initial pen: a stand-in is created and selected
+  w.deleteObject(pen);
+  const std::vector<std::uint8_t> expected = {
+      // header: memory, 9 words, version 3, 45 words in all, 2 objects, largest record 8
+      0x01, 0x00, 0x09, 0x00, 0x00, 0x03, 0x2D, 0x00, 0x00, 0x00, 0x02, 0x00, 0x08, 0x00, 0x00,
+      0x00, 0x00, 0x00,
+      // CreatePenIndirect: dot, width 3, colour
+      0x08, 0x00, 0x00, 0x00, 0xFA, 0x02, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x33, 0x22, 0x11,
+      0x00,
+      // SelectObject 0
+      0x04, 0x00, 0x00, 0x00, 0x2D, 0x01, 0x00, 0x00,
+      // LineTo y saturated to 32767, x -5
+      0x05, 0x00, 0x00, 0x00, 0x13, 0x02, 0xFF, 0x7F, 0xFB, 0xFF,
+      // the stand-in of the initial pen (solid black, width 0) in slot 1, selected
+      0x08, 0x00, 0x00, 0x00, 0xFA, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00, 0x04, 0x00, 0x00, 0x00, 0x2D, 0x01, 0x01, 0x00,
+      // DeleteObject 0
+      0x04, 0x00, 0x00, 0x00, 0xF0, 0x01, 0x00, 0x00,
+      // end
+      0x03, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_EQ(w.toBytes(), expected);
+}
+
+TEST(WmfWriter, FullSequenceReadsBackAsRecorded) {
+  FixedPitchMeasurer m;
+  WmfWriter w(m);
+  drawSequence(w);
+  const testsupport::DecodedMetafile d = testsupport::decodeWmf(w.toBytes());
+  EXPECT_THAT(d.problems, IsEmpty());
+  RecordingDevice rec;
+  drawSequence(rec);
+  EXPECT_EQ(d.calls, testsupport::normalisedCalls(rec.calls(), true));
+}
+
+TEST(WmfWriter, FontRecordStoresShiftJisFaceAndCharset) {
+  FixedPitchMeasurer m;
+  WmfWriter w(m);
+  LogFont f;
+  f.charSet = 1;
+  // 17 double-byte characters: 34 bytes, cut to 30 on a character boundary.
+  f.faceName = "ああああああああああああああああａ";
+  w.selectObject(w.createFont(f));
+  const std::vector<std::uint8_t> b = w.toBytes();
+  // The font record follows the header: size, function, then the LOGFONT.
+  const std::size_t logfont = 18 + 6;
+  EXPECT_EQ(b[logfont + 13], 128);  // the home code page, said as Shift-JIS
+  std::string face(reinterpret_cast<const char*>(&b[logfont + 18]));
+  EXPECT_EQ(face.size(), 30u);
+}
+
+TEST(WmfWriter, ObjectsTakeTheLowestFreeSlot) {
+  FixedPitchMeasurer m;
+  WmfWriter w(m);
+  const Handle a = w.createPen({});
+  const Handle b = w.createBrush({});
+  w.deleteObject(a);
+  w.createFont({});  // takes slot 0 again
+  const testsupport::DecodedMetafile d = testsupport::decodeWmf(w.toBytes());
+  EXPECT_THAT(d.problems, IsEmpty());
+  const std::vector<std::uint8_t> bytes = w.toBytes();
+  EXPECT_EQ(bytes[10], 2);  // at most two objects at once
+  (void)b;
+}
+
+TEST(EmfWriter, FullSequenceReadsBackAsRecorded) {
+  FixedPitchMeasurer m;
+  DeviceCaps screen;
+  screen.widthPx = 1920;
+  screen.heightPx = 1080;
+  EmfWriter w(m, screen);
+  w.setFrame(19800, 13200);
+  drawSequence(w);
+  const std::vector<std::uint8_t> bytes = w.toBytes();
+  const testsupport::DecodedMetafile d = testsupport::decodeEmf(bytes);
+  EXPECT_THAT(d.problems, IsEmpty());
+  EXPECT_EQ(d.calls, recorded());
+  EXPECT_EQ(d.frameRight, 19800);
+  EXPECT_EQ(d.frameBottom, 13200);
+  auto i32 = [&](std::size_t at) {
+    return static_cast<std::int32_t>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+                                     (bytes[at + 3] << 24));
+  };
+  // Reference device: 1920 x 1080 pixels at 96 dpi is 508 x 286 mm.
+  EXPECT_EQ(i32(72), 1920);
+  EXPECT_EQ(i32(76), 1080);
+  EXPECT_EQ(i32(80), 508);
+  EXPECT_EQ(i32(84), 286);
+}
+
+TEST(EmfWriter, TextCarriesOneAdvancePerCharacterSummingToItsWidth) {
+  FixedPitchMeasurer m;  // half an em per CP932 byte
+  DeviceCaps screen;
+  screen.widthPx = 100;
+  screen.heightPx = 100;
+  EmfWriter w(m, screen);
+  LogFont f;
+  f.height = -200;  // 10 points: an em of 200 units
+  w.selectObject(w.createFont(f));
+  w.textOut({0, 0}, "aあb");
+  const std::vector<std::uint8_t> b = w.toBytes();
+  const testsupport::DecodedMetafile d = testsupport::decodeEmf(b);
+  ASSERT_THAT(d.problems, IsEmpty());
+  // Find the text record and read its advances.
+  std::size_t at = 0;
+  while (at < b.size() && b[at] != 84) at += b[at + 4] | (b[at + 5] << 8);
+  ASSERT_LT(at, b.size());
+  auto u32 = [&](std::size_t p) {
+    return static_cast<std::uint32_t>(b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) | (b[p + 3] << 24));
+  };
+  const std::uint32_t chars = u32(at + 8 + 36);
+  const std::uint32_t offDx = u32(at + 8 + 64);
+  ASSERT_EQ(chars, 3u);
+  EXPECT_EQ(u32(at + offDx), 100u);
+  EXPECT_EQ(u32(at + offDx + 4), 200u);
+  EXPECT_EQ(u32(at + offDx + 8), 100u);
+}
+
+TEST(EmfWriter, EmptyPictureHasEmptyBounds) {
+  FixedPitchMeasurer m;
+  EmfWriter w(m, DeviceCaps{});
+  const testsupport::DecodedMetafile d = testsupport::decodeEmf(w.toBytes());
+  EXPECT_THAT(d.problems, IsEmpty());
+  EXPECT_EQ(d.records, 2);
+}
+
+}  // namespace
+}  // namespace lobirex::gdi
