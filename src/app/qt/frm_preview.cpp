@@ -13,19 +13,21 @@ namespace lobirex::app {
 
 namespace {
 
-// Shows the preview's back buffer and nothing else.
+// Shows the preview's back buffer, centred on black, and nothing else.
 class PreviewCanvas final : public QWidget {
  public:
   PreviewCanvas(gdi::QtBackBufferDevice& device, QSize size, QWidget* parent)
       : QWidget(parent), m_device(device) {
     setObjectName(QStringLiteral("picPreview"));
-    setFixedSize(size);
+    setMinimumSize(size);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_device.image());
+    painter.fillRect(rect(), Qt::black);
+    const QImage& image = m_device.image();
+    painter.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
   }
 
  private:
@@ -65,11 +67,7 @@ frmPreview::frmPreview(MainSession& session, const gdi::QtFontCatalog& fonts,
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setMenuBar(bar);
-  layout->addWidget(canvas, 0, Qt::AlignCenter);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
+  layout->addWidget(canvas, 1);
   if (mainWindow) setGeometry(mainWindow->geometry());
 
   core::DrawingState& drawing = session.drawing;

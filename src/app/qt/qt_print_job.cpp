@@ -153,6 +153,11 @@ bool QtPrintSurface::printPage(const PrinterInfo& printer, const std::string& do
   partial.close();
   job.setOutputFileName(partial.fileName());
   if (!drawJob(job, documentName)) return false;
+  // The temporary file is private to its owner; the PDF gets the usual rights, or keeps
+  // those of the file it replaces.
+  partial.setPermissions(target.exists() ? QFile(target.filePath()).permissions()
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
   std::error_code error;
   std::filesystem::rename(partial.fileName().toStdString(), pdfPath, error);
   if (error) return false;
