@@ -94,6 +94,11 @@ TEST_F(PrintOnScreen, PdfHoldsOnePageAtFullSizeFromThePrintableCorner) {
   command("mnuPrint");
   EXPECT_TRUE(messages.shown().empty());
   expectScreenTargetAndNormalPointer();
+  // The main view is back at once, centred on the paper: the pointer maps through it again.
+  const core::PageView& v = session.view;
+  EXPECT_EQ(v.ViewScreenWidth, v.DrawAreaWidth);
+  EXPECT_NEAR(v.ViewOriginX + v.ViewWidthMm / 2, session.doc->PaperWidthMm / 2, 0.01);
+  EXPECT_NEAR(v.ViewOriginY + v.ViewHeightMm / 2, session.doc->PaperHeightMm / 2, 0.01);
   ASSERT_TRUE(stdfs::exists(pdf));
   // Only the PDF is left in the folder: the temporary file was renamed.
   for (const auto& entry : stdfs::directory_iterator(dir.path()))

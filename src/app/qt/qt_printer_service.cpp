@@ -12,19 +12,9 @@ namespace lobirex::app {
 namespace {
 
 PrinterInfo infoOf(const QPrinterInfo& system) {
-  QPrinter printer(system, QPrinter::HighResolution);
   PrinterInfo info;
   info.name = system.printerName().toStdString();
-  const int dpi = printer.resolution();
-  if (dpi > 0) {
-    info.twipsPerPixelX = 1440.0 / dpi;
-    info.twipsPerPixelY = 1440.0 / dpi;
-  }
-  // Points are 1/72 inch: twenty twips each.
-  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-  info.printableWidthTwips = printable.width() * 20.0;
-  info.printableHeightTwips = printable.height() * 20.0;
-  return info;
+  return describePrinter(info);
 }
 
 }  // namespace
