@@ -179,11 +179,13 @@ class MainController {
 
   const MainWindowState& state() const { return m_state; }
 
+  // Makes `printer` current: the graph's paper and PrinterTwipsPerPixel follow it.
+  void applyPrinter(const PrinterInfo& printer);
+
  private:
   void updateStatus();
   void showBadDataFile(const std::string& message);
   bool askExit();
-  void applyPrinter(const PrinterInfo& printer);
 
   core::Document& m_doc;
   core::PageView& m_view;

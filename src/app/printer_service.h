@@ -9,8 +9,24 @@
 
 namespace lobirex::app {
 
+// The job settings kept with the current printer. An unset member leaves the printer's own
+// default.
+struct PrinterSettings {
+  // A standard paper by its Qt page-size id, or a custom one of width x height in 0.1 mm.
+  std::optional<int> paperId;
+  std::optional<int> customWidthTenthMm;
+  std::optional<int> customHeightTenthMm;
+  std::optional<bool> landscape;
+  std::optional<int> paperSource;  // the printer's input tray id
+  std::optional<int> resolution;   // dots per inch: the print quality
+  std::optional<bool> color;
+  std::optional<int> duplex;  // 0 none, 1 long side, 2 short side, 3 automatic
+  int copies = 1;
+  bool operator==(const PrinterSettings&) const = default;
+};
+
 // What the program needs to know of a printer: its printable page and its pixel size, both
-// in 1/1440 inch.
+// in 1/1440 inch, and the settings of the next job.
 struct PrinterInfo {
   std::string name;
   bool builtInPdf = false;  // the PDF printer the program always offers
@@ -18,6 +34,7 @@ struct PrinterInfo {
   double twipsPerPixelY = 0.0;
   double printableWidthTwips = 0.0;
   double printableHeightTwips = 0.0;
+  PrinterSettings settings;
 };
 
 // The built-in PDF printer: A4 paper with a printable area of 199.8236 x 286.8584 mm at

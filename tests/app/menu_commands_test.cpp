@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/commands/export_commands.h"
+#include "app/commands/print_commands.h"
 #include "command_doubles.h"
 #include "controller_harness.h"
 #include "support/scripted_services.h"
@@ -24,12 +25,22 @@ class NoNewGraphDialogs final : public NewGraphDialogs {
   }
 };
 
+class NoPrinting final : public PrintSurface, public PrinterSetupService {
+ public:
+  bool confirmCopies(PrinterInfo&) override { return false; }
+  bool printPage(const PrinterInfo&, const std::string&, const std::string&) override {
+    return false;
+  }
+  void showPreview(const std::function<bool()>&) override {}
+  std::optional<PrinterSetupChoice> ask(const PrinterInfo&) override { return std::nullopt; }
+  PrinterInfo describe(const PrinterInfo& p) override { return p; }
+};
+
 // The menu commands not built yet. The list shrinks with each command built and is empty
 // when the program is complete; a command that is built but still listed fails the test.
 // "name(*)" stands for every entry of a menu array.
 const std::set<std::string> kNotBuiltYet = {
-    "mnuAxisNo(*)", "mnuAxisSet",    "mnuEMF",        "mnuPreview",
-    "mnuPrint",     "mnuPrintSetup", "mnuTitleNo(*)", "mnuaxpEdit",
+    "mnuAxisNo(*)", "mnuAxisSet", "mnuEMF", "mnuTitleNo(*)", "mnuaxpEdit",
 };
 
 // The export commands are attached beside the menus; this walk only needs their handlers.
@@ -72,6 +83,12 @@ TEST(MenuCommands, EveryCommandItemHasAHandlerOrIsListedAsNotBuilt) {
                         CommandForms{windows, axisCopy, styles, transfer, measurer});
   CommandTable table;
   commands.attach(table);
+  // The print commands are built by the composition root beside the menu commands.
+  NoPrinting printing;
+  PrintCommands print(
+      CommandContext{*h.doc, h.view, h.flags, h.state, h.window, *h.controller, h.messages},
+      PrintCommands::Services{printing, printing, h.printers, files});
+  print.attach(table);
   ui::ScriptedClipboardService clipboard;
   NoPictures pictures;
   ExportCommands exports(

@@ -62,6 +62,7 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   // The axis engines the page pass draws with (the program's own engines unless replaced);
   // nullptr draws only the paper and the drawing objects.
   void setGraphPasses(const core::AxisGraphPasses* graphs) { m_graphs = graphs; }
+  const core::AxisGraphPasses* graphPasses() const { return m_graphs; }
 
   // The action of a menu item or toolbar button by its name; nullptr when there is none.
   QAction* action(const std::string& name) const;

@@ -9,6 +9,7 @@
 #include "app/qt/frm_meta_sel.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
+#include "app/qt/qt_print_job.h"
 #include "platform/ui/qt/popup_menu_service.h"
 
 namespace lobirex::app {
@@ -68,6 +69,17 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
       FileCommands::Services{*m_titled, files, *m_newGraph},
       CommandForms{*m_windowForms, *m_axisCopy, *m_styles, session.transfer, m_measurer});
   m_commands->attach(m_controller->commands());
+  m_printSurface = std::make_unique<QtPrintSurface>(
+      session, m_fonts, [w = m_window.get()] { return w->graphPasses(); }, shows, *m_titled,
+      m_window.get());
+  m_qtPrinterSetup = std::make_unique<QtPrinterSetupService>(m_window.get());
+  m_print = std::make_unique<PrintCommands>(
+      CommandContext{*session.doc, session.view, session.flags, session.state, *m_window,
+                     *m_controller, *m_titled},
+      PrintCommands::Services{*m_printSurface,
+                              services.printerSetup ? *services.printerSetup : *m_qtPrinterSetup,
+                              printers, files});
+  m_print->attach(m_controller->commands());
   m_metaSel = std::make_unique<QtMetaSelDialog>(session.flags.DialogAccepted, shows, *m_titled,
                                                 m_window.get());
   m_export = std::make_unique<ExportCommands>(

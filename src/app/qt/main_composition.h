@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/commands/menu_commands.h"
+#include "app/commands/print_commands.h"
 #include "app/main_controller.h"
 #include "app/main_session.h"
 #include "app/printer_service.h"
@@ -27,6 +28,9 @@ namespace lobirex::app {
 class frmMain;
 class QtAxisCopyForm;
 class QtNewGraphDialogs;
+class QtPrintSurface;
+class QtPrinterSetupService;
+class PrintCommands;
 class QtStyleForms;
 class QtWindowForms;
 class QtZoomPercentDialog;
@@ -41,6 +45,7 @@ struct WindowServices {
   ui::FileDialogService* files = nullptr;
   ui::ColorDialogService* colors = nullptr;
   ui::PopupMenuService* popups = nullptr;
+  PrinterSetupService* printerSetup = nullptr;
   ui::ClipboardService* clipboard = nullptr;
 };
 
@@ -57,6 +62,7 @@ class MainComposition {
   // Every box goes through this one: it gives an untitled box the program's name.
   ui::MessageService& messages() { return *m_titled; }
   MenuCommands& commands() { return *m_commands; }
+  PrintCommands& print() { return *m_print; }
 
  private:
   gdi::QtFontCatalog m_fonts;
@@ -76,6 +82,9 @@ class MainComposition {
   std::unique_ptr<QtWindowForms> m_windowForms;
   std::unique_ptr<MainController> m_controller;
   std::unique_ptr<MenuCommands> m_commands;
+  std::unique_ptr<QtPrintSurface> m_printSurface;
+  std::unique_ptr<QtPrinterSetupService> m_qtPrinterSetup;
+  std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<QtMetaSelDialog> m_metaSel;
   std::unique_ptr<ExportCommands> m_export;
 };

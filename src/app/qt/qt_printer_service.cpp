@@ -5,24 +5,16 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/qt/qt_print_job.h"
+
 namespace lobirex::app {
 
 namespace {
 
 PrinterInfo infoOf(const QPrinterInfo& system) {
-  QPrinter printer(system, QPrinter::HighResolution);
   PrinterInfo info;
   info.name = system.printerName().toStdString();
-  const int dpi = printer.resolution();
-  if (dpi > 0) {
-    info.twipsPerPixelX = 1440.0 / dpi;
-    info.twipsPerPixelY = 1440.0 / dpi;
-  }
-  // Points are 1/72 inch: twenty twips each.
-  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-  info.printableWidthTwips = printable.width() * 20.0;
-  info.printableHeightTwips = printable.height() * 20.0;
-  return info;
+  return describePrinter(info);
 }
 
 }  // namespace
@@ -32,7 +24,7 @@ std::optional<PrinterInfo> QtPrinterService::defaultPrinter() {
   if (!system.isNull()) return infoOf(system);
   const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
   if (!all.isEmpty()) return infoOf(all.front());
-  return builtInPdfPrinter();
+  return describePrinter(builtInPdfPrinter());
 }
 
 std::vector<PrinterInfo> QtPrinterService::printers() {
@@ -43,7 +35,7 @@ std::vector<PrinterInfo> QtPrinterService::printers() {
     if (!def.isNull() && p.printerName() == def.printerName()) continue;
     list.push_back(infoOf(p));
   }
-  list.push_back(builtInPdfPrinter());
+  list.push_back(describePrinter(builtInPdfPrinter()));
   return list;
 }
 

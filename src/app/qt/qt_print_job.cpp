@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/qt/qt_print_job.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#include "app/qt/frm_preview.h"
+#include "app/qt/frm_print_go.h"
+#include "core/page_pass.h"
+#include "platform/gdi/qt/qt_painter_device.h"
+
+namespace lobirex::app {
+
+namespace {
+
+// The built-in PDF printer's printable area on A4: 199.8236 x 286.8584 mm, centred. Qt keeps
+// page margins in whole points, so the job's area is 567 x 814 points; describePrinter()
+// reports that area, which the program's paper then follows.
+constexpr double kPdfMarginX = (210.0 - 199.8236) / 2.0;
+constexpr double kPdfMarginY = (297.0 - 286.8584) / 2.0;
+constexpr int kPdfResolution = 300;
+
+// The screen target again, on every way out of a job.
+class PrinterTargetScope {
+ public:
+  PrinterTargetScope(core::DrawingState& state, gdi::Device& printer) : m_state(state) {
+    m_state.PrinterDC = &printer;
+    m_state.OutputTarget = core::kTargetPrinter;
+  }
+  ~PrinterTargetScope() {
+    m_state.OutputTarget = core::kTargetScreen;
+    m_state.PrinterDC = nullptr;
+  }
+  PrinterTargetScope(const PrinterTargetScope&) = delete;
+  PrinterTargetScope& operator=(const PrinterTargetScope&) = delete;
+
+ private:
+  core::DrawingState& m_state;
+};
+
+}  // namespace
+
+void ApplyPrinterPageSettings(const PrinterInfo& printer, QPrinter& job) {
+  const PrinterSettings& s = printer.settings;
+  if (printer.builtInPdf) {
+    job.setOutputFormat(QPrinter::PdfFormat);
+    job.setResolution(kPdfResolution);
+    job.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(kPdfMarginX, kPdfMarginY, kPdfMarginX, kPdfMarginY),
+                                  QPageLayout::Millimeter));
+  } else {
+    job.setPrinterName(QString::fromStdString(printer.name));
+  }
+  const QPrinterInfo offers(job);
+  if (s.customWidthTenthMm && s.customHeightTenthMm) {
+    job.setPageSize(QPageSize(QSizeF(*s.customWidthTenthMm / 10.0, *s.customHeightTenthMm / 10.0),
+                              QPageSize::Millimeter));
+  } else if (s.paperId) {
+    job.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(*s.paperId)));
+  }
+  if (s.landscape) {
+    job.setPageOrientation(*s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
+  if (s.resolution &&
+      (printer.builtInPdf || offers.supportedResolutions().contains(*s.resolution))) {
+    job.setResolution(*s.resolution);
+  }
+  if (s.color) job.setColorMode(*s.color ? QPrinter::Color : QPrinter::GrayScale);
+  if (!printer.builtInPdf) {
+    if (s.paperSource) job.setPaperSource(static_cast<QPrinter::PaperSource>(*s.paperSource));
+    if (s.duplex &&
+        offers.supportedDuplexModes().contains(static_cast<QPrinter::DuplexMode>(*s.duplex))) {
+      job.setDuplex(static_cast<QPrinter::DuplexMode>(*s.duplex));
+    }
+    job.setCopyCount(s.copies);  // a file holds its one page once
+  }
+}
+
+PrinterInfo describePrinter(const PrinterInfo& printer) {
+  QPrinter job(QPrinter::HighResolution);
+  ApplyPrinterPageSettings(printer, job);
+  PrinterInfo info = printer;
+  const int dpi = job.resolution();
+  if (dpi > 0) {
+    info.twipsPerPixelX = 1440.0 / dpi;
+    info.twipsPerPixelY = 1440.0 / dpi;
+  }
+  // Points are 1/72 inch: twenty twips each.
+  const QRectF printable = job.pageLayout().paintRect(QPageLayout::Point);
+  info.printableWidthTwips = printable.width() * 20.0;
+  info.printableHeightTwips = printable.height() * 20.0;
+  return info;
+}
+
+QtPrintSurface::QtPrintSurface(MainSession& session, const gdi::QtFontCatalog& fonts,
+                               std::function<const core::AxisGraphPasses*()> graphs,
+                               ui::ModalShowService& shows, ui::MessageService& messages,
+                               QWidget* mainWindow)
+    : m_session(session),
+      m_fonts(fonts),
+      m_graphs(std::move(graphs)),
+      m_shows(shows),
+      m_messages(messages),
+      m_mainWindow(mainWindow) {}
+
+QtPrintSurface::~QtPrintSurface() = default;
+
+bool QtPrintSurface::confirmCopies(PrinterInfo& printer) {
+  if (!m_printGo) {
+    m_printGo = std::make_unique<frmPrintGo>(m_session.flags.DialogAccepted, m_shows, m_messages,
+                                             m_mainWindow.data());
+  }
+  return m_printGo->ask(printer.name, printer.settings.copies);
+}
+
+bool QtPrintSurface::drawJob(QPrinter& job, const std::string& documentName) {
+  gdi::QtPrinterDevice device(job, m_fonts);
+  if (!device.startDoc(documentName)) return false;
+  {
+    const PrinterTargetScope target(m_session.drawing, device);
+    gdi::QtTextMeasurer printerText(m_fonts);
+    const core::PageContext ctx{*m_session.doc, m_session.work, m_session.drawing, device,
+                                m_session.view, m_graphs(),     &printerText};
+    if (core::SetupPageMapping(ctx)) {
+      core::SetWorldWindow(m_session.view, 0.0f, 0.0f, m_session.doc->PaperWidthMm,
+                           m_session.doc->PaperHeightMm);
+      core::DrawPage(ctx);
+    }
+  }
+  return device.endDoc() && job.printerState() != QPrinter::Error &&
+         job.printerState() != QPrinter::Aborted;
+}
+
+bool QtPrintSurface::printPage(const PrinterInfo& printer, const std::string& documentName,
+                               const std::string& pdfPath) {
+  QPrinter job(QPrinter::HighResolution);
+  ApplyPrinterPageSettings(printer, job);
+  if (!printer.builtInPdf) return drawJob(job, documentName);
+
+  // The page goes into a new file beside the chosen one, which it replaces only when done:
+  // a failed job leaves no partial file and an existing one untouched.
+  const QFileInfo target(QString::fromStdString(pdfPath));
+  QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".print-XXXXXX.pdf")));
+  if (!partial.open()) return false;
+  partial.close();
+  job.setOutputFileName(partial.fileName());
+  if (!drawJob(job, documentName)) return false;
+  // The temporary file is private to its owner; the PDF gets the usual rights, or keeps
+  // those of the file it replaces.
+  partial.setPermissions(target.exists() ? QFile(target.filePath()).permissions()
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  std::error_code error;
+  std::filesystem::rename(partial.fileName().toStdString(), pdfPath, error);
+  if (error) return false;
+  partial.setAutoRemove(false);
+  return true;
+}
+
+void QtPrintSurface::showPreview(const std::function<bool()>& print) {
+  frmPreview preview(m_session, m_fonts, m_graphs(), print, m_shows, m_messages,
+                     m_mainWindow.data());
+  preview.showModal();
+}
+
+std::optional<PrinterSetupChoice> QtPrinterSetupService::ask(const PrinterInfo& current) {
+  QPrinter job(QPrinter::HighResolution);
+  ApplyPrinterPageSettings(current, job);
+  QPrintDialog dialog(&job, m_parent.data());
+  dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+  // The dialog only chooses: its copies belong to frmPrintGo.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+  PrinterSetupChoice choice;
+  const bool toFile = job.outputFormat() == QPrinter::PdfFormat;
+  choice.printerName = toFile ? builtInPdfPrinter().name : job.printerName().toStdString();
+  PrinterSettings& s = choice.settings;
+  const QPageSize page = job.pageLayout().pageSize();
+  if (!page.isValid()) {
+    choice.paperRefused = true;
+  } else if (page.id() == QPageSize::Custom) {
+    const QSizeF mm = page.size(QPageSize::Millimeter);
+    s.customWidthTenthMm = static_cast<int>(std::lround(mm.width() * 10.0));
+    s.customHeightTenthMm = static_cast<int>(std::lround(mm.height() * 10.0));
+  } else {
+    s.paperId = static_cast<int>(page.id());
+  }
+  s.landscape = job.pageLayout().orientation() == QPageLayout::Landscape;
+  s.paperSource = static_cast<int>(job.paperSource());
+  s.resolution = job.resolution();
+  s.color = job.colorMode() == QPrinter::Color;
+  s.duplex = static_cast<int>(job.duplex());
+  return choice;
+}
+
+}  // namespace lobirex::app
