@@ -26,17 +26,18 @@ void GraphExtents::Widen(float x, float y) {
 }
 
 gdi::Device* DrawingState::TargetDevice(gdi::Device& form) const {
-  switch (OutputTarget) {
-    case kTargetScreen:
+  const std::optional<core::OutputTarget> target = outputTargetOf(OutputTarget);
+  if (!target) return nullptr;
+  switch (*target) {
+    case OutputTarget::Screen:
       return &form;
-    case kTargetPrinter:
+    case OutputTarget::Printer:
       return PrinterDC;
-    case kTargetWindowsMetafile:
-    case kTargetEnhancedMetafile:
+    case OutputTarget::WindowsMetafile:
+    case OutputTarget::EnhancedMetafile:
       return MetafileDC;
-    default:
-      return nullptr;
   }
+  return nullptr;
 }
 
 void DrawingState::SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef colour) {

@@ -8,17 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/kinds.h"
 #include "core/name_tables.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/text_measurer.h"
 
 namespace lobirex::core {
 
-// OutputTarget codes. Any other value draws nothing.
-inline constexpr std::int16_t kTargetScreen = 0;
-inline constexpr std::int16_t kTargetPrinter = 1;
-inline constexpr std::int16_t kTargetWindowsMetafile = 2;
-inline constexpr std::int16_t kTargetEnhancedMetafile = 3;
+// OutputTarget codes (core/kinds.h). Any other value draws nothing.
+inline constexpr std::int16_t kTargetScreen = stored(OutputTarget::Screen);
+inline constexpr std::int16_t kTargetPrinter = stored(OutputTarget::Printer);
+inline constexpr std::int16_t kTargetWindowsMetafile = stored(OutputTarget::WindowsMetafile);
+inline constexpr std::int16_t kTargetEnhancedMetafile = stored(OutputTarget::EnhancedMetafile);
 
 // What a measuring pass met, in page millimetres. The start values mean "nothing yet".
 struct GraphExtents {

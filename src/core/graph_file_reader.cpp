@@ -185,7 +185,7 @@ class ImageReader {
       ax.GridLineColor = ax.FrameLineColor;
     }
     ax.AmpTitleRotated = V >= 230 ? i16() : kFalse;
-    if (ax.AxisKind == kAxisRect) {
+    if (axisKindOf(ax.AxisKind) == AxisKind::Rect) {
       if (V >= 251) {
         ax.RectFold180 = i16();
         ax.RectFold360 = i16();
@@ -193,7 +193,7 @@ class ImageReader {
         ax.RectFold180 = kFalse;
         ax.RectFold360 = kFalse;
       }
-    } else if (ax.AxisKind == kAxisSmith) {
+    } else if (axisKindOf(ax.AxisKind) == AxisKind::Smith) {
       if (V >= 251) {
         ax.SmithGridPreset = i16();
         ax.SmithGridLabelsShown = i16();
@@ -213,16 +213,19 @@ class ImageReader {
   }
 
   void readKindPart(Axis& ax) {
-    switch (ax.AxisKind) {
-      case kAxisRect:
+    // A slot of no known kind has no kind part.
+    const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind);
+    if (!kind) return;
+    switch (*kind) {
+      case AxisKind::Rect:
         for (float* v : {&ax.RectXLeft, &ax.RectXRight, &ax.RectFrameWidth, &ax.RectFrameLeft,
                          &ax.RectYTop, &ax.RectYBottom, &ax.RectFrameHeight, &ax.RectFrameBottom,
                          &ax.RectXStep, &ax.RectYStep, &ax.RectXMinorStep, &ax.RectYMinorStep}) {
           *v = f32();
         }
         break;
-      case kAxisPolar:
-      case kAxisHalfPolar:
+      case AxisKind::Polar:
+      case AxisKind::HalfPolar:
         ax.PolarAmpOuter = f32();
         ax.PolarAmpCenter = f32();
         ax.PolarAmpStep = f32();
@@ -256,7 +259,7 @@ class ImageReader {
           ax.PolarDirArrowHeadAngle = 40.0f;
         }
         break;
-      case kAxisSmith:
+      case AxisKind::Smith:
         if (V < 250) break;
         ax.PolarAmpOuter = f32();
         ax.PolarAmpCenter = f32();
@@ -275,8 +278,6 @@ class ImageReader {
           ax.ScaleNumberFontSize = static_cast<float>(static_cast<double>(third) / 2.0 / 3.0);
           ax.ScaleNumberFontName = "ＭＳ ゴシック";
         }
-        break;
-      default:
         break;
     }
   }

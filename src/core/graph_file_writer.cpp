@@ -168,53 +168,54 @@ class ImageWriter {
       i16(e.LegendEntryShown);
     }
     i16(ax.SpecLinesOnAxis);
-    switch (ax.AxisKind) {
-      case kAxisRect:
-        for (float v : {ax.RectXLeft, ax.RectXRight, ax.RectFrameWidth, ax.RectFrameLeft,
-                        ax.RectYTop, ax.RectYBottom, ax.RectFrameHeight, ax.RectFrameBottom,
-                        ax.RectXStep, ax.RectYStep, ax.RectXMinorStep, ax.RectYMinorStep}) {
-          f32(v);
-        }
-        break;
-      case kAxisPolar:
-      case kAxisHalfPolar:
-        f32(ax.PolarAmpOuter);
-        f32(ax.PolarAmpCenter);
-        f32(ax.PolarAmpStep);
-        f32(ax.PolarAmpMinorStep);
-        i16(ax.PolarScaleNumberPos);
-        f32(ax.PolarTopAngle);
-        f32(ax.PolarAngleStep);
-        f32(ax.PolarAngleMinorStep);
-        i16(ax.PolarDirection);
-        i16(ax.PolarAngleLabelMode);
-        f32(ax.PolarRadius);
-        f32(ax.PolarCenterX);
-        f32(ax.PolarCenterY);
-        i16(ax.PolarHalfFlag);
-        i16(ax.PolarDirArrowShown);
-        f32(ax.PolarDirArrowStartLen);
-        f32(ax.PolarDirArrowArc);
-        f32(ax.PolarDirArrowWidth);
-        color(ax.PolarDirArrowColor);
-        f32(ax.PolarDirArrowHeadLen);
-        f32(ax.PolarDirArrowHeadAngle);
-        break;
-      case kAxisSmith:
-        f32(ax.PolarAmpOuter);
-        f32(ax.PolarAmpCenter);
-        f32(ax.PolarRadius);
-        f32(ax.PolarTopAngle);
-        i16(ax.PolarDirection);
-        f32(ax.PolarCenterX);
-        f32(ax.PolarCenterY);
-        i16(ax.SmithVswrCircleShown);
-        f32(ax.SmithVswrValue);
-        f32(ax.SmithVswrCircleWidth);
-        color(ax.SmithVswrCircleColor);
-        break;
-      default:
-        break;
+    // A slot of no known kind writes no kind part.
+    if (const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind)) {
+      switch (*kind) {
+        case AxisKind::Rect:
+          for (float v : {ax.RectXLeft, ax.RectXRight, ax.RectFrameWidth, ax.RectFrameLeft,
+                          ax.RectYTop, ax.RectYBottom, ax.RectFrameHeight, ax.RectFrameBottom,
+                          ax.RectXStep, ax.RectYStep, ax.RectXMinorStep, ax.RectYMinorStep}) {
+            f32(v);
+          }
+          break;
+        case AxisKind::Polar:
+        case AxisKind::HalfPolar:
+          f32(ax.PolarAmpOuter);
+          f32(ax.PolarAmpCenter);
+          f32(ax.PolarAmpStep);
+          f32(ax.PolarAmpMinorStep);
+          i16(ax.PolarScaleNumberPos);
+          f32(ax.PolarTopAngle);
+          f32(ax.PolarAngleStep);
+          f32(ax.PolarAngleMinorStep);
+          i16(ax.PolarDirection);
+          i16(ax.PolarAngleLabelMode);
+          f32(ax.PolarRadius);
+          f32(ax.PolarCenterX);
+          f32(ax.PolarCenterY);
+          i16(ax.PolarHalfFlag);
+          i16(ax.PolarDirArrowShown);
+          f32(ax.PolarDirArrowStartLen);
+          f32(ax.PolarDirArrowArc);
+          f32(ax.PolarDirArrowWidth);
+          color(ax.PolarDirArrowColor);
+          f32(ax.PolarDirArrowHeadLen);
+          f32(ax.PolarDirArrowHeadAngle);
+          break;
+        case AxisKind::Smith:
+          f32(ax.PolarAmpOuter);
+          f32(ax.PolarAmpCenter);
+          f32(ax.PolarRadius);
+          f32(ax.PolarTopAngle);
+          i16(ax.PolarDirection);
+          f32(ax.PolarCenterX);
+          f32(ax.PolarCenterY);
+          i16(ax.SmithVswrCircleShown);
+          f32(ax.SmithVswrValue);
+          f32(ax.SmithVswrCircleWidth);
+          color(ax.SmithVswrCircleColor);
+          break;
+      }
     }
     i16(ax.MainTitleShown);
     i16(ax.SubTitleShown);
@@ -230,10 +231,10 @@ class ImageWriter {
     f32(ax.GridLineWidth);
     color(ax.GridLineColor);
     i16(ax.AmpTitleRotated);
-    if (ax.AxisKind == kAxisRect) {
+    if (axisKindOf(ax.AxisKind) == AxisKind::Rect) {
       i16(ax.RectFold180);
       i16(ax.RectFold360);
-    } else if (ax.AxisKind == kAxisSmith) {
+    } else if (axisKindOf(ax.AxisKind) == AxisKind::Smith) {
       i16(ax.SmithGridPreset);
       i16(ax.SmithGridLabelsShown);
       i16(ax.SmithVswrLabelShown);

@@ -14,23 +14,24 @@ bool isObjectNumber(int n) {
 
 // The point of an axis that objects are measured against; false for a slot of no known kind.
 bool axisCentre(const Axis& ax, float& cx, float& cy) {
-  switch (ax.AxisKind) {
-    case kAxisRect:
+  const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind);
+  if (!kind) return false;
+  switch (*kind) {
+    case AxisKind::Rect:
       cx = ax.RectFrameLeft + ax.RectFrameWidth / 2.0f;
       cy = ax.RectFrameBottom + ax.RectFrameHeight / 2.0f;
       return true;
-    case kAxisPolar:
-    case kAxisSmith:
+    case AxisKind::Polar:
+    case AxisKind::Smith:
       cx = ax.PolarCenterX;
       cy = ax.PolarCenterY;
       return true;
-    case kAxisHalfPolar:  // middle of the half disc above the diameter
+    case AxisKind::HalfPolar:  // middle of the half disc above the diameter
       cx = ax.PolarCenterX;
       cy = ax.PolarCenterY + ax.PolarRadius / 2.0f;
       return true;
-    default:
-      return false;
   }
+  return false;
 }
 
 }  // namespace

@@ -187,28 +187,30 @@ void DrawMarkerShape(const Canvas& cv, float x, float y) {
   const double root3 = std::sqrt(3.0);
   const float apex = static_cast<float>(s / root3);
   const float base = static_cast<float>(s / (2.0 * root3));
-  switch (sel.CurrentMarkerType) {
-    case kMarkerSquare:
+  const std::optional<MarkerType> marker = markerTypeOf(sel.CurrentMarkerType);
+  if (!marker) return;
+  switch (*marker) {
+    case MarkerType::Square:
       DrawRectangle(cv, x - h, y - h, x + h, y + h);
       break;
-    case kMarkerCircle:
+    case MarkerType::Circle:
       DrawCircle(cv, x, y, h);
       break;
-    case kMarkerTriangle:
+    case MarkerType::Triangle:
       DrawLine(cv, x, y + apex, x - h, y - base);
       DrawLine(cv, x - h, y - base, x + h, y - base);
       DrawLine(cv, x + h, y - base, x, y + apex);
       break;
-    case kMarkerInvTriangle:
+    case MarkerType::InvTriangle:
       DrawLine(cv, x, y - apex, x - h, y + base);
       DrawLine(cv, x - h, y + base, x + h, y + base);
       DrawLine(cv, x + h, y + base, x, y - apex);
       break;
-    case kMarkerCross:
+    case MarkerType::Cross:
       DrawLine(cv, x - h, y - h, x + h, y + h);
       DrawLine(cv, x - h, y + h, x + h, y - h);
       break;
-    default:
+    case MarkerType::None:
       break;
   }
 }

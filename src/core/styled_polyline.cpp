@@ -27,35 +27,39 @@ LineCycle::LineCycle(std::span<const DashElement> elements) {
 }
 
 LineCycle lineCycleOf(const LinePattern& p, std::int16_t lineType) {
-  switch (lineType) {
-    case kLineDotted: {
+  const std::optional<LineType> type = lineTypeOf(lineType);
+  if (!type) return LineCycle();
+  switch (*type) {
+    case LineType::Dotted: {
       const DashElement e[] = {{p.PatternDotL1, true}, {p.PatternDotLs, false}};
       return LineCycle(e);
     }
-    case kLineLongDash: {
+    case LineType::LongDash: {
       const DashElement e[] = {{p.PatternLbrL1, true}, {p.PatternLbrLs, false}};
       return LineCycle(e);
     }
-    case kLineShortDash: {
+    case LineType::ShortDash: {
       const DashElement e[] = {{p.PatternSbrL1, true}, {p.PatternSbrLs, false}};
       return LineCycle(e);
     }
-    case kLineDashDot: {
+    case LineType::DashDot: {
       const DashElement e[] = {{p.PatternDbr1L1, true},
                                {p.PatternDbr1Ls, false},
                                {p.PatternDbr1L2, true},
                                {p.PatternDbr1Ls, false}};
       return LineCycle(e);
     }
-    case kLineDashDotDot: {
+    case LineType::DashDotDot: {
       const DashElement e[] = {{p.PatternDbr2L1, true}, {p.PatternDbr2Ls, false},
                                {p.PatternDbr2L2, true}, {p.PatternDbr2Ls, false},
                                {p.PatternDbr2L2, true}, {p.PatternDbr2Ls, false}};
       return LineCycle(e);
     }
-    default:
-      return LineCycle();
+    case LineType::None:
+    case LineType::Solid:
+      break;
   }
+  return LineCycle();
 }
 
 float safeMarkerSpacing(float spacing) {

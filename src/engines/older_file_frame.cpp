@@ -88,13 +88,14 @@ void resetForOlderFile(Document& d, std::int16_t kind) {
     SeriesStyle& s = d.series[static_cast<std::size_t>(j)];
     const Colorref keep = s.SeriesLineColor;  // the colour is not reset
     s = defaultSeriesStyle(j);
-    s.SeriesLineType = LineTypeCode("実線");
-    s.SeriesMarkerType = MarkerTypeCode("なし");
+    s.SeriesLineType = kLineSolid;
+    s.SeriesMarkerType = kMarkerNone;
     s.SeriesLineColor = keep;
   }
-  const char* types[] = {"点線", "長破線", "短破線", "１点鎖線", "２点鎖線"};
+  const std::int16_t types[] = {kLineDotted, kLineLongDash, kLineShortDash, kLineDashDot,
+                                kLineDashDotDot};
   for (int j = 2; j <= 6; ++j) {
-    d.series[static_cast<std::size_t>(j)].SeriesLineType = LineTypeCode(types[j - 2]);
+    d.series[static_cast<std::size_t>(j)].SeriesLineType = types[j - 2];
   }
   d.linePattern() = LinePattern{};
   d.analysisSettings() = AnalysisSettings{};
@@ -162,11 +163,11 @@ void readSpecLinesAndTraces(FieldReader& in, Document& d, std::int16_t marker) {
     s1.SpecLineSetType = in.i16();
     s1.SpecLineSetWidth = in.f32();
     ax.SpecLinesOnAxis = in.i16();
-    d.specLineSets[2] = {kBlack, LineTypeCode("短破線"), 0.3f};
-    d.specLineSets[3] = {kBlack, LineTypeCode("点線"), 0.3f};
+    d.specLineSets[2] = {kBlack, kLineShortDash, 0.3f};
+    d.specLineSets[3] = {kBlack, kLineDotted, 0.3f};
   } else {
     d.SpecLineCount = 0;
-    d.specLineSets[1] = {kBlack, LineTypeCode("実線"), 0.3f};
+    d.specLineSets[1] = {kBlack, kLineSolid, 0.3f};
     ax.SpecLinesOnAxis = kTrue;
   }
 

@@ -31,14 +31,15 @@ void resetForNewGraph(core::Document& doc, core::DialogFlags& flags,
     core::SeriesStyle& style = doc.series[static_cast<std::size_t>(s)];
     style = core::defaultSeriesStyle(s);
     style.SeriesAxisNo = 1;
-    style.SeriesLineType = core::LineTypeCode("実線");
-    style.SeriesMarkerType = core::MarkerTypeCode("なし");
+    style.SeriesLineType = core::kLineSolid;
+    style.SeriesMarkerType = core::kMarkerNone;
   }
   // The first six series are told apart by their line types.
-  const char* const kFirstLineTypes[] = {"短破線", "長破線", "点線", "１点鎖線", "２点鎖線"};
+  const std::int16_t kFirstLineTypes[] = {core::kLineShortDash, core::kLineLongDash,
+                                          core::kLineDotted, core::kLineDashDot,
+                                          core::kLineDashDotDot};
   for (int s = 2; s <= 6; ++s) {
-    doc.series[static_cast<std::size_t>(s)].SeriesLineType =
-        core::LineTypeCode(kFirstLineTypes[s - 2]);
+    doc.series[static_cast<std::size_t>(s)].SeriesLineType = kFirstLineTypes[s - 2];
   }
 
   doc.linePattern() = core::LinePattern{};
