@@ -43,7 +43,7 @@ void setCircleTitleSizes(Axis& ax, float r) {
   }
 }
 
-void centreOnPaper(const Document& doc, Axis& ax) {
+void centerOnPaper(const Document& doc, Axis& ax) {
   ax.PolarCenterX = doc.PaperWidthMm / 2.0f;
   ax.PolarCenterY = doc.PaperHeightMm / 2.0f;
   if (doc.PaperHeightMm > doc.PaperWidthMm) ax.PolarCenterX += 5.0f;
@@ -60,7 +60,7 @@ PolarSpacing initPolarCommon(Document& doc, Axis& ax) {
   const float r = ax.PolarRadius;
   ax.PolarScaleNumberPos = 8;
   ax.PolarAngleMinorStep = ax.PolarAngleStep;
-  centreOnPaper(doc, ax);
+  centerOnPaper(doc, ax);
 
   const float span = ax.PolarAmpOuter - ax.PolarAmpCenter;
   int n = roundedCount(span / ax.PolarAmpStep);
@@ -239,7 +239,7 @@ void InitSmithAxis(Document& doc, int a) {
   ax.SmithVswrLabelShown = kTrue;
   ax.SmithGridLabelsShown = kTrue;
 
-  centreOnPaper(doc, ax);
+  centerOnPaper(doc, ax);
   ax.ScaleNumberFontSize = r / 3.0f / 2.0f / 3.0f;
   setCircleTitleSizes(ax, r);
   ax.LegendFontSize = 2.0f * r / 30.0f;

@@ -12,13 +12,13 @@ namespace lobirex::core {
 // Start values of the small style dialogs (line, fill, font, arrowhead). The caller fills
 // them before the show; after OK it reads the dialog's controls, not these.
 struct DialogTransfer {
-  Colorref DlgLineColor = kBlack;
+  ColorRef DlgLineColor = kBlack;
   float DlgLineWidth = 0.3f;
-  Colorref DlgFillColor = kWhite;
+  ColorRef DlgFillColor = kWhite;
   std::int16_t DlgFillOn = kFalse;
   std::string DlgFontName;
   float DlgFontSize = 3.7044f;
-  Colorref DlgFontColor = kBlack;
+  ColorRef DlgFontColor = kBlack;
   std::int16_t DlgFontBold = kFalse;
   std::int16_t DlgFontItalic = kFalse;
   float DlgArrowheadLength = 3.0f;

@@ -82,14 +82,14 @@ class DrawingState {
   // The device of the current target; nullptr when the target draws nothing.
   gdi::Device* TargetDevice(gdi::Device& form) const;
 
-  void SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef colour);
-  void SelectBrush(gdi::Device& form, std::int16_t fillFlag, gdi::ColorRef colour);
+  void SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef color);
+  void SelectBrush(gdi::Device& form, std::int16_t fillFlag, gdi::ColorRef color);
   void SelectPenAndBrush(gdi::Device& form, float k, std::int16_t markerType, float markerSize,
-                         float penWidthMm, gdi::ColorRef penColour, std::int16_t fillFlag,
-                         gdi::ColorRef fillColour);
+                         float penWidthMm, gdi::ColorRef penColor, std::int16_t fillFlag,
+                         gdi::ColorRef fillColor);
   // angle in degrees, counter-clockwise; any whole number is accepted.
   void SelectFont(gdi::Device& form, float k, std::string_view faceName, float sizeMm,
-                  gdi::ColorRef colour, std::int32_t angle, std::int16_t bold, std::int16_t italic,
+                  gdi::ColorRef color, std::int32_t angle, std::int16_t bold, std::int16_t italic,
                   std::int16_t transparent);
   void RestoreFont(gdi::Device& form);
   void RestoreBrush(gdi::Device& form);

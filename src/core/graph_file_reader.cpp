@@ -81,8 +81,8 @@ class ImageReader {
     check();
     return v;
   }
-  Colorref color() {
-    const Colorref v = r.readU32();
+  ColorRef color() {
+    const ColorRef v = r.readU32();
     check();
     return v;
   }
@@ -130,7 +130,7 @@ class ImageReader {
                         &ax.MainTitleFontSize, &ax.SubTitleFontSize, &ax.LegendFontSize}) {
       *size = f32();
     }
-    for (Colorref* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
+    for (ColorRef* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
                         &ax.MainTitleFontColor, &ax.SubTitleFontColor, &ax.LegendFontColor}) {
       *c = color();
     }

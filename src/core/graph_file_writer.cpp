@@ -117,7 +117,7 @@ class ImageWriter {
 
   void i16(std::int16_t v) { w.writeI16(v); }
   void i32(std::int32_t v) { w.writeI32(v); }
-  void color(Colorref v) { w.writeU32(v); }
+  void color(ColorRef v) { w.writeU32(v); }
   void f32(float v) { w.writeF32(v); }
   void str(std::string_view utf8) { str(fileText(utf8)); }
   void str(const FileText& t) {
@@ -146,7 +146,7 @@ class ImageWriter {
                        ax.MainTitleFontSize, ax.SubTitleFontSize, ax.LegendFontSize}) {
       f32(size);
     }
-    for (Colorref c : {ax.ScaleNumberFontColor, ax.AngleTitleFontColor, ax.AmpTitleFontColor,
+    for (ColorRef c : {ax.ScaleNumberFontColor, ax.AngleTitleFontColor, ax.AmpTitleFontColor,
                        ax.MainTitleFontColor, ax.SubTitleFontColor, ax.LegendFontColor}) {
       color(c);
     }

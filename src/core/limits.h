@@ -6,23 +6,25 @@
 #include <cstdint>
 
 #include "core/kinds.h"
+#include "platform/gdi/gdi_types.h"
 
 namespace lobirex::core {
 
-using Colorref = std::uint32_t;  // 0x00BBGGRR
+// The one colour type of the program, 0x00BBGGRR, as the drawing device takes it.
+using gdi::ColorRef;
 
 inline constexpr std::int16_t kTrue = -1;  // flags are -1 / 0
 inline constexpr std::int16_t kFalse = 0;
 
-inline constexpr Colorref kBlack = 0x000000;
-inline constexpr Colorref kWhite = 0xFFFFFF;
+inline constexpr ColorRef kBlack = 0x000000;
+inline constexpr ColorRef kWhite = 0xFFFFFF;
 
 // Pure white lines are not drawn and their series stay out of the legend: white is how a
 // user hides a trace on white paper.
-constexpr bool isPureWhite(Colorref c) {
+constexpr bool isPureWhite(ColorRef c) {
   return (c & 0xFFFFFFu) == 0xFFFFFFu;
 }
-inline constexpr Colorref kRed = 0x0000FF;
+inline constexpr ColorRef kRed = 0x0000FF;
 
 inline constexpr std::int16_t kProgramVersion = 252;
 

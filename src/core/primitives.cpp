@@ -128,7 +128,7 @@ void DrawCircle(const Canvas& cv, float cx, float cy, float r) {
 }
 
 void DrawArc(const Canvas& cv, float cx, float cy, float r, float startDeg, float endDeg,
-             gdi::ColorRef colour, std::int16_t lineType, float widthMm) {
+             gdi::ColorRef color, std::int16_t lineType, float widthMm) {
   const float s = arcSweep(startDeg, endDeg);
   auto pointAt = [&](double deg, float& x, float& y) {
     const double t = deg * kArcPi / 180.0;
@@ -169,7 +169,7 @@ void DrawArc(const Canvas& cv, float cx, float cy, float r, float startDeg, floa
                               v.ViewOriginY + v.ViewHeightMm);
   g.jumps = JumpBreak::Off;
   PolylineStyle style;
-  style.colour = colour;
+  style.color = color;
   style.lineType = lineType;
   style.widthMm = widthMm;
   DrawStyledPolyline(cv, g, xs, ys, style);

@@ -27,7 +27,7 @@ gdi::SizeF measureAsPrinter(const Canvas& cv, std::string_view text) {
   if (cv.printerText) return cv.printerText->measure(font, text);
   // No printer measurer given: the window's text facility, at the same size, puts back.
   const gdi::MeasureFont saved = cv.form.windowFont();
-  font.colour = saved.colour;
+  font.color = saved.color;
   cv.form.setWindowFont(font);
   const gdi::SizeF size = cv.form.windowTextExtent(text);
   cv.form.setWindowFont(saved);

@@ -132,8 +132,8 @@ core::PolylineGeometry RectGeometryOf(const core::Axis& ax) {
 
 PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter) {
   PolarGeometry g;
-  g.centreX = ax.PolarCenterX;
-  g.centreY = ax.PolarCenterY;
+  g.centerX = ax.PolarCenterX;
+  g.centerY = ax.PolarCenterY;
   g.radius = ax.PolarRadius;
   g.ampOuter = ax.PolarAmpOuter;
   g.ampCenter = ampCenter;
@@ -169,15 +169,15 @@ namespace {
 
 core::PolylineStyle styleOf(const core::SeriesStyle& st) {
   core::PolylineStyle s;
-  s.colour = st.SeriesLineColor;
+  s.color = st.SeriesLineColor;
   s.lineType = st.SeriesLineType;
   s.widthMm = st.SeriesLineWidth;
   s.markerType = st.SeriesMarkerType;
   s.markerSize = st.SeriesMarkerSize;
   s.spacedMarkers = st.SeriesSameInterval;
-  s.markerOutlineColour = st.SeriesMarkerOutColor;
+  s.markerOutlineColor = st.SeriesMarkerOutColor;
   s.markerFill = st.SeriesMarkerFill;
-  s.markerFillColour = st.SeriesMarkerInColor;
+  s.markerFillColor = st.SeriesMarkerInColor;
   return s;
 }
 

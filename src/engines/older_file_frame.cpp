@@ -26,8 +26,8 @@ std::int16_t FieldReader::i16() {
   return v;
 }
 
-Colorref FieldReader::color() {
-  const Colorref v = r.readU32();
+ColorRef FieldReader::color() {
+  const ColorRef v = r.readU32();
   check();
   return v;
 }
@@ -86,7 +86,7 @@ void resetForOlderFile(Document& d, std::int16_t kind) {
   d.LineCount = d.RectCount = d.EllipseCount = d.TextCount = 0;
   for (int j = 1; j <= kMaxSeries; ++j) {
     SeriesStyle& s = d.series[static_cast<std::size_t>(j)];
-    const Colorref keep = s.SeriesLineColor;  // the colour is not reset
+    const ColorRef keep = s.SeriesLineColor;  // the colour is not reset
     s = defaultSeriesStyle(j);
     s.SeriesLineType = kLineSolid;
     s.SeriesMarkerType = kMarkerNone;
@@ -120,7 +120,7 @@ void readCommonHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts, int 
                       &ax.MainTitleFontSize, &ax.SubTitleFontSize, &ax.LegendFontSize}) {
     *size = in.f32();
   }
-  for (Colorref* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
+  for (ColorRef* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
                       &ax.MainTitleFontColor, &ax.SubTitleFontColor, &ax.LegendFontColor}) {
     *c = in.color();
   }

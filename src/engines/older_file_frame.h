@@ -29,7 +29,7 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view bytes) : r(bytes) {}
   std::int16_t i16();
-  core::Colorref color();
+  core::ColorRef color();
   float f32();        // finite only
   float rawF32();     // any bit pattern, for the step detection
   std::string str();  // 16-bit byte count, then CP932

@@ -352,7 +352,7 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
   };
   for (const Int& c : ints) {
     EXPECT_EQ(c.bits == 16 ? i16(c.at) : i32(c.at),
-              c.bits == 16 ? c.value : static_cast<long long>(static_cast<Colorref>(c.value)))
+              c.bits == 16 ? c.value : static_cast<long long>(static_cast<ColorRef>(c.value)))
         << c.field << " at " << c.at;
   }
   struct Float {

@@ -31,7 +31,7 @@ float beamDb(double deg, double hpbw, double gain) {
 }
 
 void addSeries(core::Document& doc, const std::vector<float>& angle,
-               const std::vector<float>& level, core::Colorref colour, std::int16_t lineType,
+               const std::vector<float>& level, core::ColorRef color, std::int16_t lineType,
                const char* legend) {
   const int t = ++doc.TraceCount;
   core::TraceRecord& tr = doc.traces[static_cast<std::size_t>(t)];
@@ -42,7 +42,7 @@ void addSeries(core::Document& doc, const std::vector<float>& angle,
   doc.PoolNext += tr.TracePoints;
   core::SeriesStyle& st = doc.series[static_cast<std::size_t>(t)];
   st = core::defaultSeriesStyle(t);
-  st.SeriesLineColor = colour;
+  st.SeriesLineColor = color;
   st.SeriesLineType = lineType;
   st.SeriesLineWidth = 0.4f;
   core::Axis& ax = doc.axes[1];

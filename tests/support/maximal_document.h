@@ -149,8 +149,8 @@ class MaximalDocumentBuilder {
 
  private:
   float f() { return static_cast<float>(++m_counter) * 0.25f + 0.125f; }
-  Colorref c() {
-    return static_cast<Colorref>(0x010203u * static_cast<unsigned>(++m_counter)) & 0xFFFFFFu;
+  ColorRef c() {
+    return static_cast<ColorRef>(0x010203u * static_cast<unsigned>(++m_counter)) & 0xFFFFFFu;
   }
   static std::int16_t flag(int i) { return i % 2 ? kTrue : kFalse; }
 
@@ -175,7 +175,7 @@ class MaximalDocumentBuilder {
                      &x.MainTitleFontSize, &x.SubTitleFontSize, &x.LegendFontSize}) {
       *v = f();
     }
-    for (Colorref* v : {&x.ScaleNumberFontColor, &x.AngleTitleFontColor, &x.AmpTitleFontColor,
+    for (ColorRef* v : {&x.ScaleNumberFontColor, &x.AngleTitleFontColor, &x.AmpTitleFontColor,
                         &x.MainTitleFontColor, &x.SubTitleFontColor, &x.LegendFontColor}) {
       *v = c();
     }

@@ -100,7 +100,7 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
     st.SeriesDataNo = static_cast<std::int16_t>(s);
     st.SeriesLineType = static_cast<std::int16_t>(s % 7);
     st.SeriesLineWidth = 0.1f * static_cast<float>(s % 5 + 1);
-    st.SeriesLineColor = static_cast<Colorref>((s * 0x3A5F17u) & 0xBFBFBFu);
+    st.SeriesLineColor = static_cast<ColorRef>((s * 0x3A5F17u) & 0xBFBFBFu);
     st.SeriesMarkerType = static_cast<std::int16_t>(s % 3 == 0 ? s % 6 : 0);
     st.SeriesMarkerSize = 1.5f;
     st.SeriesMarkerFill = s % 2 == 0 ? kTrue : kFalse;
