@@ -29,7 +29,7 @@ struct DialogTransfer {
 struct DialogFlags {
   std::int16_t EditAxisIndex = 1;      // the axis slot a dialog builds or edits
   std::int16_t DialogAccepted = 0;     // -1 OK, 0 Cancel
-  std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and spec-line windows
+  std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and limit-line windows
   std::int16_t CurrentTrace = 1;       // current row of the data window
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document records other than the axes: defaults, traces, series, line patterns,
-// specification lines, drawing objects and the analysis records. Member names are the given
+// limit lines, drawing objects and the analysis records. Member names are the given
 // ones; default member values are the values a freshly started program holds.
 #pragma once
 
@@ -129,7 +129,7 @@ struct LinePattern {
   bool operator==(const LinePattern&) const = default;
 };
 
-// Function codes of a specification line.
+// Function codes of a limit line.
 inline constexpr std::int16_t kSpecLinear = 1;     // y = a x + b
 inline constexpr std::int16_t kSpecQuadratic = 2;  // y = a x^2 + b
 inline constexpr std::int16_t kSpecLog = 3;        // y = a log10|x| + b
@@ -141,7 +141,7 @@ constexpr std::array<std::int16_t, kMaxAxes + 1> allAxesOn() {
   return a;
 }
 
-// One specification line (1..50). Its continuity and shown flags hold 1 / 0, not -1 / 0.
+// One limit line (1..50). Its continuity and shown flags hold 1 / 0, not -1 / 0.
 struct SpecLine {
   std::int16_t SpecLineFunc = kSpecLinear;
   float SpecLineX1 = 0.0f;
@@ -159,7 +159,7 @@ struct SpecLine {
   bool operator==(const SpecLine&) const = default;
 };
 
-// One of the nine shared specification-line settings.
+// One of the nine shared limit-line settings.
 struct SpecLineSetting {
   ColorRef SpecLineSetColor = kBlack;
   std::int16_t SpecLineSetType = kLineSolid;
@@ -190,7 +190,7 @@ struct SpecLineSet {
   }
 };
 
-// The specification lines 1..SpecLineCount and their sampled points (lines 0..50, points
+// The limit lines 1..SpecLineCount and their sampled points (lines 0..50, points
 // 0..1000; a line uses 1..501). The point tables live on the heap.
 struct SpecLineTable {
   std::int16_t SpecLineCount = 0;

@@ -307,7 +307,7 @@ bool validAxis(const core::PageContext&, std::int16_t axis) {
 void DrawRectGraph(const core::PageContext& ctx, std::int16_t axis) {
   if (!validAxis(ctx, axis)) return;
   DrawRectAxis(ctx, axis);
-  // The fold of angle data is taken from the axis by the plotter and the specification
+  // The fold of angle data is taken from the axis by the plotter and the limit
   // lines; the legend samples are drawn in page millimetres, never folded.
   drawSeries(ctx, axis, PlotOnRectAxis);
   const core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph pass of each axis kind: the axis, then every series bound to the axis (its trace
-// read again from the point pool and transformed at every draw), then the specification
+// read again from the point pool and transformed at every draw), then the limit
 // lines (not on Smith charts), then the legend.
 #pragma once
 
@@ -54,7 +54,7 @@ void PlotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
                      std::span<const float> angle, std::span<const float> level,
                      const core::PolylineStyle& style);
 
-// The fold of angle data a rectangular axis draws its traces and specification lines with:
+// The fold of angle data a rectangular axis draws its traces and limit lines with:
 // -180..180 wins over 0..360.
 core::FoldMode RectFoldOf(const core::Axis& ax);
 

@@ -17,7 +17,7 @@
 namespace lobirex::core {
 namespace {
 
-TEST(StartupDefaults, LinePatternsAndSpecificationLineSettings) {
+TEST(StartupDefaults, LinePatternsAndLimitLineSettings) {
   auto doc = std::make_unique<Document>();
   doc->MarkerSpacing = 9.0f;  // whatever an earlier graph left
   doc->specLineSets[4].SpecLineSetWidth = 2.0f;

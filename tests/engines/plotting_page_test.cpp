@@ -2,7 +2,7 @@
 // A polar page of the plotting features as the main window draws it (real page pass, the
 // engines' graph passes, the Qt image back-end): a pattern with its mirrored half, a trace
 // beyond the outer level cut at the circle with dashes and spaced markers, a smoothed noisy
-// trace, and a symmetric side-lobe mask of joined specification lines; against a committed
+// trace, and a symmetric side-lobe mask of joined limit lines; against a committed
 // reference picture.
 #include <gtest/gtest.h>
 

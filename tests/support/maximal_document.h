@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A document that fills every table of the graph file to its limit (10 axes of all kinds,
-// 100 traces holding 1,000,000 points, 100 series, 50 specification lines, 100 drawing
+// 100 traces holding 1,000,000 points, 100 series, 50 limit lines, 100 drawing
 // objects of each kind, 100 scale labels and 100 legend entries per axis), each stored
 // member with a value of its own, so a round trip that swaps or drops a field shows.
 #pragma once

@@ -2,7 +2,7 @@
 // A document at every limit the program accepts, for stress tests and benchmarks of the page
 // pass: 10 axes of all four kinds, 100 traces holding 1,000,000 points (27 of 36001 points
 // and 73 short ones), 100 series with every line type, markers and mirroring, 50
-// specification lines and 400 drawing objects with texts in all four directions.
+// limit lines and 400 drawing objects with texts in all four directions.
 #pragma once
 
 #include <cmath>
@@ -109,7 +109,7 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
     st.SeriesSymOut = s % 5 == 0 ? kTrue : kFalse;
   }
 
-  // 50 specification lines, spread over the four functions.
+  // 50 limit lines, spread over the four functions.
   doc->SpecLineCount = kMaxSpecLines;
   for (int i = 1; i <= kMaxSpecLines; ++i) {
     SpecLine& l = doc->specLines[static_cast<std::size_t>(i)];

@@ -140,7 +140,7 @@ void frmMain::buildMenus() {
       m_actions[item.name] = menu->menuAction();
       continue;
     }
-    // A command can stand in the menu bar itself (data, series, specification lines).
+    // A command can stand in the menu bar itself (data, series, limit lines).
     QWidget* host = parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar();
     QAction* action = nullptr;
     if (item.kind == MenuKind::Separator) {
