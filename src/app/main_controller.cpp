@@ -295,7 +295,7 @@ void MainController::displayZoom(int index) {
   m_view.ZoomRequest = 0;
 }
 
-void MainController::toolbarClick(std::string_view key) {
+void MainController::toolbarClicked(std::string_view key) {
   for (const auto& button : MenuModel::toolButtons()) {
     if (button.key != key) continue;
     if (button.command == "mnuFileOsave" && !m_state.menus.enabled("mnuFileOsave")) return;

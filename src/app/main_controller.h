@@ -158,7 +158,7 @@ class MainController {
   void displayZoom(int index);
 
   // A toolbar button by key.
-  void toolbarClick(std::string_view key);
+  void toolbarClicked(std::string_view key);
 
   // Runs the command of a menu item by its name ("mnuEnd", "mnuDisplayNo(3)"); an item
   // whose command is not built yet does nothing. A name the menus do not hold is a fault of

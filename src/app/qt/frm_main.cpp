@@ -18,7 +18,6 @@
 #include <QUrl>
 
 #include "app/qt/toolbar_icons.h"
-#include "engines/graph_passes.h"
 
 namespace lobirex::app {
 
@@ -63,10 +62,7 @@ void PageCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget* parent)
-    : QMainWindow(parent),
-      m_session(session),
-      m_fonts(fonts),
-      m_engineGraphs(engines::makeAxisGraphPasses()) {
+    : QMainWindow(parent), m_session(session), m_fonts(fonts) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(programIcon());
 
@@ -171,7 +167,7 @@ void frmMain::buildToolbar() {
     action->setToolTip(qs(button.tooltip));
     m_actions[button.key] = action;
     connect(action, &QAction::triggered, this, [this, key = button.key] {
-      m_controller->toolbarClick(key);
+      m_controller->toolbarClicked(key);
       syncMenus();
     });
     if (button.key == "tblFileOsave" || button.key == "tblPreview") m_toolbar->addSeparator();

@@ -6,6 +6,7 @@
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/frm_main.h"
 #include "app/qt/qt_new_graph_dialogs.h"
+#include "engines/graph_passes.h"
 
 namespace lobirex::app {
 
@@ -36,7 +37,8 @@ class QtZoomPercentDialog final : public ZoomPercentDialog {
 
 MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                  GraphReaders readers, WindowServices services)
-    : m_window(std::make_unique<frmMain>(session, m_fonts)),
+    : m_graphs(engines::makeAxisGraphPasses()),
+      m_window(std::make_unique<frmMain>(session, m_fonts)),
       m_qtMessages(m_window.get()),
       m_qtFiles(m_window.get()) {
   ui::ModalShowService& shows = services.shows ? *services.shows : m_qtShows;
@@ -54,6 +56,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
       FileCommands::Services{*m_titled, files, *m_newGraph});
   m_commands->attach(m_controller->commands());
   m_window->setController(*m_controller);
+  m_window->setGraphPasses(&m_graphs);
 }
 
 // The members go in reverse order: the commands and forms before the window that parents them.
