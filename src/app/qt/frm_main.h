@@ -58,8 +58,8 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   // Form_Load: false when the program must end without showing the window.
   bool load(StartupEnvironment env);
 
-  // The axis engines the page pass draws with (the program's own engines unless replaced);
-  // nullptr draws only the paper and the drawing objects.
+  // The axis engines the page pass draws with; nullptr (until set) draws only the paper and
+  // the drawing objects.
   void setGraphPasses(const core::AxisGraphPasses* graphs) { m_graphs = graphs; }
 
   // The action of a menu item or toolbar button by its name; nullptr when there is none.
@@ -101,8 +101,7 @@ class frmMain final : public QMainWindow, public MainWindowPort {
   MainController* m_controller = nullptr;
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   gdi::QtTextMeasurer m_printerText{m_fonts};
-  core::AxisGraphPasses m_engineGraphs;
-  const core::AxisGraphPasses* m_graphs = &m_engineGraphs;
+  const core::AxisGraphPasses* m_graphs = nullptr;
 
   PageCanvas* m_canvas = nullptr;
   QScrollBar* m_hScroll = nullptr;

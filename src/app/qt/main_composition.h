@@ -11,6 +11,7 @@
 #include "app/main_session.h"
 #include "app/printer_service.h"
 #include "app/titled_message_service.h"
+#include "core/page_pass.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/modal_show_service.h"
@@ -19,7 +20,7 @@
 
 namespace lobirex::ui {
 class PopupMenuService;
-}  // namespace lobirex::speclines
+}  // namespace lobirex::ui
 
 namespace lobirex::app {
 
@@ -56,6 +57,7 @@ class MainComposition {
 
  private:
   gdi::QtFontCatalog m_fonts;
+  core::AxisGraphPasses m_graphs;
   std::unique_ptr<frmMain> m_window;
   ui::QtMessageService m_qtMessages;
   ui::QtModalShowService m_qtShows;

@@ -2,7 +2,9 @@
 #include "app/qt/qt_command_forms.h"
 
 #include "app/qt/frm_version.h"
-#include "axes/qt/default_dialogs.h"
+#include "axes/qt/frm_axis_copy.h"
+#include "axes/qt/frm_def_axpara.h"
+#include "axes/qt/frm_def_draw_set.h"
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
 #include "speclines/qt/limit_line_window.h"
