@@ -15,8 +15,8 @@ namespace {
 
 using namespace lobirex;
 
-// A beam with side lobes at `centre`, `floor` dB below 0 at its peak.
-void appendBeam(core::TraceTable& t, double centre, double floor) {
+// A beam with side lobes at `center`, `floor` dB below 0 at its peak.
+void appendBeam(core::TraceTable& t, double center, double floor) {
   ++t.TraceCount;
   core::TraceRecord& rec = t.traces[static_cast<std::size_t>(t.TraceCount)];
   rec.TraceStart = t.PoolNext;
@@ -25,7 +25,7 @@ void appendBeam(core::TraceTable& t, double centre, double floor) {
   t.PoolAmp.resize(static_cast<std::size_t>(t.PoolNext));
   for (int i = 0; i <= 36000; ++i) {
     const double a = i * 0.01;
-    const double u = std::remainder(a - centre, 360.0) * 0.09;
+    const double u = std::remainder(a - center, 360.0) * 0.09;
     const double sinc = std::abs(u) < 1e-9 ? 1.0 : std::sin(u) / u;
     t.PoolAngle.push_back(static_cast<float>(a));
     t.PoolAmp.push_back(

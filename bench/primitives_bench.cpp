@@ -44,15 +44,15 @@ PolylineGeometry frame() {
 
 PolylineStyle styleOf(std::int16_t lineType, std::int16_t spaced) {
   PolylineStyle s;
-  s.colour = gdi::rgb(0, 0, 200);
+  s.color = gdi::rgb(0, 0, 200);
   s.lineType = lineType;
   s.widthMm = 0.3f;
   s.markerType = static_cast<std::int16_t>(lineType % 5 + 1);
   s.markerSize = 1.5f;
   s.spacedMarkers = spaced;
-  s.markerOutlineColour = gdi::rgb(0, 0, 200);
+  s.markerOutlineColor = gdi::rgb(0, 0, 200);
   s.markerFill = -1;
-  s.markerFillColour = gdi::rgb(255, 255, 0);
+  s.markerFillColor = gdi::rgb(255, 255, 0);
   return s;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/startup_defaults.h"
+#include "setup/szdd_encoder.h"
 #include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
-#include "setup/szdd_encoder.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 qtcore_allowed=()
-hits=$(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt[a-z]*/|Qt[A-Za-z]*/)' src --include='*.h' \
-  --include='*.cpp' | grep -v '^src/\(.*/\)\?qt/' || true)
+# A Qt header, or one of our own qt/ headers (which bring Qt with them).
+hits=$(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt[a-z]*/|Qt[A-Za-z]*/|[a-z_/]*/qt/)' src \
+  --include='*.h' --include='*.cpp' | grep -v '^src/\([^:]*/\)\?qt/[^:]*:' || true)
 for allowed in "${qtcore_allowed[@]}"; do
   hits=$(grep -v "^$allowed:" <<< "$hits" || true)
 done

@@ -7,6 +7,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset ci
 cmake --build --preset ci
 bash scripts/check-layering.sh
+bash scripts/check-format.sh
 ctest --preset ci -j "$(nproc)"
 if [ -x scripts/fuzz.sh ] && [ "${LOBIREX_FUZZ_SECONDS:-30}" != 0 ]; then
   bash scripts/fuzz.sh "${LOBIREX_FUZZ_SECONDS:-30}"

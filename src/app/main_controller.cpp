@@ -145,10 +145,7 @@ MainController::StartResult MainController::formLoad(const StartupEnvironment& e
     return StartResult::Ready;
   }
   presentOpenedGraph();
-  m_window.clearWindow();
-  m_window.setBusy(true);
-  formResize();
-  m_window.setBusy(false);
+  redrawWholeGraph();
   m_view.ZoomRequest = 0;
   m_doc.GraphModified = core::kFalse;
   return StartResult::Ready;
@@ -164,15 +161,11 @@ bool MainController::readGraph(const std::string& path, std::string_view failure
   // A failed read keeps the name of the graph still open, so Save never writes that graph
   // over the file that was refused.
   const std::string previousName = m_doc.GraphFileName;
-  m_window.setBusy(true);
   core::FileStatus status;
-  try {
+  {
+    const BusyCursor busy(m_window);
     status = (*reader)(m_doc, std::filesystem::path(path), m_services.messages);
-  } catch (...) {
-    m_window.setBusy(false);
-    throw;
   }
-  m_window.setBusy(false);
   if (!status.ok()) {
     m_doc.GraphFileName = previousName;
     showBadDataFile(failureText.empty() ? status.message : std::string(failureText));
@@ -201,8 +194,7 @@ void MainController::showBadDataFile(const std::string& message) {
 }
 
 void MainController::presentOpenedGraph() {
-  m_state.caption = "Lobirex-[" + core::FileTitleOfPath(m_doc.GraphFileName) + "]";
-  m_window.setCaption(m_state.caption);
+  showGraphCaption();
   setOpenGraphMenus(m_state.menus, isNativeGraphName(m_doc.GraphFileName), m_doc.AxisCount,
                     m_doc.CurrentAxis);
   m_view.ZoomRequest = core::kZoomWholeGraph;
@@ -254,6 +246,17 @@ void MainController::formResize() {
   if (m_state.LoadInProgress == 0) m_window.parkFocus();
 }
 
+void MainController::showGraphCaption() {
+  m_state.caption = "Lobirex-[" + core::FileTitleOfPath(m_doc.GraphFileName) + "]";
+  m_window.setCaption(m_state.caption);
+}
+
+void MainController::redrawWholeGraph() {
+  m_window.clearWindow();
+  const BusyCursor busy(m_window);
+  formResize();
+}
+
 void MainController::hScrollChanged(int value) {
   if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
   m_view.ViewOriginX = viewOriginForScrollValue(m_view, value);
@@ -288,14 +291,11 @@ void MainController::displayZoom(int index) {
   m_window.menusChanged();
   m_view.ZoomMode = static_cast<std::int16_t>(index + 1);
   m_view.ZoomRequest = static_cast<std::int16_t>(index + 1);
-  m_window.clearWindow();
-  m_window.setBusy(true);
-  formResize();
-  m_window.setBusy(false);
+  redrawWholeGraph();
   m_view.ZoomRequest = 0;
 }
 
-void MainController::toolbarClick(std::string_view key) {
+void MainController::toolbarClicked(std::string_view key) {
   for (const auto& button : MenuModel::toolButtons()) {
     if (button.key != key) continue;
     if (button.command == "mnuFileOsave" && !m_state.menus.enabled("mnuFileOsave")) return;
@@ -327,7 +327,7 @@ bool MainController::queryUnload() {
 }
 
 void MainController::endCommand() {
-  if (m_doc.GraphModified != core::kFalse && !askExit()) return;
+  if (m_doc.GraphModified == core::kTrue && !askExit()) return;
   m_window.quit();
 }
 

@@ -104,6 +104,18 @@ class ZoomPercentDialog {
   virtual bool askZoomPercent() = 0;
 };
 
+// The busy cursor for the life of a scope, taken off on every way out.
+class BusyCursor {
+ public:
+  explicit BusyCursor(MainWindowPort& window) : m_window(window) { m_window.setBusy(true); }
+  ~BusyCursor() { m_window.setBusy(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  MainWindowPort& m_window;
+};
+
 // What start-up is told of its surroundings.
 struct StartupEnvironment {
   std::filesystem::path settingsDir;       // the ready settings folder, or empty
@@ -133,8 +145,13 @@ class MainController {
   StartResult formLoad(const StartupEnvironment& env);
 
   // The full redraw: status text, layout, and with an axis the view, the page pass, the
-  // specification-line points and the scroll bars.
+  // limit-line points and the scroll bars.
   void formResize();
+  // The caption of an open graph: the program's name and the graph file's name.
+  void showGraphCaption();
+  // The window cleared and the full redraw under the busy cursor, as after an open or a
+  // zoom change.
+  void redrawWholeGraph();
 
   // Scroll-bar changes, in the bars' own values (see ScrollBarSettings).
   void hScrollChanged(int value);
@@ -144,7 +161,7 @@ class MainController {
   void displayZoom(int index);
 
   // A toolbar button by key.
-  void toolbarClick(std::string_view key);
+  void toolbarClicked(std::string_view key);
 
   // Runs the command of a menu item by its name ("mnuEnd", "mnuDisplayNo(3)"); an item
   // whose command is not built yet does nothing. A name the menus do not hold is a fault of

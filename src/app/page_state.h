@@ -21,7 +21,7 @@ struct CopiedLine {
   float ClipLineX2 = 0.0f;
   float ClipLineY2 = 0.0f;
   float ClipLineWidth = 0.0f;
-  core::Colorref ClipLineColor = core::kBlack;
+  core::ColorRef ClipLineColor = core::kBlack;
   std::int16_t ClipLineArrowKind = 0;
   float ClipLineArrowLength = 0.0f;
   float ClipLineArrowAngle = 0.0f;
@@ -34,9 +34,9 @@ struct CopiedRect {
   float ClipRectX2 = 0.0f;
   float ClipRectY2 = 0.0f;
   float ClipRectLineWidth = 0.0f;
-  core::Colorref ClipRectLineColor = core::kBlack;
+  core::ColorRef ClipRectLineColor = core::kBlack;
   std::int16_t ClipRectFillOn = 0;
-  core::Colorref ClipRectFillColor = core::kWhite;
+  core::ColorRef ClipRectFillColor = core::kWhite;
   bool operator==(const CopiedRect&) const = default;
 };
 
@@ -46,9 +46,9 @@ struct CopiedEllipse {
   float ClipEllipseX2 = 0.0f;
   float ClipEllipseY2 = 0.0f;
   float ClipEllipseLineWidth = 0.0f;
-  core::Colorref ClipEllipseLineColor = core::kBlack;
+  core::ColorRef ClipEllipseLineColor = core::kBlack;
   std::int16_t ClipEllipseFillOn = 0;
-  core::Colorref ClipEllipseFillColor = core::kWhite;
+  core::ColorRef ClipEllipseFillColor = core::kWhite;
   bool operator==(const CopiedEllipse&) const = default;
 };
 
@@ -66,7 +66,7 @@ struct CopiedText {
   float ClipTextBoxBottom = 0.0f;
   std::int16_t ClipTextDirection = 0;
   std::string ClipTextFontName;
-  core::Colorref ClipTextColor = core::kBlack;
+  core::ColorRef ClipTextColor = core::kBlack;
   float ClipTextFontSize = 0.0f;
   std::int16_t ClipTextBold = 0;
   std::int16_t ClipTextItalic = 0;

@@ -45,11 +45,6 @@ float viewOriginForScrollValue(const core::PageView& view, int value) {
   return static_cast<float>(value) - view.PageMarginMm;
 }
 
-int fixedZoomPercent(int mode) {
-  static constexpr int kPercents[] = {25, 50, 75, 100, 150, 200, 400};
-  return mode >= 3 && mode <= 9 ? kPercents[mode - 3] : 0;
-}
-
 bool acceptZoomPercentText(std::string_view text, std::int16_t& zoomPercent) {
   const auto number = text::parseNumber(text);
   if (!number) return false;

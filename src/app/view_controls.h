@@ -37,9 +37,6 @@ ScrollBars scrollBarsFor(const core::PageView& view, float paperWidthMm, float p
 // The view origin a scroll-bar value stands for (the inverse of the thumb position).
 float viewOriginForScrollValue(const core::PageView& view, int value);
 
-// The percentages of zoom modes 3..9; 0 for the others.
-int fixedZoomPercent(int mode);
-
 // Limits of the N % zoom.
 inline constexpr int kMinZoomPercent = 10;
 inline constexpr int kMaxZoomPercent = 1000;

@@ -17,7 +17,7 @@ struct ArrowDefaultValues {
   float startLen = 0.1f;
   float arc = 5.0f;
   float width = 0.3f;
-  core::Colorref color = core::kBlack;
+  core::ColorRef color = core::kBlack;
   float headLen = 0.0f;
   float headAngle = 40.0f;
 };
@@ -25,7 +25,7 @@ ArrowDefaultValues ArrowDefaults(float radius);
 
 struct ArrowValues {
   std::string rtxSlen, rtxAang, cmbLwid, rtxArhlen, rtxArhAng;
-  core::Colorref lblLcold = core::kBlack;
+  core::ColorRef lblLcold = core::kBlack;
 
   static std::span<const TextBinding<ArrowValues>> texts();
   static std::span<const ColorBinding<ArrowValues>> colors();

@@ -41,7 +41,7 @@ std::string_view numberValue(std::string_view line) {
   return unquoted(line.substr(0, line.find(',')));
 }
 
-std::string colourItem(core::Colorref c) {
+std::string colorItem(core::ColorRef c) {
   return text::formatIntegerStr(c) + " ";
 }
 
@@ -84,10 +84,10 @@ Step singleStep(float& target) {
   };
 }
 
-Step colourStep(core::Colorref& target) {
+Step colorStep(core::ColorRef& target) {
   return [&target](const std::string& line) {
     const auto v = toInteger(numberValue(line), 0, 0xFFFFFFFF);
-    if (v) target = static_cast<core::Colorref>(*v);
+    if (v) target = static_cast<core::ColorRef>(*v);
     return v.has_value();
   };
 }
@@ -131,8 +131,8 @@ std::vector<std::string> axparaLines(const AxparaFields& f) {
   return {f.cmbFnNumber, f.cmbFnAtitle,
           f.cmbFnRtitle, f.cmbFnMtitle,
           f.cmbFnStitle, f.cmbFnExpl,
-          f.cmbAxoutlw,  colourItem(f.lblIalcoloutd),
-          f.cmbAxinLw,   colourItem(f.lblIalcolind)};
+          f.cmbAxoutlw,  colorItem(f.lblIalcoloutd),
+          f.cmbAxinLw,   colorItem(f.lblIalcolind)};
 }
 
 std::optional<float> fontSizeMm(std::string_view points) {
@@ -146,15 +146,15 @@ std::optional<float> fontSizeMm(std::string_view points) {
 std::optional<std::vector<std::string>> deffigparaLines(const DeffigparaFields& f) {
   const std::optional<float> size = fontSizeMm(f.cmbFsize);
   if (!size) return std::nullopt;
-  return std::vector<std::string>{colourItem(f.lblLcolord),
+  return std::vector<std::string>{colorItem(f.lblLcolord),
                                   f.cmbLwidth,
                                   f.rtxArheadAng,
                                   f.rtxArheadLen,
-                                  colourItem(f.lblFillcolord),
+                                  colorItem(f.lblFillcolord),
                                   flagItem(f.chkLRectfill),
                                   flagItem(f.chkLEllipfill),
                                   f.cmbFname,
-                                  colourItem(f.lblFontcolord),
+                                  colorItem(f.lblFontcolord),
                                   text::formatSingleStr(*size) + " ",
                                   truthWord(f.chkBold),
                                   truthWord(f.chkItalic)};
@@ -165,16 +165,16 @@ int applyAxparaLines(const std::vector<std::string>& lines, core::NewAxisDefault
       lines, {textStep(out.NewAxisScaleNumberFontName), textStep(out.NewAxisAngleTitleFontName),
               textStep(out.NewAxisAmpTitleFontName), textStep(out.NewAxisMainTitleFontName),
               textStep(out.NewAxisSubTitleFontName), textStep(out.NewAxisLegendFontName),
-              singleStep(out.NewAxisFrameLineWidth), colourStep(out.NewAxisFrameLineColor),
-              singleStep(out.NewAxisGridLineWidth), colourStep(out.NewAxisGridLineColor)});
+              singleStep(out.NewAxisFrameLineWidth), colorStep(out.NewAxisFrameLineColor),
+              singleStep(out.NewAxisGridLineWidth), colorStep(out.NewAxisGridLineColor)});
 }
 
 int applyDeffigparaLines(const std::vector<std::string>& lines, core::DefaultDrawSettings& out) {
-  return applySteps(lines, {colourStep(out.DefaultLineColor), singleStep(out.DefaultLineWidth),
+  return applySteps(lines, {colorStep(out.DefaultLineColor), singleStep(out.DefaultLineWidth),
                             singleStep(out.DefaultArrowAngle), singleStep(out.DefaultArrowLength),
-                            colourStep(out.DefaultFillColor), flagStep(out.DefaultRectFill),
+                            colorStep(out.DefaultFillColor), flagStep(out.DefaultRectFill),
                             flagStep(out.DefaultEllipseFill), textStep(out.DefaultFontName),
-                            colourStep(out.DefaultFontColor), singleStep(out.DefaultFontSize),
+                            colorStep(out.DefaultFontColor), singleStep(out.DefaultFontSize),
                             truthStep(out.DefaultFontBold), truthStep(out.DefaultFontItalic)});
 }
 

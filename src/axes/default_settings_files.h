@@ -40,22 +40,22 @@ struct AxparaFields {
   std::string cmbFnStitle;  // subtitle
   std::string cmbFnExpl;    // legend
   std::string cmbAxoutlw;   // frame line width, mm, as typed
-  core::Colorref lblIalcoloutd = core::kBlack;
+  core::ColorRef lblIalcoloutd = core::kBlack;
   std::string cmbAxinLw;  // grid line width, mm, as typed
-  core::Colorref lblIalcolind = core::kBlack;
+  core::ColorRef lblIalcolind = core::kBlack;
 };
 
 // What Deffigpara.ini holds, in line order, from the default-drawing dialog's controls.
 struct DeffigparaFields {
-  core::Colorref lblLcolord = core::kBlack;
+  core::ColorRef lblLcolord = core::kBlack;
   std::string cmbLwidth;     // line width, mm, as typed
   std::string rtxArheadAng;  // arrowhead angle, degrees, as typed
   std::string rtxArheadLen;  // arrowhead length, mm, as typed
-  core::Colorref lblFillcolord = core::kWhite;
+  core::ColorRef lblFillcolord = core::kWhite;
   bool chkLRectfill = false;
   bool chkLEllipfill = false;
   std::string cmbFname;
-  core::Colorref lblFontcolord = core::kBlack;
+  core::ColorRef lblFontcolord = core::kBlack;
   std::string cmbFsize;  // points as typed; the file holds millimetres
   bool chkBold = false;
   bool chkItalic = false;

@@ -82,19 +82,26 @@ std::optional<bool> truthValue(std::string_view s) {
   return std::nullopt;
 }
 
-ControlDef entry(std::string_view name, std::string_view label, std::string_view initial,
-                 FieldKind leave = FieldKind::None, bool keys = true) {
+// The entries of the tables: a control's description bound to its member. FIELD names the
+// member and gives its name as the control's name, so the two cannot drift apart.
+#define FIELD(V, member) &V::member, #member
+
+template <class V>
+Control<V> entry(std::string V::*field, std::string_view name, std::string_view label,
+                 std::string_view initial, FieldKind leave = FieldKind::None, bool keys = true) {
   ControlDef d;
   d.name = name;
   d.label = label;
   d.initial = initial;
   d.leave = leave;
   d.keys = keys;
-  return d;
+  return {d, field, nullptr};
 }
 
-ControlDef combo(std::string_view name, std::string_view label, std::string_view initial,
-                 std::span<const std::string_view> items, bool keys = false) {
+template <class V>
+Control<V> combo(std::string V::*field, std::string_view name, std::string_view label,
+                 std::string_view initial, std::span<const std::string_view> items,
+                 bool keys = false) {
   ControlDef d;
   d.name = name;
   d.type = ControlType::Combo;
@@ -102,23 +109,30 @@ ControlDef combo(std::string_view name, std::string_view label, std::string_view
   d.initial = initial;
   d.items = items;
   d.keys = keys;
-  return d;
+  return {d, field, nullptr};
 }
 
-ControlDef box(ControlType type, std::string_view name, std::string_view caption, bool on,
-               int group = 0) {
+template <class V>
+Control<V> box(ControlType type, bool V::*field, std::string_view name, std::string_view caption,
+               bool on, int group = 0) {
   ControlDef d;
   d.name = name;
   d.type = type;
   d.label = caption;
   d.initial = on ? "1" : "0";
   d.group = group;
-  return d;
+  return {d, nullptr, field};
 }
 
-ControlDef withOk(ControlDef d, FieldKind atOk) {
-  d.atOk = atOk;
-  return d;
+template <class V>
+Control<V> withOk(Control<V> c, FieldKind atOk) {
+  c.def.atOk = atOk;
+  return c;
+}
+
+// A checked number field.
+float number(const std::string& text) {
+  return ui::toSingle(text).value_or(0.0f);
 }
 
 std::int16_t int16Of(std::string_view text) {
@@ -137,20 +151,6 @@ std::optional<double> intervalCount(float from, float to, float step) {
 
 // ---- base ------------------------------------------------------------------------------
 
-NewAxisValues::NewAxisValues(NewAxisPreset preset, std::vector<ControlDef> defs)
-    : m_preset(preset), m_defs(std::move(defs)) {
-  m_states.reserve(m_defs.size());
-  for (const ControlDef& d : m_defs) {
-    ControlState s;
-    if (d.type == ControlType::Entry || d.type == ControlType::Combo) {
-      s.text = std::string(d.initial);
-    } else {
-      s.on = d.initial == "1";
-    }
-    m_states.push_back(std::move(s));
-  }
-}
-
 std::string_view NewAxisValues::formName() const {
   return infoOf(m_preset).form;
 }
@@ -167,59 +167,35 @@ std::int16_t NewAxisValues::kind() const {
   return infoOf(m_preset).kind;
 }
 
-std::size_t NewAxisValues::indexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < m_defs.size(); ++i) {
-    if (m_defs[i].name == name) return i;
-  }
-  throw std::out_of_range("no control " + std::string(name));
+std::vector<ControlState> NewAxisValues::states() const {
+  std::vector<ControlState> out;
+  for (std::size_t i = 0; i < controls().size(); ++i) out.push_back(state(i));
+  return out;
 }
 
-const ControlDef* NewAxisValues::def(std::string_view name) const {
-  for (const ControlDef& d : m_defs) {
-    if (d.name == name) return &d;
-  }
-  return nullptr;
-}
-
-std::string& NewAxisValues::text(std::string_view name) {
-  return m_states[indexOf(name)].text;
-}
-const std::string& NewAxisValues::text(std::string_view name) const {
-  return m_states[indexOf(name)].text;
-}
-bool& NewAxisValues::on(std::string_view name) {
-  return m_states[indexOf(name)].on;
-}
-bool NewAxisValues::on(std::string_view name) const {
-  return m_states[indexOf(name)].on;
-}
-
-void NewAxisValues::setOption(std::string_view name) {
-  const std::size_t i = indexOf(name);
-  for (std::size_t k = 0; k < m_defs.size(); ++k) {
-    if (m_defs[k].type == ControlType::Option && m_defs[k].group == m_defs[i].group)
-      m_states[k].on = (k == i);
+void NewAxisValues::setOptionAt(std::size_t i) {
+  const std::vector<ControlDef>& defs = controls();
+  for (std::size_t k = 0; k < defs.size(); ++k) {
+    if (defs[k].type == ControlType::Option && defs[k].group == defs[i].group)
+      setState(k, ControlState{{}, k == i});
   }
 }
 
-float NewAxisValues::number(std::string_view control) const {
-  return ui::toSingle(text(control)).value_or(0.0f);
-}
-
-std::optional<std::string> NewAxisValues::leaveRefusal(std::string_view control,
+std::optional<std::string> NewAxisValues::leaveRefusal(std::size_t i,
                                                        std::string_view value) const {
-  const ControlDef* d = def(control);
-  if (!d || ui::fieldAccepts(d->leave, value)) return std::nullopt;
+  if (ui::fieldAccepts(controls()[i].leave, value)) return std::nullopt;
   return std::string(ui::kInputErrorText);
 }
 
 std::optional<FieldError> NewAxisValues::check() const {
-  for (std::size_t i = 0; i < m_defs.size(); ++i) {
-    const ControlDef& d = m_defs[i];
+  const std::vector<ControlDef>& defs = controls();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const ControlDef& d = defs[i];
     if (d.type != ControlType::Entry && d.type != ControlType::Combo) continue;
-    if (std::optional<std::string> refusal = leaveRefusal(d.name, m_states[i].text))
+    const std::string text = state(i).text;
+    if (std::optional<std::string> refusal = leaveRefusal(i, text))
       return FieldError{std::string(d.name), *refusal};
-    if (!ui::fieldAccepts(d.atOk, m_states[i].text)) return FieldError{std::string(d.name)};
+    if (!ui::fieldAccepts(d.atOk, text)) return FieldError{std::string(d.name)};
   }
   return crossCheck();
 }
@@ -227,35 +203,31 @@ std::optional<FieldError> NewAxisValues::check() const {
 std::optional<FieldError> NewAxisValues::checkForStore() const {
   if (std::optional<FieldError> e = check()) return e;
   // A character the Japanese code page lacks would come back as '?' on the next showing.
-  for (std::size_t i = 0; i < m_defs.size(); ++i) {
+  const std::vector<ControlDef>& defs = controls();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
     bool lossless = true;
-    text::cp932FromUtf8(m_states[i].text, &lossless);
-    if (!lossless) return FieldError{std::string(m_defs[i].name)};
+    text::cp932FromUtf8(state(i).text, &lossless);
+    if (!lossless) return FieldError{std::string(defs[i].name)};
   }
   return std::nullopt;
 }
 
-std::optional<std::string> NewAxisValues::escText(const core::Document&, int,
-                                                  std::string_view control) const {
-  const ControlDef* d = def(control);
-  if (!d || !d->keys) return std::nullopt;
-  return std::string();
-}
-
 std::vector<std::string> NewAxisValues::presetLines() const {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < m_defs.size(); ++i) {
-    switch (m_defs[i].type) {
+  const std::vector<ControlDef>& defs = controls();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const ControlState s = state(i);
+    switch (defs[i].type) {
       case ControlType::Entry:
       case ControlType::Combo:
-        lines.push_back(m_states[i].text);
+        lines.push_back(s.text);
         break;
       case ControlType::Check:
         // A number item: sign or blank, digits, blank.
-        lines.push_back(text::formatIntegerStr(m_states[i].on ? checkOnValue() : 0) + " ");
+        lines.push_back(text::formatIntegerStr(s.on ? checkOnValue() : 0) + " ");
         break;
       case ControlType::Option:
-        lines.push_back(m_states[i].on ? "True" : "False");
+        lines.push_back(s.on ? "True" : "False");
         break;
     }
   }
@@ -270,29 +242,29 @@ bool NewAxisValues::checkFromPreset(std::int64_t value, bool& on) const {
 }
 
 std::size_t NewAxisValues::loadPresetLines(const std::vector<std::string>& lines) {
+  const std::vector<ControlDef>& defs = controls();
   std::size_t taken = 0;
-  for (; taken < m_defs.size() && taken < lines.size(); ++taken) {
+  for (; taken < defs.size() && taken < lines.size(); ++taken) {
     const std::string& line = lines[taken];
-    ControlState& s = m_states[taken];
-    switch (m_defs[taken].type) {
+    switch (defs[taken].type) {
       case ControlType::Entry:
       case ControlType::Combo:
-        s.text = line;
+        setState(taken, ControlState{line, false});
         break;
       case ControlType::Check: {
         const std::optional<std::int64_t> v = text::parseInteger(line);
         bool ticked = false;
         if (!v || !checkFromPreset(*v, ticked)) return taken;
-        s.on = ticked;
+        setState(taken, ControlState{{}, ticked});
         break;
       }
       case ControlType::Option: {
         const std::optional<bool> v = truthValue(line);
         if (!v) return taken;
         if (*v) {
-          setOption(m_defs[taken].name);
+          setOptionAt(taken);
         } else {
-          s.on = false;
+          setState(taken, ControlState{{}, false});
         }
         break;
       }
@@ -307,355 +279,387 @@ std::size_t NewAxisValues::loadPresetFile(const std::filesystem::path& folder) {
   return loadPresetLines(file.lines);
 }
 
-namespace {
-
 // ---- rectangular (frmNewAR, frmNewARSP) --------------------------------------------------
 
-class RectValues final : public NewAxisValues {
- public:
-  explicit RectValues(bool sParameter)
-      : NewAxisValues(sParameter ? NewAxisPreset::RectanS : NewAxisPreset::Rectan,
-                      defs(sParameter)),
-        m_sParameter(sParameter) {}
+namespace {
 
-  static std::vector<ControlDef> defs(bool sp) {
-    std::vector<ControlDef> d = {
-        entry("rtxMtitle", "ﾒｲﾝﾀｲﾄﾙ(&M)：", sp ? "S-Parameter" : "Antenna Radiation Pattern"),
-        entry("rtxStitle", "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
-        entry("rtxAtitle", sp ? "横軸ﾀｲﾄﾙ(&A)：" : "角度軸ﾀｲﾄﾙ(&A)：",
-              sp ? "Frequency(GHz)" : "Angle(degree)"),
-        entry("rtxRtitle", sp ? "縦軸ﾀｲﾄﾙ(&R)：" : "振幅軸ﾀｲﾄﾙ(&R)：",
-              sp ? "(dB)" : "Relative Gain(dB)"),
-        entry("rtxXleft", sp ? "横軸左端値(&1)：" : "角度軸左端値(&1)：", sp ? "1.0" : "-180",
-              FieldKind::Number),
-        entry("rtxXright", sp ? "横軸右端値(&2)：" : "角度軸右端値(&2)：", sp ? "6.0" : "180",
-              FieldKind::Number),
-        entry("rtxXsstep", sp ? "横軸目盛間隔(&3)：" : "角度軸目盛間隔(&3)：", sp ? "1.0" : "45",
-              FieldKind::Step),
-        entry("rtxWxlen", sp ? "横軸長さ(mm)(&4)：" : "角度軸長さ(mm)(&4)：", "120",
-              FieldKind::AxisLength),
-        entry("rtxYtop", sp ? "縦軸上端値(&5)：" : "振幅軸上端値(&5)：", "0", FieldKind::Number),
-        entry("rtxYbot", sp ? "縦軸下端値(&6)：" : "振幅軸下端値(&6)：", sp ? "-50" : "-80",
-              FieldKind::Number),
-        entry("rtxYsstep", sp ? "縦軸目盛間隔(&7)：" : "振幅軸目盛間隔(&7)：", sp ? "5" : "10",
-              FieldKind::Step),
-        entry("rtxWylen", sp ? "縦軸長さ(mm)(&8)：" : "振幅軸長さ(mm)(&8)：", "80",
-              FieldKind::AxisLength),
-        box(ControlType::Check, "chkRoRtitle", "90度回転", !sp),
-    };
-    if (sp) {
-      d.push_back(withOk(combo("cmbDecia", "横軸小数点以下桁数(&A)：", "1", kDecimalItems),
-                         FieldKind::Decimals));
-      d.push_back(withOk(combo("cmbDecir", "縦軸小数点以下桁数(&B)：", "0", kDecimalItems),
-                         FieldKind::Decimals));
-    }
-    d.push_back(combo("cmbGrid", "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", sp ? "実線ｸﾞﾘｯﾄﾞ" : "実線ｸﾞﾘｯﾄﾞ＋補助目盛",
-                      kRectGridTypeNames));
-    return d;
+using R = NewRectAxisValues;
+
+std::vector<Control<R>> rectTable(bool sp) {
+  std::vector<Control<R>> t = {
+      entry(FIELD(R, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", sp ? "S-Parameter" : "Antenna Radiation Pattern"),
+      entry(FIELD(R, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
+      entry(FIELD(R, rtxAtitle), sp ? "横軸ﾀｲﾄﾙ(&A)：" : "角度軸ﾀｲﾄﾙ(&A)：",
+            sp ? "Frequency(GHz)" : "Angle(degree)"),
+      entry(FIELD(R, rtxRtitle), sp ? "縦軸ﾀｲﾄﾙ(&R)：" : "振幅軸ﾀｲﾄﾙ(&R)：",
+            sp ? "(dB)" : "Relative Gain(dB)"),
+      entry(FIELD(R, rtxXleft), sp ? "横軸左端値(&1)：" : "角度軸左端値(&1)：", sp ? "1.0" : "-180",
+            FieldKind::Number),
+      entry(FIELD(R, rtxXright), sp ? "横軸右端値(&2)：" : "角度軸右端値(&2)：", sp ? "6.0" : "180",
+            FieldKind::Number),
+      entry(FIELD(R, rtxXsstep), sp ? "横軸目盛間隔(&3)：" : "角度軸目盛間隔(&3)：",
+            sp ? "1.0" : "45", FieldKind::Step),
+      entry(FIELD(R, rtxWxlen), sp ? "横軸長さ(mm)(&4)：" : "角度軸長さ(mm)(&4)：", "120",
+            FieldKind::AxisLength),
+      entry(FIELD(R, rtxYtop), sp ? "縦軸上端値(&5)：" : "振幅軸上端値(&5)：", "0",
+            FieldKind::Number),
+      entry(FIELD(R, rtxYbot), sp ? "縦軸下端値(&6)：" : "振幅軸下端値(&6)：", sp ? "-50" : "-80",
+            FieldKind::Number),
+      entry(FIELD(R, rtxYsstep), sp ? "縦軸目盛間隔(&7)：" : "振幅軸目盛間隔(&7)：",
+            sp ? "5" : "10", FieldKind::Step),
+      entry(FIELD(R, rtxWylen), sp ? "縦軸長さ(mm)(&8)：" : "振幅軸長さ(mm)(&8)：", "80",
+            FieldKind::AxisLength),
+      box(ControlType::Check, FIELD(R, chkRoRtitle), "90度回転", !sp),
+  };
+  if (sp) {
+    t.push_back(withOk(combo(FIELD(R, cmbDecia), "横軸小数点以下桁数(&A)：", "1", kDecimalItems),
+                       FieldKind::Decimals));
+    t.push_back(withOk(combo(FIELD(R, cmbDecir), "縦軸小数点以下桁数(&B)：", "0", kDecimalItems),
+                       FieldKind::Decimals));
   }
+  t.push_back(combo(FIELD(R, cmbGrid), "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：",
+                    sp ? "実線ｸﾞﾘｯﾄﾞ" : "実線ｸﾞﾘｯﾄﾞ＋補助目盛", kRectGridTypeNames));
+  return t;
+}
 
-  std::optional<FieldError> crossCheck() const override {
-    // The S-parameter preset takes frequency ranges far narrower than angle ranges.
-    const float minRange = m_sParameter ? 1e-8f : 0.1f;
-    const auto axisCheck = [&](std::string_view a, std::string_view b,
-                               std::string_view step) -> std::optional<FieldError> {
-      const float from = number(a);
-      const float to = number(b);
-      const float span = std::fabs(from - to);
-      if (!std::isfinite(span) || span < minRange) return FieldError{std::string(a)};
-      const std::optional<double> n = intervalCount(from, to, number(step));
-      if (!n || *n > kMaxRectIntervals) return FieldError{std::string(step)};
-      return std::nullopt;
-    };
-    if (auto e = axisCheck("rtxXleft", "rtxXright", "rtxXsstep")) return e;
-    return axisCheck("rtxYtop", "rtxYbot", "rtxYsstep");
-  }
+const std::vector<Control<R>>& rectTableOf(bool sp) {
+  static const std::vector<Control<R>> plain = rectTable(false);
+  static const std::vector<Control<R>> sParameter = rectTable(true);
+  return sp ? sParameter : plain;
+}
 
-  void apply(core::Document& doc, int slot) const override {
-    core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    ax.MainTitleText = text("rtxMtitle");
-    ax.SubTitleText = text("rtxStitle");
-    ax.AngleTitleText = text("rtxAtitle");
-    ax.AmpTitleText = text("rtxRtitle");
-    ax.RectXLeft = number("rtxXleft");
-    ax.RectXRight = number("rtxXright");
-    ax.RectXStep = number("rtxXsstep");
-    ax.RectFrameWidth = number("rtxWxlen");
-    ax.RectYTop = number("rtxYtop");
-    ax.RectYBottom = number("rtxYbot");
-    ax.RectYStep = number("rtxYsstep");
-    ax.RectFrameHeight = number("rtxWylen");
-    ax.RectXMinorStep = ax.RectXStep;
-    ax.RectYMinorStep = ax.RectYStep;
-    // The steps run from left to right and from bottom to top, whatever sign was typed.
-    const float xDir = (ax.RectXRight - ax.RectXLeft) * ax.RectXStep;
-    if (xDir < 0.0f) {
-      ax.RectXStep = -ax.RectXStep;
-      ax.RectXMinorStep = -ax.RectXMinorStep;
-    }
-    const float yDir = (ax.RectYTop - ax.RectYBottom) * ax.RectYStep;
-    if (yDir < 0.0f) {
-      ax.RectYStep = -ax.RectYStep;
-      ax.RectYMinorStep = -ax.RectYMinorStep;
-    }
-    ax.AmpTitleRotated = on("chkRoRtitle") ? core::kTrue : core::kFalse;
-    ax.AngleDecimals = m_sParameter ? int16Of(text("cmbDecia")) : std::int16_t{0};
-    ax.AmpDecimals = m_sParameter ? int16Of(text("cmbDecir")) : std::int16_t{0};
-    ax.AxisGridStyle = RectGridTypeCode(text("cmbGrid"));
-    ax.AxisKind = core::kAxisRect;
-    core::InitNewAxis(doc, slot);
-  }
+}  // namespace
 
-  std::optional<std::string> escText(const core::Document& doc, int slot,
-                                     std::string_view c) const override {
-    const core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    if (c == "rtxMtitle") return ax.MainTitleText;
-    if (c == "rtxStitle") return ax.SubTitleText;
-    if (c == "rtxAtitle") return ax.AngleTitleText;
-    if (c == "rtxRtitle") return ax.AmpTitleText;
-    if (c == "rtxXleft") return core::FormatDecimals(ax.RectXLeft, ax.AngleDecimals);
-    if (c == "rtxXright") return core::FormatDecimals(ax.RectXRight, ax.AngleDecimals);
-    if (c == "rtxXsstep") return core::FormatDecimals(ax.RectXStep, ax.AngleDecimals);
-    if (c == "rtxWxlen") return core::FormatDecimals(ax.RectFrameWidth, 1);
-    if (c == "rtxYtop") return core::FormatDecimals(ax.RectYTop, ax.AmpDecimals);
-    if (c == "rtxYbot") return core::FormatDecimals(ax.RectYBottom, ax.AmpDecimals);
-    if (c == "rtxYsstep") return core::FormatDecimals(ax.RectYStep, ax.AmpDecimals);
-    if (c == "rtxWylen") return core::FormatDecimals(ax.RectFrameHeight, 1);
+NewRectAxisValues::NewRectAxisValues(bool sParameter)
+    : BoundValues(sParameter ? NewAxisPreset::RectanS : NewAxisPreset::Rectan,
+                  rectTableOf(sParameter)),
+      m_sParameter(sParameter) {
+  reset();
+}
+
+std::optional<FieldError> NewRectAxisValues::crossCheck() const {
+  // The S-parameter preset takes frequency ranges far narrower than angle ranges.
+  const float minRange = m_sParameter ? 1e-8f : 0.1f;
+  using Field = std::string R::*;
+  const auto axisCheck = [&](Field a, Field b, Field step) -> std::optional<FieldError> {
+    const float from = number(this->*a);
+    const float to = number(this->*b);
+    const float span = std::fabs(from - to);
+    if (!std::isfinite(span) || span < minRange) return errorAt(a);
+    const std::optional<double> n = intervalCount(from, to, number(this->*step));
+    if (!n || *n > kMaxRectIntervals) return errorAt(step);
     return std::nullopt;
-  }
+  };
+  if (auto e = axisCheck(&R::rtxXleft, &R::rtxXright, &R::rtxXsstep)) return e;
+  return axisCheck(&R::rtxYtop, &R::rtxYbot, &R::rtxYsstep);
+}
 
- protected:
-  std::int16_t checkOnValue() const override { return core::kTrue; }
-  bool checkFromPreset(std::int64_t value, bool& ticked) const override {
-    // -1 ticks the box; any other number clears it.
-    ticked = value == -1;
-    return true;
+void NewRectAxisValues::apply(core::Document& doc, int slot) const {
+  core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
+  ax.MainTitleText = rtxMtitle;
+  ax.SubTitleText = rtxStitle;
+  ax.AngleTitleText = rtxAtitle;
+  ax.AmpTitleText = rtxRtitle;
+  ax.RectXLeft = number(rtxXleft);
+  ax.RectXRight = number(rtxXright);
+  ax.RectXStep = number(rtxXsstep);
+  ax.RectFrameWidth = number(rtxWxlen);
+  ax.RectYTop = number(rtxYtop);
+  ax.RectYBottom = number(rtxYbot);
+  ax.RectYStep = number(rtxYsstep);
+  ax.RectFrameHeight = number(rtxWylen);
+  ax.RectXMinorStep = ax.RectXStep;
+  ax.RectYMinorStep = ax.RectYStep;
+  // The steps run from left to right and from bottom to top, whatever sign was typed.
+  const float xDir = (ax.RectXRight - ax.RectXLeft) * ax.RectXStep;
+  if (xDir < 0.0f) {
+    ax.RectXStep = -ax.RectXStep;
+    ax.RectXMinorStep = -ax.RectXMinorStep;
   }
+  const float yDir = (ax.RectYTop - ax.RectYBottom) * ax.RectYStep;
+  if (yDir < 0.0f) {
+    ax.RectYStep = -ax.RectYStep;
+    ax.RectYMinorStep = -ax.RectYMinorStep;
+  }
+  ax.AmpTitleRotated = chkRoRtitle ? core::kTrue : core::kFalse;
+  ax.AngleDecimals = m_sParameter ? int16Of(cmbDecia) : std::int16_t{0};
+  ax.AmpDecimals = m_sParameter ? int16Of(cmbDecir) : std::int16_t{0};
+  ax.AxisGridStyle = RectGridTypeCode(cmbGrid);
+  ax.AxisKind = core::kAxisRect;
+  core::InitNewAxis(doc, slot);
+}
 
- private:
-  bool m_sParameter;
-};
+void NewRectAxisValues::escFrom(const core::Axis& ax) {
+  rtxMtitle = ax.MainTitleText;
+  rtxStitle = ax.SubTitleText;
+  rtxAtitle = ax.AngleTitleText;
+  rtxRtitle = ax.AmpTitleText;
+  rtxXleft = core::FormatDecimals(ax.RectXLeft, ax.AngleDecimals);
+  rtxXright = core::FormatDecimals(ax.RectXRight, ax.AngleDecimals);
+  rtxXsstep = core::FormatDecimals(ax.RectXStep, ax.AngleDecimals);
+  rtxWxlen = core::FormatDecimals(ax.RectFrameWidth, 1);
+  rtxYtop = core::FormatDecimals(ax.RectYTop, ax.AmpDecimals);
+  rtxYbot = core::FormatDecimals(ax.RectYBottom, ax.AmpDecimals);
+  rtxYsstep = core::FormatDecimals(ax.RectYStep, ax.AmpDecimals);
+  rtxWylen = core::FormatDecimals(ax.RectFrameHeight, 1);
+}
+
+std::int16_t NewRectAxisValues::checkOnValue() const {
+  return core::kTrue;
+}
+
+bool NewRectAxisValues::checkFromPreset(std::int64_t value, bool& ticked) const {
+  // -1 ticks the box; any other number clears it.
+  ticked = value == -1;
+  return true;
+}
 
 // ---- the amplitude scale of the polar and Smith presets ------------------------------------
 
+namespace {
+
 // The polar presets (circle, half circle, S-parameter circle) share the amplitude fields:
-// outer and centre values, ring step and radius, with the same checks, stores and Esc
-// texts. The Smith chart shares the Esc texts of its outer value and radius.
-class PolarScaleValues : public NewAxisValues {
- protected:
-  using NewAxisValues::NewAxisValues;
+// outer and centre values, ring step and radius, with the same checks and stores. Outer and
+// centre values at least `minSpan` apart, and a ring count that the polar initialisation
+// can hold.
+template <class V>
+std::optional<FieldError> ampScaleCheck(const V& v, float minSpan) {
+  const float outer = number(v.rtxRout);
+  const float center = number(v.rtxRcen);
+  const float span = std::fabs(outer - center);
+  if (!std::isfinite(span) || span < minSpan) return FieldError{v.nameOf(&V::rtxRout)};
+  const std::optional<double> rings = intervalCount(center, outer, number(v.rtxRsstep));
+  if (!rings || *rings > kMaxPolarRings) return FieldError{v.nameOf(&V::rtxRsstep)};
+  return std::nullopt;
+}
 
-  // Outer and centre values at least `minSpan` apart, and a ring count that the polar
-  // initialisation can hold.
-  std::optional<FieldError> ampScaleCheck(float minSpan) const {
-    const float outer = number("rtxRout");
-    const float center = number("rtxRcen");
-    const float span = std::fabs(outer - center);
-    if (!std::isfinite(span) || span < minSpan) return FieldError{"rtxRout"};
-    const std::optional<double> rings = intervalCount(center, outer, number("rtxRsstep"));
-    if (!rings || *rings > kMaxPolarRings) return FieldError{"rtxRsstep"};
-    return std::nullopt;
+// The three titles, the amplitude scale and the radius. The step runs from the centre value
+// towards the outer value, whatever sign was typed.
+template <class V>
+void applyTitlesAndScale(const V& v, core::Axis& ax) {
+  ax.MainTitleText = v.rtxMtitle;
+  ax.SubTitleText = v.rtxStitle;
+  ax.AngleTitleText = v.rtxAtitle;
+  ax.PolarAmpOuter = number(v.rtxRout);
+  ax.PolarAmpCenter = number(v.rtxRcen);
+  ax.PolarAmpStep = number(v.rtxRsstep);
+  ax.PolarRadius = number(v.rtxWrlen);
+  ax.PolarAmpMinorStep = ax.PolarAmpStep;
+  if ((ax.PolarAmpOuter - ax.PolarAmpCenter) * ax.PolarAmpStep < 0.0f) {
+    ax.PolarAmpStep = -ax.PolarAmpStep;
+    ax.PolarAmpMinorStep = -ax.PolarAmpMinorStep;
   }
+}
 
-  // The three titles, the amplitude scale and the radius. The step runs from the centre
-  // value towards the outer value, whatever sign was typed.
-  void applyTitlesAndScale(core::Axis& ax) const {
-    ax.MainTitleText = text("rtxMtitle");
-    ax.SubTitleText = text("rtxStitle");
-    ax.AngleTitleText = text("rtxAtitle");
-    ax.PolarAmpOuter = number("rtxRout");
-    ax.PolarAmpCenter = number("rtxRcen");
-    ax.PolarAmpStep = number("rtxRsstep");
-    ax.PolarRadius = number("rtxWrlen");
-    ax.PolarAmpMinorStep = ax.PolarAmpStep;
-    if ((ax.PolarAmpOuter - ax.PolarAmpCenter) * ax.PolarAmpStep < 0.0f) {
-      ax.PolarAmpStep = -ax.PolarAmpStep;
-      ax.PolarAmpMinorStep = -ax.PolarAmpMinorStep;
-    }
-  }
-
- public:
-  // The amplitude fields put back the slot's values with its amplitude decimals, the radius
-  // with one decimal; the titles are emptied.
-  std::optional<std::string> escText(const core::Document& doc, int slot,
-                                     std::string_view c) const override {
-    const core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    if (def(c)) {
-      if (c == "rtxRout") return core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
-      if (c == "rtxRcen") return core::FormatDecimals(ax.PolarAmpCenter, ax.AmpDecimals);
-      if (c == "rtxRsstep") return core::FormatDecimals(ax.PolarAmpStep, ax.AmpDecimals);
-      if (c == "rtxWrlen") return core::FormatDecimals(ax.PolarRadius, 1);
-    }
-    return NewAxisValues::escText(doc, slot, c);
-  }
-};
+// Esc puts back the slot's amplitude values with its amplitude decimals and the radius with
+// one decimal; the titles are emptied.
+template <class V>
+void escScaleFrom(V& v, const core::Axis& ax) {
+  v.rtxRout = core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
+  v.rtxRcen = core::FormatDecimals(ax.PolarAmpCenter, ax.AmpDecimals);
+  v.rtxRsstep = core::FormatDecimals(ax.PolarAmpStep, ax.AmpDecimals);
+  v.rtxWrlen = core::FormatDecimals(ax.PolarRadius, 1);
+}
 
 // ---- polar circle and half circle (frmNewAP, frmNewAH) --------------------------------------
 
-class PolarValues final : public PolarScaleValues {
- public:
-  explicit PolarValues(bool half)
-      : PolarScaleValues(half ? NewAxisPreset::Hpolar : NewAxisPreset::Polar, defs()) {}
+using P = NewPolarAxisValues;
 
-  static std::vector<ControlDef> defs() {
-    return {
-        entry("rtxMtitle", "ﾒｲﾝﾀｲﾄﾙ(&M)：", "Antenna Radiation Pattern"),
-        entry("rtxStitle", "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
-        entry("rtxAtitle", "角度軸ﾀｲﾄﾙ(&A)：", "Angle(degree)"),
-        combo("cmbRtitle", "振幅軸ﾀｲﾄﾙ(&R)：", "(dB)", kUnitItems, true),
-        entry("rtxRout", "振幅軸外周値(&1)：", "0", FieldKind::Number),
-        entry("rtxRcen", "振幅軸中心値(&2)：", "-40", FieldKind::Number),
-        entry("rtxRsstep", "振幅軸目盛間隔(&3)：", "10", FieldKind::Step),
-        entry("rtxWrlen", "座標軸半径(mm)(&U)：", "60", FieldKind::AxisLength),
-        combo("cmbGrid", "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "実線ｸﾞﾘｯﾄﾞ", kPolarGridTypeNames),
-        box(ControlType::Check, "chkArrow", "矢印付き", true),
-        withOk(entry("rtxAxtopa", "角度軸上方値(度)(&T)：", "0", FieldKind::None, false),
-               FieldKind::Number),
-        withOk(entry("rtxAxadiv", "角度軸目盛間隔(度)(&D)：", "30", FieldKind::None, false),
-               FieldKind::Number),
-        box(ControlType::Option, "optCW", "ＣＷ", true, 1),
-        box(ControlType::Option, "optCCW", "ＣＣＷ", false, 1),
-        box(ControlType::Option, "opt360", "0度～360度", true, 2),
-        box(ControlType::Option, "opt180", "-180度～180度", false, 2),
-    };
-  }
+const std::vector<Control<P>>& polarTable() {
+  static const std::vector<Control<P>> table = {
+      entry(FIELD(P, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "Antenna Radiation Pattern"),
+      entry(FIELD(P, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
+      entry(FIELD(P, rtxAtitle), "角度軸ﾀｲﾄﾙ(&A)：", "Angle(degree)"),
+      combo(FIELD(P, cmbRtitle), "振幅軸ﾀｲﾄﾙ(&R)：", "(dB)", kUnitItems, true),
+      entry(FIELD(P, rtxRout), "振幅軸外周値(&1)：", "0", FieldKind::Number),
+      entry(FIELD(P, rtxRcen), "振幅軸中心値(&2)：", "-40", FieldKind::Number),
+      entry(FIELD(P, rtxRsstep), "振幅軸目盛間隔(&3)：", "10", FieldKind::Step),
+      entry(FIELD(P, rtxWrlen), "座標軸半径(mm)(&U)：", "60", FieldKind::AxisLength),
+      combo(FIELD(P, cmbGrid), "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "実線ｸﾞﾘｯﾄﾞ", kPolarGridTypeNames),
+      box(ControlType::Check, FIELD(P, chkArrow), "矢印付き", true),
+      withOk(entry(FIELD(P, rtxAxtopa), "角度軸上方値(度)(&T)：", "0", FieldKind::None, false),
+             FieldKind::Number),
+      withOk(entry(FIELD(P, rtxAxadiv), "角度軸目盛間隔(度)(&D)：", "30", FieldKind::None, false),
+             FieldKind::Number),
+      box(ControlType::Option, FIELD(P, optCW), "ＣＷ", true, 1),
+      box(ControlType::Option, FIELD(P, optCCW), "ＣＣＷ", false, 1),
+      box(ControlType::Option, FIELD(P, opt360), "0度～360度", true, 2),
+      box(ControlType::Option, FIELD(P, opt180), "-180度～180度", false, 2),
+  };
+  return table;
+}
 
-  std::optional<std::string> leaveRefusal(std::string_view control,
-                                          std::string_view value) const override {
-    if (control == "cmbRtitle") {
-      if (core::IsUnknownUnit(value) != 0) return std::string(kUnitMessage);
-      return std::nullopt;
-    }
-    return PolarScaleValues::leaveRefusal(control, value);
-  }
+}  // namespace
 
-  std::optional<FieldError> crossCheck() const override {
-    if (auto e = ampScaleCheck(0.1f)) return e;
-    // The drawing counts the angle lines of the full circle as 360 / step.
-    const float angleStep = number("rtxAxadiv");
-    const std::optional<double> lines = intervalCount(0.0f, 360.0f, angleStep);
-    if (angleStep <= 0.0f || !lines || *lines > kMaxAngleLines) return FieldError{"rtxAxadiv"};
+NewPolarAxisValues::NewPolarAxisValues(bool half)
+    : BoundValues(half ? NewAxisPreset::Hpolar : NewAxisPreset::Polar, polarTable()) {
+  reset();
+}
+
+std::optional<std::string> NewPolarAxisValues::leaveRefusal(std::size_t i,
+                                                            std::string_view value) const {
+  if (holds(i, &P::cmbRtitle)) {
+    if (core::IsUnknownUnit(value) != 0) return std::string(kUnitMessage);
     return std::nullopt;
   }
+  return BoundValues::leaveRefusal(i, value);
+}
 
-  void apply(core::Document& doc, int slot) const override {
-    core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    applyTitlesAndScale(ax);
-    ax.AmpTitleText = text("cmbRtitle") == "なし" ? std::string() : text("cmbRtitle");
-    ax.AngleDecimals = 0;
-    ax.AmpDecimals = 0;
-    ax.AxisGridStyle = PolarGridTypeCode(text("cmbGrid"));
-    ax.PolarTopAngle = number("rtxAxtopa");
-    ax.PolarAngleStep = number("rtxAxadiv");
-    ax.PolarDirection = on("optCW") ? std::int16_t{1} : std::int16_t{-1};
-    ax.PolarAngleLabelMode = on("opt360") ? std::int16_t{1} : std::int16_t{2};
-    ax.PolarDirArrowShown = on("chkArrow") ? core::kTrue : core::kFalse;
-    ax.AxisKind = kind();
-    core::InitNewAxis(doc, slot);
-  }
-};
+std::optional<FieldError> NewPolarAxisValues::crossCheck() const {
+  if (auto e = ampScaleCheck(*this, 0.1f)) return e;
+  // The drawing counts the angle lines of the full circle as 360 / step.
+  const float angleStep = number(rtxAxadiv);
+  const std::optional<double> lines = intervalCount(0.0f, 360.0f, angleStep);
+  if (angleStep <= 0.0f || !lines || *lines > kMaxAngleLines) return errorAt(&P::rtxAxadiv);
+  return std::nullopt;
+}
+
+void NewPolarAxisValues::apply(core::Document& doc, int slot) const {
+  core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
+  applyTitlesAndScale(*this, ax);
+  ax.AmpTitleText = cmbRtitle == "なし" ? std::string() : cmbRtitle;
+  ax.AngleDecimals = 0;
+  ax.AmpDecimals = 0;
+  ax.AxisGridStyle = PolarGridTypeCode(cmbGrid);
+  ax.PolarTopAngle = number(rtxAxtopa);
+  ax.PolarAngleStep = number(rtxAxadiv);
+  ax.PolarDirection = optCW ? std::int16_t{1} : std::int16_t{-1};
+  ax.PolarAngleLabelMode = opt360 ? std::int16_t{1} : std::int16_t{2};
+  ax.PolarDirArrowShown = chkArrow ? core::kTrue : core::kFalse;
+  ax.AxisKind = kind();
+  core::InitNewAxis(doc, slot);
+}
+
+void NewPolarAxisValues::escFrom(const core::Axis& ax) {
+  escScaleFrom(*this, ax);
+}
 
 // ---- polar circle for S-parameters (frmNewAPSP) -----------------------------------------
 
-class PolarSpValues final : public PolarScaleValues {
- public:
-  PolarSpValues() : PolarScaleValues(NewAxisPreset::Pollin, defs()) {}
+namespace {
 
-  static std::vector<ControlDef> defs() {
-    return {
-        entry("rtxMtitle", "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter"),
-        entry("rtxStitle", "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
-        entry("rtxAtitle", "角度軸ﾀｲﾄﾙ(&A)：", "Phase(degree)"),
-        entry("rtxRout", "振幅軸外周値(&1)：", "1.0", FieldKind::Number),
-        entry("rtxRcen", "振幅軸中心値(&2)：", "0.0", FieldKind::Number),
-        entry("rtxRsstep", "振幅軸目盛間隔(&3)：", "0.2", FieldKind::Step),
-        entry("rtxWrlen", "座標軸半径(mm)(&4)：", "60", FieldKind::AxisLength),
-        withOk(combo("cmbDecir", "振幅軸小数点以下桁数(&B)：", "1", kDecimalItems),
-               FieldKind::Decimals),
-        combo("cmbGrid", "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "実線ｸﾞﾘｯﾄﾞ", kPolarGridTypeNames),
-    };
-  }
+using PS = NewPolarSpAxisValues;
 
-  std::optional<FieldError> crossCheck() const override { return ampScaleCheck(0.01f); }
+const std::vector<Control<PS>>& polarSpTable() {
+  static const std::vector<Control<PS>> table = {
+      entry(FIELD(PS, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter"),
+      entry(FIELD(PS, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
+      entry(FIELD(PS, rtxAtitle), "角度軸ﾀｲﾄﾙ(&A)：", "Phase(degree)"),
+      entry(FIELD(PS, rtxRout), "振幅軸外周値(&1)：", "1.0", FieldKind::Number),
+      entry(FIELD(PS, rtxRcen), "振幅軸中心値(&2)：", "0.0", FieldKind::Number),
+      entry(FIELD(PS, rtxRsstep), "振幅軸目盛間隔(&3)：", "0.2", FieldKind::Step),
+      entry(FIELD(PS, rtxWrlen), "座標軸半径(mm)(&4)：", "60", FieldKind::AxisLength),
+      withOk(combo(FIELD(PS, cmbDecir), "振幅軸小数点以下桁数(&B)：", "1", kDecimalItems),
+             FieldKind::Decimals),
+      combo(FIELD(PS, cmbGrid), "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "実線ｸﾞﾘｯﾄﾞ", kPolarGridTypeNames),
+  };
+  return table;
+}
 
-  void apply(core::Document& doc, int slot) const override {
-    core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    applyTitlesAndScale(ax);
-    ax.AmpTitleText.clear();  // the axis has no amplitude-axis title
-    ax.AngleDecimals = 0;
-    ax.AmpDecimals = int16Of(text("cmbDecir"));
-    ax.AxisGridStyle = PolarGridTypeCode(text("cmbGrid"));
-    ax.PolarAngleStep = 30.0f;
-    ax.PolarDirection = -1;
-    ax.PolarTopAngle = 90.0f;
-    ax.PolarAngleLabelMode = 2;
-    ax.PolarDirArrowShown = core::kFalse;
-    ax.AxisKind = core::kAxisPolar;
-    core::InitNewAxis(doc, slot);
-    ax.LegendPosition = 3;
-  }
-};
+}  // namespace
+
+NewPolarSpAxisValues::NewPolarSpAxisValues() : BoundValues(NewAxisPreset::Pollin, polarSpTable()) {
+  reset();
+}
+
+std::optional<FieldError> NewPolarSpAxisValues::crossCheck() const {
+  return ampScaleCheck(*this, 0.01f);
+}
+
+void NewPolarSpAxisValues::apply(core::Document& doc, int slot) const {
+  core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
+  applyTitlesAndScale(*this, ax);
+  ax.AmpTitleText.clear();  // the axis has no amplitude-axis title
+  ax.AngleDecimals = 0;
+  ax.AmpDecimals = int16Of(cmbDecir);
+  ax.AxisGridStyle = PolarGridTypeCode(cmbGrid);
+  ax.PolarAngleStep = 30.0f;
+  ax.PolarDirection = -1;
+  ax.PolarTopAngle = 90.0f;
+  ax.PolarAngleLabelMode = 2;
+  ax.PolarDirArrowShown = core::kFalse;
+  ax.AxisKind = core::kAxisPolar;
+  core::InitNewAxis(doc, slot);
+  ax.LegendPosition = 3;
+}
+
+void NewPolarSpAxisValues::escFrom(const core::Axis& ax) {
+  escScaleFrom(*this, ax);
+}
 
 // ---- Smith chart (frmNewAsmth) ----------------------------------------------------------
 
-class SmithValues final : public PolarScaleValues {
- public:
-  SmithValues() : PolarScaleValues(NewAxisPreset::Smith, defs()) {}
+namespace {
 
-  static std::vector<ControlDef> defs() {
-    ControlDef outer = entry("rtxRout", "外周振幅値(&1)：", "1.00", FieldKind::SmithOuter);
-    outer.hint = "(0.1～1)";
-    return {
-        entry("rtxMtitle", "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter"),
-        entry("rtxStitle", "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
+using S = NewSmithAxisValues;
+
+const std::vector<Control<S>>& smithTable() {
+  static const std::vector<Control<S>> table = [] {
+    Control<S> outer = entry(FIELD(S, rtxRout), "外周振幅値(&1)：", "1.00", FieldKind::SmithOuter);
+    outer.def.hint = "(0.1～1)";
+    return std::vector<Control<S>>{
+        entry(FIELD(S, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter"),
+        entry(FIELD(S, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
         outer,
-        entry("rtxWrlen", "座標軸半径(mm)(&2)：", "60", FieldKind::AxisLength),
-        combo("cmbGrid", "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "短破線ｸﾞﾘｯﾄﾞ", kSmithGridItems),
-        combo("cmbrxgrid", "r,xｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&R)：", kRxGrid2, kRxGridItems),
+        entry(FIELD(S, rtxWrlen), "座標軸半径(mm)(&2)：", "60", FieldKind::AxisLength),
+        combo(FIELD(S, cmbGrid), "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "短破線ｸﾞﾘｯﾄﾞ", kSmithGridItems),
+        combo(FIELD(S, cmbrxgrid), "r,xｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&R)：", kRxGrid2, kRxGridItems),
     };
-  }
-
-  std::optional<FieldError> crossCheck() const override {
-    // Only the two listed r/x sets exist; any other text would leave the slot's old value.
-    const std::string& rx = text("cmbrxgrid");
-    if (rx != kRxGrid1 && rx != kRxGrid2) return FieldError{"cmbrxgrid"};
-    return std::nullopt;
-  }
-
-  void apply(core::Document& doc, int slot) const override {
-    core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-    ax.MainTitleText = text("rtxMtitle");
-    ax.SubTitleText = text("rtxStitle");
-    ax.PolarAmpOuter = number("rtxRout");
-    ax.PolarRadius = number("rtxWrlen");
-    // The chart's centre is a reflection coefficient of 0; a slot that held a polar axis
-    // would otherwise keep that axis's centre level and shift every trace.
-    ax.PolarAmpCenter = 0.0f;
-    ax.AmpDecimals = 2;
-    ax.AxisGridStyle = PolarGridTypeCode(text("cmbGrid"));
-    ax.SmithGridPreset = text("cmbrxgrid") == kRxGrid1 ? std::int16_t{1} : std::int16_t{2};
-    ax.AxisKind = core::kAxisSmith;
-    core::InitNewAxis(doc, slot);
-    ax.LegendPosition = 3;
-  }
-};
+  }();
+  return table;
+}
 
 }  // namespace
+
+NewSmithAxisValues::NewSmithAxisValues() : BoundValues(NewAxisPreset::Smith, smithTable()) {
+  reset();
+}
+
+std::optional<FieldError> NewSmithAxisValues::crossCheck() const {
+  // Only the two listed r/x sets exist; any other text would leave the slot's old value.
+  if (cmbrxgrid != kRxGrid1 && cmbrxgrid != kRxGrid2) return errorAt(&S::cmbrxgrid);
+  return std::nullopt;
+}
+
+void NewSmithAxisValues::apply(core::Document& doc, int slot) const {
+  core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
+  ax.MainTitleText = rtxMtitle;
+  ax.SubTitleText = rtxStitle;
+  ax.PolarAmpOuter = number(rtxRout);
+  ax.PolarRadius = number(rtxWrlen);
+  // The chart's centre is a reflection coefficient of 0; a slot that held a polar axis
+  // would otherwise keep that axis's centre level and shift every trace.
+  ax.PolarAmpCenter = 0.0f;
+  ax.AmpDecimals = 2;
+  ax.AxisGridStyle = PolarGridTypeCode(cmbGrid);
+  ax.SmithGridPreset = cmbrxgrid == kRxGrid1 ? std::int16_t{1} : std::int16_t{2};
+  ax.AxisKind = core::kAxisSmith;
+  core::InitNewAxis(doc, slot);
+  ax.LegendPosition = 3;
+}
+
+void NewSmithAxisValues::escFrom(const core::Axis& ax) {
+  // The outer value and the radius as the polar forms put them back; the titles empty.
+  rtxRout = core::FormatDecimals(ax.PolarAmpOuter, ax.AmpDecimals);
+  rtxWrlen = core::FormatDecimals(ax.PolarRadius, 1);
+}
+
+#undef FIELD
 
 std::unique_ptr<NewAxisValues> makeNewAxisValues(NewAxisPreset preset) {
   switch (preset) {
     case NewAxisPreset::Rectan:
-      return std::make_unique<RectValues>(false);
+      return std::make_unique<NewRectAxisValues>(false);
     case NewAxisPreset::RectanS:
-      return std::make_unique<RectValues>(true);
+      return std::make_unique<NewRectAxisValues>(true);
     case NewAxisPreset::Polar:
-      return std::make_unique<PolarValues>(false);
+      return std::make_unique<NewPolarAxisValues>(false);
     case NewAxisPreset::Hpolar:
-      return std::make_unique<PolarValues>(true);
+      return std::make_unique<NewPolarAxisValues>(true);
     case NewAxisPreset::Pollin:
-      return std::make_unique<PolarSpValues>();
+      return std::make_unique<NewPolarSpAxisValues>();
     case NewAxisPreset::Smith:
-      return std::make_unique<SmithValues>();
+      return std::make_unique<NewSmithAxisValues>();
   }
   throw std::logic_error("unknown new-axis preset");
 }

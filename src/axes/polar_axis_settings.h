@@ -27,7 +27,7 @@ struct PaxSetValues {
   bool chkAxdisp = false;
   // 全般
   std::string rtxAxpxc, rtxAxpyc, rtxWrlen, cmbFnNumber, cmbFsNumber;
-  core::Colorref lblFcNumberd = core::kBlack;
+  core::ColorRef lblFcNumberd = core::kBlack;
   bool chkbold = false, chkItalic = false;
   // 角度軸
   std::string rtxAxtopa, rtxAxadiv, rtxAxacdiv;
@@ -36,7 +36,7 @@ struct PaxSetValues {
   std::string rtxRcen, rtxRout, rtxRsstep, rtxRcsstep, cmbDecir, cmbRSloc;
   // 枠/ｸﾞﾘｯﾄﾞ
   std::string cmbGrid, cmbAxoutlw, cmbAxinLw;
-  core::Colorref lblAxoutlcd = core::kBlack, lblAxinlcd = core::kBlack;
+  core::ColorRef lblAxoutlcd = core::kBlack, lblAxinlcd = core::kBlack;
 
   // The fields of the dialog: the half circle's list has no cmbRSloc.
   static std::span<const TextBinding<PaxSetValues>> texts(bool half);

@@ -30,7 +30,7 @@ struct RaxSetValues {
   // 全般
   std::string rtxAxrxc, rtxAxryc, rtxAxlx, rtxAxly;
   std::string cmbFnNumber, cmbFsNumber;
-  core::Colorref lblFcNumberd = core::kBlack;
+  core::ColorRef lblFcNumberd = core::kBlack;
   bool chkbold = false, chkItalic = false;
   // 角度軸
   std::string rtxAxleft, rtxAxright, rtxAxadiv, rtxAxacdiv, cmbDecia;
@@ -39,7 +39,7 @@ struct RaxSetValues {
   std::string rtxAybot, rtxAytop, rtxAyrdiv, rtxAyrcdiv, cmbDecir;
   // 枠/ｸﾞﾘｯﾄﾞ
   std::string cmbGrid, cmbAxoutlw, cmbAxinLw;
-  core::Colorref lblAxoutlcd = core::kBlack, lblAxinlcd = core::kBlack;
+  core::ColorRef lblAxoutlcd = core::kBlack, lblAxinlcd = core::kBlack;
 
   static std::span<const TextBinding<RaxSetValues>> texts();
   static std::span<const FlagBinding<RaxSetValues>> flags();

@@ -46,7 +46,7 @@ struct FlagBinding {
 template <class V>
 struct ColorBinding {
   const char* name;
-  core::Colorref V::*member;
+  core::ColorRef V::*member;
 };
 
 // "###0.00" and the like: the value with a fixed number of decimals.

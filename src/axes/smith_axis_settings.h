@@ -17,14 +17,14 @@ struct SmiaxSetValues {
   // 全般
   std::string rtxAxpxc, rtxAxpyc, rtxWrlen, rtxRout, cmbFnNumber, cmbFsNumber;
   bool chkoutrxnum = false, chkbold = false, chkItalic = false;
-  core::Colorref lblFcNumberd = core::kBlack;
+  core::ColorRef lblFcNumberd = core::kBlack;
   // VSWR一定円
   bool chkVSWRcOut = false, chkVSWRnumout = false;
   std::string rtxVSWRc, cmbVSWRcLw;
-  core::Colorref lblVSWRcLcd = core::kBlack;
+  core::ColorRef lblVSWRcLcd = core::kBlack;
   // 枠／グリッド
   std::string cmbGrid, cmbrxgrid, cmbAxoutlw, cmbAxinLw;
-  core::Colorref lblAxoutlcd = core::kBlack, lblAxinlcd = core::kBlack;
+  core::ColorRef lblAxoutlcd = core::kBlack, lblAxinlcd = core::kBlack;
 
   static std::span<const TextBinding<SmiaxSetValues>> texts();
   static std::span<const FlagBinding<SmiaxSetValues>> flags();

@@ -81,13 +81,13 @@ struct TitleRefs {
   float *dx, *dy;
   std::string* face;
   float* size;
-  core::Colorref* color;
+  core::ColorRef* color;
   std::int16_t *bold, *italic;
 };
 
 struct TitleFields {
   const std::string *dx, *dy, *face, *size;
-  const core::Colorref* color;
+  const core::ColorRef* color;
   const bool *shown, *bold, *italic;
 };
 

@@ -30,7 +30,7 @@ struct TitleSetValues {
   std::string rtxDlxM, rtxDlyM, rtxDlxS, rtxDlyS, rtxDlxA, rtxDlyA, rtxDlxR, rtxDlyR;
   std::string cmbFMname, cmbFSname, cmbFAname, cmbFRname;
   std::string cmbFMsize, cmbFSsize, cmbFAsize, cmbFRsize;
-  core::Colorref lblFMcolord = core::kBlack, lblFScolord = core::kBlack, lblFAcolord = core::kBlack,
+  core::ColorRef lblFMcolord = core::kBlack, lblFScolord = core::kBlack, lblFAcolord = core::kBlack,
                  lblFRcolord = core::kBlack;
   bool chkoMtitle = false, chkoStitle = false, chkoAtitle = false, chkoRtitle = false;
   bool chkFMbold = false, chkFMItalic = false, chkFSbold = false, chkFSitalic = false;

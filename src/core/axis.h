@@ -30,12 +30,12 @@ struct TextStyles {
   float MainTitleFontSize = 0.0f;
   float SubTitleFontSize = 0.0f;
   float LegendFontSize = 0.0f;
-  Colorref ScaleNumberFontColor = kBlack;
-  Colorref AngleTitleFontColor = kBlack;
-  Colorref AmpTitleFontColor = kBlack;
-  Colorref MainTitleFontColor = kBlack;
-  Colorref SubTitleFontColor = kBlack;
-  Colorref LegendFontColor = kBlack;
+  ColorRef ScaleNumberFontColor = kBlack;
+  ColorRef AngleTitleFontColor = kBlack;
+  ColorRef AmpTitleFontColor = kBlack;
+  ColorRef MainTitleFontColor = kBlack;
+  ColorRef SubTitleFontColor = kBlack;
+  ColorRef LegendFontColor = kBlack;
   std::int16_t ScaleNumberFontBold = kFalse;
   std::int16_t AngleTitleFontBold = kFalse;
   std::int16_t AmpTitleFontBold = kFalse;
@@ -91,7 +91,7 @@ struct ScaleLabelData {
   float ScaleLabelX = 0.0f;           // page mm, y upward
   float ScaleLabelY = 0.0f;
   std::string ScaleLabelFontName;
-  Colorref ScaleLabelFontColor = kBlack;
+  ColorRef ScaleLabelFontColor = kBlack;
   float ScaleLabelFontSize = 0.0f;
   std::int16_t ScaleLabelFontBold = kFalse;
   std::int16_t ScaleLabelFontItalic = kFalse;
@@ -128,9 +128,9 @@ struct AxisSettings {
   std::int16_t AxisKind = 0;  // 1 rect, 2 polar, 3 half polar, 4 Smith; 0 slot never built
   std::int16_t AxisShown = kTrue;
   float FrameLineWidth = 0.4f;
-  Colorref FrameLineColor = kBlack;
+  ColorRef FrameLineColor = kBlack;
   float GridLineWidth = 0.2f;
-  Colorref GridLineColor = kBlack;
+  ColorRef GridLineColor = kBlack;
   std::int16_t AngleDecimals = 0;
   std::int16_t AmpDecimals = 0;
   std::int16_t AxisGridStyle = 1;
@@ -150,10 +150,10 @@ struct AxisLegend {
   std::int16_t LegendFrameOn = kFalse;
   float LegendLineLength = 0.0f;
   float LegendFrameWidth = 0.4f;
-  Colorref LegendFrameColor = kBlack;
+  ColorRef LegendFrameColor = kBlack;
   std::int16_t LegendCount = 0;  // 0..100
   std::int16_t LegendFillOn = kFalse;
-  Colorref LegendFillColor = kWhite;
+  ColorRef LegendFillColor = kWhite;
 
   bool operator==(const AxisLegend&) const = default;
 };
@@ -204,7 +204,7 @@ struct PolarDirArrow {
   float PolarDirArrowStartLen = 0.1f;  // fraction of the radius
   float PolarDirArrowArc = 5.0f;       // degrees
   float PolarDirArrowWidth = 0.3f;     // mm
-  Colorref PolarDirArrowColor = kBlack;
+  ColorRef PolarDirArrowColor = kBlack;
   float PolarDirArrowHeadLen = 0.0f;  // mm; a new axis gets 2 degrees of its outer circle
   float PolarDirArrowHeadAngle = 40.0f;
 
@@ -216,7 +216,7 @@ struct SmithGrid {
   std::int16_t SmithVswrCircleShown = kFalse;
   float SmithVswrValue = 1.5f;
   float SmithVswrCircleWidth = 0.3f;
-  Colorref SmithVswrCircleColor = kRed;
+  ColorRef SmithVswrCircleColor = kRed;
   std::int16_t SmithGridPreset = 1;  // 1 or 2; anything else draws no r/x grid
   std::int16_t SmithGridLabelsShown = kTrue;
   std::int16_t SmithVswrLabelShown = kTrue;

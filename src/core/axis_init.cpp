@@ -43,7 +43,7 @@ void setCircleTitleSizes(Axis& ax, float r) {
   }
 }
 
-void centreOnPaper(const Document& doc, Axis& ax) {
+void centerOnPaper(const Document& doc, Axis& ax) {
   ax.PolarCenterX = doc.PaperWidthMm / 2.0f;
   ax.PolarCenterY = doc.PaperHeightMm / 2.0f;
   if (doc.PaperHeightMm > doc.PaperWidthMm) ax.PolarCenterX += 5.0f;
@@ -60,7 +60,7 @@ PolarSpacing initPolarCommon(Document& doc, Axis& ax) {
   const float r = ax.PolarRadius;
   ax.PolarScaleNumberPos = 8;
   ax.PolarAngleMinorStep = ax.PolarAngleStep;
-  centreOnPaper(doc, ax);
+  centerOnPaper(doc, ax);
 
   const float span = ax.PolarAmpOuter - ax.PolarAmpCenter;
   int n = roundedCount(span / ax.PolarAmpStep);
@@ -139,20 +139,20 @@ void InitNewAxis(Document& doc, int a) {
     doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[static_cast<std::size_t>(a)] = kTrue;
   }
 
-  switch (ax.AxisKind) {
-    case kAxisRect:
+  const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind);
+  if (!kind) return;
+  switch (*kind) {
+    case AxisKind::Rect:
       InitRectAxis(doc, a);
       break;
-    case kAxisPolar:
+    case AxisKind::Polar:
       InitPolarAxis(doc, a);
       break;
-    case kAxisHalfPolar:
+    case AxisKind::HalfPolar:
       InitHalfPolarAxis(doc, a);
       break;
-    case kAxisSmith:
+    case AxisKind::Smith:
       InitSmithAxis(doc, a);
-      break;
-    default:
       break;
   }
 }
@@ -239,7 +239,7 @@ void InitSmithAxis(Document& doc, int a) {
   ax.SmithVswrLabelShown = kTrue;
   ax.SmithGridLabelsShown = kTrue;
 
-  centreOnPaper(doc, ax);
+  centerOnPaper(doc, ax);
   ax.ScaleNumberFontSize = r / 3.0f / 2.0f / 3.0f;
   setCircleTitleSizes(ax, r);
   ax.LegendFontSize = 2.0f * r / 30.0f;
@@ -273,7 +273,7 @@ void CopyAxisSettings(Document& doc, int from, int to) {
   const std::int16_t keepRotated = dst.AmpTitleRotated;
   static_cast<AxisSettings&>(dst) = static_cast<const AxisSettings&>(src);
   dst.RebuildScaleLabels = keepRebuild;
-  if (src.AxisKind != kAxisRect) dst.AmpTitleRotated = keepRotated;
+  if (axisKindOf(src.AxisKind) != AxisKind::Rect) dst.AmpTitleRotated = keepRotated;
 
   static_cast<TextStyles&>(dst) = static_cast<const TextStyles&>(src);
   static_cast<AxisTitles&>(dst) = static_cast<const AxisTitles&>(src);
@@ -288,27 +288,27 @@ void CopyAxisSettings(Document& doc, int from, int to) {
     dst.legendEntries[static_cast<std::size_t>(k)] = src.legendEntries[static_cast<std::size_t>(k)];
   }
 
-  switch (src.AxisKind) {
-    case kAxisRect:
-      static_cast<RectScale&>(dst) = static_cast<const RectScale&>(src);
-      break;
-    case kAxisPolar:
-    case kAxisHalfPolar:
-      static_cast<PolarScale&>(dst) = static_cast<const PolarScale&>(src);
-      static_cast<PolarDirArrow&>(dst) = static_cast<const PolarDirArrow&>(src);
-      break;
-    case kAxisSmith:
-      dst.PolarAmpOuter = src.PolarAmpOuter;
-      dst.PolarAmpCenter = src.PolarAmpCenter;
-      dst.PolarRadius = src.PolarRadius;
-      dst.PolarTopAngle = src.PolarTopAngle;
-      dst.PolarDirection = src.PolarDirection;
-      dst.PolarCenterX = src.PolarCenterX;
-      dst.PolarCenterY = src.PolarCenterY;
-      static_cast<SmithGrid&>(dst) = static_cast<const SmithGrid&>(src);
-      break;
-    default:
-      break;
+  if (const std::optional<AxisKind> kind = axisKindOf(src.AxisKind)) {
+    switch (*kind) {
+      case AxisKind::Rect:
+        static_cast<RectScale&>(dst) = static_cast<const RectScale&>(src);
+        break;
+      case AxisKind::Polar:
+      case AxisKind::HalfPolar:
+        static_cast<PolarScale&>(dst) = static_cast<const PolarScale&>(src);
+        static_cast<PolarDirArrow&>(dst) = static_cast<const PolarDirArrow&>(src);
+        break;
+      case AxisKind::Smith:
+        dst.PolarAmpOuter = src.PolarAmpOuter;
+        dst.PolarAmpCenter = src.PolarAmpCenter;
+        dst.PolarRadius = src.PolarRadius;
+        dst.PolarTopAngle = src.PolarTopAngle;
+        dst.PolarDirection = src.PolarDirection;
+        dst.PolarCenterX = src.PolarCenterX;
+        dst.PolarCenterY = src.PolarCenterY;
+        static_cast<SmithGrid&>(dst) = static_cast<const SmithGrid&>(src);
+        break;
+    }
   }
 
   // Scale labels as the user left them; their boxes are where the target was last drawn.

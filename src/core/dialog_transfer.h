@@ -12,13 +12,13 @@ namespace lobirex::core {
 // Start values of the small style dialogs (line, fill, font, arrowhead). The caller fills
 // them before the show; after OK it reads the dialog's controls, not these.
 struct DialogTransfer {
-  Colorref DlgLineColor = kBlack;
+  ColorRef DlgLineColor = kBlack;
   float DlgLineWidth = 0.3f;
-  Colorref DlgFillColor = kWhite;
+  ColorRef DlgFillColor = kWhite;
   std::int16_t DlgFillOn = kFalse;
   std::string DlgFontName;
   float DlgFontSize = 3.7044f;
-  Colorref DlgFontColor = kBlack;
+  ColorRef DlgFontColor = kBlack;
   std::int16_t DlgFontBold = kFalse;
   std::int16_t DlgFontItalic = kFalse;
   float DlgArrowheadLength = 3.0f;
@@ -29,7 +29,7 @@ struct DialogTransfer {
 struct DialogFlags {
   std::int16_t EditAxisIndex = 1;      // the axis slot a dialog builds or edits
   std::int16_t DialogAccepted = 0;     // -1 OK, 0 Cancel
-  std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and spec-line windows
+  std::int16_t DataDialogChanged = 0;  // set -1 by the data, legend and limit-line windows
   std::int16_t CurrentTrace = 1;       // current row of the data window
   // -1 while the selection of the list window in use spans more than one row; one flag for
   // every list window, so a range left in one is still in force when another opens.

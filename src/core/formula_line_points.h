@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sampled points of the specification lines, kept for picking and for the data side.
+// Sampled points of the limit lines, kept for picking and for the data side.
 #pragma once
 
 #include "core/document.h"

@@ -26,20 +26,21 @@ void GraphExtents::Widen(float x, float y) {
 }
 
 gdi::Device* DrawingState::TargetDevice(gdi::Device& form) const {
-  switch (OutputTarget) {
-    case kTargetScreen:
+  const std::optional<core::OutputTarget> target = outputTargetOf(OutputTarget);
+  if (!target) return nullptr;
+  switch (*target) {
+    case OutputTarget::Screen:
       return &form;
-    case kTargetPrinter:
+    case OutputTarget::Printer:
       return PrinterDC;
-    case kTargetWindowsMetafile:
-    case kTargetEnhancedMetafile:
+    case OutputTarget::WindowsMetafile:
+    case OutputTarget::EnhancedMetafile:
       return MetafileDC;
-    default:
-      return nullptr;
   }
+  return nullptr;
 }
 
-void DrawingState::SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef colour) {
+void DrawingState::SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef color) {
   if (measuring()) return;
   gdi::Device* dev = TargetDevice(form);
   if (!dev) return;
@@ -47,16 +48,16 @@ void DrawingState::SelectPen(gdi::Device& form, float k, float widthMm, gdi::Col
   // line at a high zoom must not wrap round to a thin or negative one.
   std::int32_t w = text::roundToDevice(static_cast<double>(k) * widthMm);
   w = std::clamp(w, 1, std::max(1, dev->caps().maxPenWidth));
-  Selection.NewPen = dev->createPen({gdi::PenStyle::Solid, w, colour});
+  Selection.NewPen = dev->createPen({gdi::PenStyle::Solid, w, color});
   Selection.OldPen = dev->selectObject(Selection.NewPen);
   if (Selection.OldPen != 0) dev->deleteObject(Selection.OldPen);
 }
 
-void DrawingState::SelectBrush(gdi::Device& form, std::int16_t fillFlag, gdi::ColorRef colour) {
+void DrawingState::SelectBrush(gdi::Device& form, std::int16_t fillFlag, gdi::ColorRef color) {
   if (measuring()) return;
   gdi::Device* dev = TargetDevice(form);
   if (!dev) return;
-  const gdi::LogBrush brush = fillFlag == -1 ? gdi::LogBrush{gdi::BrushStyle::Solid, colour}
+  const gdi::LogBrush brush = fillFlag == -1 ? gdi::LogBrush{gdi::BrushStyle::Solid, color}
                                              : gdi::LogBrush{gdi::BrushStyle::Hollow, 0};
   Selection.NewBrush = dev->createBrush(brush);
   Selection.OldBrush = dev->selectObject(Selection.NewBrush);
@@ -75,17 +76,17 @@ void DrawingState::RestoreBrush(gdi::Device& form) {
 }
 
 void DrawingState::SelectPenAndBrush(gdi::Device& form, float k, std::int16_t markerType,
-                                     float markerSize, float penWidthMm, gdi::ColorRef penColour,
-                                     std::int16_t fillFlag, gdi::ColorRef fillColour) {
+                                     float markerSize, float penWidthMm, gdi::ColorRef penColor,
+                                     std::int16_t fillFlag, gdi::ColorRef fillColor) {
   if (!validTarget()) return;
   Selection.CurrentMarkerType = markerType;
   Selection.CurrentMarkerSize = markerSize;
-  SelectPen(form, k, penWidthMm, penColour);
-  SelectBrush(form, fillFlag, fillColour);
+  SelectPen(form, k, penWidthMm, penColor);
+  SelectBrush(form, fillFlag, fillColor);
 }
 
 void DrawingState::SelectFont(gdi::Device& form, float k, std::string_view faceName, float sizeMm,
-                              gdi::ColorRef colour, std::int32_t angle, std::int16_t bold,
+                              gdi::ColorRef color, std::int32_t angle, std::int16_t bold,
                               std::int16_t italic, std::int16_t transparent) {
   if (!validTarget()) return;
   Selection.CurrentFontAngle = static_cast<float>(angle);
@@ -94,7 +95,7 @@ void DrawingState::SelectFont(gdi::Device& form, float k, std::string_view faceN
     gdi::MeasureFont mf;
     mf.face = std::string(faceName);
     mf.points = std::max(1.0, static_cast<double>(k) * sizeMm / 20.0);
-    mf.colour = colour;
+    mf.color = color;
     form.setWindowFont(mf);
     Selection.CurrentFontSize = sizeMm;
     return;
@@ -136,7 +137,7 @@ void DrawingState::SelectFont(gdi::Device& form, float k, std::string_view faceN
 
   Selection.NewFont = dev->createFont(lf);
   Selection.OldFont = dev->selectObject(Selection.NewFont);
-  dev->setTextColor(colour);
+  dev->setTextColor(color);
   dev->setBkMode(transparent == -1 ? gdi::BkMode::Transparent : gdi::BkMode::Opaque);
 }
 

@@ -8,17 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/kinds.h"
 #include "core/name_tables.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/text_measurer.h"
 
 namespace lobirex::core {
 
-// OutputTarget codes. Any other value draws nothing.
-inline constexpr std::int16_t kTargetScreen = 0;
-inline constexpr std::int16_t kTargetPrinter = 1;
-inline constexpr std::int16_t kTargetWindowsMetafile = 2;
-inline constexpr std::int16_t kTargetEnhancedMetafile = 3;
+// OutputTarget codes (core/kinds.h). Any other value draws nothing.
+inline constexpr std::int16_t kTargetScreen = stored(OutputTarget::Screen);
+inline constexpr std::int16_t kTargetPrinter = stored(OutputTarget::Printer);
+inline constexpr std::int16_t kTargetWindowsMetafile = stored(OutputTarget::WindowsMetafile);
+inline constexpr std::int16_t kTargetEnhancedMetafile = stored(OutputTarget::EnhancedMetafile);
 
 // What a measuring pass met, in page millimetres. The start values mean "nothing yet".
 struct GraphExtents {
@@ -47,7 +48,7 @@ struct GdiSelection {
   float CurrentFontAngle = 0.0f;  // degrees, counter-clockwise
   std::int16_t CurrentMarkerType = 0;
   float CurrentMarkerSize = 0.0f;   // mm
-  std::int16_t TextAlignHoriz = 0;  // 0 left, 1 centre, 2 right
+  std::int16_t TextAlignHoriz = 0;  // 0 left, 1 center, 2 right
   std::int16_t TextAlignVert = 0;   // 0 top, 1 middle, 2 bottom
 };
 
@@ -84,14 +85,14 @@ class DrawingState {
   // The device of the current target; nullptr when the target draws nothing.
   gdi::Device* TargetDevice(gdi::Device& form) const;
 
-  void SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef colour);
-  void SelectBrush(gdi::Device& form, std::int16_t fillFlag, gdi::ColorRef colour);
+  void SelectPen(gdi::Device& form, float k, float widthMm, gdi::ColorRef color);
+  void SelectBrush(gdi::Device& form, std::int16_t fillFlag, gdi::ColorRef color);
   void SelectPenAndBrush(gdi::Device& form, float k, std::int16_t markerType, float markerSize,
-                         float penWidthMm, gdi::ColorRef penColour, std::int16_t fillFlag,
-                         gdi::ColorRef fillColour);
+                         float penWidthMm, gdi::ColorRef penColor, std::int16_t fillFlag,
+                         gdi::ColorRef fillColor);
   // angle in degrees, counter-clockwise; any whole number is accepted.
   void SelectFont(gdi::Device& form, float k, std::string_view faceName, float sizeMm,
-                  gdi::ColorRef colour, std::int32_t angle, std::int16_t bold, std::int16_t italic,
+                  gdi::ColorRef color, std::int32_t angle, std::int16_t bold, std::int16_t italic,
                   std::int16_t transparent);
   void RestoreFont(gdi::Device& form);
   void RestoreBrush(gdi::Device& form);

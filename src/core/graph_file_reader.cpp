@@ -82,8 +82,8 @@ class ImageReader {
     check();
     return v;
   }
-  Colorref color() {
-    const Colorref v = r.readU32();
+  ColorRef color() {
+    const ColorRef v = r.readU32();
     check();
     return v;
   }
@@ -131,7 +131,7 @@ class ImageReader {
                         &ax.MainTitleFontSize, &ax.SubTitleFontSize, &ax.LegendFontSize}) {
       *size = f32();
     }
-    for (Colorref* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
+    for (ColorRef* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
                         &ax.MainTitleFontColor, &ax.SubTitleFontColor, &ax.LegendFontColor}) {
       *c = color();
     }
@@ -161,7 +161,7 @@ class ImageReader {
       ax.AmpTitleShown = i16();
       ax.LegendFillOn = i16();
       ax.LegendFillColor = color();
-      // These versions stored an unset fill colour.
+      // These versions stored an unset fill color.
       if (V <= 213) ax.LegendFillColor = kWhite;
       for (float* v :
            {&ax.AngleTitleOffsetX, &ax.AngleTitleOffsetY, &ax.AmpTitleOffsetX, &ax.AmpTitleOffsetY,
@@ -186,7 +186,7 @@ class ImageReader {
       ax.GridLineColor = ax.FrameLineColor;
     }
     ax.AmpTitleRotated = V >= 230 ? i16() : kFalse;
-    if (ax.AxisKind == kAxisRect) {
+    if (axisKindOf(ax.AxisKind) == AxisKind::Rect) {
       if (V >= 251) {
         ax.RectFold180 = i16();
         ax.RectFold360 = i16();
@@ -194,7 +194,7 @@ class ImageReader {
         ax.RectFold180 = kFalse;
         ax.RectFold360 = kFalse;
       }
-    } else if (ax.AxisKind == kAxisSmith) {
+    } else if (axisKindOf(ax.AxisKind) == AxisKind::Smith) {
       if (V >= 251) {
         ax.SmithGridPreset = i16();
         ax.SmithGridLabelsShown = i16();
@@ -214,16 +214,19 @@ class ImageReader {
   }
 
   void readKindPart(Axis& ax) {
-    switch (ax.AxisKind) {
-      case kAxisRect:
+    // A slot of no known kind has no kind part.
+    const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind);
+    if (!kind) return;
+    switch (*kind) {
+      case AxisKind::Rect:
         for (float* v : {&ax.RectXLeft, &ax.RectXRight, &ax.RectFrameWidth, &ax.RectFrameLeft,
                          &ax.RectYTop, &ax.RectYBottom, &ax.RectFrameHeight, &ax.RectFrameBottom,
                          &ax.RectXStep, &ax.RectYStep, &ax.RectXMinorStep, &ax.RectYMinorStep}) {
           *v = f32();
         }
         break;
-      case kAxisPolar:
-      case kAxisHalfPolar:
+      case AxisKind::Polar:
+      case AxisKind::HalfPolar:
         ax.PolarAmpOuter = f32();
         ax.PolarAmpCenter = f32();
         ax.PolarAmpStep = f32();
@@ -257,7 +260,7 @@ class ImageReader {
           ax.PolarDirArrowHeadAngle = 40.0f;
         }
         break;
-      case kAxisSmith:
+      case AxisKind::Smith:
         if (V < 250) break;
         ax.PolarAmpOuter = f32();
         ax.PolarAmpCenter = f32();
@@ -276,8 +279,6 @@ class ImageReader {
           ax.ScaleNumberFontSize = static_cast<float>(static_cast<double>(third) / 2.0 / 3.0);
           ax.ScaleNumberFontName = "ＭＳ ゴシック";
         }
-        break;
-      default:
         break;
     }
   }

@@ -11,11 +11,11 @@ namespace lobirex::core {
 
 namespace {
 
-// The fixed part of a text object's record: the two 16-bit counts, four floats, colour,
+// The fixed part of a text object's record: the two 16-bit counts, four floats, color,
 // size, four 16-bit flags and six floats.
 constexpr std::size_t kTextRecordFixed = 60;
 constexpr std::size_t kTextSlotFixed = 130;
-// The fixed part of a scale label: two counts, two alignments, two floats, colour, size,
+// The fixed part of a scale label: two counts, two alignments, two floats, color, size,
 // and its bold and italic flags stored behind the labels.
 constexpr std::size_t kScaleLabelFixed = 28;
 

@@ -55,7 +55,7 @@ class RecordWriter {
                        ax.MainTitleFontSize, ax.SubTitleFontSize, ax.LegendFontSize}) {
       f32(size);
     }
-    for (Colorref c : {ax.ScaleNumberFontColor, ax.AngleTitleFontColor, ax.AmpTitleFontColor,
+    for (ColorRef c : {ax.ScaleNumberFontColor, ax.AngleTitleFontColor, ax.AmpTitleFontColor,
                        ax.MainTitleFontColor, ax.SubTitleFontColor, ax.LegendFontColor}) {
       color(c);
     }
@@ -77,53 +77,54 @@ class RecordWriter {
       i16(e.LegendEntryShown);
     }
     i16(ax.SpecLinesOnAxis);
-    switch (ax.AxisKind) {
-      case kAxisRect:
-        for (float v : {ax.RectXLeft, ax.RectXRight, ax.RectFrameWidth, ax.RectFrameLeft,
-                        ax.RectYTop, ax.RectYBottom, ax.RectFrameHeight, ax.RectFrameBottom,
-                        ax.RectXStep, ax.RectYStep, ax.RectXMinorStep, ax.RectYMinorStep}) {
-          f32(v);
-        }
-        break;
-      case kAxisPolar:
-      case kAxisHalfPolar:
-        f32(ax.PolarAmpOuter);
-        f32(ax.PolarAmpCenter);
-        f32(ax.PolarAmpStep);
-        f32(ax.PolarAmpMinorStep);
-        i16(ax.PolarScaleNumberPos);
-        f32(ax.PolarTopAngle);
-        f32(ax.PolarAngleStep);
-        f32(ax.PolarAngleMinorStep);
-        i16(ax.PolarDirection);
-        i16(ax.PolarAngleLabelMode);
-        f32(ax.PolarRadius);
-        f32(ax.PolarCenterX);
-        f32(ax.PolarCenterY);
-        i16(ax.PolarHalfFlag);
-        i16(ax.PolarDirArrowShown);
-        f32(ax.PolarDirArrowStartLen);
-        f32(ax.PolarDirArrowArc);
-        f32(ax.PolarDirArrowWidth);
-        color(ax.PolarDirArrowColor);
-        f32(ax.PolarDirArrowHeadLen);
-        f32(ax.PolarDirArrowHeadAngle);
-        break;
-      case kAxisSmith:
-        f32(ax.PolarAmpOuter);
-        f32(ax.PolarAmpCenter);
-        f32(ax.PolarRadius);
-        f32(ax.PolarTopAngle);
-        i16(ax.PolarDirection);
-        f32(ax.PolarCenterX);
-        f32(ax.PolarCenterY);
-        i16(ax.SmithVswrCircleShown);
-        f32(ax.SmithVswrValue);
-        f32(ax.SmithVswrCircleWidth);
-        color(ax.SmithVswrCircleColor);
-        break;
-      default:
-        break;
+    // A slot of no known kind writes no kind part.
+    if (const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind)) {
+      switch (*kind) {
+        case AxisKind::Rect:
+          for (float v : {ax.RectXLeft, ax.RectXRight, ax.RectFrameWidth, ax.RectFrameLeft,
+                          ax.RectYTop, ax.RectYBottom, ax.RectFrameHeight, ax.RectFrameBottom,
+                          ax.RectXStep, ax.RectYStep, ax.RectXMinorStep, ax.RectYMinorStep}) {
+            f32(v);
+          }
+          break;
+        case AxisKind::Polar:
+        case AxisKind::HalfPolar:
+          f32(ax.PolarAmpOuter);
+          f32(ax.PolarAmpCenter);
+          f32(ax.PolarAmpStep);
+          f32(ax.PolarAmpMinorStep);
+          i16(ax.PolarScaleNumberPos);
+          f32(ax.PolarTopAngle);
+          f32(ax.PolarAngleStep);
+          f32(ax.PolarAngleMinorStep);
+          i16(ax.PolarDirection);
+          i16(ax.PolarAngleLabelMode);
+          f32(ax.PolarRadius);
+          f32(ax.PolarCenterX);
+          f32(ax.PolarCenterY);
+          i16(ax.PolarHalfFlag);
+          i16(ax.PolarDirArrowShown);
+          f32(ax.PolarDirArrowStartLen);
+          f32(ax.PolarDirArrowArc);
+          f32(ax.PolarDirArrowWidth);
+          color(ax.PolarDirArrowColor);
+          f32(ax.PolarDirArrowHeadLen);
+          f32(ax.PolarDirArrowHeadAngle);
+          break;
+        case AxisKind::Smith:
+          f32(ax.PolarAmpOuter);
+          f32(ax.PolarAmpCenter);
+          f32(ax.PolarRadius);
+          f32(ax.PolarTopAngle);
+          i16(ax.PolarDirection);
+          f32(ax.PolarCenterX);
+          f32(ax.PolarCenterY);
+          i16(ax.SmithVswrCircleShown);
+          f32(ax.SmithVswrValue);
+          f32(ax.SmithVswrCircleWidth);
+          color(ax.SmithVswrCircleColor);
+          break;
+      }
     }
     i16(ax.MainTitleShown);
     i16(ax.SubTitleShown);
@@ -139,10 +140,10 @@ class RecordWriter {
     f32(ax.GridLineWidth);
     color(ax.GridLineColor);
     i16(ax.AmpTitleRotated);
-    if (ax.AxisKind == kAxisRect) {
+    if (axisKindOf(ax.AxisKind) == AxisKind::Rect) {
       i16(ax.RectFold180);
       i16(ax.RectFold360);
-    } else if (ax.AxisKind == kAxisSmith) {
+    } else if (axisKindOf(ax.AxisKind) == AxisKind::Smith) {
       i16(ax.SmithGridPreset);
       i16(ax.SmithGridLabelsShown);
       i16(ax.SmithVswrLabelShown);
@@ -163,7 +164,7 @@ class RecordWriter {
 
   void i16(std::int16_t v) { w.writeI16(v); }
   void i32(std::int32_t v) { w.writeI32(v); }
-  void color(Colorref v) { w.writeU32(v); }
+  void color(ColorRef v) { w.writeU32(v); }
   void f32(float v) { w.writeF32(v); }
   void str(std::string_view utf8) { str(fileText(utf8)); }
   void str(const FileText& t) {

@@ -35,8 +35,10 @@ float lengthF(float dx, float dy) {
 std::int16_t PointOnAxisOutline(const Document& doc, float x, float y, float t, std::int16_t axis) {
   if (axis < 0 || axis > kMaxAxes) return kFalse;
   const Axis& ax = doc.axes[static_cast<std::size_t>(axis)];
-  switch (ax.AxisKind) {
-    case kAxisRect: {
+  const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind);
+  if (!kind) return kFalse;
+  switch (*kind) {
+    case AxisKind::Rect: {
       const float l = ax.RectFrameLeft;
       const float r = ax.RectFrameLeft + ax.RectFrameWidth;
       const float b = ax.RectFrameBottom;
@@ -49,12 +51,12 @@ std::int16_t PointOnAxisOutline(const Document& doc, float x, float y, float t, 
       if (spanX && within(y, b - t, b + t)) return kTrue;
       return kFalse;
     }
-    case kAxisPolar:
-    case kAxisSmith: {
+    case AxisKind::Polar:
+    case AxisKind::Smith: {
       const float d = distanceWide(x, y, ax.PolarCenterX, ax.PolarCenterY);
       return within(d, ax.PolarRadius - t, ax.PolarRadius + t) ? kTrue : kFalse;
     }
-    case kAxisHalfPolar: {
+    case AxisKind::HalfPolar: {
       const float cx = ax.PolarCenterX;
       const float cy = ax.PolarCenterY;
       const float r = ax.PolarRadius;
@@ -63,9 +65,8 @@ std::int16_t PointOnAxisOutline(const Document& doc, float x, float y, float t, 
       if (within(x, cx - r - t, cx + r + t) && within(y, cy - t, cy + t)) return kTrue;
       return kFalse;
     }
-    default:
-      return kFalse;
   }
+  return kFalse;
 }
 
 float PointSegmentDistance(float px, float py, float ax, float ay, float bx, float by) {

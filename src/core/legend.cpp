@@ -169,10 +169,10 @@ LegendLayout DrawLegend(const PageContext& ctx, std::int16_t a, std::int16_t anc
   return l;
 }
 
-void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, gdi::ColorRef colour,
+void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, gdi::ColorRef color,
                       std::int16_t lineType, std::int16_t markerType, float markerSize,
-                      gdi::ColorRef markerOutColour, std::int16_t markerFill,
-                      gdi::ColorRef markerFillColour, float lineLength, float textGap,
+                      gdi::ColorRef markerOutColor, std::int16_t markerFill,
+                      gdi::ColorRef markerFillColor, float lineLength, float textGap,
                       float fontSize, std::string_view text) {
   const Canvas cv = ctx.canvas();
   const PageView& v = ctx.view;
@@ -185,15 +185,15 @@ void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, g
                               v.ViewOriginY + v.ViewHeightMm);
   g.jumps = JumpBreak::Off;
   PolylineStyle style;
-  style.colour = colour;
+  style.color = color;
   style.lineType = lineType;
   style.widthMm = widthMm;
   style.markerType = markerType;
   style.markerSize = markerSize;
   style.spacedMarkers = kTrue;
-  style.markerOutlineColour = markerOutColour;
+  style.markerOutlineColor = markerOutColor;
   style.markerFill = markerFill;
-  style.markerFillColour = markerFillColour;
+  style.markerFillColor = markerFillColor;
   DrawStyledPolyline(cv, g, xs, ys, style);
   ctx.state.SetTextAlignment(ctx.form, 0, 1);
   DrawTextAt(cv, x + lineLength + textGap, ym, text);

@@ -42,10 +42,10 @@ LegendLayout DrawLegend(const PageContext& ctx, std::int16_t axis, std::int16_t 
 // One row with its top-left corner at (x, y): a sample line lineLength mm long in the
 // series' style with markers spaced from its start, then the text textGap mm further on,
 // middle-aligned with the sample.
-void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, gdi::ColorRef colour,
+void DrawLegendSample(const PageContext& ctx, float x, float y, float widthMm, gdi::ColorRef color,
                       std::int16_t lineType, std::int16_t markerType, float markerSize,
-                      gdi::ColorRef markerOutColour, std::int16_t markerFill,
-                      gdi::ColorRef markerFillColour, float lineLength, float textGap,
+                      gdi::ColorRef markerOutColor, std::int16_t markerFill,
+                      gdi::ColorRef markerFillColor, float lineLength, float textGap,
                       float fontSize, std::string_view text);
 
 // "①" .. "⑯" for 1..16, "①" for any other number.

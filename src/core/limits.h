@@ -5,22 +5,26 @@
 
 #include <cstdint>
 
+#include "core/kinds.h"
+#include "platform/gdi/gdi_types.h"
+
 namespace lobirex::core {
 
-using Colorref = std::uint32_t;  // 0x00BBGGRR
+// The one colour type of the program, 0x00BBGGRR, as the drawing device takes it.
+using gdi::ColorRef;
 
 inline constexpr std::int16_t kTrue = -1;  // flags are -1 / 0
 inline constexpr std::int16_t kFalse = 0;
 
-inline constexpr Colorref kBlack = 0x000000;
-inline constexpr Colorref kWhite = 0xFFFFFF;
+inline constexpr ColorRef kBlack = 0x000000;
+inline constexpr ColorRef kWhite = 0xFFFFFF;
 
 // Pure white lines are not drawn and their series stay out of the legend: white is how a
 // user hides a trace on white paper.
-constexpr bool isPureWhite(Colorref c) {
+constexpr bool isPureWhite(ColorRef c) {
   return (c & 0xFFFFFFu) == 0xFFFFFFu;
 }
-inline constexpr Colorref kRed = 0x0000FF;
+inline constexpr ColorRef kRed = 0x0000FF;
 
 inline constexpr std::int16_t kProgramVersion = 252;
 
@@ -39,27 +43,27 @@ inline constexpr int kWorkBufferSize = 36003;     // indices 0..36002
 inline constexpr int kSpecLinePointSlots = 1001;  // points 0..1000, lines use 1..501
 inline constexpr int kSpecLineSamples = 501;
 
-// AxisKind
-inline constexpr std::int16_t kAxisRect = 1;
-inline constexpr std::int16_t kAxisPolar = 2;
-inline constexpr std::int16_t kAxisHalfPolar = 3;
-inline constexpr std::int16_t kAxisSmith = 4;
+// The stored numbers of the kinds (core/kinds.h), for the records.
+inline constexpr std::int16_t kAxisRect = stored(AxisKind::Rect);
+inline constexpr std::int16_t kAxisPolar = stored(AxisKind::Polar);
+inline constexpr std::int16_t kAxisHalfPolar = stored(AxisKind::HalfPolar);
+inline constexpr std::int16_t kAxisSmith = stored(AxisKind::Smith);
 
-// Line type codes (series, specification-line settings, legend samples, grids).
-inline constexpr std::int16_t kLineNone = 0;
-inline constexpr std::int16_t kLineSolid = 1;
-inline constexpr std::int16_t kLineDotted = 2;
-inline constexpr std::int16_t kLineLongDash = 3;
-inline constexpr std::int16_t kLineShortDash = 4;
-inline constexpr std::int16_t kLineDashDot = 5;
-inline constexpr std::int16_t kLineDashDotDot = 6;
+// Line type codes (series, limit-line settings, legend samples, grids).
+inline constexpr std::int16_t kLineNone = stored(LineType::None);
+inline constexpr std::int16_t kLineSolid = stored(LineType::Solid);
+inline constexpr std::int16_t kLineDotted = stored(LineType::Dotted);
+inline constexpr std::int16_t kLineLongDash = stored(LineType::LongDash);
+inline constexpr std::int16_t kLineShortDash = stored(LineType::ShortDash);
+inline constexpr std::int16_t kLineDashDot = stored(LineType::DashDot);
+inline constexpr std::int16_t kLineDashDotDot = stored(LineType::DashDotDot);
 
 // Marker codes.
-inline constexpr std::int16_t kMarkerNone = 0;
-inline constexpr std::int16_t kMarkerSquare = 1;
-inline constexpr std::int16_t kMarkerCircle = 2;
-inline constexpr std::int16_t kMarkerTriangle = 3;
-inline constexpr std::int16_t kMarkerInvTriangle = 4;
-inline constexpr std::int16_t kMarkerCross = 5;
+inline constexpr std::int16_t kMarkerNone = stored(MarkerType::None);
+inline constexpr std::int16_t kMarkerSquare = stored(MarkerType::Square);
+inline constexpr std::int16_t kMarkerCircle = stored(MarkerType::Circle);
+inline constexpr std::int16_t kMarkerTriangle = stored(MarkerType::Triangle);
+inline constexpr std::int16_t kMarkerInvTriangle = stored(MarkerType::InvTriangle);
+inline constexpr std::int16_t kMarkerCross = stored(MarkerType::Cross);
 
 }  // namespace lobirex::core

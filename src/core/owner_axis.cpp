@@ -13,24 +13,25 @@ bool isObjectNumber(int n) {
 }
 
 // The point of an axis that objects are measured against; false for a slot of no known kind.
-bool axisCentre(const Axis& ax, float& cx, float& cy) {
-  switch (ax.AxisKind) {
-    case kAxisRect:
+bool axisCenter(const Axis& ax, float& cx, float& cy) {
+  const std::optional<AxisKind> kind = axisKindOf(ax.AxisKind);
+  if (!kind) return false;
+  switch (*kind) {
+    case AxisKind::Rect:
       cx = ax.RectFrameLeft + ax.RectFrameWidth / 2.0f;
       cy = ax.RectFrameBottom + ax.RectFrameHeight / 2.0f;
       return true;
-    case kAxisPolar:
-    case kAxisSmith:
+    case AxisKind::Polar:
+    case AxisKind::Smith:
       cx = ax.PolarCenterX;
       cy = ax.PolarCenterY;
       return true;
-    case kAxisHalfPolar:  // middle of the half disc above the diameter
+    case AxisKind::HalfPolar:  // middle of the half disc above the diameter
       cx = ax.PolarCenterX;
       cy = ax.PolarCenterY + ax.PolarRadius / 2.0f;
       return true;
-    default:
-      return false;
   }
+  return false;
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::int16_t nearestAxisForPoints(const Document& doc, float x1, float y1, float
   for (int i = 1; i <= count; ++i) {
     float cx = 0.0f;
     float cy = 0.0f;
-    if (!axisCentre(doc.axes[static_cast<std::size_t>(i)], cx, cy)) continue;
+    if (!axisCenter(doc.axes[static_cast<std::size_t>(i)], cx, cy)) continue;
     const double dx = static_cast<double>(mx - cx);
     const double dy = static_cast<double>(my - cy);
     const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));

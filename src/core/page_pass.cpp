@@ -47,23 +47,23 @@ void drawArrowStrokes(const Canvas& cv, float x, float y, float dir, float h, fl
 
 }  // namespace
 
-const AxisGraphPass* AxisGraphPasses::forKind(std::int16_t kind) const {
+const AxisGraphPass* AxisGraphPasses::forKind(std::int16_t stored) const {
+  const std::optional<AxisKind> kind = axisKindOf(stored);
+  if (!kind) return nullptr;
   const AxisGraphPass* pass = nullptr;
-  switch (kind) {
-    case kAxisRect:
+  switch (*kind) {
+    case AxisKind::Rect:
       pass = &DrawRectGraph;
       break;
-    case kAxisPolar:
+    case AxisKind::Polar:
       pass = &DrawPolarGraph;
       break;
-    case kAxisHalfPolar:
+    case AxisKind::HalfPolar:
       pass = &DrawHalfPolarGraph;
       break;
-    case kAxisSmith:
+    case AxisKind::Smith:
       pass = &DrawSmithGraph;
       break;
-    default:
-      return nullptr;
   }
   return *pass ? pass : nullptr;
 }
@@ -157,8 +157,10 @@ void applyScreenMapping(gdi::Device& dev) {
 bool SetupPageMapping(const PageContext& ctx) {
   PageView& view = ctx.view;
   DrawingState& st = ctx.state;
-  switch (st.OutputTarget) {
-    case kTargetScreen: {
+  const std::optional<OutputTarget> target = outputTargetOf(st.OutputTarget);
+  if (!target) return false;
+  switch (*target) {
+    case OutputTarget::Screen: {
       if (!hasDrawArea(view)) return false;
       setScreenPaperViewRect(view, ctx.doc.PaperWidthMm, ctx.doc.PaperHeightMm);
       if (st.measuring()) return true;
@@ -174,7 +176,7 @@ bool SetupPageMapping(const PageContext& ctx) {
       dev.setSurfaceFill(std::nullopt);
       return true;
     }
-    case kTargetPrinter: {
+    case OutputTarget::Printer: {
       if (!st.PrinterDC) return false;
       gdi::Device& dev = *st.PrinterDC;
       const gdi::DeviceCaps c = dev.caps();
@@ -186,14 +188,14 @@ bool SetupPageMapping(const PageContext& ctx) {
       applyMapping(dev, w, h, c.twipsPerPixelX(), c.twipsPerPixelY());
       return true;
     }
-    case kTargetWindowsMetafile:
-    case kTargetEnhancedMetafile: {
+    case OutputTarget::WindowsMetafile:
+    case OutputTarget::EnhancedMetafile: {
       // A metafile is sized by what the measuring pass met; with nothing met it has no size.
       if (!st.MetafileDC || !isUsableExtent(st.Extents)) return false;
       const float dx = st.Extents.ExtentMaxX - st.Extents.ExtentMinX;
       const float dy = st.Extents.ExtentMaxY - st.Extents.ExtentMinY;
       gdi::Device& dev = *st.MetafileDC;
-      if (st.OutputTarget == kTargetWindowsMetafile) {
+      if (*target == OutputTarget::WindowsMetafile) {
         // A picture too large for 16-bit coordinates is drawn at a coarser step.
         const float unitsPerMm = kPrinterUnitsPerMm / static_cast<float>(std::max<std::int16_t>(1, st.MetafileUnitDivisor));
         setMetafileViewRect(view, dx, dy, unitsPerMm);
@@ -208,9 +210,8 @@ bool SetupPageMapping(const PageContext& ctx) {
       }
       return true;
     }
-    default:
-      return false;
   }
+  return false;
 }
 
 bool RedrawCanvas(const PageContext& ctx) {

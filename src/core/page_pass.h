@@ -37,7 +37,7 @@ struct PageContext {
   Canvas canvas() const { return Canvas{state, form, view, doc.linePattern(), printerText}; }
 };
 
-// The graph pass of one axis kind: the axis, the traces of its series, its specification
+// The graph pass of one axis kind: the axis, the traces of its series, its limit
 // lines and its legend, for axis 1..10 of that kind.
 using AxisGraphPass = std::function<void(const PageContext& ctx, std::int16_t axis)>;
 

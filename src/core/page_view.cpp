@@ -69,7 +69,7 @@ int zoomPercentOf(const PageView& view, std::int16_t mode) {
 
 namespace {
 
-void centreWideViewOnPaper(PageView& view, float paperW, float paperH) {
+void centerWideViewOnPaper(PageView& view, float paperW, float paperH) {
   if (2.0f * view.PageMarginMm + paperW - view.ViewWidthMm < 1.0f)
     view.ViewOriginX = paperW / 2.0f - view.ViewWidthMm / 2.0f;
   if (2.0f * view.PageMarginMm + paperH - view.ViewHeightMm < 1.0f)
@@ -155,7 +155,7 @@ std::int16_t computeMainView(PageView& view, float paperW, float paperH, std::in
 
   if (mode != kZoomKeep) storeScale(view);
   if (mode != kZoomWholeGraph && mode != kZoomWholePaper)
-    centreWideViewOnPaper(view, paperW, paperH);
+    centerWideViewOnPaper(view, paperW, paperH);
   return mode;
 }
 

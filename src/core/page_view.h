@@ -93,7 +93,7 @@ std::int16_t computeMainView(PageView& view, float paperWidthMm, float paperHeig
 int zoomPercentOf(const PageView& view, std::int16_t mode);
 
 // The view rectangles of the output targets.
-// Screen: the whole paper at 90 % of the drawing area, centred in it (preview, measuring).
+// Screen: the whole paper at 90 % of the drawing area, centered in it (preview, measuring).
 void setScreenPaperViewRect(PageView& view, float paperWidthMm, float paperHeightMm);
 // Printer: its printable area in 1/1440 inch.
 void setPrinterViewRect(PageView& view, float printableWidth, float printableHeight);

@@ -128,7 +128,7 @@ void DrawCircle(const Canvas& cv, float cx, float cy, float r) {
 }
 
 void DrawArc(const Canvas& cv, float cx, float cy, float r, float startDeg, float endDeg,
-             gdi::ColorRef colour, std::int16_t lineType, float widthMm) {
+             gdi::ColorRef color, std::int16_t lineType, float widthMm) {
   const float s = arcSweep(startDeg, endDeg);
   auto pointAt = [&](double deg, float& x, float& y) {
     const double t = deg * kArcPi / 180.0;
@@ -169,7 +169,7 @@ void DrawArc(const Canvas& cv, float cx, float cy, float r, float startDeg, floa
                               v.ViewOriginY + v.ViewHeightMm);
   g.jumps = JumpBreak::Off;
   PolylineStyle style;
-  style.colour = colour;
+  style.color = color;
   style.lineType = lineType;
   style.widthMm = widthMm;
   DrawStyledPolyline(cv, g, xs, ys, style);
@@ -187,28 +187,30 @@ void DrawMarkerShape(const Canvas& cv, float x, float y) {
   const double root3 = std::sqrt(3.0);
   const float apex = static_cast<float>(s / root3);
   const float base = static_cast<float>(s / (2.0 * root3));
-  switch (sel.CurrentMarkerType) {
-    case kMarkerSquare:
+  const std::optional<MarkerType> marker = markerTypeOf(sel.CurrentMarkerType);
+  if (!marker) return;
+  switch (*marker) {
+    case MarkerType::Square:
       DrawRectangle(cv, x - h, y - h, x + h, y + h);
       break;
-    case kMarkerCircle:
+    case MarkerType::Circle:
       DrawCircle(cv, x, y, h);
       break;
-    case kMarkerTriangle:
+    case MarkerType::Triangle:
       DrawLine(cv, x, y + apex, x - h, y - base);
       DrawLine(cv, x - h, y - base, x + h, y - base);
       DrawLine(cv, x + h, y - base, x, y + apex);
       break;
-    case kMarkerInvTriangle:
+    case MarkerType::InvTriangle:
       DrawLine(cv, x, y - apex, x - h, y + base);
       DrawLine(cv, x - h, y + base, x + h, y + base);
       DrawLine(cv, x + h, y + base, x, y - apex);
       break;
-    case kMarkerCross:
+    case MarkerType::Cross:
       DrawLine(cv, x - h, y - h, x + h, y + h);
       DrawLine(cv, x - h, y + h, x + h, y - h);
       break;
-    default:
+    case MarkerType::None:
       break;
   }
 }

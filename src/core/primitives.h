@@ -63,7 +63,7 @@ void DrawCircle(const Canvas& cv, float cx, float cy, float r);
 // visible page window; widens by the end points and the extreme points passed. White or line
 // type 0 draws nothing.
 void DrawArc(const Canvas& cv, float cx, float cy, float r, float startDeg, float endDeg,
-             gdi::ColorRef colour, std::int16_t lineType, float widthMm);
+             gdi::ColorRef color, std::int16_t lineType, float widthMm);
 // Current pen and brush, two opposite corners; widens by both.
 void DrawRectangle(const Canvas& cv, float x1, float y1, float x2, float y2);
 // Current pen and brush, corners of the bounding box; widens by both.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document records other than the axes: defaults, traces, series, line patterns,
-// specification lines, drawing objects and the analysis records. Member names are the given
+// limit lines, drawing objects and the analysis records. Member names are the given
 // ones; default member values are the values a freshly started program holds.
 #pragma once
 
@@ -22,24 +22,24 @@ struct NewAxisDefaults {
   std::string NewAxisSubTitleFontName = "ＭＳ Ｐゴシック";
   std::string NewAxisLegendFontName = "ＭＳ Ｐゴシック";
   float NewAxisFrameLineWidth = 0.4f;
-  Colorref NewAxisFrameLineColor = kBlack;
+  ColorRef NewAxisFrameLineColor = kBlack;
   float NewAxisGridLineWidth = 0.2f;
-  Colorref NewAxisGridLineColor = kBlack;
+  ColorRef NewAxisGridLineColor = kBlack;
 
   bool operator==(const NewAxisDefaults&) const = default;
 };
 
 // Styles given to new drawing objects (Deffigpara.ini, in this line order).
 struct DefaultDrawSettings {
-  Colorref DefaultLineColor = kBlack;
+  ColorRef DefaultLineColor = kBlack;
   float DefaultLineWidth = 0.3f;
   float DefaultArrowAngle = 40.0f;  // degrees, full opening
   float DefaultArrowLength = 3.0f;
-  Colorref DefaultFillColor = kWhite;
+  ColorRef DefaultFillColor = kWhite;
   std::int16_t DefaultRectFill = kFalse;
   std::int16_t DefaultEllipseFill = kFalse;
   std::string DefaultFontName = "ＭＳ Ｐゴシック";
-  Colorref DefaultFontColor = kBlack;
+  ColorRef DefaultFontColor = kBlack;
   float DefaultFontSize = 3.7044f;  // mm (10.5 pt)
   std::int16_t DefaultFontBold = kFalse;
   std::int16_t DefaultFontItalic = kFalse;
@@ -82,12 +82,12 @@ struct SeriesStyle {
   std::int16_t SeriesDataNo = 0;  // trace number
   std::int16_t SeriesLineType = kLineSolid;
   float SeriesLineWidth = 0.3f;
-  Colorref SeriesLineColor = kBlack;  // pure white: no line, not in the legend
+  ColorRef SeriesLineColor = kBlack;  // pure white: no line, not in the legend
   std::int16_t SeriesMarkerType = kMarkerNone;
   float SeriesMarkerSize = 1.0f;
-  Colorref SeriesMarkerOutColor = kBlack;
+  ColorRef SeriesMarkerOutColor = kBlack;
   std::int16_t SeriesMarkerFill = kFalse;
-  Colorref SeriesMarkerInColor = kWhite;
+  ColorRef SeriesMarkerInColor = kWhite;
   std::int16_t SeriesSameInterval = kFalse;
   std::int16_t SeriesSymOut = kFalse;
   std::int16_t SeriesSmoothing = kFalse;
@@ -129,7 +129,7 @@ struct LinePattern {
   bool operator==(const LinePattern&) const = default;
 };
 
-// Function codes of a specification line.
+// Function codes of a limit line.
 inline constexpr std::int16_t kSpecLinear = 1;     // y = a x + b
 inline constexpr std::int16_t kSpecQuadratic = 2;  // y = a x^2 + b
 inline constexpr std::int16_t kSpecLog = 3;        // y = a log10|x| + b
@@ -141,7 +141,7 @@ constexpr std::array<std::int16_t, kMaxAxes + 1> allAxesOn() {
   return a;
 }
 
-// One specification line (1..50). Its continuity and shown flags hold 1 / 0, not -1 / 0.
+// One limit line (1..50). Its continuity and shown flags hold 1 / 0, not -1 / 0.
 struct SpecLine {
   std::int16_t SpecLineFunc = kSpecLinear;
   float SpecLineX1 = 0.0f;
@@ -159,9 +159,9 @@ struct SpecLine {
   bool operator==(const SpecLine&) const = default;
 };
 
-// One of the nine shared specification-line settings.
+// One of the nine shared limit-line settings.
 struct SpecLineSetting {
-  Colorref SpecLineSetColor = kBlack;
+  ColorRef SpecLineSetColor = kBlack;
   std::int16_t SpecLineSetType = kLineSolid;
   float SpecLineSetWidth = 0.5f;
 
@@ -190,7 +190,7 @@ struct SpecLineSet {
   }
 };
 
-// The specification lines 1..SpecLineCount and their sampled points (lines 0..50, points
+// The limit lines 1..SpecLineCount and their sampled points (lines 0..50, points
 // 0..1000; a line uses 1..501). The point tables live on the heap.
 struct SpecLineTable {
   std::int16_t SpecLineCount = 0;
@@ -212,7 +212,7 @@ struct LineObject {
   float LineY1 = 0.0f;
   float LineX2 = 0.0f;
   float LineY2 = 0.0f;
-  Colorref LineColor = kBlack;
+  ColorRef LineColor = kBlack;
   float LineWidth = 0.3f;
   std::int16_t LineArrowKind = kArrowNone;
   float LineArrowLength = 3.0f;
@@ -227,10 +227,10 @@ struct RectObject {
   float RectY1 = 0.0f;
   float RectX2 = 0.0f;
   float RectY2 = 0.0f;
-  Colorref RectLineColor = kBlack;
+  ColorRef RectLineColor = kBlack;
   float RectLineWidth = 0.3f;
   std::int16_t RectFillOn = kFalse;
-  Colorref RectFillColor = kWhite;
+  ColorRef RectFillColor = kWhite;
   std::int16_t RectAxis = 0;
 
   bool operator==(const RectObject&) const = default;
@@ -241,10 +241,10 @@ struct EllipseObject {
   float EllipseY1 = 0.0f;
   float EllipseX2 = 0.0f;
   float EllipseY2 = 0.0f;
-  Colorref EllipseLineColor = kBlack;
+  ColorRef EllipseLineColor = kBlack;
   float EllipseLineWidth = 0.3f;
   std::int16_t EllipseFillOn = kFalse;
-  Colorref EllipseFillColor = kWhite;
+  ColorRef EllipseFillColor = kWhite;
   std::int16_t EllipseAxis = 0;
 
   bool operator==(const EllipseObject&) const = default;
@@ -264,7 +264,7 @@ struct TextObject {
   float TextBoxRight = 0.0f;   // unrotated box: anchor x + width
   float TextBoxBottom = 0.0f;  // unrotated box: anchor y - height
   std::string TextFontName;
-  Colorref TextColor = kBlack;
+  ColorRef TextColor = kBlack;
   float TextFontSize = 3.7044f;
   std::int16_t TextBold = kFalse;
   std::int16_t TextItalic = kFalse;

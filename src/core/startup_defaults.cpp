@@ -39,8 +39,8 @@ void applyStartupDefaults(Document& doc, float paperWidthMm, float paperHeightMm
     line.SpecLineDeltaR = 0.0f;
   }
   doc.SpecLineCount = 0;
-  const std::int16_t solid = LineTypeCode("実線");
-  const std::int16_t shortDash = LineTypeCode("短破線");
+  const std::int16_t solid = kLineSolid;
+  const std::int16_t shortDash = kLineShortDash;
   const SpecLineSetting settings[kSpecLineSettings] = {
       {0x000000, solid, 0.5f},     {0xFF0000, solid, 0.5f},     {0x00FF00, solid, 0.5f},
       {0xFF00FF, solid, 0.5f},     {0xFFFF00, solid, 0.5f},     {0x0000FF, solid, 0.5f},

@@ -11,9 +11,9 @@ namespace lobirex::core {
 inline constexpr float kFallbackPaperWidthMm = 199.8236f;
 inline constexpr float kFallbackPaperHeightMm = 286.8584f;
 
-// Gives `doc` its start-up values: an empty graph (no axes, traces, specification lines or
+// Gives `doc` its start-up values: an empty graph (no axes, traces, limit lines or
 // drawing objects; series in their default style), axis 1 current, the given paper, the
-// line patterns, the nine specification-line settings with every line shown on every axis,
+// line patterns, the nine limit-line settings with every line shown on every axis,
 // and the built-in NewAxisDefaults and DefaultDrawSettings that Axpara.ini and
 // Deffigpara.ini may then replace.
 void applyStartupDefaults(Document& doc, float paperWidthMm = kFallbackPaperWidthMm,

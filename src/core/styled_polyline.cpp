@@ -27,35 +27,39 @@ LineCycle::LineCycle(std::span<const DashElement> elements) {
 }
 
 LineCycle lineCycleOf(const LinePattern& p, std::int16_t lineType) {
-  switch (lineType) {
-    case kLineDotted: {
+  const std::optional<LineType> type = lineTypeOf(lineType);
+  if (!type) return LineCycle();
+  switch (*type) {
+    case LineType::Dotted: {
       const DashElement e[] = {{p.PatternDotL1, true}, {p.PatternDotLs, false}};
       return LineCycle(e);
     }
-    case kLineLongDash: {
+    case LineType::LongDash: {
       const DashElement e[] = {{p.PatternLbrL1, true}, {p.PatternLbrLs, false}};
       return LineCycle(e);
     }
-    case kLineShortDash: {
+    case LineType::ShortDash: {
       const DashElement e[] = {{p.PatternSbrL1, true}, {p.PatternSbrLs, false}};
       return LineCycle(e);
     }
-    case kLineDashDot: {
+    case LineType::DashDot: {
       const DashElement e[] = {{p.PatternDbr1L1, true},
                                {p.PatternDbr1Ls, false},
                                {p.PatternDbr1L2, true},
                                {p.PatternDbr1Ls, false}};
       return LineCycle(e);
     }
-    case kLineDashDotDot: {
+    case LineType::DashDotDot: {
       const DashElement e[] = {{p.PatternDbr2L1, true}, {p.PatternDbr2Ls, false},
                                {p.PatternDbr2L2, true}, {p.PatternDbr2Ls, false},
                                {p.PatternDbr2L2, true}, {p.PatternDbr2Ls, false}};
       return LineCycle(e);
     }
-    default:
-      return LineCycle();
+    case LineType::None:
+    case LineType::Solid:
+      break;
   }
+  return LineCycle();
 }
 
 float safeMarkerSpacing(float spacing) {
@@ -378,10 +382,10 @@ bool drawsSomewhere(const Canvas& cv) {
 }
 
 void drawCycle(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-               std::span<const float> y, gdi::ColorRef colour, float widthMm,
+               std::span<const float> y, gdi::ColorRef color, float widthMm,
                const LineCycle& cycle) {
   if (!drawsSomewhere(cv)) return;
-  cv.state.SelectPen(cv.form, cv.k(), widthMm, colour);
+  cv.state.SelectPen(cv.form, cv.k(), widthMm, color);
   PrimitiveSink sink(cv);
   walkPattern(g, x, y, cycle, sink);
 }
@@ -389,30 +393,30 @@ void drawCycle(const Canvas& cv, const PolylineGeometry& g, std::span<const floa
 }  // namespace
 
 void DrawSolidPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                       std::span<const float> y, gdi::ColorRef colour, float widthMm) {
-  drawCycle(cv, g, x, y, colour, widthMm, LineCycle());
+                       std::span<const float> y, gdi::ColorRef color, float widthMm) {
+  drawCycle(cv, g, x, y, color, widthMm, LineCycle());
 }
 
 void DrawDashedPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                        std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                        std::span<const float> y, gdi::ColorRef color, float widthMm,
                         float drawnLength, float skippedLength) {
   const DashElement e[] = {{drawnLength, true}, {skippedLength, false}};
-  drawCycle(cv, g, x, y, colour, widthMm, LineCycle(e));
+  drawCycle(cv, g, x, y, color, widthMm, LineCycle(e));
 }
 
 void DrawDashDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                         std::span<const float> y, gdi::ColorRef colour, float widthMm, float dash,
+                         std::span<const float> y, gdi::ColorRef color, float widthMm, float dash,
                          float dot, float gap) {
   const DashElement e[] = {{dash, true}, {gap, false}, {dot, true}, {gap, false}};
-  drawCycle(cv, g, x, y, colour, widthMm, LineCycle(e));
+  drawCycle(cv, g, x, y, color, widthMm, LineCycle(e));
 }
 
 void DrawDashDotDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                            std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                            std::span<const float> y, gdi::ColorRef color, float widthMm,
                             float dash, float dot, float gap) {
   const DashElement e[] = {{dash, true}, {gap, false}, {dot, true},
                            {gap, false}, {dot, true},  {gap, false}};
-  drawCycle(cv, g, x, y, colour, widthMm, LineCycle(e));
+  drawCycle(cv, g, x, y, color, widthMm, LineCycle(e));
 }
 
 namespace {
@@ -420,11 +424,11 @@ namespace {
 // The marker tools selected around a walk, the brush put back after it.
 template <typename Walk>
 void drawMarkers(const Canvas& cv, std::int16_t markerType, float markerSize, float outlineWidth,
-                 gdi::ColorRef outlineColour, std::int16_t fill, gdi::ColorRef fillColour,
+                 gdi::ColorRef outlineColor, std::int16_t fill, gdi::ColorRef fillColor,
                  Walk walk) {
   if (markerType == kMarkerNone || !drawsSomewhere(cv)) return;
-  cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColour,
-                             fill, fillColour);
+  cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColor,
+                             fill, fillColor);
   PrimitiveSink sink(cv);
   walk(sink);
   cv.state.RestoreBrush(cv.form);
@@ -434,17 +438,17 @@ void drawMarkers(const Canvas& cv, std::int16_t markerType, float markerSize, fl
 
 void DrawMarkersAtPoints(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
                          std::span<const float> y, std::int16_t markerType, float markerSize,
-                         float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
-                         gdi::ColorRef fillColour) {
-  drawMarkers(cv, markerType, markerSize, outlineWidth, outlineColour, fill, fillColour,
+                         float outlineWidth, gdi::ColorRef outlineColor, std::int16_t fill,
+                         gdi::ColorRef fillColor) {
+  drawMarkers(cv, markerType, markerSize, outlineWidth, outlineColor, fill, fillColor,
               [&](PolylineSink& sink) { walkMarkersAtPoints(g, x, y, sink); });
 }
 
 void DrawMarkersSpaced(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
                        std::span<const float> y, std::int16_t markerType, float markerSize,
-                       float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
-                       gdi::ColorRef fillColour, float spacing) {
-  drawMarkers(cv, markerType, markerSize, outlineWidth, outlineColour, fill, fillColour,
+                       float outlineWidth, gdi::ColorRef outlineColor, std::int16_t fill,
+                       gdi::ColorRef fillColor, float spacing) {
+  drawMarkers(cv, markerType, markerSize, outlineWidth, outlineColor, fill, fillColor,
               [&](PolylineSink& sink) { walkMarkersSpaced(g, x, y, spacing, sink); });
 }
 
@@ -453,29 +457,26 @@ void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<c
   // A data window of no size cannot be mapped: the polyline is left out.
   if (!isUsableFrame(g.frame)) return;
   const LinePattern& p = cv.pattern;
-  if (style.lineType != kLineNone && !isPureWhite(style.colour)) {
+  if (style.lineType != kLineNone && !isPureWhite(style.color)) {
     switch (style.lineType) {
       case kLineSolid:
-        DrawSolidPolyline(cv, g, x, y, style.colour, style.widthMm);
+        DrawSolidPolyline(cv, g, x, y, style.color, style.widthMm);
         break;
       case kLineDotted:
-        DrawDashedPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternDotL1,
-                           p.PatternDotLs);
+        DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDotL1, p.PatternDotLs);
         break;
       case kLineLongDash:
-        DrawDashedPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternLbrL1,
-                           p.PatternLbrLs);
+        DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternLbrL1, p.PatternLbrLs);
         break;
       case kLineShortDash:
-        DrawDashedPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternSbrL1,
-                           p.PatternSbrLs);
+        DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternSbrL1, p.PatternSbrLs);
         break;
       case kLineDashDot:
-        DrawDashDotPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternDbr1L1,
+        DrawDashDotPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDbr1L1,
                             p.PatternDbr1L2, p.PatternDbr1Ls);
         break;
       case kLineDashDotDot:
-        DrawDashDotDotPolyline(cv, g, x, y, style.colour, style.widthMm, p.PatternDbr2L1,
+        DrawDashDotDotPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDbr2L1,
                                p.PatternDbr2L2, p.PatternDbr2Ls);
         break;
       default:
@@ -485,11 +486,11 @@ void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<c
   if (style.markerType == kMarkerNone) return;
   if (style.spacedMarkers != 0) {
     DrawMarkersSpaced(cv, g, x, y, style.markerType, style.markerSize, p.MarkerOutlineWidth,
-                      style.markerOutlineColour, style.markerFill, style.markerFillColour,
+                      style.markerOutlineColor, style.markerFill, style.markerFillColor,
                       p.MarkerSpacing);
   } else {
     DrawMarkersAtPoints(cv, g, x, y, style.markerType, style.markerSize, p.MarkerOutlineWidth,
-                        style.markerOutlineColour, style.markerFill, style.markerFillColour);
+                        style.markerOutlineColor, style.markerFill, style.markerFillColor);
   }
 }
 

@@ -133,15 +133,15 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
 
 // The style of a styled polyline.
 struct PolylineStyle {
-  gdi::ColorRef colour = 0;
+  gdi::ColorRef color = 0;
   std::int16_t lineType = 1;
   float widthMm = 0.0f;
   std::int16_t markerType = 0;
   float markerSize = 0.0f;
   std::int16_t spacedMarkers = 0;  // not 0: spaced by MarkerSpacing, else at every point
-  gdi::ColorRef markerOutlineColour = 0;
+  gdi::ColorRef markerOutlineColor = 0;
   std::int16_t markerFill = 0;  // -1 fills
-  gdi::ColorRef markerFillColour = 0;
+  gdi::ColorRef markerFillColor = 0;
 };
 
 // Draws the points in the style: the line in its type (none for type 0, an unknown code, or
@@ -152,23 +152,23 @@ void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<c
 
 // The drawers of the single line types and of the markers.
 void DrawSolidPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                       std::span<const float> y, gdi::ColorRef colour, float widthMm);
+                       std::span<const float> y, gdi::ColorRef color, float widthMm);
 void DrawDashedPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                        std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                        std::span<const float> y, gdi::ColorRef color, float widthMm,
                         float drawnLength, float skippedLength);
 void DrawDashDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                         std::span<const float> y, gdi::ColorRef colour, float widthMm, float dash,
+                         std::span<const float> y, gdi::ColorRef color, float widthMm, float dash,
                          float dot, float gap);
 void DrawDashDotDotPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
-                            std::span<const float> y, gdi::ColorRef colour, float widthMm,
+                            std::span<const float> y, gdi::ColorRef color, float widthMm,
                             float dash, float dot, float gap);
 void DrawMarkersAtPoints(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
                          std::span<const float> y, std::int16_t markerType, float markerSize,
-                         float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
-                         gdi::ColorRef fillColour);
+                         float outlineWidth, gdi::ColorRef outlineColor, std::int16_t fill,
+                         gdi::ColorRef fillColor);
 void DrawMarkersSpaced(const Canvas& cv, const PolylineGeometry& g, std::span<const float> x,
                        std::span<const float> y, std::int16_t markerType, float markerSize,
-                       float outlineWidth, gdi::ColorRef outlineColour, std::int16_t fill,
-                       gdi::ColorRef fillColour, float spacing);
+                       float outlineWidth, gdi::ColorRef outlineColor, std::int16_t fill,
+                       gdi::ColorRef fillColor, float spacing);
 
 }  // namespace lobirex::core

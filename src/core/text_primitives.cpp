@@ -27,7 +27,7 @@ gdi::SizeF measureAsPrinter(const Canvas& cv, std::string_view text) {
   if (cv.printerText) return cv.printerText->measure(font, text);
   // No printer measurer given: the window's text facility, at the same size, puts back.
   const gdi::MeasureFont saved = cv.form.windowFont();
-  font.colour = saved.colour;
+  font.color = saved.color;
   cv.form.setWindowFont(font);
   const gdi::SizeF size = cv.form.windowTextExtent(text);
   cv.form.setWindowFont(saved);
@@ -109,15 +109,18 @@ float TextWidthMm(const Canvas& cv, std::string_view text) {
   }
   gdi::Device* dev = cv.device();
   if (!dev) return 0.0f;
-  switch (cv.state.OutputTarget) {
-    case kTargetScreen:
-    case kTargetPrinter: {
+  // A device exists only for a known target.
+  switch (*outputTargetOf(cv.state.OutputTarget)) {
+    case OutputTarget::Screen:
+    case OutputTarget::Printer: {
       const float cx = static_cast<float>(dev->textExtent(text).cx);
       return std::fabs(v.ViewWidthMm) * cx / std::fabs(v.ViewScreenWidth);
     }
-    default:
-      return static_cast<float>(measureAsPrinter(cv, text).cx / 56.69);
+    case OutputTarget::WindowsMetafile:
+    case OutputTarget::EnhancedMetafile:
+      break;
   }
+  return static_cast<float>(measureAsPrinter(cv, text).cx / 56.69);
 }
 
 void DrawTextAt(const Canvas& cv, float x, float y, std::string_view text) {

@@ -49,7 +49,7 @@ std::optional<FieldError> SetlinValues::check() const {
   return std::nullopt;
 }
 
-void SetlinValues::apply(core::Colorref& color, float& widthMm) const {
+void SetlinValues::apply(core::ColorRef& color, float& widthMm) const {
   color = lblLcolord;
   widthMm = single(cmbLwidth);
 }
@@ -60,7 +60,7 @@ SetbrsValues SetbrsValues::shown(const core::DialogTransfer& t) {
   return {t.DlgFillColor, t.DlgFillOn == core::kTrue};
 }
 
-void SetbrsValues::apply(core::Colorref& color, std::int16_t& fillOn) const {
+void SetbrsValues::apply(core::ColorRef& color, std::int16_t& fillOn) const {
   color = lblFcolord;
   fillOn = chkLfill ? core::kTrue : core::kFalse;
 }
@@ -99,7 +99,7 @@ float SetFontValues::sizeMm() const {
   return single(cmbFsize) * kPointToMm;
 }
 
-void SetFontValues::apply(std::string& name, float& size, core::Colorref& color, std::int16_t& bold,
+void SetFontValues::apply(std::string& name, float& size, core::ColorRef& color, std::int16_t& bold,
                           std::int16_t& italic) const {
   name = cmbFname;
   size = sizeMm();

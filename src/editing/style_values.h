@@ -2,7 +2,7 @@
 // The widget-free part of the small style and text dialogs: what their controls show when the
 // dialog becomes active (from the transfer values the caller wrote), the text Esc puts back,
 // what OK accepts, and the values the caller reads after OK. The forms only move texts and
-// colours in and out.
+// colors in and out.
 //
 // The caller reads what the controls show, converted: an untouched field gives back the
 // shown text, not the transfer value (a 0.125 mm width shows "0.13" and returns 0.13 mm).
@@ -37,9 +37,9 @@ struct FieldError {
 // the fields' own checks: the message to show, nullopt when the caller can store the value.
 using AcceptanceCheck = std::function<std::optional<std::string>(std::string_view)>;
 
-// frmSetlin: pen colour and width.
+// frmSetlin: pen color and width.
 struct SetlinValues {
-  core::Colorref lblLcolord = core::kBlack;
+  core::ColorRef lblLcolord = core::kBlack;
   std::string cmbLwidth;
 
   static const std::vector<std::string>& widthItems();
@@ -49,23 +49,23 @@ struct SetlinValues {
   // The width: a number above 0.01 mm.
   std::optional<FieldError> check() const;
   // Call only after check() passed.
-  void apply(core::Colorref& color, float& widthMm) const;
+  void apply(core::ColorRef& color, float& widthMm) const;
 };
 
-// frmSetbrs: fill colour and fill switch. Nothing to check.
+// frmSetbrs: fill color and fill switch. Nothing to check.
 struct SetbrsValues {
-  core::Colorref lblFcolord = core::kWhite;
+  core::ColorRef lblFcolord = core::kWhite;
   bool chkLfill = false;
 
   static SetbrsValues shown(const core::DialogTransfer& t);
-  void apply(core::Colorref& color, std::int16_t& fillOn) const;
+  void apply(core::ColorRef& color, std::int16_t& fillOn) const;
 };
 
-// frmSetFont: face, size in points, colour, bold and italic.
+// frmSetFont: face, size in points, color, bold and italic.
 struct SetFontValues {
   std::string cmbFname;
   std::string cmbFsize;
-  core::Colorref lblFcolord = core::kBlack;
+  core::ColorRef lblFcolord = core::kBlack;
   bool chkbold = false;
   bool chkItalic = false;
 
@@ -80,7 +80,7 @@ struct SetFontValues {
                                   const AcceptanceCheck& faceCheck = {}) const;
   float sizeMm() const;  // the size read back, in single precision
   // Call only after check() passed.
-  void apply(std::string& name, float& sizeMm, core::Colorref& color, std::int16_t& bold,
+  void apply(std::string& name, float& sizeMm, core::ColorRef& color, std::int16_t& bold,
              std::int16_t& italic) const;
 };
 

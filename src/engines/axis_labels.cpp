@@ -36,13 +36,13 @@ TextSizeMm lastTextSize(const core::PageContext& ctx) {
 }
 
 void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
-                      core::Colorref colour, std::int16_t lineType, float widthMm,
+                      core::ColorRef color, std::int16_t lineType, float widthMm,
                       std::span<const float> xs, std::span<const float> ys) {
   core::PolylineGeometry g;
   g.frame = clip;
   g.jumps = core::JumpBreak::Off;
   core::PolylineStyle style;
-  style.colour = colour;
+  style.color = color;
   style.lineType = lineType;
   style.widthMm = widthMm;
   style.markerType = core::kMarkerNone;

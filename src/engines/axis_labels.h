@@ -33,7 +33,7 @@ TextSizeMm lastTextSize(const core::PageContext& ctx);
 // come from the drawer's own buffers: a redraw leaves the shared work buffers alone, since
 // the data commands keep points there across their dialogs.
 void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
-                      core::Colorref colour, std::int16_t lineType, float widthMm,
+                      core::ColorRef color, std::int16_t lineType, float widthMm,
                       std::span<const float> xs, std::span<const float> ys);
 
 void clearHitRect(core::HitRect& r);

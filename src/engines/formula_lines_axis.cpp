@@ -69,15 +69,15 @@ core::PolylineStyle settingStyle(const core::Document& doc, std::int16_t setNo) 
   const int k = setNo >= 1 && setNo <= core::kSpecLineSettings ? setNo : 1;
   const core::SpecLineSetting& set = doc.specLineSets[static_cast<std::size_t>(k)];
   core::PolylineStyle s;
-  s.colour = set.SpecLineSetColor;
+  s.color = set.SpecLineSetColor;
   s.lineType = set.SpecLineSetType;
   s.widthMm = set.SpecLineSetWidth;
   s.markerType = core::kMarkerNone;
   s.markerSize = 1.0f;
   s.spacedMarkers = 0;
-  s.markerOutlineColour = 0;
+  s.markerOutlineColor = 0;
   s.markerFill = 0;
-  s.markerFillColour = core::kWhite;
+  s.markerFillColor = core::kWhite;
   return s;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The specification lines of one axis: each line shown and assigned to the axis is sampled
+// The limit lines of one axis: each line shown and assigned to the axis is sampled
 // from its formula, shifted by its offsets and drawn with its line setting, mirrored about
 // its angle offset when symmetric output is on; then lines marked continuous are joined to
 // the next line by a straight piece.

@@ -132,8 +132,8 @@ core::PolylineGeometry RectGeometryOf(const core::Axis& ax) {
 
 PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter) {
   PolarGeometry g;
-  g.centreX = ax.PolarCenterX;
-  g.centreY = ax.PolarCenterY;
+  g.centerX = ax.PolarCenterX;
+  g.centerY = ax.PolarCenterY;
   g.radius = ax.PolarRadius;
   g.ampOuter = ax.PolarAmpOuter;
   g.ampCenter = ampCenter;
@@ -169,15 +169,15 @@ namespace {
 
 core::PolylineStyle styleOf(const core::SeriesStyle& st) {
   core::PolylineStyle s;
-  s.colour = st.SeriesLineColor;
+  s.color = st.SeriesLineColor;
   s.lineType = st.SeriesLineType;
   s.widthMm = st.SeriesLineWidth;
   s.markerType = st.SeriesMarkerType;
   s.markerSize = st.SeriesMarkerSize;
   s.spacedMarkers = st.SeriesSameInterval;
-  s.markerOutlineColour = st.SeriesMarkerOutColor;
+  s.markerOutlineColor = st.SeriesMarkerOutColor;
   s.markerFill = st.SeriesMarkerFill;
-  s.markerFillColour = st.SeriesMarkerInColor;
+  s.markerFillColor = st.SeriesMarkerInColor;
   return s;
 }
 
@@ -186,7 +186,7 @@ using Plotter = void (*)(const core::PageContext& ctx, const core::Axis& ax,
                          std::span<const float> angle, std::span<const float> level,
                          const core::PolylineStyle& style);
 
-// A Smith chart puts level 0 (a reflection coefficient of no magnitude) at its centre.
+// A Smith chart puts level 0 (a reflection coefficient of no magnitude) at its center.
 void plotSmith(const core::PageContext& ctx, const core::Axis& ax, std::span<const float> angle,
                std::span<const float> level, const core::PolylineStyle& style) {
   DrawPolarStyledPolyline(ctx.canvas(), PolarGeometryOf(ax, 0.0f), angle, level, style);
@@ -221,7 +221,7 @@ LegendPlace rectLegendPlace(const core::Axis& ax, int pos) {
   const float h = ax.RectFrameHeight;
   const float b = ax.RectFrameBottom;
   if (pos < 1 || pos > 16) pos = 1;  // only a damaged file holds another number
-  const int col = (pos - 1) % 4;     // left, centre, right inside, right outside
+  const int col = (pos - 1) % 4;     // left, center, right inside, right outside
   const int row = (pos - 1) / 4;     // above, upper edge, middle, lower edge
   const float xs[] = {l + w / 45.0f + 1.0f, l + w / 2.0f, l + w - w / 45.0f - 1.0f,
                       l + w + w / 45.0f + 1.0f};
@@ -301,7 +301,7 @@ bool validAxis(const core::PageContext&, std::int16_t axis) {
 void DrawRectGraph(const core::PageContext& ctx, std::int16_t axis) {
   if (!validAxis(ctx, axis)) return;
   DrawRectAxis(ctx, axis);
-  // The fold of angle data is taken from the axis by the plotter and the specification
+  // The fold of angle data is taken from the axis by the plotter and the limit
   // lines; the legend samples are drawn in page millimetres, never folded.
   drawSeries(ctx, axis, PlotOnRectAxis);
   const core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];

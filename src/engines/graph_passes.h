@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph pass of each axis kind: the axis, then every series bound to the axis (its trace
-// read again from the point pool and transformed at every draw), then the specification
+// read again from the point pool and transformed at every draw), then the limit
 // lines (not on Smith charts), then the legend.
 #pragma once
 
@@ -51,12 +51,12 @@ int PrepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf);
 // Where a rectangular axis plots: its frame in page mm, the data values at the frame's
 // edges and its fold of angle data.
 core::PolylineGeometry RectGeometryOf(const core::Axis& ax);
-// Where a polar, half-polar or Smith axis plots; ampCenter is the level at the centre (0 on
+// Where a polar, half-polar or Smith axis plots; ampCenter is the level at the center (0 on
 // a Smith chart).
 PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter);
 
 // Plot a polyline in a style on a rectangular axis (its frame, data ranges and fold) or on a
-// polar or half-polar axis (its geometry, PolarAmpCenter at the centre).
+// polar or half-polar axis (its geometry, PolarAmpCenter at the center).
 void PlotOnRectAxis(const core::PageContext& ctx, const core::Axis& ax,
                     std::span<const float> angle, std::span<const float> level,
                     const core::PolylineStyle& style);
@@ -64,7 +64,7 @@ void PlotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
                      std::span<const float> angle, std::span<const float> level,
                      const core::PolylineStyle& style);
 
-// The fold of angle data a rectangular axis draws its traces and specification lines with:
+// The fold of angle data a rectangular axis draws its traces and limit lines with:
 // -180..180 wins over 0..360.
 core::FoldMode RectFoldOf(const core::Axis& ax);
 

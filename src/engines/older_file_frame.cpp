@@ -27,8 +27,8 @@ std::int16_t FieldReader::i16() {
   return v;
 }
 
-Colorref FieldReader::color() {
-  const Colorref v = r.readU32();
+ColorRef FieldReader::color() {
+  const ColorRef v = r.readU32();
   check();
   return v;
 }
@@ -87,15 +87,16 @@ void resetForOlderFile(Document& d, std::int16_t kind) {
   d.LineCount = d.RectCount = d.EllipseCount = d.TextCount = 0;
   for (int j = 1; j <= kMaxSeries; ++j) {
     SeriesStyle& s = d.series[static_cast<std::size_t>(j)];
-    const Colorref keep = s.SeriesLineColor;  // the colour is not reset
+    const ColorRef keep = s.SeriesLineColor;  // the color is not reset
     s = defaultSeriesStyle(j);
-    s.SeriesLineType = LineTypeCode("実線");
-    s.SeriesMarkerType = MarkerTypeCode("なし");
+    s.SeriesLineType = kLineSolid;
+    s.SeriesMarkerType = kMarkerNone;
     s.SeriesLineColor = keep;
   }
-  const char* types[] = {"点線", "長破線", "短破線", "１点鎖線", "２点鎖線"};
+  const std::int16_t types[] = {kLineDotted, kLineLongDash, kLineShortDash, kLineDashDot,
+                                kLineDashDotDot};
   for (int j = 2; j <= 6; ++j) {
-    d.series[static_cast<std::size_t>(j)].SeriesLineType = LineTypeCode(types[j - 2]);
+    d.series[static_cast<std::size_t>(j)].SeriesLineType = types[j - 2];
   }
   d.linePattern() = LinePattern{};
   d.analysisSettings() = AnalysisSettings{};
@@ -120,7 +121,7 @@ void readCommonHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts, int 
                       &ax.MainTitleFontSize, &ax.SubTitleFontSize, &ax.LegendFontSize}) {
     *size = in.f32();
   }
-  for (Colorref* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
+  for (ColorRef* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
                       &ax.MainTitleFontColor, &ax.SubTitleFontColor, &ax.LegendFontColor}) {
     *c = in.color();
   }
@@ -163,11 +164,11 @@ void readSpecLinesAndTraces(FieldReader& in, Document& d, std::int16_t marker) {
     s1.SpecLineSetType = in.i16();
     s1.SpecLineSetWidth = in.f32();
     ax.SpecLinesOnAxis = in.i16();
-    d.specLineSets[2] = {kBlack, LineTypeCode("短破線"), 0.3f};
-    d.specLineSets[3] = {kBlack, LineTypeCode("点線"), 0.3f};
+    d.specLineSets[2] = {kBlack, kLineShortDash, 0.3f};
+    d.specLineSets[3] = {kBlack, kLineDotted, 0.3f};
   } else {
     d.SpecLineCount = 0;
-    d.specLineSets[1] = {kBlack, LineTypeCode("実線"), 0.3f};
+    d.specLineSets[1] = {kBlack, kLineSolid, 0.3f};
     ax.SpecLinesOnAxis = kTrue;
   }
 

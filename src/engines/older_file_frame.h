@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three older graph files share: the field reader, the reset of the document, the
-// specification-line area at 3072 and the trace area at 4096.
+// limit-line area at 3072 and the trace area at 4096.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,7 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view bytes) : r(bytes) {}
   std::int16_t i16();
-  core::Colorref color();
+  core::ColorRef color();
   float f32();        // finite only
   float rawF32();     // any bit pattern, for the step detection
   std::string str();  // 16-bit byte count, then CP932
@@ -54,7 +54,7 @@ void readTitles(FieldReader& in, core::Axis& ax);
 void readCommonHeader(FieldReader& in, core::Axis& ax, const core::OfferedFonts& fonts,
                       int gridShift);
 
-// The specification-line and trace areas; `marker` decides whether legend entries follow
+// The limit-line and trace areas; `marker` decides whether legend entries follow
 // the points.
 void readSpecLinesAndTraces(FieldReader& in, core::Document& doc, std::int16_t marker);
 

@@ -117,12 +117,12 @@ std::int16_t effectiveScaleNumberPos(std::int16_t pos) {
 }
 
 void drawRadialLine(const core::PageContext& ctx, const PolarFrame& f, float phiDeg,
-                    core::Colorref colour, std::int16_t lineType, float widthMm) {
+                    core::ColorRef color, std::int16_t lineType, float widthMm) {
   const double phi = phiDeg * kDegToRad;
   const std::array<float, 2> xs{static_cast<float>(f.Cx + f.R * std::cos(phi)), f.Cx};
   const std::array<float, 2> ys{static_cast<float>(f.Cy + f.R * std::sin(phi)), f.Cy};
   drawGridPolyline(ctx, core::PlotFrame::pageMm(f.Cx - f.R, f.Cx + f.R, f.Cy - f.R, f.Cy + f.R),
-                   colour, lineType, widthMm, xs, ys);
+                   color, lineType, widthMm, xs, ys);
 }
 
 void drawRadialTick(const core::Canvas& cv, const PolarFrame& f, float phiDeg, float rho1,

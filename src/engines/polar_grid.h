@@ -66,7 +66,7 @@ std::int16_t effectiveScaleNumberPos(std::int16_t pos);
 // colour and the given line type and width, cut at the square round the whole circle. The
 // two points pass through entries 1 and 2 of the work buffers.
 void drawRadialLine(const core::PageContext& ctx, const PolarFrame& f, float phiDeg,
-                    core::Colorref colour, std::int16_t lineType, float widthMm);
+                    core::ColorRef color, std::int16_t lineType, float widthMm);
 
 // Selects the grid pen of the axis (its width and colour, solid).
 void selectGridPen(const core::PageContext& ctx, const core::Axis& ax);

@@ -19,7 +19,7 @@ bool finite(float v) {
 PolarMapper::PolarMapper(const PolarGeometry& g) : m_g(g) {
   const float span = g.ampOuter - g.ampCenter;
   m_scale = g.radius / span;
-  m_valid = span != 0.0f && finite(m_scale) && finite(g.centreX) && finite(g.centreY) &&
+  m_valid = span != 0.0f && finite(m_scale) && finite(g.centerX) && finite(g.centerY) &&
             finite(g.radius) && finite(g.ampCenter) && finite(g.topAngle);
 }
 
@@ -28,7 +28,7 @@ PolarPagePoint PolarMapper::map(float angle, float level) const {
   if (rho < 0.0f) rho = 0.0f;  // below the centre level: at the centre
   const float theta =
       ((m_g.topAngle - angle) * static_cast<float>(m_g.direction) + 90.0f) * kPiF / 180.0f;
-  return {m_g.centreX + rho * std::cos(theta), m_g.centreY + rho * std::sin(theta), rho};
+  return {m_g.centerX + rho * std::cos(theta), m_g.centerY + rho * std::sin(theta), rho};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -125,18 +125,18 @@ class PlotArea {
   explicit PlotArea(const PolarGeometry& g) : m_g(g) {}
 
   bool outsideSolid(const WalkPoint& p) const {
-    return p.r > m_g.radius || (half() && p.y < m_g.centreY - 0.0001f);
+    return p.r > m_g.radius || (half() && p.y < m_g.centerY - 0.0001f);
   }
   bool outsideDash(const WalkPoint& p) const {
-    return p.r > m_g.radius + 0.0001f || (half() && p.y < m_g.centreY - 0.0001f);
+    return p.r > m_g.radius + 0.0001f || (half() && p.y < m_g.centerY - 0.0001f);
   }
   bool outsideMarker(const WalkPoint& p) const {
-    return p.r >= m_g.radius + 0.0001f || (half() && p.y <= m_g.centreY - 0.0001f);
+    return p.r >= m_g.radius + 0.0001f || (half() && p.y <= m_g.centerY - 0.0001f);
   }
 
   WalkPoint at(float x, float y) const {
-    const double dx = static_cast<double>(x) - m_g.centreX;
-    const double dy = static_cast<double>(y) - m_g.centreY;
+    const double dx = static_cast<double>(x) - m_g.centerX;
+    const double dy = static_cast<double>(y) - m_g.centerY;
     const float r = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     return {x, y, r, finite(x) && finite(y) && finite(r)};
   }
@@ -145,8 +145,8 @@ class PlotArea {
   // circle: 0 from near or inside it, d when the rest of the way misses it.
   double runBeforeCircle(const WalkPoint& s, const WalkPoint& p, double d) const {
     const double rm = static_cast<double>(m_g.radius) + 1.0;
-    const double fx = static_cast<double>(s.x) - m_g.centreX;
-    const double fy = static_cast<double>(s.y) - m_g.centreY;
+    const double fx = static_cast<double>(s.x) - m_g.centerX;
+    const double fy = static_cast<double>(s.y) - m_g.centerY;
     const double c = fx * fx + fy * fy - rm * rm;
     if (c <= 0.0) return 0.0;
     const double dx = static_cast<double>(p.x) - s.x;
@@ -163,7 +163,7 @@ class PlotArea {
 
   void clip(ClipResults& clip, const WalkPoint& older, const WalkPoint& newer,
             bool newerInside) const {
-    ClipSegmentToCircle(clip, m_g.centreX, m_g.centreY, m_g.radius, newer.x, newer.y, older.x,
+    ClipSegmentToCircle(clip, m_g.centerX, m_g.centerY, m_g.radius, newer.x, newer.y, older.x,
                         older.y, m_g.halfFlag, newerInside);
   }
 
@@ -348,10 +348,10 @@ bool worthWalking(const core::Canvas& cv, std::span<const float> angle,
 }
 
 void drawCycle(const core::Canvas& cv, const PolarGeometry& g, std::span<const float> angle,
-               std::span<const float> level, gdi::ColorRef colour, float widthMm,
+               std::span<const float> level, gdi::ColorRef color, float widthMm,
                const core::LineCycle& cycle) {
   if (!worthWalking(cv, angle, level)) return;
-  cv.state.SelectPen(cv.form, cv.k(), widthMm, colour);
+  cv.state.SelectPen(cv.form, cv.k(), widthMm, color);
   core::PrimitiveSink sink(cv);
   walkPolarLine(g, angle, level, cycle, sink);
 }
@@ -359,11 +359,11 @@ void drawCycle(const core::Canvas& cv, const PolarGeometry& g, std::span<const f
 template <typename Walk>
 void drawMarkers(const core::Canvas& cv, std::span<const float> angle, std::span<const float> level,
                  std::int16_t markerType, float markerSize, float outlineWidth,
-                 gdi::ColorRef outlineColour, std::int16_t fill, gdi::ColorRef fillColour,
+                 gdi::ColorRef outlineColor, std::int16_t fill, gdi::ColorRef fillColor,
                  Walk walk) {
   if (markerType == core::kMarkerNone || !worthWalking(cv, angle, level)) return;
-  cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColour,
-                             fill, fillColour);
+  cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColor,
+                             fill, fillColor);
   core::PrimitiveSink sink(cv);
   walk(sink);
   cv.state.RestoreBrush(cv.form);
@@ -373,51 +373,50 @@ void drawMarkers(const core::Canvas& cv, std::span<const float> angle, std::span
 
 void DrawPolarSolidPolyline(const core::Canvas& cv, const PolarGeometry& g,
                             std::span<const float> angle, std::span<const float> level,
-                            gdi::ColorRef colour, float widthMm) {
-  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle());
+                            gdi::ColorRef color, float widthMm) {
+  drawCycle(cv, g, angle, level, color, widthMm, core::LineCycle());
 }
 
 void DrawPolarDashedPolyline(const core::Canvas& cv, const PolarGeometry& g,
                              std::span<const float> angle, std::span<const float> level,
-                             gdi::ColorRef colour, float widthMm, float dash, float gap) {
+                             gdi::ColorRef color, float widthMm, float dash, float gap) {
   const core::DashElement e[] = {{dash, true}, {gap, false}};
-  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle(e));
+  drawCycle(cv, g, angle, level, color, widthMm, core::LineCycle(e));
 }
 
 void DrawPolarDashDotPolyline(const core::Canvas& cv, const PolarGeometry& g,
                               std::span<const float> angle, std::span<const float> level,
-                              gdi::ColorRef colour, float widthMm, float dash, float dot,
+                              gdi::ColorRef color, float widthMm, float dash, float dot,
                               float gap) {
   const core::DashElement e[] = {{dash, true}, {gap, false}, {dot, true}, {gap, false}};
-  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle(e));
+  drawCycle(cv, g, angle, level, color, widthMm, core::LineCycle(e));
 }
 
 void DrawPolarDashDotDotPolyline(const core::Canvas& cv, const PolarGeometry& g,
                                  std::span<const float> angle, std::span<const float> level,
-                                 gdi::ColorRef colour, float widthMm, float dash, float dot,
+                                 gdi::ColorRef color, float widthMm, float dash, float dot,
                                  float gap) {
   const core::DashElement e[] = {{dash, true}, {gap, false}, {dot, true},
                                  {gap, false}, {dot, true},  {gap, false}};
-  drawCycle(cv, g, angle, level, colour, widthMm, core::LineCycle(e));
+  drawCycle(cv, g, angle, level, color, widthMm, core::LineCycle(e));
 }
 
 void DrawPolarMarkersAtPoints(const core::Canvas& cv, const PolarGeometry& g,
                               std::span<const float> angle, std::span<const float> level,
                               std::int16_t markerType, float markerSize, float outlineWidth,
-                              gdi::ColorRef outlineColour, std::int16_t fill,
-                              gdi::ColorRef fillColour) {
-  drawMarkers(cv, angle, level, markerType, markerSize, outlineWidth, outlineColour, fill,
-              fillColour,
+                              gdi::ColorRef outlineColor, std::int16_t fill,
+                              gdi::ColorRef fillColor) {
+  drawMarkers(cv, angle, level, markerType, markerSize, outlineWidth, outlineColor, fill, fillColor,
               [&](core::PolylineSink& sink) { walkPolarMarkersAtPoints(g, angle, level, sink); });
 }
 
 void DrawPolarMarkersSpaced(const core::Canvas& cv, const PolarGeometry& g,
                             std::span<const float> angle, std::span<const float> level,
                             std::int16_t markerType, float markerSize, float outlineWidth,
-                            gdi::ColorRef outlineColour, std::int16_t fill,
-                            gdi::ColorRef fillColour, float spacing) {
+                            gdi::ColorRef outlineColor, std::int16_t fill, gdi::ColorRef fillColor,
+                            float spacing) {
   drawMarkers(
-      cv, angle, level, markerType, markerSize, outlineWidth, outlineColour, fill, fillColour,
+      cv, angle, level, markerType, markerSize, outlineWidth, outlineColor, fill, fillColor,
       [&](core::PolylineSink& sink) { walkPolarMarkersSpaced(g, angle, level, spacing, sink); });
 }
 
@@ -430,19 +429,19 @@ void DrawPolarStyledPolyline(const core::Canvas& cv, const PolarGeometry& g,
   // pure white, draws no line.
   const bool knownType =
       style.lineType >= core::kLineSolid && style.lineType <= core::kLineDashDotDot;
-  if (knownType && !core::isPureWhite(style.colour)) {
-    drawCycle(cv, g, angle, level, style.colour, style.widthMm,
+  if (knownType && !core::isPureWhite(style.color)) {
+    drawCycle(cv, g, angle, level, style.color, style.widthMm,
               core::lineCycleOf(p, style.lineType));
   }
   if (style.markerType == core::kMarkerNone) return;
   if (style.spacedMarkers != 0) {
     DrawPolarMarkersSpaced(cv, g, angle, level, style.markerType, style.markerSize,
-                           p.MarkerOutlineWidth, style.markerOutlineColour, style.markerFill,
-                           style.markerFillColour, p.MarkerSpacing);
+                           p.MarkerOutlineWidth, style.markerOutlineColor, style.markerFill,
+                           style.markerFillColor, p.MarkerSpacing);
   } else {
     DrawPolarMarkersAtPoints(cv, g, angle, level, style.markerType, style.markerSize,
-                             p.MarkerOutlineWidth, style.markerOutlineColour, style.markerFill,
-                             style.markerFillColour);
+                             p.MarkerOutlineWidth, style.markerOutlineColor, style.markerFill,
+                             style.markerFillColor);
   }
 }
 

@@ -25,8 +25,8 @@ using core::ClipResults;
 
 // Where a polar polyline lies on the page and how levels and angles map there.
 struct PolarGeometry {
-  float centreX = 0.0f;        // page mm
-  float centreY = 0.0f;        // page mm; the diameter of a half circle
+  float centerX = 0.0f;        // page mm
+  float centerY = 0.0f;        // page mm; the diameter of a half circle
   float radius = 0.0f;         // mm
   float ampOuter = 0.0f;       // level at the circle
   float ampCenter = 0.0f;      // level at the centre
@@ -80,28 +80,27 @@ void DrawPolarStyledPolyline(const core::Canvas& cv, const PolarGeometry& g,
 
 void DrawPolarSolidPolyline(const core::Canvas& cv, const PolarGeometry& g,
                             std::span<const float> angle, std::span<const float> level,
-                            gdi::ColorRef colour, float widthMm);
+                            gdi::ColorRef color, float widthMm);
 void DrawPolarDashedPolyline(const core::Canvas& cv, const PolarGeometry& g,
                              std::span<const float> angle, std::span<const float> level,
-                             gdi::ColorRef colour, float widthMm, float dash, float gap);
+                             gdi::ColorRef color, float widthMm, float dash, float gap);
 void DrawPolarDashDotPolyline(const core::Canvas& cv, const PolarGeometry& g,
                               std::span<const float> angle, std::span<const float> level,
-                              gdi::ColorRef colour, float widthMm, float dash, float dot,
-                              float gap);
+                              gdi::ColorRef color, float widthMm, float dash, float dot, float gap);
 void DrawPolarDashDotDotPolyline(const core::Canvas& cv, const PolarGeometry& g,
                                  std::span<const float> angle, std::span<const float> level,
-                                 gdi::ColorRef colour, float widthMm, float dash, float dot,
+                                 gdi::ColorRef color, float widthMm, float dash, float dot,
                                  float gap);
 void DrawPolarMarkersAtPoints(const core::Canvas& cv, const PolarGeometry& g,
                               std::span<const float> angle, std::span<const float> level,
                               std::int16_t markerType, float markerSize, float outlineWidth,
-                              gdi::ColorRef outlineColour, std::int16_t fill,
-                              gdi::ColorRef fillColour);
+                              gdi::ColorRef outlineColor, std::int16_t fill,
+                              gdi::ColorRef fillColor);
 void DrawPolarMarkersSpaced(const core::Canvas& cv, const PolarGeometry& g,
                             std::span<const float> angle, std::span<const float> level,
                             std::int16_t markerType, float markerSize, float outlineWidth,
-                            gdi::ColorRef outlineColour, std::int16_t fill,
-                            gdi::ColorRef fillColour, float spacing);
+                            gdi::ColorRef outlineColor, std::int16_t fill, gdi::ColorRef fillColor,
+                            float spacing);
 
 // Keeps the part of the segment from the older point P to the newer point N that lies in the
 // plot area (the circle, and on a half circle the half above the diameter); exactly one end

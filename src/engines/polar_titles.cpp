@@ -33,10 +33,10 @@ void clearBox(core::HitRect& r) {
 // One line of a title in its own font at (x, y) with alignment h, v; its box goes to `rect`
 // on the screen.
 void writeTitle(const core::PageContext& ctx, core::HitRect& rect, std::string_view text,
-                std::string_view face, float size, core::Colorref colour, std::int16_t bold,
+                std::string_view face, float size, core::ColorRef color, std::int16_t bold,
                 std::int16_t italic, std::int16_t h, std::int16_t v, float x, float y) {
   const core::Canvas cv = ctx.canvas();
-  ctx.state.SelectFont(ctx.form, cv.k(), face, size, colour, 0, bold, italic, core::kTrue);
+  ctx.state.SelectFont(ctx.form, cv.k(), face, size, color, 0, bold, italic, core::kTrue);
   ctx.state.SetTextAlignment(ctx.form, h, v);
   core::DrawTextAt(cv, x, y, text);
   if (writesHitBoxes(ctx)) setBox(rect, alignedTextBox(x, y, h, v, screenTextSize(ctx, text)));

@@ -113,10 +113,10 @@ class RectAxisDrawer {
   void selectGridPen() {
     m_st.SelectPen(m_ctx.form, m_cv.k(), m_ax.GridLineWidth, m_ax.GridLineColor);
   }
-  void selectTitleFont(const std::string& face, float size, gdi::ColorRef colour, int angle,
+  void selectTitleFont(const std::string& face, float size, gdi::ColorRef color, int angle,
                        std::int16_t bold, std::int16_t italic) {
     m_st.RestoreFont(m_ctx.form);
-    m_st.SelectFont(m_ctx.form, m_cv.k(), face, size, colour, angle, bold, italic, core::kTrue);
+    m_st.SelectFont(m_ctx.form, m_cv.k(), face, size, color, angle, bold, italic, core::kTrue);
   }
 
   // A full-height or full-width grid line in the line type of the grid style.

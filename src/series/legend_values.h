@@ -53,10 +53,10 @@ struct ExplchValues {
 // frmExplrec: the frame and the fill. The fill is stored also while its controls are off.
 struct ExplrecValues {
   bool chkExron = false;
-  core::Colorref lblExrcold = core::kBlack;
+  core::ColorRef lblExrcold = core::kBlack;
   std::string cmbExrwid;
   bool chkPaint = false;
-  core::Colorref lblPacold = core::kWhite;
+  core::ColorRef lblPacold = core::kWhite;
 
   static const std::vector<std::string>& widthItems();
   static ExplrecValues shown(const core::Axis& axis);

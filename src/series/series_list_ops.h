@@ -21,12 +21,12 @@ struct SeriesCopyBuffer {
   std::int16_t SeriesDataNo = 100;
   std::int16_t SeriesLineType = core::kLineSolid;
   float SeriesLineWidth = 0.3f;
-  core::Colorref SeriesLineColor = core::kBlack;
+  core::ColorRef SeriesLineColor = core::kBlack;
   std::int16_t SeriesMarkerType = core::kMarkerNone;
   float SeriesMarkerSize = 1.0f;
-  core::Colorref SeriesMarkerOutColor = core::kBlack;
+  core::ColorRef SeriesMarkerOutColor = core::kBlack;
   std::int16_t SeriesMarkerFill = core::kFalse;
-  core::Colorref SeriesMarkerInColor = core::kWhite;
+  core::ColorRef SeriesMarkerInColor = core::kWhite;
   std::int16_t SeriesSameInterval = core::kFalse;
   std::int16_t SeriesSymOut = core::kFalse;
   std::int16_t SeriesAngScaleOn = core::kFalse;

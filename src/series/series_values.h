@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget-free part of the series window and of its two detail dialogs: the texts their
 // fields show, the checks a store runs, the conversions that store them, and the enabling
-// rules. The forms only move texts, ticks and colours in and out.
+// rules. The forms only move texts, ticks and colors in and out.
 //
 // Every store passes through the field texts, so a value held with more decimals than its
 // field shows is stored rounded to the shown decimals, also when the field was not touched.
@@ -38,12 +38,12 @@ struct ScatterValues {
   std::string cmbDataNo;
   std::string cmbLineType;
   std::string cmbLineWidth;
-  core::Colorref lblLineColord = core::kBlack;
+  core::ColorRef lblLineColord = core::kBlack;
   std::string cmbMarkerType;
   std::string cmbMarkerSize;
-  core::Colorref lblMarkerOutCold = core::kBlack;
+  core::ColorRef lblMarkerOutCold = core::kBlack;
   bool chkMarkerFill = false;
-  core::Colorref lblMarkerInCold = core::kWhite;
+  core::ColorRef lblMarkerInCold = core::kWhite;
   bool chkSameInterval = false;
   bool chkSymout = false;
   bool chkSmoothing = false;

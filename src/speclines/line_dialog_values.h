@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The widget-free part of the limit-line dialogs: what their fields show when opened, what
 // a field and OK accept, and what OK writes or hands back. The forms only move texts, ticks
-// and colours in and out.
+// and colors in and out.
 //
 // OK checks every field again, with the field's own message, before anything is written:
 // a field that shows a value it would refuse (a stored width of 0.011 shown as "0.01")
@@ -119,7 +119,7 @@ struct SplinValues {
   static bool widthAccepts(std::string_view text);
 
   std::optional<FieldError> check() const;
-  // Colour, type and width into setting `setNo`; call only after check() passed.
+  // Color, type and width into setting `setNo`; call only after check() passed.
   void apply(core::SpecLineSet& sets, int setNo) const;
 };
 

@@ -55,7 +55,7 @@ class CommandsOnScreen : public onscreen::WindowOnScreen {
   void run(const std::string& name) { root->controller().runCommand(name); }
 };
 
-TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCentredOnTheScreen) {
+TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCenteredOnTheScreen) {
   QDialog* shown = nullptr;
   shows.push([&](QDialog& d) {
     shown = &d;

@@ -64,10 +64,10 @@ TEST(DrawCommands, EachDrawCommandArmsOneModeWithItsPrompt) {
 TEST(DrawCommands, ToolbarButtonsRunTheDrawCommands) {
   CommandsFixture f;
   f.openGraph({core::kAxisRect});
-  f.h.controller->toolbarClick("tblDwarrow");
+  f.h.controller->toolbarClicked("tblDwarrow");
   EXPECT_EQ(f.page().LineDrawMode, core::kTrue);
   EXPECT_EQ(f.page().NewLineArrowKind, 2);
-  f.h.controller->toolbarClick("tblDtext");
+  f.h.controller->toolbarClicked("tblDtext");
   EXPECT_EQ(f.page().TextPlaceMode, core::kTrue);
   EXPECT_EQ(armedModes(f.page()), 1);
 }
@@ -178,7 +178,7 @@ TEST(DrawCommands, PenCommandTakesTheFirstSelectedOfLineRectangleEllipse) {
   struct Case {
     std::int16_t PageState::*selected;
     const char* caption;
-    core::Colorref shown;
+    core::ColorRef shown;
   };
   const Case cases[] = {{&PageState::LineSelected, "ライン設定", 0x11},
                         {&PageState::RectSelected, "ボーダライン設定", 0x22},
@@ -195,7 +195,7 @@ TEST(DrawCommands, PenCommandTakesTheFirstSelectedOfLineRectangleEllipse) {
       EXPECT_EQ(f.styles.captions.at(0), c.caption);
       EXPECT_EQ(f.styles.shownTransfer.at(0).DlgLineColor, c.shown);
       const core::Document& d = f.doc();
-      const core::Colorref now = c.selected == &PageState::LineSelected ? d.lines[1].LineColor
+      const core::ColorRef now = c.selected == &PageState::LineSelected ? d.lines[1].LineColor
                                  : c.selected == &PageState::RectSelected
                                      ? d.rects[1].RectLineColor
                                      : d.ellipses[1].EllipseLineColor;

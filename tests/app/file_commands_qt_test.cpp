@@ -108,6 +108,34 @@ TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {
   EXPECT_TRUE(messages.shown().size() == 6u) << messages.shown().size();  // the open questions
 }
 
+// The N % entry opens its form through the modal-show service: a refused value keeps it
+// open, OK with a good one zooms; Cancel keeps the mark where it was.
+TEST_F(FileCommandsOnScreen, ZoomPercentFormIsShownThroughTheService) {
+  newGraph("optRectan", QStringLiteral("拡大"));
+  const int before = shows.shows();
+  shows.push([](QDialog& d) {
+    auto* text = d.findChild<QLineEdit*>(QStringLiteral("txtDispSizeN"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("100"));
+    text->setText(QStringLiteral("5"));
+    press(d, "cmdOK");
+    EXPECT_TRUE(d.isVisible());
+    text->setText(QStringLiteral("250"));
+    press(d, "cmdOK");
+  });
+  window->action("mnuDisplayNo(9)")->trigger();
+  EXPECT_EQ(shows.shows(), before + 1);
+  EXPECT_EQ(session.view.ZoomPercent, 250);
+  EXPECT_EQ(session.flags.DialogAccepted, core::kTrue);
+  EXPECT_TRUE(window->action("mnuDisplayNo(9)")->isChecked());
+
+  window->action("mnuDisplayNo(0)")->trigger();
+  shows.push([](QDialog& d) { press(d, "cmdCancel"); });
+  window->action("mnuDisplayNo(9)")->trigger();
+  EXPECT_EQ(session.flags.DialogAccepted, core::kFalse);
+  EXPECT_TRUE(window->action("mnuDisplayNo(0)")->isChecked());
+}
+
 TEST_F(FileCommandsOnScreen, CancelInTheNewAxisDialogKeepsTheGraph) {
   newGraph("optRectan", QStringLiteral("残す"));
   session.doc->CurrentAxisOnly = core::kTrue;

@@ -232,7 +232,7 @@ TEST_F(FileCommandsTest, NewResetsTheGraphAroundTheNewAxis) {
   EXPECT_EQ(h.state.recent.RecentFiles, recent.RecentFiles);
 
   // Save over is not offered for the new graph, from the toolbar either.
-  h.controller->toolbarClick("tblFileOsave");
+  h.controller->toolbarClicked("tblFileOsave");
   h.controller->runCommand("mnuFileOsave");
   EXPECT_EQ(h.messages.shown().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "noname.lxc"));

@@ -282,12 +282,12 @@ TEST_F(OpenGraph, ToolbarRunsItsMenuCommands) {
   for (const auto& b : MenuModel::toolButtons()) {
     c.commands().attach(b.command, [&ran, name = b.command] { ran.push_back(name); });
   }
-  c.toolbarClick("tblDrect");
-  c.toolbarClick("tblFileOsave");
-  c.toolbarClick("tblUnknown");
+  c.toolbarClicked("tblDrect");
+  c.toolbarClicked("tblFileOsave");
+  c.toolbarClicked("tblUnknown");
   EXPECT_EQ(ran, (std::vector<std::string>{"mnuDrect", "mnuFileOsave"}));
   h.state.menus.setEnabled("mnuFileOsave", false);
-  c.toolbarClick("tblFileOsave");
+  c.toolbarClicked("tblFileOsave");
   EXPECT_EQ(ran.size(), 2u);
 }
 

@@ -75,10 +75,12 @@ TEST(ZoomPercentDialog, AcceptsTenToThousand) {
 }
 
 TEST(ZoomModes, FixedPercentages) {
-  EXPECT_EQ(fixedZoomPercent(3), 25);
-  EXPECT_EQ(fixedZoomPercent(9), 400);
-  EXPECT_EQ(fixedZoomPercent(2), 0);
-  EXPECT_EQ(fixedZoomPercent(10), 0);
+  core::PageView view;
+  view.ZoomPercent = 333;
+  EXPECT_EQ(core::zoomPercentOf(view, 3), 25);
+  EXPECT_EQ(core::zoomPercentOf(view, 9), 400);
+  EXPECT_EQ(core::zoomPercentOf(view, 2), 0);
+  EXPECT_EQ(core::zoomPercentOf(view, core::kZoomPercentN), 333);
 }
 
 }  // namespace

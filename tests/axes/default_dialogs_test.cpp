@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "axes/qt/default_dialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,9 @@
 #include <QTest>
 #include <memory>
 
+#include "axes/qt/frm_axis_copy.h"
+#include "axes/qt/frm_def_axpara.h"
+#include "axes/qt/frm_def_draw_set.h"
 #include "platform/fs/text_lines.h"
 #include "support/form_test.h"
 #include "support/scripted_services.h"

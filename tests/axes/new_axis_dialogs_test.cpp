@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "axes/qt/new_axis_dialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,13 @@
 #include <QTest>
 #include <memory>
 
+#include "axes/qt/frm_axis_sel.h"
+#include "axes/qt/frm_new_ah.h"
+#include "axes/qt/frm_new_ap.h"
+#include "axes/qt/frm_new_apsp.h"
+#include "axes/qt/frm_new_ar.h"
+#include "axes/qt/frm_new_asmth.h"
+#include "axes/qt/new_axis_forms.h"
 #include "platform/fs/text_lines.h"
 #include "support/form_test.h"
 #include "support/scripted_services.h"

@@ -18,6 +18,15 @@ std::unique_ptr<Document> newDoc() {
   return std::make_unique<Document>();
 }
 
+// The index of a control named in a table of cases; a name the form lacks fails the test.
+std::size_t indexOf(const NewAxisValues& v, std::string_view name) {
+  for (std::size_t i = 0; i < v.controls().size(); ++i) {
+    if (v.controls()[i].name == name) return i;
+  }
+  ADD_FAILURE() << "no control " << name;
+  return 0;
+}
+
 TEST(NewAxisValues, RectanDesignTimeOk) {
   auto v = makeNewAxisValues(NewAxisPreset::Rectan);
   ASSERT_EQ(v->check(), std::nullopt);
@@ -134,23 +143,23 @@ TEST(NewAxisValues, PollinAndSmithDesignTimeOk) {
 
 TEST(NewAxisValues, StepsRunTowardsTheFarEnd) {
   auto doc = newDoc();
-  auto r = makeNewAxisValues(NewAxisPreset::Rectan);
-  r->text("rtxXsstep") = "-45";
-  r->text("rtxYsstep") = "-10";
+  auto r = std::make_unique<NewRectAxisValues>(false);
+  r->rtxXsstep = "-45";
+  r->rtxYsstep = "-10";
   r->apply(*doc, 1);
   EXPECT_EQ(doc->axes[1].RectXStep, 45.0f);
   EXPECT_EQ(doc->axes[1].RectXMinorStep, 45.0f);
   EXPECT_EQ(doc->axes[1].RectYStep, 10.0f);
-  r->text("rtxXleft") = "180";
-  r->text("rtxXright") = "-180";
-  r->text("rtxXsstep") = "45";
+  r->rtxXleft = "180";
+  r->rtxXright = "-180";
+  r->rtxXsstep = "45";
   r->apply(*doc, 1);
   EXPECT_EQ(doc->axes[1].RectXStep, -45.0f);
   EXPECT_EQ(doc->axes[1].RectXMinorStep, -45.0f);
 
-  auto p = makeNewAxisValues(NewAxisPreset::Polar);
-  p->text("rtxRout") = "-40";
-  p->text("rtxRcen") = "0";
+  auto p = std::make_unique<NewPolarAxisValues>(false);
+  p->rtxRout = "-40";
+  p->rtxRcen = "0";
   p->apply(*doc, 2);
   EXPECT_EQ(doc->axes[2].PolarAmpStep, -10.0f);
   EXPECT_EQ(doc->axes[2].PolarAmpMinorStep, -10.0f);
@@ -158,12 +167,12 @@ TEST(NewAxisValues, StepsRunTowardsTheFarEnd) {
 
 TEST(NewAxisValues, OptionsAndUnitAndGridTexts) {
   auto doc = newDoc();
-  auto p = makeNewAxisValues(NewAxisPreset::Polar);
-  p->setOption("optCCW");
-  p->setOption("opt180");
-  p->on("chkArrow") = false;
-  p->text("cmbRtitle") = "なし";
-  p->text("cmbGrid") = "typed by hand";
+  auto p = std::make_unique<NewPolarAxisValues>(false);
+  p->setOption(&NewPolarAxisValues::optCCW);
+  p->setOption(&NewPolarAxisValues::opt180);
+  p->chkArrow = false;
+  p->cmbRtitle = "なし";
+  p->cmbGrid = "typed by hand";
   ASSERT_EQ(p->check(), std::nullopt);
   p->apply(*doc, 1);
   EXPECT_EQ(doc->axes[1].PolarDirection, -1);
@@ -235,7 +244,7 @@ TEST(NewAxisValues, OkRefusesBadValuesAtTheRightField) {
     auto v = makeNewAxisValues(c.preset);
     std::string what;
     for (const auto& [name, value] : c.set) {
-      v->text(name) = value;
+      v->setState(indexOf(*v, name), ControlState{value, false});
       what += std::string(name) + "=" + value + " ";
     }
     const std::optional<FieldError> e = v->check();
@@ -254,17 +263,17 @@ TEST(NewAxisValues, EscTextComesFromTheSlot) {
   a.RectXLeft = -90.0f;
   a.AngleDecimals = 2;
   a.AmpDecimals = 9;
-  auto r = makeNewAxisValues(NewAxisPreset::Rectan);
-  EXPECT_EQ(r->escText(*doc, 4, "rtxMtitle"), "kept");
-  EXPECT_EQ(r->escText(*doc, 4, "rtxXleft"), "-90.00");
-  EXPECT_EQ(r->escText(*doc, 4, "rtxWylen"), "0.0");  // a slot that never held an axis
-  EXPECT_EQ(r->escText(*doc, 4, "rtxYtop"), "");      // decimals beyond the format's range
-  EXPECT_EQ(r->escText(*doc, 4, "cmbGrid"), std::nullopt);
-  auto p = makeNewAxisValues(NewAxisPreset::Polar);
-  EXPECT_EQ(p->escText(*doc, 4, "rtxMtitle"), "");
-  EXPECT_EQ(p->escText(*doc, 4, "cmbRtitle"), "");
-  EXPECT_EQ(p->escText(*doc, 4, "rtxWrlen"), "0.0");
-  EXPECT_EQ(p->escText(*doc, 4, "rtxAxadiv"), std::nullopt);
+  auto r = std::make_unique<NewRectAxisValues>(false);
+  EXPECT_EQ(r->escText(*doc, 4, indexOf(*r, "rtxMtitle")), "kept");
+  EXPECT_EQ(r->escText(*doc, 4, indexOf(*r, "rtxXleft")), "-90.00");
+  EXPECT_EQ(r->escText(*doc, 4, indexOf(*r, "rtxWylen")), "0.0");  // a slot that never held an axis
+  EXPECT_EQ(r->escText(*doc, 4, indexOf(*r, "rtxYtop")), "");  // decimals beyond the format's range
+  EXPECT_EQ(r->escText(*doc, 4, indexOf(*r, "cmbGrid")), std::nullopt);
+  auto p = std::make_unique<NewPolarAxisValues>(false);
+  EXPECT_EQ(p->escText(*doc, 4, indexOf(*p, "rtxMtitle")), "");
+  EXPECT_EQ(p->escText(*doc, 4, indexOf(*p, "cmbRtitle")), "");
+  EXPECT_EQ(p->escText(*doc, 4, indexOf(*p, "rtxWrlen")), "0.0");
+  EXPECT_EQ(p->escText(*doc, 4, indexOf(*p, "rtxAxadiv")), std::nullopt);
 }
 
 TEST(NewAxisValues, PresetLinesFromDesignTimeValues) {
@@ -285,70 +294,70 @@ TEST(NewAxisValues, PresetLinesFromDesignTimeValues) {
 
 TEST(NewAxisValues, PresetRoundTripKeepsCommas) {
   fs::testing::TempFolder dir;
-  auto v = makeNewAxisValues(NewAxisPreset::Polar);
-  v->text("rtxMtitle") = "S11, S21";
-  v->text("rtxStitle") = "sub";
-  v->on("chkArrow") = false;
-  v->setOption("opt180");
+  auto v = std::make_unique<NewPolarAxisValues>(false);
+  v->rtxMtitle = "S11, S21";
+  v->rtxStitle = "sub";
+  v->chkArrow = false;
+  v->setOption(&NewPolarAxisValues::opt180);
   ASSERT_EQ(fs::writeTextLines(dir / "POLAR.INI", v->presetLines()), 0);
-  auto back = makeNewAxisValues(NewAxisPreset::Polar);
+  auto back = std::make_unique<NewPolarAxisValues>(false);
   EXPECT_EQ(back->loadPresetFile(dir.path()), 16u);
   EXPECT_EQ(back->states().size(), v->states().size());
   for (std::size_t i = 0; i < v->states().size(); ++i) {
     EXPECT_EQ(back->states()[i].text, v->states()[i].text) << i;
     EXPECT_EQ(back->states()[i].on, v->states()[i].on) << i;
   }
-  EXPECT_EQ(back->text("rtxMtitle"), "S11, S21");
+  EXPECT_EQ(back->rtxMtitle, "S11, S21");
 }
 
 TEST(NewAxisValues, PresetReadingStopsAtTheFirstValueThatDoesNotFit) {
   // A short file fills the first controls only.
-  auto p = makeNewAxisValues(NewAxisPreset::Polar);
+  auto p = std::make_unique<NewPolarAxisValues>(false);
   EXPECT_EQ(p->loadPresetLines({"a", "b", "c"}), 3u);
-  EXPECT_EQ(p->text("rtxAtitle"), "c");
-  EXPECT_EQ(p->text("cmbRtitle"), "(dB)");
+  EXPECT_EQ(p->rtxAtitle, "c");
+  EXPECT_EQ(p->cmbRtitle, "(dB)");
 
   // Files the earlier program wrote: number items with blanks, truth words.
   EXPECT_EQ(p->loadPresetLines({"t", "", "a", "(dBi)", "1", "0", "0.2", "50", "点線ｸﾞﾘｯﾄﾞ", " 0 ",
                                 "90", "15", "False", "True", "False", "True"}),
             16u);
-  EXPECT_FALSE(p->on("chkArrow"));
-  EXPECT_TRUE(p->on("optCCW"));
-  EXPECT_FALSE(p->on("optCW"));
-  EXPECT_TRUE(p->on("opt180"));
+  EXPECT_FALSE(p->chkArrow);
+  EXPECT_TRUE(p->optCCW);
+  EXPECT_FALSE(p->optCW);
+  EXPECT_TRUE(p->opt180);
 
   // A check-box line that is no number, or an option line that is no truth value, ends it.
-  auto q = makeNewAxisValues(NewAxisPreset::Polar);
+  auto q = std::make_unique<NewPolarAxisValues>(false);
   EXPECT_EQ(q->loadPresetLines({"t", "", "a", "(dB)", "0", "-40", "10", "60", "g", "yes", "1"}),
             9u);
-  EXPECT_TRUE(q->on("chkArrow"));
-  EXPECT_EQ(q->text("rtxAxtopa"), "0");
+  EXPECT_TRUE(q->chkArrow);
+  EXPECT_EQ(q->rtxAxtopa, "0");
 
   // A RECTAN.INI copied to RECTANSP.INI: its grid line lands in the decimals combo, then
   // the file ends and the rest keeps its texts.
-  auto rect = makeNewAxisValues(NewAxisPreset::Rectan);
-  rect->text("cmbGrid") = "点線ｸﾞﾘｯﾄﾞ";
-  auto rs = makeNewAxisValues(NewAxisPreset::RectanS);
+  auto rect = std::make_unique<NewRectAxisValues>(false);
+  rect->cmbGrid = "点線ｸﾞﾘｯﾄﾞ";
+  auto rs = std::make_unique<NewRectAxisValues>(true);
   EXPECT_EQ(rs->loadPresetLines(rect->presetLines()), 14u);
-  EXPECT_TRUE(rs->on("chkRoRtitle"));
-  EXPECT_EQ(rs->text("cmbDecia"), "点線ｸﾞﾘｯﾄﾞ");
-  EXPECT_EQ(rs->text("cmbDecir"), "0");
-  EXPECT_EQ(rs->text("cmbGrid"), "実線ｸﾞﾘｯﾄﾞ");
+  EXPECT_TRUE(rs->chkRoRtitle);
+  EXPECT_EQ(rs->cmbDecia, "点線ｸﾞﾘｯﾄﾞ");
+  EXPECT_EQ(rs->cmbDecir, "0");
+  EXPECT_EQ(rs->cmbGrid, "実線ｸﾞﾘｯﾄﾞ");
 
   // The rectangular check-box line: -1 ticks, any other number clears.
-  auto r = makeNewAxisValues(NewAxisPreset::Rectan);
+  auto r = std::make_unique<NewRectAxisValues>(false);
   std::vector<std::string> lines = r->presetLines();
   lines[12] = " 1 ";
   EXPECT_EQ(r->loadPresetLines(lines), 14u);
-  EXPECT_FALSE(r->on("chkRoRtitle"));
+  EXPECT_FALSE(r->chkRoRtitle);
 }
 
 TEST(NewAxisValues, MissingPresetFileChangesNothing) {
   fs::testing::TempFolder dir;
-  auto v = makeNewAxisValues(NewAxisPreset::Smith);
-  v->text("rtxMtitle") = "typed";
+  auto v = std::make_unique<NewSmithAxisValues>();
+  v->rtxMtitle = "typed";
   EXPECT_EQ(v->loadPresetFile(dir.path()), 0u);
-  EXPECT_EQ(v->text("rtxMtitle"), "typed");
+  EXPECT_EQ(v->rtxMtitle, "typed");
 }
 
 }  // namespace

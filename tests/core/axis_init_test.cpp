@@ -126,7 +126,7 @@ TEST_F(AxisInitTest, AxisNumbersOutsideTheTableChangeNothing) {
   EXPECT_EQ(axis(0), Axis{});
 }
 
-TEST_F(AxisInitTest, RectAxisIsCentredAndSized) {
+TEST_F(AxisInitTest, RectAxisIsCenterdAndSized) {
   setPaper(210, 297);  // portrait: frame moves 5 mm right
   storeRect(1, 120, 80);
   InitNewAxis(*doc, 1);

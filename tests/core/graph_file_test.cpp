@@ -73,7 +73,7 @@ void expectSameStoredContent(const Document& a, const Document& b) {
   for (int k = 1; k <= a.SpecLineCount; ++k) {
     EXPECT_TRUE(a.specLines[static_cast<std::size_t>(k)] ==
                 b.specLines[static_cast<std::size_t>(k)])
-        << "spec line " << k;
+        << "limit line " << k;
   }
   EXPECT_TRUE(a.specLineSet() == b.specLineSet());
   for (int j = 1; j <= kMaxSeries; ++j) {
@@ -352,7 +352,7 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
   };
   for (const Int& c : ints) {
     EXPECT_EQ(c.bits == 16 ? i16(c.at) : i32(c.at),
-              c.bits == 16 ? c.value : static_cast<long long>(static_cast<Colorref>(c.value)))
+              c.bits == 16 ? c.value : static_cast<long long>(static_cast<ColorRef>(c.value)))
         << c.field << " at " << c.at;
   }
   struct Float {
@@ -701,7 +701,7 @@ TEST_F(GraphFileTest, DamagedFilesAreRejectedAndChangeNothing) {
       {"negative title length", patched16(8, -2)},
       // Axis 1: fixed fields, the title "軸1" (5 bytes) and the font name "Arial" (7 bytes).
       {"legend count 101", patched16(4 + 120, 101)},
-      {"spec line count 51", patched16(off.section[1], 51)},
+      {"limit line count 51", patched16(off.section[1], 51)},
       {"series count 101", patched16(off.section[3], 101)},
       {"trace count 101", patched16(off.section[5], 101)},
       {"pool next 0", patched32(off.section[5] + 2, 0)},

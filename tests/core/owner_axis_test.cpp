@@ -37,7 +37,7 @@ TEST_F(OwnerAxisTest, OneAxisOrNoneOwnsEverything) {
   }
 }
 
-TEST_F(OwnerAxisTest, NearestCentreWinsForEveryObjectKind) {
+TEST_F(OwnerAxisTest, NearestCenterWinsForEveryObjectKind) {
   rectAxis(1, 20, 20, 100, 80);                // centre (70, 60)
   circleAxis(2, kAxisPolar, 150, 60, 40);      // centre (150, 60)
   circleAxis(3, kAxisHalfPolar, 250, 50, 40);  // reference (250, 70)

@@ -157,7 +157,7 @@ TEST_F(PagePassTest, RectangleFillOnlyWithMinusOne) {
   ASSERT_EQ(brushes.size(), 2u);
   EXPECT_EQ(brushes[0]->brush.style, gdi::BrushStyle::Hollow);
   EXPECT_EQ(brushes[1]->brush.style, gdi::BrushStyle::Solid);
-  EXPECT_EQ(brushes[1]->brush.colour, 0x00FF00u);
+  EXPECT_EQ(brushes[1]->brush.color, 0x00FF00u);
   EXPECT_TRUE(form.violations().empty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(RedrawCanvasTest, MapsTheWindowAndOutlinesThePaperInDottedBlue) {
   ASSERT_EQ(pens.size(), 1u);
   EXPECT_EQ(pens[0]->pen.style, gdi::PenStyle::Dot);
   EXPECT_EQ(pens[0]->pen.width, 1);
-  EXPECT_EQ(pens[0]->pen.colour, gdi::rgb(0, 0, 255));
+  EXPECT_EQ(pens[0]->pen.color, gdi::rgb(0, 0, 255));
   const gdi::Point a = toDevicePoint(view, 0, 0);
   const gdi::Point b = toDevicePoint(view, 200, 100);
   EXPECT_EQ(drawn(), (Strings{"Rectangle " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
@@ -292,7 +292,7 @@ TEST_F(RedrawCanvasTest, MapsTheWindowAndOutlinesThePaperInDottedBlue) {
   EXPECT_TRUE(form.violations().empty());
 }
 
-TEST_F(RedrawCanvasTest, AfterAPrintTheKeepModeCentresOnWhatThePrintLeft) {
+TEST_F(RedrawCanvasTest, AfterAPrintTheKeepModeCentersOnWhatThePrintLeft) {
   SetWorldWindow(view, 0, 0, 30, 30);
   view.ZoomRequest = 6;
   ASSERT_TRUE(RedrawMainPage(ctx));

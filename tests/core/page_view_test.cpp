@@ -46,7 +46,7 @@ TEST(PageViewTest, DevicePointsRoundHalvesToEvenAndPinFarPoints) {
   EXPECT_EQ(toDevicePoint(v, 1e12f, -1e12f).y, -2147483647 - 1);
 }
 
-TEST(PageViewTest, PercentModesUseTheirScaleAndCentre) {
+TEST(PageViewTest, PercentModesUseTheirScaleAndCenter) {
   struct Case {
     std::int16_t mode;
     float percent;
@@ -66,7 +66,7 @@ TEST(PageViewTest, PercentModesUseTheirScaleAndCentre) {
   }
 }
 
-TEST(PageViewTest, HundredPercentWiderThanScrollRangeCentresOnPaper) {
+TEST(PageViewTest, HundredPercentWiderThanScrollRangeCentersOnPaper) {
   PageView v = viewWithArea(14175, 9000);
   SetWorldWindow(v, 0, 0, 10, 10);
   computeMainView(v, kA4W, kA4H, 6, {});
@@ -140,7 +140,7 @@ TEST(PageViewTest, KeepModeKeepsScaleAndPositionAfterAZoom) {
   EXPECT_FLOAT_EQ(v.ViewOriginX + v.ViewWidthMm / 2, -20 + 125.0f / 2);
 }
 
-TEST(PageViewTest, KeepModeAfterWholeGraphRecentresAViewWiderThanTheRange) {
+TEST(PageViewTest, KeepModeAfterWholeGraphRecentersAViewWiderThanTheRange) {
   PageView v = viewWithArea(4000, 3000);
   computeMainView(v, 100, 100, kZoomWholeGraph, GraphExtents{-200, 200, 0, 10});
   EXPECT_FLOAT_EQ(v.ViewOriginX, -220.0f);  // mode 1 itself does not re-centre

@@ -55,9 +55,9 @@ void drawSheet(gdi::Device& dev) {
   const float k = cv.k();
 
   // Six rows: line types 1..6 on a zigzag, each with its own marker kind; odd rows spaced.
-  const gdi::ColorRef colours[] = {gdi::rgb(0, 0, 0),     gdi::rgb(200, 0, 0),
-                                   gdi::rgb(0, 130, 0),   gdi::rgb(0, 0, 200),
-                                   gdi::rgb(150, 0, 150), gdi::rgb(0, 120, 150)};
+  const gdi::ColorRef colors[] = {gdi::rgb(0, 0, 0),     gdi::rgb(200, 0, 0),
+                                  gdi::rgb(0, 130, 0),   gdi::rgb(0, 0, 200),
+                                  gdi::rgb(150, 0, 150), gdi::rgb(0, 120, 150)};
   for (int row = 0; row < 6; ++row) {
     std::vector<float> x, y;
     for (int i = 0; i <= 12; ++i) {
@@ -67,15 +67,15 @@ void drawSheet(gdi::Device& dev) {
     PolylineGeometry g;
     g.frame = PlotFrame::pageMm(5.0f, 112.0f, 0.0f, 125.0f);
     PolylineStyle style;
-    style.colour = colours[row];
+    style.color = colors[row];
     style.lineType = static_cast<std::int16_t>(row + 1);
     style.widthMm = 0.3f;
     style.markerType = static_cast<std::int16_t>(row % 5 + 1);
     style.markerSize = 2.0f;
     style.spacedMarkers = static_cast<std::int16_t>(row % 2 != 0 ? -1 : 0);
-    style.markerOutlineColour = colours[row];
+    style.markerOutlineColor = colors[row];
     style.markerFill = static_cast<std::int16_t>(row < 3 ? -1 : 0);
-    style.markerFillColour = gdi::rgb(255, 220, 0);
+    style.markerFillColor = gdi::rgb(255, 220, 0);
     DrawStyledPolyline(cv, g, x, y, style);
   }
 
@@ -93,13 +93,13 @@ void drawSheet(gdi::Device& dev) {
     PolylineGeometry g;
     g.frame = {10.0f, 110.0f, 5.0f, 35.0f, -180.0f, 180.0f, -30.0f, 0.0f};
     PolylineStyle style;
-    style.colour = gdi::rgb(200, 0, 0);
+    style.color = gdi::rgb(200, 0, 0);
     style.lineType = kLineDashDot;
     style.widthMm = 0.4f;
     style.markerType = kMarkerCircle;
     style.markerSize = 1.5f;
     style.spacedMarkers = -1;
-    style.markerOutlineColour = gdi::rgb(200, 0, 0);
+    style.markerOutlineColor = gdi::rgb(200, 0, 0);
     DrawStyledPolyline(cv, g, x, y, style);
   }
 

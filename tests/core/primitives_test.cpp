@@ -192,7 +192,7 @@ TEST_F(PrimitivesTest, ArcIsDrawnWithItsPointCountAsChordsOfItsOwnPen) {
     form.clearCalls();
     DrawArc(cv, 0, 0, c.r, c.a1, c.a2, gdi::rgb(0, 0, 255), kLineSolid, 0.3f);
     EXPECT_EQ(count(Op::CreatePen), 1);
-    EXPECT_EQ(first(Op::CreatePen)->pen.colour, gdi::rgb(0, 0, 255));
+    EXPECT_EQ(first(Op::CreatePen)->pen.color, gdi::rgb(0, 0, 255));
     EXPECT_EQ(count(Op::LineTo), c.points - 1);
   }
   // The full circle from 0 ends where it starts.

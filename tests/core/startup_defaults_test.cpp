@@ -17,7 +17,7 @@
 namespace lobirex::core {
 namespace {
 
-TEST(StartupDefaults, LinePatternsAndSpecificationLineSettings) {
+TEST(StartupDefaults, LinePatternsAndLimitLineSettings) {
   auto doc = std::make_unique<Document>();
   doc->MarkerSpacing = 9.0f;  // whatever an earlier graph left
   doc->specLineSets[4].SpecLineSetWidth = 2.0f;
@@ -37,7 +37,7 @@ TEST(StartupDefaults, LinePatternsAndSpecificationLineSettings) {
   }
 
   struct Setting {
-    Colorref colour;
+    ColorRef color;
     const char* lineType;
   };
   const Setting settings[] = {{0x000000, "実線"},   {0xFF0000, "実線"},   {0x00FF00, "実線"},
@@ -46,7 +46,7 @@ TEST(StartupDefaults, LinePatternsAndSpecificationLineSettings) {
   for (int k = 1; k <= kSpecLineSettings; ++k) {
     SCOPED_TRACE(k);
     const SpecLineSetting& got = doc->specLineSets[static_cast<std::size_t>(k)];
-    EXPECT_EQ(got.SpecLineSetColor, settings[k - 1].colour);
+    EXPECT_EQ(got.SpecLineSetColor, settings[k - 1].color);
     EXPECT_EQ(got.SpecLineSetType, LineTypeCode(settings[k - 1].lineType));
     EXPECT_EQ(got.SpecLineSetWidth, 0.5f);
   }

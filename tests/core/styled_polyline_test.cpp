@@ -341,13 +341,13 @@ TEST_F(StyledPolylineTest, DottedLineAsDeviceCalls) {
   const float x[] = {0, 3};
   const float y[] = {50, 50};
   PolylineStyle style;
-  style.colour = gdi::rgb(255, 0, 0);
+  style.color = gdi::rgb(255, 0, 0);
   style.lineType = kLineDotted;
   style.widthMm = 0.5f;
   DrawStyledPolyline(cv, pageGeometry(), x, y, style);
   ASSERT_EQ(count(Op::CreatePen), 1);
   EXPECT_EQ(first(Op::CreatePen)->pen.width, 5);
-  EXPECT_EQ(first(Op::CreatePen)->pen.colour, gdi::rgb(255, 0, 0));
+  EXPECT_EQ(first(Op::CreatePen)->pen.color, gdi::rgb(255, 0, 0));
   const std::vector<std::string> lines = {"MoveTo 0 500", "LineTo 8 500", "MoveTo 15 500",
                                           "LineTo 22 500"};
   std::vector<std::string> drawn = form.log(Op::MoveTo);
@@ -364,10 +364,10 @@ TEST_F(StyledPolylineTest, WhiteOrLineTypeNoneDrawsOnlyTheMarkers) {
   PolylineStyle style;
   style.markerType = kMarkerCross;
   style.markerSize = 2.0f;
-  for (auto [colour, type] :
+  for (auto [color, type] :
        {std::pair{gdi::rgb(255, 255, 255), kLineSolid}, std::pair{gdi::rgb(0, 0, 0), kLineNone}}) {
     form.clearCalls();
-    style.colour = colour;
+    style.color = color;
     style.lineType = type;
     DrawStyledPolyline(cv, pageGeometry(), x, y, style);
     EXPECT_EQ(count(Op::LineTo), 4);  // two crosses
@@ -388,11 +388,11 @@ TEST_F(StyledPolylineTest, SpacedMarkersUseTheDocumentSpacingAndOutline) {
   style.markerSize = 1.0f;
   style.spacedMarkers = -1;
   style.markerFill = -1;
-  style.markerFillColour = gdi::rgb(0, 255, 0);
+  style.markerFillColor = gdi::rgb(0, 255, 0);
   DrawStyledPolyline(cv, pageGeometry(), x, y, style);
   EXPECT_EQ(count(Op::Rectangle), 5);  // 10, 12.5, 15, 17.5, 20
   EXPECT_EQ(first(Op::CreatePen)->pen.width, 3);
-  EXPECT_EQ(first(Op::CreateBrush)->brush.colour, gdi::rgb(0, 255, 0));
+  EXPECT_EQ(first(Op::CreateBrush)->brush.color, gdi::rgb(0, 255, 0));
   EXPECT_EQ(state.Selection.CurrentMarkerType, kMarkerSquare);
 }
 

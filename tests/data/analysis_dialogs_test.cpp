@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "support/form_test.h"
 #include "data/analysis_report.h"
 #include "platform/ui/qt/qt_message_service.h"
+#include "support/form_test.h"
 #include "trace_fixture.h"
 
 namespace lobirex::data {

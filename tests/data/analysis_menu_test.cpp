@@ -3,10 +3,10 @@
 
 #include <QComboBox>
 
-#include "support/form_test.h"
 #include "platform/ui/busy_service.h"
 #include "platform/ui/clipboard_service.h"
 #include "platform/ui/file_dialog_service.h"
+#include "support/form_test.h"
 #include "trace_fixture.h"
 
 namespace lobirex::data {

@@ -65,16 +65,16 @@ inline void appendTrace(core::TraceTable& t, const Trace& tr) {
   t.PoolNext += tr.n();
 }
 
-// A generated beam without equal levels: a main lobe at `centre` with side lobes, a little
+// A generated beam without equal levels: a main lobe at `center` with side lobes, a little
 // ripple, a pointed tip and a slight tilt that keep neighbouring and mirror-image levels
 // apart, sampled from `from` to `to`
 // in `step` degrees. The level depends on the direction only, so 0 and 360 read alike.
-inline Trace generatedBeam(double from, double to, double step, double centre) {
+inline Trace generatedBeam(double from, double to, double step, double center) {
   Trace t;
   const auto count = static_cast<int>(std::lround((to - from) / step));
   for (int i = 0; i <= count; ++i) {
     const double a = from + step * i;
-    double x = a - centre;
+    double x = a - center;
     while (x > 180.0) x -= 360.0;
     while (x <= -180.0) x += 360.0;
     const double u = x * 0.09;

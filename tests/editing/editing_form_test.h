@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the editing form tests: the shared form fixture with the transfer values
-// and a scripted colour chooser. Checks of the focus and the caret let pending events run
+// and a scripted color chooser. Checks of the focus and the caret let pending events run
 // first, since the forms place the caret once the field's own focus handling is done.
 #pragma once
 
 #include <QApplication>
 #include <initializer_list>
 
-#include "support/form_test.h"
 #include "core/dialog_transfer.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/form_dialog.h"
+#include "support/form_test.h"
 
 namespace lobirex::editing::testing {
 

@@ -54,7 +54,7 @@ TEST_F(StyleDialogsTest, SetlinShowsEachTransferAndReturnsWhatItShows) {
   });
   EXPECT_TRUE(form.showModal());
   EXPECT_EQ(flags.DialogAccepted, -1);
-  core::Colorref color = 0;
+  core::ColorRef color = 0;
   float width = 0;
   form.values().apply(color, width);
   EXPECT_EQ(color, 0x0000FFu);
@@ -103,9 +103,9 @@ TEST_F(StyleDialogsTest, StoredWidthShownRoundedIsRefusedAtOk) {
   EXPECT_FALSE(form.showModal());
 }
 
-// Each form's chooser opens at the colour it returned last, across shows, never at the
-// swatch's colour; a cancelled chooser leaves the swatch.
-TEST_F(StyleDialogsTest, ChoosersOpenAtTheColourTheyReturnedLast) {
+// Each form's chooser opens at the color it returned last, across shows, never at the
+// swatch's color; a cancelled chooser leaves the swatch.
+TEST_F(StyleDialogsTest, ChoosersOpenAtTheColorTheyReturnedLast) {
   frmSetlin lin(context());
   frmSetbrs brs(context());
   frmSetFont font(context(), fonts);
@@ -115,10 +115,10 @@ TEST_F(StyleDialogsTest, ChoosersOpenAtTheColourTheyReturnedLast) {
     const char* swatch;
   };
   const Form forms[] = {{&lin, "lblLcolord"}, {&brs, "lblFcolord"}, {&font, "lblFcolord"}};
-  core::Colorref next = 0x102030;
+  core::ColorRef next = 0x102030;
   for (const Form& f : forms) {
     const std::size_t before = colors.starts().size();
-    const core::Colorref chosen = next++;
+    const core::ColorRef chosen = next++;
     colors.pushAnswer(chosen);
     shows.push([&](QDialog& d) {
       find<ui::ColorSwatch>(d, f.swatch)->pick();
@@ -151,7 +151,7 @@ TEST_F(StyleDialogsTest, SetbrsReturnsSwatchAndSwitch) {
     key(Qt::Key_Return);  // OK has the focus
   });
   EXPECT_TRUE(form.showModal());
-  core::Colorref color = 0;
+  core::ColorRef color = 0;
   std::int16_t fill = core::kTrue;
   form.values().apply(color, fill);
   EXPECT_EQ(color, 0x00FF00u);

@@ -42,7 +42,7 @@ TEST(SetlinValuesTest, OkReturnsWhatTheFieldsShow) {
   const SetlinValues shown = SetlinValues::shown(t);
   EXPECT_EQ(shown.cmbLwidth, "0.13");
   ASSERT_EQ(shown.check(), std::nullopt);
-  core::Colorref color = 0;
+  core::ColorRef color = 0;
   float width = 0;
   shown.apply(color, width);
   EXPECT_EQ(color, 0x123456u);
@@ -61,7 +61,7 @@ TEST(SetbrsValuesTest, FillSwitchFollowsTheFlag) {
     t.DlgFillOn = on;
     const SetbrsValues v = SetbrsValues::shown(t);
     EXPECT_EQ(v.chkLfill, on == core::kTrue);
-    core::Colorref color = 0;
+    core::ColorRef color = 0;
     std::int16_t fill = 7;
     v.apply(color, fill);
     EXPECT_EQ(color, 0x00FF00u);
@@ -131,7 +131,7 @@ TEST(SetFontValuesTest, SizesShownInPointsAndReadBackInMillimetres) {
     ASSERT_EQ(v.check(someFonts()), std::nullopt);
     std::string name;
     float size = 0;
-    core::Colorref color = 0;
+    core::ColorRef color = 0;
     std::int16_t bold = 0;
     std::int16_t italic = 5;
     v.apply(name, size, color, bold, italic);

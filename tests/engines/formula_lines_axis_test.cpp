@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Specification lines in an axis: the formulas, the sampling of polar and rectangular lines,
+// Limit lines in an axis: the formulas, the sampling of polar and rectangular lines,
 // the joins, symmetric output and the lines a damaged file can hold.
 #include "engines/formula_lines_axis.h"
 

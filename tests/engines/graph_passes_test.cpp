@@ -185,25 +185,25 @@ class GraphPassTest : public core::testing::PageTest {
     return ax;
   }
 
-  core::SeriesStyle& series(int s, int trace, gdi::ColorRef colour) {
+  core::SeriesStyle& series(int s, int trace, gdi::ColorRef color) {
     core::SeriesStyle& st = doc.series[static_cast<std::size_t>(s)];
     st = core::defaultSeriesStyle(s);
     st.SeriesDataNo = static_cast<std::int16_t>(trace);
-    st.SeriesLineColor = colour;
-    st.SeriesMarkerOutColor = colour;
+    st.SeriesLineColor = color;
+    st.SeriesMarkerOutColor = color;
     return st;
   }
 
   // Segments drawn with a pen of the colour, in device units (page (x, y) at (10 x, 1000 - 10 y)).
-  std::vector<std::string> segmentsIn(gdi::ColorRef colour) const {
+  std::vector<std::string> segmentsIn(gdi::ColorRef color) const {
     std::vector<std::string> out;
     gdi::ColorRef pen = 0xFFFFFFFF;
     gdi::Point at{};
     for (const gdi::Call& c : form.calls()) {
-      if (c.op == gdi::Op::CreatePen) pen = c.pen.colour;
+      if (c.op == gdi::Op::CreatePen) pen = c.pen.color;
       if (c.op == gdi::Op::MoveTo) at = {c.a[0], c.a[1]};
       if (c.op == gdi::Op::LineTo) {
-        if (pen == colour)
+        if (pen == color)
           out.push_back(std::to_string(at.x) + "," + std::to_string(at.y) + "-" +
                         std::to_string(c.a[0]) + "," + std::to_string(c.a[1]));
         at = {c.a[0], c.a[1]};
@@ -211,12 +211,12 @@ class GraphPassTest : public core::testing::PageTest {
     }
     return out;
   }
-  int markersIn(gdi::ColorRef colour) const {
+  int markersIn(gdi::ColorRef color) const {
     int n = 0;
     gdi::ColorRef pen = 0xFFFFFFFF;
     for (const gdi::Call& c : form.calls()) {
-      if (c.op == gdi::Op::CreatePen) pen = c.pen.colour;
-      if (c.op == gdi::Op::Rectangle && pen == colour) ++n;
+      if (c.op == gdi::Op::CreatePen) pen = c.pen.color;
+      if (c.op == gdi::Op::Rectangle && pen == color) ++n;
     }
     return n;
   }
@@ -252,7 +252,7 @@ TEST_F(GraphPassTest, HalfPolarPassCutsAtTheDiameter) {
   EXPECT_EQ(segmentsIn(kSeriesA), (std::vector<std::string>{"500,300-500,500"}));
 }
 
-TEST_F(GraphPassTest, SmithPassPutsMagnitudeZeroAtTheCentre) {
+TEST_F(GraphPassTest, SmithPassPutsMagnitudeZeroAtTheCenter) {
   polarAxis(core::kAxisSmith);
   axis(1).PolarAmpOuter = 1.0f;
   axis(1).PolarAmpCenter = -40.0f;  // not used on a Smith chart

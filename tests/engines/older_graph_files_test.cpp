@@ -115,7 +115,7 @@ TEST_F(OlderGraphFileTest, RectangularFileBecomesOneAxisDocument) {
   EXPECT_EQ(doc->series[3].SeriesLineType, kLineLongDash);
   EXPECT_EQ(doc->series[6].SeriesLineType, kLineDashDotDot);
   EXPECT_EQ(doc->series[7].SeriesLineType, kLineSolid);
-  EXPECT_EQ(doc->series[50].SeriesLineColor, 0x123456u);  // colours past the traces stay
+  EXPECT_EQ(doc->series[50].SeriesLineColor, 0x123456u);  // colors past the traces stay
 }
 
 TEST_F(OlderGraphFileTest, StepBlockFormatIsDetected) {

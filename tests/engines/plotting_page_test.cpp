@@ -2,7 +2,7 @@
 // A polar page of the plotting features as the main window draws it (real page pass, the
 // engines' graph passes, the Qt image back-end): a pattern with its mirrored half, a trace
 // beyond the outer level cut at the circle with dashes and spaced markers, a smoothed noisy
-// trace, and a symmetric side-lobe mask of joined specification lines; against a committed
+// trace, and a symmetric side-lobe mask of joined limit lines; against a committed
 // reference picture.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ float beamDb(double deg, double hpbw, double gain) {
 }
 
 void addSeries(core::Document& doc, const std::vector<float>& angle,
-               const std::vector<float>& level, core::Colorref colour, std::int16_t lineType,
+               const std::vector<float>& level, core::ColorRef color, std::int16_t lineType,
                const char* legend) {
   const int t = ++doc.TraceCount;
   core::TraceRecord& tr = doc.traces[static_cast<std::size_t>(t)];
@@ -42,7 +42,7 @@ void addSeries(core::Document& doc, const std::vector<float>& angle,
   doc.PoolNext += tr.TracePoints;
   core::SeriesStyle& st = doc.series[static_cast<std::size_t>(t)];
   st = core::defaultSeriesStyle(t);
-  st.SeriesLineColor = colour;
+  st.SeriesLineColor = color;
   st.SeriesLineType = lineType;
   st.SeriesLineWidth = 0.4f;
   core::Axis& ax = doc.axes[1];

@@ -37,8 +37,8 @@ class Collect final : public core::PolylineSink {
 // (L cos A, L sin A).
 PolarGeometry unitGeometry(std::int16_t half = 0) {
   PolarGeometry g;
-  g.centreX = 0.0f;
-  g.centreY = 0.0f;
+  g.centerX = 0.0f;
+  g.centerY = 0.0f;
   g.radius = 10.0f;
   g.ampOuter = 10.0f;
   g.ampCenter = 0.0f;
@@ -63,8 +63,8 @@ TEST(PolarMapper, LevelsAndAnglesFollowTheAxis) {
   // An antenna pattern axis: centre (100, 80), radius 50, -40 dB at the centre, 0 dB at the
   // circle, 0 degrees at the top.
   PolarGeometry g;
-  g.centreX = 100.0f;
-  g.centreY = 80.0f;
+  g.centerX = 100.0f;
+  g.centerY = 80.0f;
   g.radius = 50.0f;
   g.ampOuter = 0.0f;
   g.ampCenter = -40.0f;
@@ -247,8 +247,8 @@ class PolarDrawerTest : public core::testing::CanvasTest {
   // Centre (50, 50), radius 40, level L at L mm; angle A at A degrees from +x.
   PolarGeometry g = [] {
     PolarGeometry p = unitGeometry();
-    p.centreX = 50.0f;
-    p.centreY = 50.0f;
+    p.centerX = 50.0f;
+    p.centerY = 50.0f;
     p.radius = 40.0f;
     p.ampOuter = 40.0f;
     return p;
@@ -260,7 +260,7 @@ class PolarDrawerTest : public core::testing::CanvasTest {
 TEST_F(PolarDrawerTest, DispatcherDrawsEachLineTypeAndTheMarkers) {
   struct Case {
     std::int16_t type;
-    gdi::ColorRef colour;
+    gdi::ColorRef color;
     int lines;
   } cases[] = {
       {core::kLineSolid, 0x0000FF, 1},
@@ -278,7 +278,7 @@ TEST_F(PolarDrawerTest, DispatcherDrawsEachLineTypeAndTheMarkers) {
     form.clearCalls();
     core::PolylineStyle s;
     s.lineType = c.type;
-    s.colour = c.colour;
+    s.color = c.color;
     s.widthMm = 0.3f;
     s.markerType = core::kMarkerSquare;
     s.markerSize = 1.0f;

@@ -54,12 +54,12 @@ void addTrace(core::Document& doc, float first, float last, float step, Level le
   doc.PoolNext += n;
 }
 
-void styleSeries(core::Document& doc, int s, core::Colorref colour, std::int16_t lineType,
+void styleSeries(core::Document& doc, int s, core::ColorRef color, std::int16_t lineType,
                  const char* legend) {
   core::SeriesStyle& st = doc.series[static_cast<std::size_t>(s)];
   st.SeriesAxisNo = 1;
   st.SeriesDataNo = static_cast<std::int16_t>(s);
-  st.SeriesLineColor = colour;
+  st.SeriesLineColor = color;
   st.SeriesLineType = lineType;
   st.SeriesLineWidth = 0.4f;
   core::Axis& ax = doc.axes[1];

@@ -28,7 +28,7 @@ constexpr int kZoom = 50;
 
 // Adds a trace of the points and binds series `s` to it on axis 1.
 void addTrace(core::Document& doc, int s, const std::vector<float>& angle,
-              const std::vector<float>& level, gdi::ColorRef colour, std::int16_t lineType,
+              const std::vector<float>& level, gdi::ColorRef color, std::int16_t lineType,
               std::int16_t marker) {
   const int t = ++doc.TraceCount;
   core::TraceRecord& tr = doc.traces[static_cast<std::size_t>(t)];
@@ -42,12 +42,12 @@ void addTrace(core::Document& doc, int s, const std::vector<float>& angle,
   core::SeriesStyle& st = doc.series[static_cast<std::size_t>(s)];
   st.SeriesAxisNo = 1;
   st.SeriesDataNo = static_cast<std::int16_t>(t);
-  st.SeriesLineColor = colour;
+  st.SeriesLineColor = color;
   st.SeriesLineType = lineType;
   st.SeriesLineWidth = 0.4f;
   st.SeriesMarkerType = marker;
   st.SeriesMarkerSize = 1.5f;
-  st.SeriesMarkerOutColor = colour;
+  st.SeriesMarkerOutColor = color;
   st.SeriesSameInterval = marker != 0 ? kTrue : core::kFalse;
 }
 

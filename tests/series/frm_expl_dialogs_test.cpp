@@ -113,7 +113,7 @@ TEST_F(LegendDialogsTest, FrameDialogEnablingKeysAndWidth) {
   EXPECT_EQ(axis().LegendFillOn, -1);
 }
 
-TEST_F(LegendDialogsTest, BothSwatchesShareOneColourChooser) {
+TEST_F(LegendDialogsTest, BothSwatchesShareOneColorChooser) {
   frmExplrec form(dialogContext());
   axis().LegendFrameOn = -1;
   axis().LegendFrameColor = 0x123456;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the legend form tests: the shared form fixture with a rectangular axis 2
-// being edited, the transfer values, a scripted colour chooser and the shared font dialog.
+// being edited, the transfer values, a scripted color chooser and the shared font dialog.
 #pragma once
 
 #include <QApplication>

@@ -19,7 +19,7 @@ class SeriesWindowTest : public ::testing::Test {
       core::SeriesStyle& st = series(s);
       st.SeriesAxisNo = static_cast<std::int16_t>(s % 11);
       st.SeriesLineWidth = 0.1f * static_cast<float>(s % 20 + 1);
-      st.SeriesLineColor = static_cast<core::Colorref>(s);
+      st.SeriesLineColor = static_cast<core::ColorRef>(s);
       st.SeriesMarkerType = static_cast<std::int16_t>(s % 6);
       st.SeriesSmoothing = s % 2 == 0 ? core::kTrue : core::kFalse;
       st.SeriesSmoothNum = static_cast<std::int16_t>(s);

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "platform/fs/files.h"
-#include "support/temp_folder.h"
 #include "setup/test_support.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::setup {
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "support/temp_folder.h"
 #include "setup/path_mapper.h"
 #include "setup/setup_root.h"
+#include "support/temp_folder.h"
 
 namespace lobirex::setup::testing {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "support/scripted_services.h"
 #include "setup/boot_operations.h"
 #include "setup/root_fixture.h"
 #include "setup/setup_lock.h"
 #include "setup/szdd_encoder.h"
 #include "setup/test_support.h"
 #include "setup/win_error.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::setup {
 namespace {

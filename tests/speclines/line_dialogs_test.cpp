@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/form_test.h"
 #include "platform/ui/color_dialog_service.h"
+#include "support/form_test.h"
 
 namespace lobirex::speclines {
 namespace {
@@ -269,7 +269,7 @@ TEST_F(LineDialogsTest, LineSettingStoresOnOk) {
     EXPECT_EQ(combo(d, "cmbLwidth")->count(), 13);
     EXPECT_EQ(find<QPushButton>(d, "cmdOK")->text(), "ＯＫ");
     click(d, "lblLcolord");
-    click(d, "lblLcolord");  // cancelled: the colour stays
+    click(d, "lblLcolord");  // cancelled: the color stays
     // A mistyped type is refused; Esc puts the stored name back.
     type(d, "cmbLtype", "実 線");
     key(Qt::Key_Return);

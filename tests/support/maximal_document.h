@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A document that fills every table of the graph file to its limit (10 axes of all kinds,
-// 100 traces holding 1,000,000 points, 100 series, 50 specification lines, 100 drawing
+// 100 traces holding 1,000,000 points, 100 series, 50 limit lines, 100 drawing
 // objects of each kind, 100 scale labels and 100 legend entries per axis), each stored
 // member with a value of its own, so a round trip that swaps or drops a field shows.
 #pragma once
@@ -149,8 +149,8 @@ class MaximalDocumentBuilder {
 
  private:
   float f() { return static_cast<float>(++m_counter) * 0.25f + 0.125f; }
-  Colorref c() {
-    return static_cast<Colorref>(0x010203u * static_cast<unsigned>(++m_counter)) & 0xFFFFFFu;
+  ColorRef c() {
+    return static_cast<ColorRef>(0x010203u * static_cast<unsigned>(++m_counter)) & 0xFFFFFFu;
   }
   static std::int16_t flag(int i) { return i % 2 ? kTrue : kFalse; }
 
@@ -175,7 +175,7 @@ class MaximalDocumentBuilder {
                      &x.MainTitleFontSize, &x.SubTitleFontSize, &x.LegendFontSize}) {
       *v = f();
     }
-    for (Colorref* v : {&x.ScaleNumberFontColor, &x.AngleTitleFontColor, &x.AmpTitleFontColor,
+    for (ColorRef* v : {&x.ScaleNumberFontColor, &x.AngleTitleFontColor, &x.AmpTitleFontColor,
                         &x.MainTitleFontColor, &x.SubTitleFontColor, &x.LegendFontColor}) {
       *v = c();
     }

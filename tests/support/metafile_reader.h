@@ -48,12 +48,12 @@ inline std::string hex(std::uint32_t v) {
   return s.str();
 }
 
-inline std::string penText(int style, int width, std::uint32_t colour) {
-  return "Pen " + std::to_string(style) + " " + std::to_string(width) + " " + hex(colour);
+inline std::string penText(int style, int width, std::uint32_t color) {
+  return "Pen " + std::to_string(style) + " " + std::to_string(width) + " " + hex(color);
 }
-inline std::string brushText(int style, std::uint32_t colour) {
-  // A hollow brush has no colour.
-  return "Brush " + std::to_string(style) + " " + hex(style == 1 ? 0 : colour);
+inline std::string brushText(int style, std::uint32_t color) {
+  // A hollow brush has no color.
+  return "Brush " + std::to_string(style) + " " + hex(style == 1 ? 0 : color);
 }
 inline std::string fontText(int height, int escapement, int weight, int italic,
                             const std::string& faceUtf8) {
@@ -471,10 +471,10 @@ inline std::vector<std::string> normalisedCalls(const std::vector<gdi::Call>& ca
         out.push_back("RestoreDC " + std::to_string(c.a[0]));
         break;
       case gdi::Op::CreatePen:
-        objects[c.result] = penText(static_cast<int>(c.pen.style), c16(c.pen.width), c.pen.colour);
+        objects[c.result] = penText(static_cast<int>(c.pen.style), c16(c.pen.width), c.pen.color);
         break;
       case gdi::Op::CreateBrush:
-        objects[c.result] = brushText(static_cast<int>(c.brush.style), c.brush.colour);
+        objects[c.result] = brushText(static_cast<int>(c.brush.style), c.brush.color);
         break;
       case gdi::Op::CreateFont:
         objects[c.result] = fontText(

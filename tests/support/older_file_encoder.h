@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test-side builder of the older single-axis graph files (*.lxr, *.lxp, *.lxh): a header
-// area at 0, a specification-line area at 3072 and a trace area at 4096, strings as a
+// area at 0, a limit-line area at 3072 and a trace area at 4096, strings as a
 // 16-bit byte count and CP932 bytes.
 #pragma once
 
@@ -58,7 +58,7 @@ struct OlderTrace {
   int ampCol = 2;
 };
 
-// The specification-line and trace areas behind a header area.
+// The limit-line and trace areas behind a header area.
 struct OlderTail {
   int specLineCount = 0;
   std::vector<OlderTrace> traces;

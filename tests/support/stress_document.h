@@ -2,7 +2,7 @@
 // A document at every limit the program accepts, for stress tests and benchmarks of the page
 // pass: 10 axes of all four kinds, 100 traces holding 1,000,000 points (27 of 36001 points
 // and 73 short ones), 100 series with every line type, markers and mirroring, 50
-// specification lines and 400 drawing objects with texts in all four directions.
+// limit lines and 400 drawing objects with texts in all four directions.
 #pragma once
 
 #include <cmath>
@@ -100,7 +100,7 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
     st.SeriesDataNo = static_cast<std::int16_t>(s);
     st.SeriesLineType = static_cast<std::int16_t>(s % 7);
     st.SeriesLineWidth = 0.1f * static_cast<float>(s % 5 + 1);
-    st.SeriesLineColor = static_cast<Colorref>((s * 0x3A5F17u) & 0xBFBFBFu);
+    st.SeriesLineColor = static_cast<ColorRef>((s * 0x3A5F17u) & 0xBFBFBFu);
     st.SeriesMarkerType = static_cast<std::int16_t>(s % 3 == 0 ? s % 6 : 0);
     st.SeriesMarkerSize = 1.5f;
     st.SeriesMarkerFill = s % 2 == 0 ? kTrue : kFalse;
@@ -109,7 +109,7 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
     st.SeriesSymOut = s % 5 == 0 ? kTrue : kFalse;
   }
 
-  // 50 specification lines, spread over the four functions.
+  // 50 limit lines, spread over the four functions.
   doc->SpecLineCount = kMaxSpecLines;
   for (int i = 1; i <= kMaxSpecLines; ++i) {
     SpecLine& l = doc->specLines[static_cast<std::size_t>(i)];

@@ -70,17 +70,17 @@ std::unique_ptr<core::Document> fixturePage() {
     doc->traces[static_cast<std::size_t>(t)].TraceStart = 2 * t - 1;
     doc->traces[static_cast<std::size_t>(t)].TracePoints = 2;
   }
-  const std::array<Colorref, 3> colours = {0x0000FF, 0xC00000, 0x008000};
+  const std::array<ColorRef, 3> colors = {0x0000FF, 0xC00000, 0x008000};
   for (int s = 1; s <= 3; ++s) {
     SeriesStyle& st = doc->series[static_cast<std::size_t>(s)];
     st.SeriesLineType = static_cast<std::int16_t>(s == 3 ? kLineDashDot : s);
-    st.SeriesLineColor = colours[static_cast<std::size_t>(s - 1)];
+    st.SeriesLineColor = colors[static_cast<std::size_t>(s - 1)];
     st.SeriesLineWidth = 0.4f;
     st.SeriesMarkerType = static_cast<std::int16_t>(s == 2 ? kMarkerCircle : kMarkerNone);
     st.SeriesMarkerSize = 2;
     st.SeriesMarkerFill = kTrue;
     st.SeriesMarkerInColor = 0x00FFFF;
-    st.SeriesMarkerOutColor = colours[1];
+    st.SeriesMarkerOutColor = colors[1];
   }
   for (int s = 4; s <= kMaxSeries; ++s) doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
 
@@ -126,7 +126,7 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
   applyStartupDefaults(*doc, 297.0f, 210.0f);
   for (int s = 1; s <= kMaxSeries; ++s) doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
   constexpr double kPi = 3.14159265358979;
-  auto addSeries = [&](int a, Colorref colour, std::int16_t lineType, auto level, float first,
+  auto addSeries = [&](int a, ColorRef color, std::int16_t lineType, auto level, float first,
                        float last, float step) {
     const int t = ++doc->TraceCount;
     TraceRecord& tr = doc->traces[static_cast<std::size_t>(t)];
@@ -141,7 +141,7 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     SeriesStyle& st = doc->series[static_cast<std::size_t>(t)];
     st.SeriesAxisNo = static_cast<std::int16_t>(a);
     st.SeriesDataNo = static_cast<std::int16_t>(t);
-    st.SeriesLineColor = colour;
+    st.SeriesLineColor = color;
     st.SeriesLineType = lineType;
     st.SeriesLineWidth = 0.35f;
   };
@@ -194,7 +194,7 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     InitNewAxis(*doc, a);
     doc->axes[static_cast<std::size_t>(a)].RebuildScaleLabels = kTrue;
   }
-  // Placed on the four quarters of the page after the defaults centred them.
+  // Placed on the four quarters of the page after the defaults centered them.
   rect.RectFrameLeft = 25;
   rect.RectFrameBottom = 130;
   polar.PolarCenterX = 220;
@@ -329,7 +329,7 @@ TEST(RenderPageTest, LegendSheetMatchesTheReference) {
   core::AxisGraphPasses passes;
   int anchor = 0;
   passes.DrawRectGraph = [&anchor](const core::PageContext& ctx, std::int16_t a) {
-    // Three blocks: top-left, centred and bottom-right anchors on one point each.
+    // Three blocks: top-left, centered and bottom-right anchors on one point each.
     const float at[3][2] = {{25, 95}, {70, 60}, {115, 25}};
     for (std::int16_t k : {1, 5, 9}) {
       const auto& p = at[anchor++ % 3];

@@ -3,6 +3,7 @@
 
 #include "app/menu_model.h"
 #include "core/axis_init.h"
+#include "core/kinds.h"
 
 namespace lobirex::app {
 
@@ -249,10 +250,11 @@ void AxisCommands::editElement() {
   // Only a dialog shown now may answer.
   flags.DialogAccepted = core::kFalse;
   if (m_ctx.isAxis(a)) {
-    const int kind = m_ctx.doc.axes[static_cast<std::size_t>(a)].AxisKind;
+    const std::optional<core::AxisKind> kind =
+        core::axisKindOf(m_ctx.doc.axes[static_cast<std::size_t>(a)].AxisKind);
     if (e == kElementLegend) {
       m_windows.legend(a - 1);
-    } else if (kind == core::kAxisSmith) {
+    } else if (kind == core::AxisKind::Smith) {
       if (e == kElementMainTitle || e == kElementSubTitle) {
         m_windows.forms().setTitleTab(Form::frmTitleSet2, e == kElementMainTitle ? 0 : 1);
         m_windows.titles(a - 1);

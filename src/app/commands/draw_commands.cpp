@@ -238,7 +238,7 @@ void DrawCommands::copyObject() {
 void DrawCommands::setLine() {
   core::Document& doc = m_ctx.doc;
   PageState& page = m_ctx.page();
-  core::Colorref* color = nullptr;
+  core::ColorRef* color = nullptr;
   float* width = nullptr;
   std::int16_t* selected = nullptr;
   const char* caption = "ボーダライン設定";
@@ -288,7 +288,7 @@ void DrawCommands::setLine() {
 void DrawCommands::setFill() {
   core::Document& doc = m_ctx.doc;
   PageState& page = m_ctx.page();
-  core::Colorref* color = nullptr;
+  core::ColorRef* color = nullptr;
   std::int16_t* fill = nullptr;
   if (page.RectSelected == core::kTrue && inTable(page.SelectedRect, doc.RectCount)) {
     core::RectObject& o = doc.rects[static_cast<std::size_t>(page.SelectedRect)];

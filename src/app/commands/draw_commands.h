@@ -55,7 +55,7 @@ class DrawCommands {
   struct FontFields {
     std::string& name;
     float& size;
-    core::Colorref& color;
+    core::ColorRef& color;
     std::int16_t& bold;
     std::int16_t& italic;
   };

@@ -31,14 +31,15 @@ void resetForNewGraph(core::Document& doc, core::DialogFlags& flags,
     core::SeriesStyle& style = doc.series[static_cast<std::size_t>(s)];
     style = core::defaultSeriesStyle(s);
     style.SeriesAxisNo = 1;
-    style.SeriesLineType = core::LineTypeCode("実線");
-    style.SeriesMarkerType = core::MarkerTypeCode("なし");
+    style.SeriesLineType = core::kLineSolid;
+    style.SeriesMarkerType = core::kMarkerNone;
   }
   // The first six series are told apart by their line types.
-  const char* const kFirstLineTypes[] = {"短破線", "長破線", "点線", "１点鎖線", "２点鎖線"};
+  const std::int16_t kFirstLineTypes[] = {core::kLineShortDash, core::kLineLongDash,
+                                          core::kLineDotted, core::kLineDashDot,
+                                          core::kLineDashDotDot};
   for (int s = 2; s <= 6; ++s) {
-    doc.series[static_cast<std::size_t>(s)].SeriesLineType =
-        core::LineTypeCode(kFirstLineTypes[s - 2]);
+    doc.series[static_cast<std::size_t>(s)].SeriesLineType = kFirstLineTypes[s - 2];
   }
 
   doc.linePattern() = core::LinePattern{};
@@ -134,28 +135,21 @@ void FileCommands::newGraph() {
   m_state.LoadInProgress = 0;
   m_doc.GraphFileName = std::string(kNewGraphName);
 
-  m_state.caption = "Lobirex-[" + m_doc.GraphFileName + "]";
-  m_window.setCaption(m_state.caption);
+  m_controller.showGraphCaption();
   // A new graph has no file to save over yet.
   setOpenGraphMenus(m_state.menus, false, 1, 1);
   m_window.menusChanged();
   m_view.ZoomRequest = core::kZoomWholeGraph;
   m_view.ZoomMode = core::kZoomWholeGraph;
 
-  m_window.clearWindow();
-  m_window.setBusy(true);
-  m_controller.formResize();
-  m_window.setBusy(false);
+  m_controller.redrawWholeGraph();
   m_view.ZoomRequest = 0;
 }
 
 void FileCommands::finishOpen() {
   m_state.page.forgetPage();
   m_controller.presentOpenedGraph();
-  m_window.clearWindow();
-  m_window.setBusy(true);
-  m_controller.formResize();
-  m_window.setBusy(false);
+  m_controller.redrawWholeGraph();
   m_view.ZoomRequest = 0;
   m_doc.GraphModified = core::kFalse;
 }
@@ -203,10 +197,11 @@ void FileCommands::save() {
   question.buttons = ui::MsgButtons::OkCancel;
   if (m_services.messages.show(question) != ui::MsgResult::Ok) return;
 
-  m_window.setBusy(true);
-  const core::FileStatus status =
-      core::SaveGraphFile(m_doc, std::filesystem::path(m_doc.GraphFileName), m_services.messages);
-  m_window.setBusy(false);
+  const core::FileStatus status = [&] {
+    const BusyCursor busy(m_window);
+    return core::SaveGraphFile(m_doc, std::filesystem::path(m_doc.GraphFileName),
+                               m_services.messages);
+  }();
   if (!status.ok()) {
     showSaveFailure(status.message);
     return;
@@ -229,18 +224,17 @@ void FileCommands::saveAs() {
     if (!chosen || chosen->empty()) return;
     selected = *chosen;
 
-    m_window.setBusy(true);
-    const core::FileStatus status =
-        core::SaveGraphFile(m_doc, std::filesystem::path(selected), m_services.messages);
-    m_window.setBusy(false);
+    const core::FileStatus status = [&] {
+      const BusyCursor busy(m_window);
+      return core::SaveGraphFile(m_doc, std::filesystem::path(selected), m_services.messages);
+    }();
     if (status.ok()) break;
     // The old file, if any, is still whole: the user picks another place or gives up.
     showSaveFailure(status.message);
   }
 
   m_doc.GraphFileName = selected;
-  m_state.caption = "Lobirex-[" + core::FileTitleOfPath(m_doc.GraphFileName) + "]";
-  m_window.setCaption(m_state.caption);
+  m_controller.showGraphCaption();
   m_doc.GraphModified = core::kFalse;
   m_state.menus.setEnabled("mnuFileOsave", true);
   if (core::PushRecentFile(m_state.recent, m_doc.GraphFileName) == 1) {

@@ -47,14 +47,14 @@ class NewGraphDialogs {
   virtual std::optional<axes::NewAxisPreset> chooseAxisKind() = 0;
   // The new-axis dialog of `preset`, working on a scratch copy of axis slot `slot` of `doc`
   // (with axis 1, its new-axis defaults and paper): the axis built after OK, nullopt after
-  // Cancel. `doc` itself is never written, so the specification-line marks a new axis gets
+  // Cancel. `doc` itself is never written, so the limit-line marks a new axis gets
   // (SpecLineOnAxis of every line for the slot) are the caller's to set.
   virtual std::optional<core::Axis> buildNewAxis(axes::NewAxisPreset preset,
                                                  const core::Document& doc, int slot) = 0;
 };
 
 // Resets everything of a new graph but axis 1 itself: counts, series styles, line patterns,
-// specification-line switches and settings, analysis settings, and the two defaults
+// limit-line switches and settings, analysis settings, and the two defaults
 // records from their built-in values and the settings files in `settingsDir`. Analysis
 // results, point pools and the members of counted-out records are left as they are.
 void resetForNewGraph(core::Document& doc, core::DialogFlags& flags,

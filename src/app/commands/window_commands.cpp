@@ -2,6 +2,7 @@
 #include "app/commands/window_commands.h"
 
 #include "app/menu_model.h"
+#include "core/kinds.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::app {
@@ -68,8 +69,8 @@ void WindowCommands::open(const Row& row, int axis) {
 bool WindowCommands::axisRow(const Row (&rows)[4], int index, Row& row) const {
   const int axis = index + 1;
   if (!m_ctx.isAxis(axis)) return false;
-  const int kind = m_ctx.doc.axes[static_cast<std::size_t>(axis)].AxisKind;
-  if (kind < core::kAxisRect || kind > core::kAxisSmith) return false;
+  const std::int16_t kind = m_ctx.doc.axes[static_cast<std::size_t>(axis)].AxisKind;
+  if (!core::axisKindOf(kind)) return false;
   row = rows[kind - 1];
   return true;
 }

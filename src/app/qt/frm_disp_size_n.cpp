@@ -40,7 +40,7 @@ frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, std::int16_t& dialogAccept
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(ok, &QPushButton::clicked, this, &frmDispSizeN::cmdOK_Click);
+  connect(ok, &QPushButton::clicked, this, &frmDispSizeN::okClicked);
   connect(cancel, &QPushButton::clicked, this, &frmDispSizeN::finishCancel);
 }
 
@@ -50,7 +50,7 @@ void frmDispSizeN::onActivate() {
   m_text->setFocus();
 }
 
-void frmDispSizeN::cmdOK_Click() {
+void frmDispSizeN::okClicked() {
   // A refused value stays open without a message; it is shown again next time.
   if (DispSizeNValues{m_text->text().toStdString()}.apply(m_zoomPercent)) finishOk();
 }

@@ -23,7 +23,7 @@ class frmDispSizeN final : public ui::FormDialog {
   void onActivate() override;
 
  private:
-  void cmdOK_Click();
+  void okClicked();
 
   std::int16_t& m_zoomPercent;
   QLineEdit* m_text = nullptr;

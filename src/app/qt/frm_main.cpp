@@ -21,7 +21,6 @@
 #include <algorithm>
 
 #include "app/qt/toolbar_icons.h"
-#include "engines/graph_passes.h"
 
 namespace lobirex::app {
 
@@ -66,10 +65,7 @@ void PageCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget* parent)
-    : QMainWindow(parent),
-      m_session(session),
-      m_fonts(fonts),
-      m_engineGraphs(engines::makeAxisGraphPasses()) {
+    : QMainWindow(parent), m_session(session), m_fonts(fonts) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(programIcon());
 
@@ -143,7 +139,7 @@ void frmMain::buildMenus() {
       m_actions[item.name] = menu->menuAction();
       continue;
     }
-    // A command can stand in the menu bar itself (data, series, specification lines).
+    // A command can stand in the menu bar itself (data, series, limit lines).
     QWidget* host = parentMenu ? static_cast<QWidget*>(parentMenu) : menuBar();
     QAction* action = nullptr;
     if (item.kind == MenuKind::Separator) {
@@ -174,7 +170,7 @@ void frmMain::buildToolbar() {
     action->setToolTip(qs(button.tooltip));
     m_actions[button.key] = action;
     connect(action, &QAction::triggered, this, [this, key = button.key] {
-      m_controller->toolbarClick(key);
+      m_controller->toolbarClicked(key);
       syncMenus();
     });
     if (button.key == "tblFileOsave" || button.key == "tblPreview") m_toolbar->addSeparator();
@@ -339,7 +335,7 @@ void frmMain::canvasResized() {
   // The full redraw lays the window out itself; a resize it causes needs no second pass.
   if (!m_loaded || m_resizing || !m_controller) return;
   // Showing the window announces the size the start-up redraw already used. A keep-scale
-  // redraw then would move a whole-graph view wider than the paper onto the paper's centre,
+  // redraw then would move a whole-graph view wider than the paper onto the paper's center,
   // so a graph opened from the command line would not sit where File > Open puts it.
   if (m_canvas->size() == m_laidOutSize) return;
   m_resizing = true;

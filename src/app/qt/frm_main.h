@@ -59,8 +59,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   // Form_Load: false when the program must end without showing the window.
   bool load(StartupEnvironment env);
 
-  // The axis engines the page pass draws with (the program's own engines unless replaced);
-  // nullptr draws only the paper and the drawing objects.
+  // The axis engines the page pass draws with; nullptr (until set) draws only the paper and
+  // the drawing objects.
   void setGraphPasses(const core::AxisGraphPasses* graphs) { m_graphs = graphs; }
   const core::AxisGraphPasses* graphPasses() const { return m_graphs; }
 
@@ -108,8 +108,7 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   MainController* m_controller = nullptr;
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   gdi::QtTextMeasurer m_printerText{m_fonts};
-  core::AxisGraphPasses m_engineGraphs;
-  const core::AxisGraphPasses* m_graphs = &m_engineGraphs;
+  const core::AxisGraphPasses* m_graphs = nullptr;
 
   PageCanvas* m_canvas = nullptr;
   QScrollBar* m_hScroll = nullptr;

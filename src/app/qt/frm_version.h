@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The version dialog: the product name and the version number, centred on the screen each
+// The version dialog: the product name and the version number, centered on the screen each
 // time it is shown. OK and the close box hide it; it answers nothing.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "app/qt/frm_meta_sel.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
+#include "engines/graph_passes.h"
 #include "app/qt/qt_print_job.h"
 #include "platform/ui/qt/popup_menu_service.h"
 
@@ -41,7 +42,8 @@ class QtZoomPercentDialog final : public ZoomPercentDialog {
 
 MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                  GraphReaders readers, WindowServices services)
-    : m_window(std::make_unique<frmMain>(session, m_fonts)),
+    : m_graphs(engines::makeAxisGraphPasses()),
+      m_window(std::make_unique<frmMain>(session, m_fonts)),
       m_qtMessages(m_window.get()),
       m_qtFiles(m_window.get()),
       m_qtColors(m_window.get()),
@@ -89,6 +91,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                *m_window});
   m_export->attach(m_controller->commands());
   m_window->setController(*m_controller);
+  m_window->setGraphPasses(&m_graphs);
 }
 
 // The members go in reverse order: the commands and forms before the window that parents them.

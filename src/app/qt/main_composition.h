@@ -12,6 +12,7 @@
 #include "app/main_session.h"
 #include "app/printer_service.h"
 #include "app/titled_message_service.h"
+#include "core/page_pass.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/modal_show_service.h"
@@ -66,6 +67,7 @@ class MainComposition {
 
  private:
   gdi::QtFontCatalog m_fonts;
+  core::AxisGraphPasses m_graphs;
   std::unique_ptr<frmMain> m_window;
   ui::QtMessageService m_qtMessages;
   ui::QtModalShowService m_qtShows;

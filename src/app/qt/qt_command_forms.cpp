@@ -2,7 +2,9 @@
 #include "app/qt/qt_command_forms.h"
 
 #include "app/qt/frm_version.h"
-#include "axes/qt/default_dialogs.h"
+#include "axes/qt/frm_axis_copy.h"
+#include "axes/qt/frm_def_axpara.h"
+#include "axes/qt/frm_def_draw_set.h"
 #include "data/qt/analysis_menu.h"
 #include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"

@@ -10,7 +10,8 @@
 
 #include "app/commands/file_commands.h"
 #include "app/main_controller.h"
-#include "axes/qt/new_axis_dialogs.h"
+#include "axes/qt/frm_axis_sel.h"
+#include "axes/qt/new_axis_forms.h"
 #include "platform/ui/qt/modal_show_service.h"
 
 namespace lobirex::app {

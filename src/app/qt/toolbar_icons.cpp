@@ -46,7 +46,7 @@ void sheet(QPainter& p, const QRectF& r) {
 }
 
 // A small polar pattern: the program's subject.
-void pattern(QPainter& p, const QPointF& c, double r, const QColor& colour) {
+void pattern(QPainter& p, const QPointF& c, double r, const QColor& color) {
   QPainterPath path;
   for (int i = 0; i <= 72; ++i) {
     const double a = i * 5.0 * std::numbers::pi / 180.0;
@@ -58,7 +58,7 @@ void pattern(QPainter& p, const QPointF& c, double r, const QColor& colour) {
       path.lineTo(pt);
     }
   }
-  p.setPen(QPen(colour, 1.4));
+  p.setPen(QPen(color, 1.4));
   p.setBrush(Qt::NoBrush);
   p.drawPath(path);
 }

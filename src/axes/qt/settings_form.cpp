@@ -213,12 +213,12 @@ void SettingsForm::setOn(const char* name, bool on) {
   if (auto* b = findChild<QAbstractButton*>(name)) b->setChecked(on);
 }
 
-core::Colorref SettingsForm::color(const char* name) const {
+core::ColorRef SettingsForm::color(const char* name) const {
   const auto* s = findChild<ui::ColorSwatch*>(name);
   return s ? s->color() : core::kBlack;
 }
 
-void SettingsForm::setColor(const char* name, core::Colorref color) {
+void SettingsForm::setColor(const char* name, core::ColorRef color) {
   if (auto* s = findChild<ui::ColorSwatch*>(name)) s->setColor(color);
 }
 

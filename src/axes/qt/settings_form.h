@@ -157,8 +157,8 @@ class SettingsForm : public ui::FormDialog {
   void setText(const char* name, const std::string& text);
   bool on(const char* name) const;
   void setOn(const char* name, bool on);
-  core::Colorref color(const char* name) const;
-  void setColor(const char* name, core::Colorref color);
+  core::ColorRef color(const char* name) const;
+  void setColor(const char* name, core::ColorRef color);
 
   AxisFormContext m_context;
   ui::FormColorDialog m_colorDialog;

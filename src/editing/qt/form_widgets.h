@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small builders shared by the dialog forms: named controls, colour swatches, the field
+// Small builders shared by the dialog forms: named controls, color swatches, the field
 // behaviour of checked entry fields, the family's button column and layout, the dialog frame
 // without a close box, and the refusal of a field named by a values struct.
 #pragma once

@@ -3,7 +3,7 @@
 // (frmSetFont) and arrowhead (frmSetArhead). Each is created once and kept. The caller may
 // set the caption, writes the transfer values, calls showModal() and, when it returns true
 // (DialogAccepted -1), reads values() and applies them; the dialogs never touch the document.
-// Each form keeps one colour chooser, which opens at the colour it returned last.
+// Each form keeps one color chooser, which opens at the color it returned last.
 #pragma once
 
 #include <QComboBox>

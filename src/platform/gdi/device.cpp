@@ -32,7 +32,7 @@ std::int64_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
   return negative ? -q : q;
 }
 
-std::string hexColour(ColorRef c) {
+std::string hexColor(ColorRef c) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "0x%08x", static_cast<unsigned>(c));
   return buf;
@@ -77,11 +77,11 @@ std::string Call::describe() const {
       return "RestoreDC " + n(a[0]);
     case Op::CreatePen:
       return std::string("CreatePen ") + penStyleName(pen.style) + " " + n(pen.width) + " " +
-             hexColour(pen.colour) + " -> " + std::to_string(result);
+             hexColor(pen.color) + " -> " + std::to_string(result);
     case Op::CreateBrush:
       return brush.style == BrushStyle::Hollow
                  ? "CreateBrush HOLLOW -> " + std::to_string(result)
-                 : "CreateBrush SOLID " + hexColour(brush.colour) + " -> " + std::to_string(result);
+                 : "CreateBrush SOLID " + hexColor(brush.color) + " -> " + std::to_string(result);
     case Op::CreateFont:
       return "CreateFont h=" + n(font.height) + " w=" + n(font.width) +
              " esc=" + n(font.escapement) + " orient=" + n(font.orientation) +
@@ -96,9 +96,9 @@ std::string Call::describe() const {
     case Op::DeleteObject:
       return "DeleteObject " + std::to_string(handle);
     case Op::SetTextColor:
-      return "SetTextColor " + hexColour(static_cast<ColorRef>(a[0]));
+      return "SetTextColor " + hexColor(static_cast<ColorRef>(a[0]));
     case Op::SetBkColor:
-      return "SetBkColor " + hexColour(static_cast<ColorRef>(a[0]));
+      return "SetBkColor " + hexColor(static_cast<ColorRef>(a[0]));
     case Op::SetBkMode:
       return std::string("SetBkMode ") + (a[0] == 1 ? "TRANSPARENT" : "OPAQUE");
     case Op::SetTextAlign:
@@ -123,13 +123,13 @@ std::string Call::describe() const {
     case Op::Clear:
       return "Clear";
     case Op::SetSurfaceFill:
-      return a[1] ? "SetSurfaceFill " + hexColour(static_cast<ColorRef>(a[0]))
+      return a[1] ? "SetSurfaceFill " + hexColor(static_cast<ColorRef>(a[0]))
                   : "SetSurfaceFill none";
     case Op::SetWindowFont:
       // Locale-free: the log must read the same under a decimal-comma locale.
       return "SetWindowFont " + windowFont.face + " " +
              text::formatSingle(static_cast<float>(windowFont.points)) + "pt " +
-             hexColour(windowFont.colour);
+             hexColor(windowFont.color);
     case Op::WindowTextExtent:
       return "WindowTextExtent \"" + text + "\"";
   }
@@ -392,16 +392,16 @@ int Device::liveObjectCount() const {
   }));
 }
 
-void Device::setSurfaceFill(std::optional<ColorRef> colour) {
+void Device::setSurfaceFill(std::optional<ColorRef> color) {
   if (observing())
     notifyArgs(Op::SetSurfaceFill,
-               {static_cast<std::int32_t>(colour.value_or(0)), colour.has_value() ? 1 : 0});
+               {static_cast<std::int32_t>(color.value_or(0)), color.has_value() ? 1 : 0});
   Handle brush = kStockHollowBrush;
-  if (colour) {
-    auto it = m_surfaceBrushes.find(*colour);
+  if (color) {
+    auto it = m_surfaceBrushes.find(*color);
     if (it == m_surfaceBrushes.end())
       it = m_surfaceBrushes
-               .emplace(*colour, addObject(Kind::Brush, LogBrush{BrushStyle::Solid, *colour}, true))
+               .emplace(*color, addObject(Kind::Brush, LogBrush{BrushStyle::Solid, *color}, true))
                .first;
     brush = it->second;
   }
@@ -412,17 +412,17 @@ void Device::setSurfaceFill(std::optional<ColorRef> colour) {
 
 // ---- Text state
 
-ColorRef Device::setTextColor(ColorRef colour) {
+ColorRef Device::setTextColor(ColorRef color) {
   ColorRef old = m_state.textColor;
-  m_state.textColor = colour;
-  if (observing()) notifyArgs(Op::SetTextColor, {static_cast<std::int32_t>(colour)});
+  m_state.textColor = color;
+  if (observing()) notifyArgs(Op::SetTextColor, {static_cast<std::int32_t>(color)});
   return old;
 }
 
-ColorRef Device::setBkColor(ColorRef colour) {
+ColorRef Device::setBkColor(ColorRef color) {
   ColorRef old = m_state.bkColor;
-  m_state.bkColor = colour;
-  if (observing()) notifyArgs(Op::SetBkColor, {static_cast<std::int32_t>(colour)});
+  m_state.bkColor = color;
+  if (observing()) notifyArgs(Op::SetBkColor, {static_cast<std::int32_t>(color)});
   return old;
 }
 

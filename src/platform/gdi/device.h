@@ -128,11 +128,11 @@ class Device {
 
   // The window's own fill: nullopt for none (hollow), else a solid colour. It selects a
   // brush the device owns, so it is saved and restored with the state like any brush.
-  void setSurfaceFill(std::optional<ColorRef> colour);
+  void setSurfaceFill(std::optional<ColorRef> color);
 
   // ---- Text state.
-  ColorRef setTextColor(ColorRef colour);
-  ColorRef setBkColor(ColorRef colour);
+  ColorRef setTextColor(ColorRef color);
+  ColorRef setBkColor(ColorRef color);
   BkMode setBkMode(BkMode mode);
   unsigned setTextAlign(unsigned flags);  // ta:: flags; the current position is never updated
 

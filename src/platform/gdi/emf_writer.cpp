@@ -132,14 +132,14 @@ void EmfWriter::recordInts(std::uint32_t type, std::initializer_list<std::int32_
 int EmfWriter::createRecord(const LogPen& pen) {
   const int slot = m_table.add();
   recordInts(kCreatePen, {slot, static_cast<std::int32_t>(pen.style), pen.width, 0,
-                          static_cast<std::int32_t>(pen.colour)});
+                          static_cast<std::int32_t>(pen.color)});
   return slot;
 }
 
 int EmfWriter::createRecord(const LogBrush& brush) {
   const int slot = m_table.add();
   recordInts(kCreateBrushIndirect, {slot, static_cast<std::int32_t>(brush.style),
-                                    static_cast<std::int32_t>(brush.colour), 0});
+                                    static_cast<std::int32_t>(brush.color), 0});
   return slot;
 }
 
@@ -265,10 +265,10 @@ void EmfWriter::onCall(const Call& c) {
     }
     case Op::SetSurfaceFill:
       if (c.a[1] != 0) {
-        const ColorRef colour = static_cast<ColorRef>(c.a[0]);
-        auto it = m_fillSlots.find(colour);
+        const ColorRef color = static_cast<ColorRef>(c.a[0]);
+        auto it = m_fillSlots.find(color);
         if (it == m_fillSlots.end())
-          it = m_fillSlots.emplace(colour, createRecord(LogBrush{BrushStyle::Solid, colour})).first;
+          it = m_fillSlots.emplace(color, createRecord(LogBrush{BrushStyle::Solid, color})).first;
         recordInts(kSelectObject, {it->second});
       } else {
         recordInts(kSelectObject, {static_cast<std::int32_t>(kStockFlag | 5)});

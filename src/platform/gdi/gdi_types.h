@@ -67,13 +67,13 @@ constexpr unsigned kVerticalMask = 24;
 struct LogPen {
   PenStyle style = PenStyle::Solid;
   std::int32_t width = 0;  // logical units; 0 draws one device pixel
-  ColorRef colour = 0;
+  ColorRef color = 0;
   friend bool operator==(const LogPen&, const LogPen&) = default;
 };
 
 struct LogBrush {
   BrushStyle style = BrushStyle::Solid;
-  ColorRef colour = 0;
+  ColorRef color = 0;
   friend bool operator==(const LogBrush&, const LogBrush&) = default;
 };
 
@@ -102,7 +102,7 @@ struct MeasureFont {
   double points = 0;
   bool bold = false;
   bool italic = false;
-  ColorRef colour = 0;
+  ColorRef color = 0;
   friend bool operator==(const MeasureFont&, const MeasureFont&) = default;
 };
 

@@ -83,7 +83,7 @@ int WmfWriter::createRecord(const LogPen& pen) {
   p.u16(static_cast<std::uint16_t>(pen.style));
   p.i16(metafile::saturate16(pen.width));
   p.i16(0);
-  p.u32(pen.colour);
+  p.u32(pen.color);
   record(kCreatePen, p);
   return m_table.add();
 }
@@ -91,7 +91,7 @@ int WmfWriter::createRecord(const LogPen& pen) {
 int WmfWriter::createRecord(const LogBrush& brush) {
   metafile::Bytes p;
   p.u16(static_cast<std::uint16_t>(brush.style));
-  p.u32(brush.colour);
+  p.u32(brush.color);
   p.u16(0);  // no hatch
   record(kCreateBrush, p);
   return m_table.add();
@@ -183,10 +183,10 @@ void WmfWriter::onCall(const Call& c) {
     }
     case Op::SetSurfaceFill:
       if (c.a[1] != 0) {
-        const ColorRef colour = static_cast<ColorRef>(c.a[0]);
-        auto it = m_fillSlots.find(colour);
+        const ColorRef color = static_cast<ColorRef>(c.a[0]);
+        auto it = m_fillSlots.find(color);
         if (it == m_fillSlots.end())
-          it = m_fillSlots.emplace(colour, createRecord(LogBrush{BrushStyle::Solid, colour})).first;
+          it = m_fillSlots.emplace(color, createRecord(LogBrush{BrushStyle::Solid, color})).first;
         selectSlot(it->second);
       } else {
         selectStandIn(state().brush);

@@ -38,7 +38,7 @@ core::Axis modelAxis(std::int16_t kind) {
 
 // Which way from its anchor point the block extends (screen y downward).
 QPointF blockSide(std::int16_t anchor) {
-  const int col = (anchor - 1) % 3;  // 0 left edge on the point, 1 centre, 2 right edge
+  const int col = (anchor - 1) % 3;  // 0 left edge on the point, 1 center, 2 right edge
   const int row = (anchor - 1) / 3;  // 0 top edge, 1 middle, 2 bottom edge
   return {col == 0 ? 1.0 : col == 2 ? -1.0 : 0.0, row == 0 ? 1.0 : row == 2 ? -1.0 : 0.0};
 }
@@ -181,8 +181,8 @@ void LegendPositionPicture::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(0xC0, 0x00, 0x00));
     p.drawEllipse(at, 2.0, 2.0);
     const QPointF side = blockSide(s.code);
-    const QPointF centre = at + side * (glyphPx * 0.5 + 2.0);
-    const QRectF cell(centre.x() - glyphPx * 0.6, centre.y() - glyphPx * 0.6, glyphPx * 1.2,
+    const QPointF center = at + side * (glyphPx * 0.5 + 2.0);
+    const QRectF cell(center.x() - glyphPx * 0.6, center.y() - glyphPx * 0.6, glyphPx * 1.2,
                       glyphPx * 1.2);
     p.setPen(QColor(0x00, 0x00, 0xC0));
     p.drawText(cell, Qt::AlignCenter,

@@ -51,8 +51,8 @@ int mm(double v) {
 
 constexpr ColorRef kMeasureRed = rgb(255, 0, 0);  // only the 100 mm line is this colour
 
-void selectPen(Device& dev, double widthMm, ColorRef colour) {
-  Handle pen = dev.createPen({PenStyle::Solid, mm(widthMm), colour});
+void selectPen(Device& dev, double widthMm, ColorRef color) {
+  Handle pen = dev.createPen({PenStyle::Solid, mm(widthMm), color});
   dev.deleteObject(dev.selectObject(pen));
 }
 

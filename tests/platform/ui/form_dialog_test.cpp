@@ -151,7 +151,7 @@ TEST_F(FormDialogTest, ActivationReloadsExceptAfterASubDialog) {
   EXPECT_EQ(accepted, 0);  // closed by its close button
 }
 
-TEST_F(FormDialogTest, SwatchesStartOnTheFormsLastColour) {
+TEST_F(FormDialogTest, SwatchesStartOnTheFormsLastColor) {
   TestForm form(accepted, shows, msgs, colors);
   colors.pushAnswer(0x0000FF);
   form.swatch1->pick();

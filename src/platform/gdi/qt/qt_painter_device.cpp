@@ -11,7 +11,7 @@
 namespace lobirex::gdi {
 namespace {
 
-QColor qcolour(ColorRef c) {
+QColor qcolor(ColorRef c) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
@@ -39,20 +39,20 @@ QPen QtPainterDevice::currentQPen() const {
   if (lp.style == PenStyle::Null) return QPen(Qt::NoPen);
   if (lp.style == PenStyle::Dot) {
     // The paper outline: a one-pixel dotted pen whatever the mapping.
-    QPen pen(qcolour(lp.colour), 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(qcolor(lp.color), 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
     return pen;
   }
   // A geometric pen: its width follows the mapping in whole device pixels, never below one,
   // with the round ends and joins that wide pens of the graphics interface have.
   double width = std::max(
       1.0, std::round(std::min(1.0e6, std::abs(static_cast<double>(lp.width) * scaleX()))));
-  return QPen(qcolour(lp.colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  return QPen(qcolor(lp.color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QBrush QtPainterDevice::currentQBrush() const {
   const LogBrush& lb = currentBrush();
   if (lb.style == BrushStyle::Hollow) return QBrush(Qt::NoBrush);
-  return QBrush(qcolour(lb.colour));
+  return QBrush(qcolor(lb.color));
 }
 
 QFont QtPainterDevice::currentQFont() {
@@ -208,9 +208,9 @@ void QtPainterDevice::doTextOut(Point at, std::string_view utf8) {
   // Escapement runs counter-clockwise as seen; device y grows downward.
   p->rotate(-currentFont().escapement / 10.0);
   if (state().bkMode == BkMode::Opaque)
-    p->fillRect(QRectF(x0, baseline - ascent, w, ascent + descent), qcolour(state().bkColor));
+    p->fillRect(QRectF(x0, baseline - ascent, w, ascent + descent), qcolor(state().bkColor));
   p->setFont(font);
-  p->setPen(qcolour(state().textColor));
+  p->setPen(qcolor(state().textColor));
   p->drawText(QPointF(x0, baseline), s);
   p->restore();
 }
@@ -236,7 +236,7 @@ void QtPainterDevice::doClear() {
   const DeviceCaps c = caps();
   p->save();
   p->setCompositionMode(QPainter::CompositionMode_Source);
-  p->fillRect(QRect(0, 0, c.widthPx, c.heightPx), qcolour(m_background));
+  p->fillRect(QRect(0, 0, c.widthPx, c.heightPx), qcolor(m_background));
   p->restore();
 }
 

@@ -30,7 +30,7 @@ class QtPainterDevice : public Device {
   // Batching of line-to calls (on by default); off draws each segment by itself.
   void setLineBatching(bool on);
   // The colour that clear() paints (white unless set).
-  void setBackground(ColorRef colour) { m_background = colour; }
+  void setBackground(ColorRef color) { m_background = color; }
   ColorRef background() const { return m_background; }
 
  protected:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "axes/qt/new_axis_dialogs.h"
+#include "axes/qt/new_axis_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,70 +11,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "axes/qt/form_kit.h"
 #include "axes/settings_store.h"
 #include "core/limits.h"
 
 namespace lobirex::axes {
-namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
-// ---- frmAxisSel --------------------------------------------------------------------------
-
-frmAxisSel::frmAxisSel(core::DialogFlags& flags, ui::MessageService& messages,
-                       ui::ModalShowService& shows, QWidget* parent)
-    : FormDialog(flags.DialogAccepted, shows, messages, parent) {
-  setObjectName("frmAxisSel");
-  setWindowTitle(qs("座標軸種類の選択"));
-  auto* top = new QHBoxLayout(this);
-  auto* left = new QVBoxLayout;
-  auto* instr = new QLabel(qs("座標軸の種類を選択して下さい。"), this);
-  instr->setObjectName("lblInstr");
-  left->addWidget(instr);
-  const std::pair<NewAxisPreset, std::pair<const char*, const char*>> options[] = {
-      {NewAxisPreset::Rectan, {"optRectan", "直角座標軸(&R)"}},
-      {NewAxisPreset::Polar, {"optPolar", "極座標軸(円)(&P)"}},
-      {NewAxisPreset::Hpolar, {"optHpolar", "極座標軸(半円)(&H)"}},
-      {NewAxisPreset::RectanS, {"optRectanS", "直角座標軸 (Sパラ)(&S)"}},
-      {NewAxisPreset::Pollin, {"optPollin", "極座標軸(円) (Sパラ)(&L)"}},
-      {NewAxisPreset::Smith, {"optSmith", "スミスチャート(Ｓパラ)(&M)"}},
-  };
-  for (const auto& [preset, names] : options) {
-    auto* opt = new QRadioButton(qs(names.second), this);
-    opt->setObjectName(names.first);
-    left->addWidget(opt);
-    m_options[preset] = opt;
-  }
-  m_options[NewAxisPreset::Rectan]->setChecked(true);
-  top->addLayout(left);
-  auto* buttons = new QVBoxLayout;
-  auto* ok = new QPushButton(qs("OK"), this);
-  ok->setObjectName("cmdOK");
-  auto* cancel = new QPushButton(qs("ｷｬﾝｾﾙ"), this);
-  cancel->setObjectName("cmdCancel");
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addStretch();
-  top->addLayout(buttons);
-  top->setSizeConstraint(QLayout::SetFixedSize);
-  setDefaultButton(ok);
-  setCancelButton(cancel);
-  connect(ok, &QPushButton::clicked, this, [this] { finishOk(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
-}
-
-NewAxisPreset frmAxisSel::chosen() const {
-  for (const auto& [preset, opt] : m_options) {
-    if (opt->isChecked()) return preset;
-  }
-  return NewAxisPreset::Rectan;
-}
-
-// ---- NewAxisDialog -------------------------------------------------------------------------
+using kit::qs;
 
 NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
@@ -95,7 +38,9 @@ NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context
   connect(m_cancel, &QPushButton::clicked, this, [this] { finishCancel(); });
   connect(m_mem, &QPushButton::clicked, this, [this] { storeClicked(); });
 
-  for (const ControlDef& d : m_values->controls()) {
+  const std::vector<ControlDef>& defs = m_values->controls();
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const ControlDef& d = defs[i];
     const std::string name(d.name);
     QWidget* w = nullptr;
     switch (d.type) {
@@ -123,13 +68,13 @@ NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context
       label->setBuddy(w);
       m_labels[name] = label;
       ui::FieldBehaviour b;
-      b.check = [this, name](const QString& text) {
-        return m_values->leaveRefusal(name, text.toStdString());
+      b.check = [this, i](const QString& text) {
+        return m_values->leaveRefusal(i, text.toStdString());
       };
       b.enter = d.keys ? ui::EnterKey::ToOk : ui::EnterKey::Ordinary;
       if (d.keys) {
-        b.escText = [this, name] {
-          return qs(m_values->escText(m_context.doc, slot(), name).value_or(std::string()));
+        b.escText = [this, i] {
+          return qs(m_values->escText(m_context.doc, slot(), i).value_or(std::string()));
         };
       }
       b.caretToEnd = d.name == "rtxMtitle";
@@ -144,7 +89,8 @@ QWidget* NewAxisDialog::control(std::string_view name) const {
   return it == m_controls.end() ? nullptr : it->second;
 }
 
-void NewAxisDialog::place(QGridLayout* grid, int row, int col, std::string_view name, int span) {
+void NewAxisDialog::placeNamed(QGridLayout* grid, int row, int col, std::string_view name,
+                               int span) {
   QWidget* w = control(name);
   const auto label = m_labels.find(name);
   if (label == m_labels.end()) {
@@ -152,7 +98,7 @@ void NewAxisDialog::place(QGridLayout* grid, int row, int col, std::string_view 
     return;
   }
   grid->addWidget(label->second, row, col * 2);
-  const ControlDef* d = m_values->def(name);
+  const ControlDef* d = def(name);
   if (d && !d->hint.empty()) {
     auto* box = new QWidget(this);
     auto* h = new QHBoxLayout(box);
@@ -165,8 +111,8 @@ void NewAxisDialog::place(QGridLayout* grid, int row, int col, std::string_view 
   }
 }
 
-QGroupBox* NewAxisDialog::optionFrame(const QString& title, std::string_view first,
-                                      std::string_view second) {
+QGroupBox* NewAxisDialog::optionFrameNamed(const QString& title, std::string_view first,
+                                           std::string_view second) {
   auto* frame = new QGroupBox(title, this);
   auto* h = new QHBoxLayout(frame);
   QWidget* a = control(first);
@@ -207,12 +153,13 @@ void NewAxisDialog::readControls() {
   const auto& defs = m_values->controls();
   for (std::size_t i = 0; i < defs.size(); ++i) {
     QWidget* w = control(defs[i].name);
-    ControlState& s = m_values->states()[i];
+    ControlState s;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       s.on = b->isChecked();
     } else {
       s.text = ui::fieldText(w).toStdString();
     }
+    m_values->setState(i, s);
   }
 }
 
@@ -220,7 +167,7 @@ void NewAxisDialog::writeControls() {
   const auto& defs = m_values->controls();
   for (std::size_t i = 0; i < defs.size(); ++i) {
     QWidget* w = control(defs[i].name);
-    const ControlState& s = m_values->states()[i];
+    const ControlState s = m_values->state(i);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       // A preset may switch both options of a group off; auto-exclusive buttons refuse that.
       b->setAutoExclusive(false);
@@ -239,7 +186,8 @@ void NewAxisDialog::onActivate() {
   readControls();
   m_values->loadPresetFile(m_context.settingsDir);
   writeControls();
-  control("rtxMtitle")->setFocus(Qt::OtherFocusReason);
+  // Every form opens on its first control, the main title.
+  control(m_values->controls().front().name)->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewAxisDialog::passes(const std::optional<FieldError>& error) {
@@ -271,125 +219,63 @@ void NewAxisDialog::storeClicked() {
                     m_values->presetLines());
 }
 
-// ---- the six forms -------------------------------------------------------------------------
+// ---- the layouts the twin forms share ------------------------------------------------------
 
 void NewAxisDialog::layOutRect(bool withDecimals) {
   auto* g = new QGridLayout;
-  place(g, 0, 0, "rtxMtitle", 2);
-  place(g, 1, 0, "rtxStitle", 2);
-  place(g, 2, 0, "rtxAtitle", 2);
-  place(g, 3, 0, "rtxRtitle");
-  place(g, 3, 1, "chkRoRtitle");
-  place(g, 4, 0, "cmbGrid");
-  place(g, 5, 0, "rtxXleft");
-  place(g, 6, 0, "rtxXright");
-  place(g, 7, 0, "rtxXsstep");
-  place(g, 8, 0, "rtxWxlen");
-  place(g, 5, 1, "rtxYtop");
-  place(g, 6, 1, "rtxYbot");
-  place(g, 7, 1, "rtxYsstep");
-  place(g, 8, 1, "rtxWylen");
+  place(g, 0, 0, &NewRectAxisValues::rtxMtitle, 2);
+  place(g, 1, 0, &NewRectAxisValues::rtxStitle, 2);
+  place(g, 2, 0, &NewRectAxisValues::rtxAtitle, 2);
+  place(g, 3, 0, &NewRectAxisValues::rtxRtitle);
+  place(g, 3, 1, &NewRectAxisValues::chkRoRtitle);
+  place(g, 4, 0, &NewRectAxisValues::cmbGrid);
+  place(g, 5, 0, &NewRectAxisValues::rtxXleft);
+  place(g, 6, 0, &NewRectAxisValues::rtxXright);
+  place(g, 7, 0, &NewRectAxisValues::rtxXsstep);
+  place(g, 8, 0, &NewRectAxisValues::rtxWxlen);
+  place(g, 5, 1, &NewRectAxisValues::rtxYtop);
+  place(g, 6, 1, &NewRectAxisValues::rtxYbot);
+  place(g, 7, 1, &NewRectAxisValues::rtxYsstep);
+  place(g, 8, 1, &NewRectAxisValues::rtxWylen);
   if (withDecimals) {
-    place(g, 9, 0, "cmbDecia");
-    place(g, 9, 1, "cmbDecir");
+    place(g, 9, 0, &NewRectAxisValues::cmbDecia);
+    place(g, 9, 1, &NewRectAxisValues::cmbDecir);
   }
   finishLayout(g);
 }
 
 void NewAxisDialog::layOutPolar() {
   auto* g = new QGridLayout;
-  place(g, 0, 0, "rtxMtitle", 2);
-  place(g, 1, 0, "rtxStitle", 2);
-  place(g, 2, 0, "rtxAtitle");
-  place(g, 2, 1, "chkArrow");
-  place(g, 3, 0, "cmbRtitle");
-  place(g, 3, 1, "rtxWrlen");
-  place(g, 4, 0, "cmbGrid");
-  place(g, 5, 0, "rtxRout");
-  place(g, 6, 0, "rtxRcen");
-  place(g, 7, 0, "rtxRsstep");
-  place(g, 8, 0, "rtxAxtopa");
-  place(g, 5, 1, "rtxAxadiv");
+  place(g, 0, 0, &NewPolarAxisValues::rtxMtitle, 2);
+  place(g, 1, 0, &NewPolarAxisValues::rtxStitle, 2);
+  place(g, 2, 0, &NewPolarAxisValues::rtxAtitle);
+  place(g, 2, 1, &NewPolarAxisValues::chkArrow);
+  place(g, 3, 0, &NewPolarAxisValues::cmbRtitle);
+  place(g, 3, 1, &NewPolarAxisValues::rtxWrlen);
+  place(g, 4, 0, &NewPolarAxisValues::cmbGrid);
+  place(g, 5, 0, &NewPolarAxisValues::rtxRout);
+  place(g, 6, 0, &NewPolarAxisValues::rtxRcen);
+  place(g, 7, 0, &NewPolarAxisValues::rtxRsstep);
+  place(g, 8, 0, &NewPolarAxisValues::rtxAxtopa);
+  place(g, 5, 1, &NewPolarAxisValues::rtxAxadiv);
   // The two option frames share the rows beside the centre, step and top-angle fields, so
   // those rows keep their own height.
   auto* frames = new QVBoxLayout;
   frames->setContentsMargins(0, 0, 0, 0);
-  frames->addWidget(optionFrame(qs("回転方向"), "optCW", "optCCW"));
-  frames->addWidget(optionFrame(qs("目盛り角度範囲"), "opt360", "opt180"));
+  frames->addWidget(
+      optionFrame(qs("回転方向"), &NewPolarAxisValues::optCW, &NewPolarAxisValues::optCCW));
+  frames->addWidget(
+      optionFrame(qs("目盛り角度範囲"), &NewPolarAxisValues::opt360, &NewPolarAxisValues::opt180));
   frames->addStretch();
   g->addLayout(frames, 6, 2, 3, 2);
   finishLayout(g);
 }
 
-frmNewAR::frmNewAR(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Rectan, context) {
-  layOutRect(false);
-}
-
-frmNewARSP::frmNewARSP(const NewAxisContext& context)
-    : NewAxisDialog(NewAxisPreset::RectanS, context) {
-  layOutRect(true);
-}
-
-frmNewAP::frmNewAP(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Polar, context) {
-  layOutPolar();
-}
-
-frmNewAH::frmNewAH(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Hpolar, context) {
-  layOutPolar();
-}
-
-frmNewAPSP::frmNewAPSP(const NewAxisContext& context)
-    : NewAxisDialog(NewAxisPreset::Pollin, context) {
-  auto* g = new QGridLayout;
-  place(g, 0, 0, "rtxMtitle", 2);
-  place(g, 1, 0, "rtxStitle", 2);
-  place(g, 2, 0, "rtxAtitle", 2);
-  place(g, 3, 0, "rtxRout");
-  place(g, 4, 0, "rtxRcen");
-  place(g, 5, 0, "rtxRsstep");
-  place(g, 3, 1, "rtxWrlen");
-  place(g, 4, 1, "cmbDecir");
-  place(g, 5, 1, "cmbGrid");
-  finishLayout(g);
-}
-
-frmNewAsmth::frmNewAsmth(const NewAxisContext& context)
-    : NewAxisDialog(NewAxisPreset::Smith, context) {
-  auto* g = new QGridLayout;
-  place(g, 0, 0, "rtxMtitle", 2);
-  place(g, 1, 0, "rtxStitle", 2);
-  place(g, 2, 0, "rtxRout");
-  place(g, 2, 1, "rtxWrlen");
-  place(g, 3, 0, "cmbGrid");
-  place(g, 4, 0, "cmbrxgrid", 2);
-  finishLayout(g);
-}
-
-NewAxisDialog& NewAxisForms::form(NewAxisPreset preset) {
-  std::unique_ptr<NewAxisDialog>& f = m_forms[preset];
-  if (!f) {
-    switch (preset) {
-      case NewAxisPreset::Rectan:
-        f = std::make_unique<frmNewAR>(m_context);
-        break;
-      case NewAxisPreset::Polar:
-        f = std::make_unique<frmNewAP>(m_context);
-        break;
-      case NewAxisPreset::Hpolar:
-        f = std::make_unique<frmNewAH>(m_context);
-        break;
-      case NewAxisPreset::RectanS:
-        f = std::make_unique<frmNewARSP>(m_context);
-        break;
-      case NewAxisPreset::Pollin:
-        f = std::make_unique<frmNewAPSP>(m_context);
-        break;
-      case NewAxisPreset::Smith:
-        f = std::make_unique<frmNewAsmth>(m_context);
-        break;
-    }
+const ControlDef* NewAxisDialog::def(std::string_view name) const {
+  for (const ControlDef& d : m_values->controls()) {
+    if (d.name == name) return &d;
   }
-  return *f;
+  return nullptr;
 }
 
 }  // namespace lobirex::axes

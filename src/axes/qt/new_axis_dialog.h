@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kind chooser and the six new-axis dialogs. Each form is created once and kept; the
-// caller sets EditAxisIndex, calls showModal() and reads DialogAccepted. The controls
-// carry their given names as object names. The values, checks and stores live in
-// NewAxisValues; these classes only move texts between it and the controls.
+// The behaviour the six new-axis forms share. Each form is created once and kept; the
+// caller sets EditAxisIndex, calls showModal() and reads DialogAccepted. The controls carry
+// their given names as object names. The values, checks and stores live in the form's typed
+// values struct (axes/new_axis_values.h); the forms only move values between it and the
+// controls, and lay the controls out by their members.
 #pragma once
 
 #include <QPushButton>
@@ -34,20 +35,6 @@ struct NewAxisContext {
   QWidget* parent = nullptr;
 };
 
-// The kind chooser: six options, OK (Enter) and Cancel (Esc). It keeps the option chosen
-// last from one showing to the next.
-class frmAxisSel final : public ui::FormDialog {
-  Q_OBJECT
- public:
-  frmAxisSel(core::DialogFlags& flags, ui::MessageService& messages, ui::ModalShowService& shows,
-             QWidget* parent = nullptr);
-  // The preset of the first option that is on.
-  NewAxisPreset chosen() const;
-
- private:
-  std::map<NewAxisPreset, QRadioButton*> m_options;
-};
-
 // The behaviour the six new-axis forms share: preset load on activation, field keys and
 // checks, store, OK and Cancel.
 class NewAxisDialog : public ui::FormDialog {
@@ -62,16 +49,31 @@ class NewAxisDialog : public ui::FormDialog {
   void onActivate() override;
 
   // Layout helpers for the forms: a labelled control in column `col` (0 or 1) of `row`,
-  // spanning `span` field columns; an option frame; the button row.
-  void place(QGridLayout* grid, int row, int col, std::string_view name, int span = 1);
-  QGroupBox* optionFrame(const QString& title, std::string_view first, std::string_view second);
+  // spanning `span` field columns; an option frame; the button row. The control is named by
+  // its member of the form's values struct V.
+  template <class V, class M>
+  void place(QGridLayout* grid, int row, int col, M V::*field, int span = 1) {
+    placeNamed(grid, row, col, typed<V>().nameOf(field), span);
+  }
+  template <class V>
+  QGroupBox* optionFrame(const QString& title, bool V::*first, bool V::*second) {
+    return optionFrameNamed(title, typed<V>().nameOf(first), typed<V>().nameOf(second));
+  }
   void finishLayout(QGridLayout* grid);
+  template <class V>
+  V& typed() {
+    return static_cast<V&>(*m_values);
+  }
   // The layouts the twin forms share: the rectangular one (with the decimals row of the
   // S-parameter form) and the polar-circle one (also the half circle's).
   void layOutRect(bool withDecimals);
   void layOutPolar();
 
  private:
+  void placeNamed(QGridLayout* grid, int row, int col, std::string_view name, int span);
+  QGroupBox* optionFrameNamed(const QString& title, std::string_view first,
+                              std::string_view second);
+  const ControlDef* def(std::string_view name) const;
   // True without an error; else the field named by it shows the message and gets the focus.
   bool passes(const std::optional<FieldError>& error);
   void okClicked();
@@ -87,53 +89,6 @@ class NewAxisDialog : public ui::FormDialog {
   QPushButton* m_mem = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
-};
-
-class frmNewAR final : public NewAxisDialog {
-  Q_OBJECT
- public:
-  explicit frmNewAR(const NewAxisContext& context);
-};
-
-class frmNewARSP final : public NewAxisDialog {
-  Q_OBJECT
- public:
-  explicit frmNewARSP(const NewAxisContext& context);
-};
-
-class frmNewAP final : public NewAxisDialog {
-  Q_OBJECT
- public:
-  explicit frmNewAP(const NewAxisContext& context);
-};
-
-class frmNewAH final : public NewAxisDialog {
-  Q_OBJECT
- public:
-  explicit frmNewAH(const NewAxisContext& context);
-};
-
-class frmNewAPSP final : public NewAxisDialog {
-  Q_OBJECT
- public:
-  explicit frmNewAPSP(const NewAxisContext& context);
-};
-
-class frmNewAsmth final : public NewAxisDialog {
-  Q_OBJECT
- public:
-  explicit frmNewAsmth(const NewAxisContext& context);
-};
-
-// The six forms, each created on first use and kept for the run.
-class NewAxisForms {
- public:
-  explicit NewAxisForms(NewAxisContext context) : m_context(std::move(context)) {}
-  NewAxisDialog& form(NewAxisPreset preset);
-
- private:
-  NewAxisContext m_context;
-  std::map<NewAxisPreset, std::unique_ptr<NewAxisDialog>> m_forms;
 };
 
 }  // namespace lobirex::axes

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "axes/qt/frm_new_ah.h"
+
+namespace lobirex::axes {
+
+frmNewAH::frmNewAH(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Hpolar, context) {
+  layOutPolar();
+}
+
+}  // namespace lobirex::axes

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "axes/qt/frm_new_arsp.h"
+
+namespace lobirex::axes {
+
+frmNewARSP::frmNewARSP(const NewAxisContext& context)
+    : NewAxisDialog(NewAxisPreset::RectanS, context) {
+  layOutRect(true);
+}
+
+}  // namespace lobirex::axes
