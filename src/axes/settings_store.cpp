@@ -2,35 +2,25 @@
 #include "axes/settings_store.h"
 
 #include "core/file_error.h"
-#include "platform/fs/file_errors.h"
 #include "platform/fs/text_lines.h"
 
 namespace lobirex::axes {
 
 bool storeSettingsFile(ui::MessageService& messages, const std::filesystem::path& path,
                        const std::vector<std::string>& lines) {
-  for (;;) {
-    const int err = fs::writeTextLines(path, lines);
-    if (err == 0) return true;
-    messages.beep();
-    messages.beep();
-    const int code = fs::classicFileError(err, path);
-    switch (core::ShowFileError(messages, code)) {
-      case core::FileErrorAnswer::Retry:
-        continue;
-      case core::FileErrorAnswer::GiveUp:
-        return false;
-      case core::FileErrorAnswer::NoMessage: {
-        ui::MessageRequest r;
-        r.text = "ファイルに書き込みできませんでした。(エラー番号 " + std::to_string(code) + ")";
-        r.title = "ディスクエラー";
-        r.icon = ui::MsgIcon::Warning;
-        r.buttons = ui::MsgButtons::Ok;
-        messages.show(r);
-        return false;
-      }
-    }
+  const int code =
+      core::retryOnFileError(messages, path, [&] { return fs::writeTextLines(path, lines); });
+  if (code == 0) return true;
+  // A failure the disk-error box has no text for is still told to the user.
+  if (core::fileErrorMessage(code).empty()) {
+    ui::MessageRequest r;
+    r.text = "ファイルに書き込みできませんでした。(エラー番号 " + std::to_string(code) + ")";
+    r.title = "ディスクエラー";
+    r.icon = ui::MsgIcon::Warning;
+    r.buttons = ui::MsgButtons::Ok;
+    messages.show(r);
   }
+  return false;
 }
 
 bool confirmStore(ui::MessageService& messages, const std::string& title) {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_error.h"
 
+#include <memory>
+
+#include "platform/fs/file_errors.h"
+#include "platform/fs/files.h"
+
 namespace lobirex::core {
 
 std::string fileErrorMessage(int code) {
@@ -42,6 +47,49 @@ FileErrorAnswer ShowFileError(ui::MessageService& messages, int code) {
   request.buttons = (code == 54 || code == 55) ? ui::MsgButtons::Ok : ui::MsgButtons::RetryCancel;
   const ui::MsgResult answer = messages.show(request);
   return answer == ui::MsgResult::Retry ? FileErrorAnswer::Retry : FileErrorAnswer::GiveUp;
+}
+
+int retryOnFileError(ui::MessageService& messages, const std::filesystem::path& path,
+                     const std::function<int()>& attempt) {
+  for (;;) {
+    const int err = attempt();
+    if (err == 0) return 0;
+    const int code = fs::classicFileError(err, path);
+    messages.beep();
+    messages.beep();
+    if (ShowFileError(messages, code) != FileErrorAnswer::Retry) return code;
+  }
+}
+
+bool parseStaged(Document& doc, std::string_view bytes,
+                 const std::function<bool(std::string_view, Document&)>& parse) {
+  auto staged = std::make_unique<Document>(doc);
+  if (!parse(bytes, *staged)) return false;
+  doc = std::move(*staged);
+  return true;
+}
+
+FileStatus loadStaged(Document& doc, const std::filesystem::path& path,
+                      ui::MessageService& messages,
+                      const std::function<bool(std::string_view, Document&)>& parse) {
+  FileStatus result;
+  result.message = std::string(kBadDataFileMessage);
+  fs::FileBytes file;
+  if (retryOnFileError(messages, path, [&] {
+        file = fs::readFile(path);
+        return file.error;
+      }) != 0) {
+    return result;
+  }
+  if (!parseStaged(doc, file.bytes, parse)) {
+    // A damaged file has no disk-error message: the beeps, then the caller's message.
+    messages.beep();
+    messages.beep();
+    return result;
+  }
+  result.status = 0;
+  result.message.clear();
+  return result;
 }
 
 }  // namespace lobirex::core

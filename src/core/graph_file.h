@@ -14,23 +14,10 @@
 #include <string_view>
 
 #include "core/document.h"
+#include "core/file_error.h"
 #include "platform/ui/message_service.h"
 
 namespace lobirex::core {
-
-// The text the caller shows when a graph file cannot be read.
-inline constexpr std::string_view kBadDataFileMessage = "ﾃﾞｰﾀﾌｧｲﾙが不正です。";
-// The text the caller shows when a save fails on the disk.
-inline constexpr std::string_view kSaveFailedMessage =
-    "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。";
-
-// Status of a reader or writer: 0 done, 1 failed. On failure `message` holds the text the
-// caller shows (the functions themselves show only the disk-error box).
-struct FileStatus {
-  std::int16_t status = 1;
-  std::string message;
-  bool ok() const { return status == 0; }
-};
 
 // The file image of a document, or the reason it cannot be written (a record too long for
 // its slot, naming the axis or object; or tables the format cannot hold).
@@ -60,9 +47,5 @@ FileStatus LoadGraphFile(Document& doc, const std::filesystem::path& path,
 // The highest series 1..100 whose style differs from defaultSeriesStyle (widths and factors
 // compared with a tolerance of 0.001); 0 when every series has that style.
 std::int16_t FindLastStyledTrace(const Document& doc);
-
-// The common failure step of the file readers and writers: two beeps, then the disk-error
-// box for the classic error code. True when the user asked to try again.
-bool askRetryAfterFileError(ui::MessageService& messages, int classicCode);
 
 }  // namespace lobirex::core

@@ -8,7 +8,6 @@
 #include "core/graph_file.h"
 #include "core/path_text.h"
 #include "platform/fs/binary_stream.h"
-#include "platform/fs/file_errors.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 
@@ -635,12 +634,6 @@ GraphImage graphFileImage(const Document& doc) {
   return image;
 }
 
-bool askRetryAfterFileError(ui::MessageService& messages, int classicCode) {
-  messages.beep();
-  messages.beep();
-  return ShowFileError(messages, classicCode) == FileErrorAnswer::Retry;
-}
-
 FileStatus SaveGraphFile(const Document& doc, const std::filesystem::path& path,
                          ui::MessageService& messages) {
   FileStatus result;
@@ -649,17 +642,13 @@ FileStatus SaveGraphFile(const Document& doc, const std::filesystem::path& path,
     result.message = image.error;
     return result;
   }
-  for (;;) {
-    const int err = fs::replaceFileAtomically(path, image.bytes);
-    if (err == 0) {
-      result.status = 0;
-      return result;
-    }
-    if (!askRetryAfterFileError(messages, fs::classicFileError(err, path))) {
-      result.message = std::string(kSaveFailedMessage);
-      return result;
-    }
+  if (retryOnFileError(messages, path,
+                       [&] { return fs::replaceFileAtomically(path, image.bytes); }) != 0) {
+    result.message = std::string(kSaveFailedMessage);
+    return result;
   }
+  result.status = 0;
+  return result;
 }
 
 }  // namespace lobirex::core
