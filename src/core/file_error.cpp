@@ -70,18 +70,19 @@ bool parseStaged(Document& doc, std::string_view bytes,
 }
 
 FileStatus loadStaged(Document& doc, const std::filesystem::path& path,
-                      ui::MessageService& messages,
+                      ui::MessageService& messages, std::uint64_t maxBytes,
                       const std::function<bool(std::string_view, Document&)>& parse) {
   FileStatus result;
   result.message = std::string(kBadDataFileMessage);
   fs::FileBytes file;
   if (retryOnFileError(messages, path, [&] {
-        file = fs::readFile(path);
-        return file.error;
+        file = fs::readFile(path, maxBytes);
+        // Too long for its format: damaged, not a disk error to retry.
+        return file.tooLarge ? 0 : file.error;
       }) != 0) {
     return result;
   }
-  if (!parseStaged(doc, file.bytes, parse)) {
+  if (file.tooLarge || !parseStaged(doc, file.bytes, parse)) {
     // A damaged file has no disk-error message: the beeps, then the caller's message.
     messages.beep();
     messages.beep();

@@ -57,10 +57,11 @@ bool parseStaged(Document& doc, std::string_view bytes,
                  const std::function<bool(std::string_view, Document&)>& parse);
 
 // Reads the whole file at `path` (disk errors through retryOnFileError), then parseStaged.
-// A damaged file beeps twice. On any failure `doc` is untouched and the status carries
-// kBadDataFileMessage.
+// A file longer than `maxBytes`, the largest file its format can hold, is damaged and is
+// not read. A damaged file beeps twice. On any failure `doc` is untouched and the status
+// carries kBadDataFileMessage.
 FileStatus loadStaged(Document& doc, const std::filesystem::path& path,
-                      ui::MessageService& messages,
+                      ui::MessageService& messages, std::uint64_t maxBytes,
                       const std::function<bool(std::string_view, Document&)>& parse);
 
 }  // namespace lobirex::core

@@ -19,6 +19,26 @@
 
 namespace lobirex::core {
 
+// The text shown for a trace of more points than a trace may hold.
+inline constexpr std::string_view kTooManyPointsMessage =
+    "ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、36001個以下で\r\nなくてはなりません。";
+
+// The longest graph file the format can hold: every table at its limit, every text at its
+// longest, the point pool full. Anything longer is not a graph file and is not read.
+inline constexpr std::uint64_t kMaxGraphFileBytes = [] {
+  constexpr std::uint64_t kMaxText = 32767;  // characters of a text, one byte each at most
+  std::uint64_t n = 4 + 1536ull * kMaxAxes;  // header, axis blocks
+  n += 2 + 64ull * kMaxSpecLines + 64;       // limit lines, settings
+  n += 2 + 32ull * kMaxSeries + 128;         // series part 1, page
+  n += 6 + 256ull * kMaxTraces + 8ull * kMaxPoolPoints;             // traces, pool
+  n += 2 * (2 + 64ull * kMaxObjects + 32);                          // lines, rectangles
+  n += 2 + kMaxObjects * (2 * kMaxText + 130) + kMaxText + 32;      // texts, default font
+  n += 2 + 32ull * kMaxSeries + 64 + 128 + 2 + 32ull * kMaxSeries;  // series 2, analysis, 3
+  n += 1056ull * kMaxTraces + 20ull * kSpecLineSettings + 50ull * kMaxSpecLines;  // paths
+  n += 5000ull * kMaxAxes + 2 + 64ull * kMaxObjects + 6;  // labels, ellipses
+  return n;
+}();
+
 // The file image of a document, or the reason it cannot be written (a record too long for
 // its slot, naming the axis or object; or tables the format cannot hold).
 struct GraphImage {

@@ -11,18 +11,33 @@ namespace lobirex::core {
 
 namespace {
 
+// A printer is given its paper in 16-bit tenths of a millimetre: no printer holds more.
+constexpr float kMaxPaperMm = 3276.7f;
+
+// A stored paper is taken only when a page can be laid out on it: a paper of 50 mm or less,
+// one no printer can hold, or a value that is not a number counts as no paper stored.
+bool isUsablePaper(float width, float height) {
+  auto usable = [](float mm) { return mm > 50.0f && mm <= kMaxPaperMm; };  // false for NaN
+  return usable(width) && usable(height);
+}
+
 class ImageReader {
  public:
   ImageReader(std::string_view bytes, Document& doc) : r(bytes), d(doc) {}
 
   void read() {
+    if (r.size() > kMaxGraphFileBytes) throw fs::BadFile{};
     V = r.i16();
+    // Versions count up from the first program's; none ever wrote 0 or less.
+    if (V <= 0) throw fs::BadFile{};
     const std::int16_t axisCount = r.i16();
     if (axisCount < 0 || axisCount > kMaxAxes) throw fs::BadFile{};
     d.AxisCount = axisCount;
     for (int a = 1; a <= d.AxisCount; ++a) {
-      r.seek(4 + 1536 * static_cast<std::size_t>(a - 1));
+      const std::size_t start = 4 + 1536 * static_cast<std::size_t>(a - 1);
+      r.seek(start);
       readAxis(axis(a));
+      withinSlot(start, 1536);
     }
     r.seek(4 + 1536 * static_cast<std::size_t>(d.AxisCount));
     readSpecLines();
@@ -59,6 +74,12 @@ class ImageReader {
  private:
   Axis& axis(int a) { return d.axes[static_cast<std::size_t>(a)]; }
   SeriesStyle& series(int j) { return d.series[static_cast<std::size_t>(j)]; }
+
+  // A record that ran past its slot overlaps the next one: the file is damaged (no writer
+  // puts a record there, and saving it again would be refused).
+  void withinSlot(std::size_t start, std::size_t slot) const {
+    if (r.pos() - start > slot) throw fs::BadFile{};
+  }
 
   // An object count: a count at or past the end of the file is 0 and leaves the position.
   std::int16_t objectCount(bool& present) {
@@ -346,9 +367,9 @@ class ImageReader {
       d.CurrentAxisOnly = kFalse;
     }
     if (V >= 230) {
-      const float width = r.f32();
-      const float height = r.f32();
-      if (width > 50.0f && height > 50.0f) {
+      const float width = r.rawF32();
+      const float height = r.rawF32();
+      if (isUsablePaper(width, height)) {
         d.PaperWidthMm = width;
         d.PaperHeightMm = height;
       }
@@ -364,7 +385,8 @@ class ImageReader {
     for (std::size_t i = 0; i < d.traces.size(); ++i) d.traces[i] = TraceRecord{};
     for (int i = 1; i <= d.TraceCount; ++i) {
       TraceRecord& t = d.traces[static_cast<std::size_t>(i)];
-      r.seek(s5 + 6 + 256 * static_cast<std::size_t>(i - 1));
+      const std::size_t start = s5 + 6 + 256 * static_cast<std::size_t>(i - 1);
+      r.seek(start);
       t.TraceStart = r.i32();
       t.TracePoints = r.i32();
       t.TraceFile = r.charText();
@@ -372,6 +394,7 @@ class ImageReader {
       t.TraceAmpOffset = r.f32();
       t.TraceAngleCol = r.i16();
       t.TraceAmpCol = r.i16();
+      withinSlot(start, 256);
       const std::int64_t end = static_cast<std::int64_t>(t.TraceStart) + t.TracePoints;
       if (t.TracePoints < 0 || t.TracePoints > kMaxTracePoints || t.TraceStart < 1 ||
           end > d.PoolNext) {
@@ -486,6 +509,7 @@ class ImageReader {
         o.TextY4 = o.TextY1;
         o.TextAxis = NearestAxisForText(d, k);
       }
+      withinSlot(start, static_cast<std::size_t>(m + f) + 130);
       r.seek(start + static_cast<std::size_t>(m + f) + 130);
     }
     // The default font: only its bold and italic switches are taken.
@@ -498,6 +522,7 @@ class ImageReader {
       d.DefaultFontBold = r.i16();
       d.DefaultFontItalic = r.i16();
     }
+    withinSlot(start, static_cast<std::size_t>(fd) + 32);
     r.seek(start + static_cast<std::size_t>(fd) + 32);
   }
 
@@ -587,9 +612,11 @@ class ImageReader {
   void readFullPaths() {
     const std::size_t s13 = r.pos();
     for (int i = 1; i <= d.TraceCount; ++i) {
-      r.seek(s13 + 1056 * static_cast<std::size_t>(i - 1));
+      const std::size_t start = s13 + 1056 * static_cast<std::size_t>(i - 1);
+      r.seek(start);
       int chars = 0;
       std::string path = r.charText(&chars);
+      withinSlot(start, 1056);
       if (chars > 0) d.traces[static_cast<std::size_t>(i)].TraceFile = std::move(path);
     }
     r.seek(s13 + 1056 * static_cast<std::size_t>(d.TraceCount));
@@ -621,7 +648,8 @@ class ImageReader {
     }
     const std::size_t s16 = r.pos();
     for (int a = 1; a <= d.AxisCount; ++a) {
-      r.seek(s16 + 5000 * static_cast<std::size_t>(a - 1));
+      const std::size_t start = s16 + 5000 * static_cast<std::size_t>(a - 1);
+      r.seek(start);
       Axis& ax = axis(a);
       ax.ScaleLabelCount = r.count(kMaxScaleLabels);
       for (int k = 1; k <= ax.ScaleLabelCount; ++k) {
@@ -645,6 +673,7 @@ class ImageReader {
           l.ScaleLabelFontItalic = kFalse;
         }
       }
+      withinSlot(start, 5000);
       ax.RebuildScaleLabels = kFalse;
     }
     r.seek(s16 + 5000 * static_cast<std::size_t>(d.AxisCount));
@@ -693,7 +722,7 @@ bool readGraphImage(std::string_view bytes, Document& doc) {
 
 FileStatus LoadGraphFile(Document& doc, const std::filesystem::path& path,
                          ui::MessageService& messages) {
-  return loadStaged(doc, path, messages, readGraphImage);
+  return loadStaged(doc, path, messages, kMaxGraphFileBytes, readGraphImage);
 }
 
 }  // namespace lobirex::core

@@ -111,13 +111,29 @@ class ImageWriter {
       ok = inRange(axis(a).LegendCount, 0, kMaxLegendEntries) &&
            inRange(axis(a).ScaleLabelCount, 0, kMaxScaleLabels);
     }
+    // Every trace lies inside the pool, as the reader requires.
+    for (int i = 1; ok && i <= d.TraceCount; ++i) {
+      const TraceRecord& t = d.traces[static_cast<std::size_t>(i)];
+      ok = t.TracePoints >= 0 && t.TraceStart >= 1 &&
+           static_cast<std::int64_t>(t.TraceStart) + t.TracePoints <= d.PoolNext;
+    }
     if (!ok) fail("グラフの件数が不正なため、保存できません。");
+    // A file with a longer trace would never open again.
+    for (int i = 1; i <= d.TraceCount; ++i) {
+      if (d.traces[static_cast<std::size_t>(i)].TracePoints > kMaxTracePoints) {
+        fail(std::string(kTooManyPointsMessage));
+      }
+    }
   }
 
   void i16(std::int16_t v) { w.writeI16(v); }
   void i32(std::int32_t v) { w.writeI32(v); }
   void color(Colorref v) { w.writeU32(v); }
-  void f32(float v) { w.writeF32(v); }
+  void f32(float v) {
+    // The reader takes no value that is not a number: such a file would never open again.
+    if (!std::isfinite(v)) fail("数値が不正なため、保存できません。");
+    w.writeF32(v);
+  }
   void str(std::string_view utf8) { str(fileText(utf8)); }
   void str(const FileText& t) {
     if (t.chars > std::numeric_limits<std::int16_t>::max()) {

@@ -196,21 +196,26 @@ void requireStep(float step) {
 bool readOlderGraphImage(OlderFileKind kind, std::string_view bytes, Document& doc,
                          const OfferedFonts& fonts) {
   try {
+    if (bytes.size() > older::kMaxOlderFileBytes) return false;
     fs::CheckedReader in(bytes);
+    std::int16_t marker = 0;
     switch (kind) {
       case OlderFileKind::Rect:
         older::resetForOlderFile(doc, kAxisRect);
-        older::readSpecLinesAndTraces(in, doc, older::readRectHeader(in, doc.axes[1], fonts));
+        marker = older::readRectHeader(in, doc.axes[1], fonts);
         break;
       case OlderFileKind::Polar:
         older::resetForOlderFile(doc, kAxisPolar);
-        older::readSpecLinesAndTraces(in, doc, older::readPolarHeader(in, doc.axes[1], fonts));
+        marker = older::readPolarHeader(in, doc.axes[1], fonts);
         break;
       case OlderFileKind::HalfPolar:
         older::resetForOlderFile(doc, kAxisHalfPolar);
-        older::readSpecLinesAndTraces(in, doc, older::readHalfPolarHeader(in, doc.axes[1], fonts));
+        marker = older::readHalfPolarHeader(in, doc.axes[1], fonts);
         break;
     }
+    // A header running into the limit-line area overlaps it: the file is damaged.
+    if (in.pos() > older::kSpecLineArea) return false;
+    older::readSpecLinesAndTraces(in, doc, marker);
     return true;
   } catch (const fs::BadFile&) {
     return false;
@@ -235,9 +240,10 @@ FileStatus loadOlderFile(OlderFileKind kind, Document& doc, const std::filesyste
     messages.show(box);
     return result;
   }
-  return loadStaged(doc, path, messages, [&](std::string_view bytes, Document& staged) {
-    return readOlderGraphImage(kind, bytes, staged, fonts);
-  });
+  return loadStaged(doc, path, messages, older::kMaxOlderFileBytes,
+                    [&](std::string_view bytes, Document& staged) {
+                      return readOlderGraphImage(kind, bytes, staged, fonts);
+                    });
 }
 
 }  // namespace older

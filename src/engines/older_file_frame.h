@@ -18,6 +18,15 @@ namespace lobirex::engines::older {
 
 inline constexpr std::size_t kSpecLineArea = 3072;
 inline constexpr std::size_t kTraceArea = 4096;
+// The longest older file: the trace area holds the most, with 100 traces whose two texts are
+// as long as a 16-bit byte count allows, a pool of 32766 points and 100 legend entries
+// behind it. The header ends before the limit-line area, which ends before the traces.
+inline constexpr std::uint64_t kMaxOlderFileBytes = [] {
+  constexpr std::uint64_t kMaxText = 2 + 32767;  // count and bytes
+  constexpr std::uint64_t kTrace = 4 + 2 + 4 + 2 + 2 + kMaxText + 2 + kMaxText + 4 + 4 + 2 + 2;
+  return kTraceArea + 4 + core::kMaxTraces * kTrace + 8ull * 32766 + 2 +
+         core::kMaxLegendEntries * (kMaxText + 2);
+}();
 inline constexpr std::int16_t kMarkerOffsets = 10001;  // legend offsets follow
 inline constexpr std::int16_t kMarkerEntries = 10002;  // ... and the legend entries at the end
 

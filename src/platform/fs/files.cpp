@@ -124,7 +124,7 @@ void removeStaleTemps(int dir, const std::string& name) {
 
 }  // namespace
 
-FileBytes readFile(const std::filesystem::path& path) {
+FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
   FileBytes result;
   // Non-blocking open: a pipe without a writer must not hang the program here.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -145,6 +145,13 @@ FileBytes readFile(const std::filesystem::path& path) {
     result.error = ENXIO;
     return result;
   }
+  auto refuse = [&result] {
+    result.error = EFBIG;
+    result.tooLarge = true;
+    result.bytes = std::string();
+    return result;
+  };
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return refuse();
   result.bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
@@ -156,6 +163,8 @@ FileBytes readFile(const std::filesystem::path& path) {
       return result;
     }
     if (n == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) return refuse();
     result.bytes.append(buf, static_cast<std::size_t>(n));
   }
   return result;

@@ -3,20 +3,26 @@
 // (0 for success); classicFileError() turns them into the numbers users are shown.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace lobirex::fs {
 
 struct FileBytes {
-  int error = 0;      // errno, 0 when read
-  std::string bytes;  // the whole file when error is 0
+  int error = 0;          // errno, 0 when read
+  std::string bytes;      // the whole file when error is 0
+  bool tooLarge = false;  // the file is longer than the reader's bound (error EFBIG)
 };
 
 // Reads a whole regular file. Folders, devices and pipes are refused (EISDIR, ENXIO)
 // instead of blocking or reading without end.
-FileBytes readFile(const std::filesystem::path& path);
+// A file longer than `maxBytes` is refused before anything is read (EFBIG, tooLarge), so
+// a huge or sparse file costs neither time nor memory.
+FileBytes readFile(const std::filesystem::path& path,
+                   std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
 // Replaces the file at `target` with `bytes` so that readers see either the old or the
 // new content, never a mixture: the bytes go to a new temporary file in the same folder,
