@@ -3,6 +3,33 @@
 
 namespace lobirex::core {
 
+void resetDocument(Document& doc) {
+  doc.pageSettings() = PageSettings{};
+  TraceTable& traces = doc.traceTable();
+  traces.TraceCount = 0;
+  traces.PoolNext = 1;
+  traces.traces.fill(TraceRecord{});
+  traces.PoolAngle.assign(1, 0.0f);
+  traces.PoolAmp.assign(1, 0.0f);
+  SpecLineTable& lines = doc.specLineTable();
+  lines.SpecLineCount = 0;
+  lines.specLines.fill(SpecLine{});
+  for (auto& points : lines.SpecLinePointX) points.fill(0.0f);
+  for (auto& points : lines.SpecLinePointY) points.fill(0.0f);
+  lines.SpecLineSegments = SpecLineTable::kDefaultSegments;
+  doc.specLineSet() = SpecLineSet{};
+  doc.drawingObjects() = DrawingObjects{};
+  doc.linePattern() = LinePattern{};
+  doc.analysisSettings() = AnalysisSettings{};
+  doc.newAxisDefaults() = NewAxisDefaults{};
+  doc.defaultDrawSettings() = DefaultDrawSettings{};
+  doc.AxisCount = 0;
+  for (Axis& axis : doc.axes) axis = Axis{};
+  doc.series = Document::defaultSeries();
+  doc.GraphFileName = kUnnamedGraph;
+  doc.GraphModified = kFalse;
+}
+
 void resetGraph(Document& doc, const GraphReset& how) {
   doc.AxisCount = 1;
   doc.CurrentAxis = 1;

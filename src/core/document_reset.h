@@ -10,6 +10,10 @@
 
 namespace lobirex::core {
 
+// Every table and record of the document at its built-in value, as a newly built document
+// holds them, but in place: the storage the document already has is kept and reused.
+void resetDocument(Document& doc);
+
 struct GraphReset {
   // The line types of series 2 to 6, which tell the first traces apart; the others solid.
   std::array<std::int16_t, 5> lineTypesOf2To6{};
