@@ -2,6 +2,7 @@
 #include "core/graph_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
@@ -109,6 +110,14 @@ void expectSameStoredContent(const Document& a, const Document& b) {
   EXPECT_TRUE(a.analysisSettings() == b.analysisSettings());
   EXPECT_EQ(a.DefaultFontBold, b.DefaultFontBold);
   EXPECT_EQ(a.DefaultFontItalic, b.DefaultFontItalic);
+}
+
+// A load that met a damaged file: status 1 and the bad-file message after two beeps, no box.
+void expectDamaged(const FileStatus& st, const ui::ScriptedMessageService& messages) {
+  EXPECT_EQ(st.status, 1);
+  EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
+  EXPECT_EQ(messages.beepCount(), 2);
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 class GraphFileTest : public ::testing::Test {
@@ -729,10 +738,7 @@ TEST_F(GraphFileTest, DamagedFilesAreRejectedAndChangeNothing) {
     const auto before = testing::MaximalDocumentBuilder().build();
     messages.clear();
     const FileStatus st = LoadGraphFile(*doc, path, messages);
-    EXPECT_EQ(st.status, 1);
-    EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
-    EXPECT_EQ(messages.beepCount(), 2);
-    EXPECT_TRUE(messages.shown().empty());
+    expectDamaged(st, messages);
     expectSameStoredContent(*before, *doc);
   }
 }
@@ -753,6 +759,24 @@ TEST_F(GraphFileTest, UnreadableFileAsksToRetryAndFailsOnCancel) {
   EXPECT_EQ(SaveGraphFile(*doc, folder / "no-such-folder" / "g.lxc", messages).message,
             "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
   EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// A save to a pipe is refused with the save's message and no disk-error box to retry; a save
+// to a link writes the graph where the link points and keeps the link.
+TEST_F(GraphFileTest, SaveWritesThroughLinksAndRefusesPipes) {
+  const auto doc = versionFixtureDocument();
+  const auto pipe = folder / "pipe.lxc";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const FileStatus refused = SaveGraphFile(*doc, pipe, messages);
+  EXPECT_EQ(refused.message, "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+  std::filesystem::create_directory(folder / "real");
+  std::filesystem::create_symlink("real/graph.lxc", folder / "link.lxc");
+  ASSERT_TRUE(SaveGraphFile(*doc, folder / "link.lxc", messages).ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.lxc"));
+  EXPECT_EQ(readBytes(folder / "real/graph.lxc"), graphFileImage(*doc).bytes);
 }
 
 // A record too long for its slot refuses the save, names what is too long and leaves the
@@ -910,10 +934,7 @@ TEST_F(GraphFileTest, FilesLongerThanTheFormatAreRefusedUnread) {
     auto doc = versionFixtureDocument();
     messages.clear();
     const FileStatus st = LoadGraphFile(*doc, path, messages);
-    EXPECT_EQ(st.status, 1);
-    EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
-    EXPECT_EQ(messages.beepCount(), 2);
-    EXPECT_TRUE(messages.shown().empty());
+    expectDamaged(st, messages);
     EXPECT_EQ(doc->AxisCount, 4);
   }
   // The bound is the format's: the largest document stays well inside it.
