@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/primitives.h"
 #include "core/clip.h"
+#include "core/primitives.h"
 
 namespace lobirex::core {
 
@@ -189,16 +189,16 @@ PagePoint along(PagePoint s, PagePoint p, float len, float d) {
 
 // Draws the piece a-b cut at the rectangle: whole when both ends are inside, cut when one
 // is, not at all when neither is (even if it crosses the rectangle).
-void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, PagePoint b,
-                 bool bIn, PolylineSink& sink) {
+void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, PagePoint b, bool bIn,
+                 PolylineSink& sink) {
   if (aIn && bIn) {
     sink.piece(a.x, a.y, b.x, b.y);
     return;
   }
   if (aIn == bIn) return;
   const PlotFrame& f = m.frame();
-  if (ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y,
-                                 a.x, a.y)) {
+  if (ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y, a.x,
+                        a.y)) {
     sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
   }
 }
@@ -262,6 +262,12 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
   if (!m.valid()) return;
   ClipResults clip;
   const float cycleLength = cycle.totalLength();
+  // Only a frame this large can hold a segment of countless cycles; in any other the walk
+  // skips what lies outside and the inside part is short.
+  const PlotFrame& f = m.frame();
+  const bool hugeFrame = std::hypot(static_cast<double>(f.pageRight) - f.pageLeft,
+                                    static_cast<double>(f.pageTop) - f.pageBottom) >
+                         static_cast<double>(kMaxDashCycles) * cycleLength;
   int e = 0;       // element of the cycle
   float c = 0.0f;  // length already used of it
   PagePoint s;     // where the walk stands
@@ -280,6 +286,11 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
     }
     s = a;
     float d = distance(s, p);
+    skipFarOutside(m, s, p, d, cycleLength);
+    if (hugeFrame && d > kMaxDashCycles * cycleLength) {
+      drawClipped(m, clip, s, m.inside(s), p, in, sink);
+      return;
+    }
     float len = cycle[e].length;
     while (c + d >= len) {
       skipFarOutside(m, s, p, d, cycleLength);

@@ -255,6 +255,10 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
   const PlotArea area(g);
   ClipResults clip;
   const float cycleLength = cycle.totalLength();
+  // Only a circle this large can hold a segment of countless cycles; in any other the walk
+  // skips what lies outside and the inside part is short.
+  const bool hugeCircle =
+      2.0 * static_cast<double>(g.radius) > static_cast<double>(core::kMaxDashCycles) * cycleLength;
   int e = 0;       // phase: element of the cycle
   float c = 0.0f;  // length of the phase already used
   WalkPoint s;     // start of the part of the segment not yet walked
@@ -264,6 +268,12 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       return;
     }
     float d = distance(s, p);
+    skipFarOutside(area, s, p, d, cycleLength);
+    if (hugeCircle && d > core::kMaxDashCycles * cycleLength) {
+      drawPiece(area, clip, s, !area.outsideSolid(s), p, !area.outsideSolid(p), sink);
+      s = p;
+      return;
+    }
     float len = cycle[e].length;
     while (c + d >= len) {
       skipFarOutside(area, s, p, d, cycleLength);

@@ -282,6 +282,28 @@ TEST(Pathological, PatternsAndSpacingsThatWouldNeverEndFinish) {
   EXPECT_NEAR(static_cast<double>(markers.markers.size()), 10001.0, 2.0);
 }
 
+// A segment of more cycles than any zoom can tell apart is drawn plain, at once; one of
+// fewer still walks every dash.
+TEST(Pathological, SegmentsOfCountlessCyclesAreDrawnPlain) {
+  PolylineGeometry g;
+  g.frame = PlotFrame::pageMm(0, 2000, 0, 2000);
+  g.jumps = JumpBreak::Off;
+  const LineCycle tiny(std::vector<DashElement>{{0.01f, true}, {0.01f, false}});
+  struct Case {
+    float to;
+    std::size_t pieces;
+  } cases[] = {{1000.0f, 1}, {150.0f, 7500}};  // 50,000 and 7,500 cycles of 0.02 mm
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    const float x[] = {0.0f, c.to};
+    const float y[] = {500.0f, 500.0f};
+    Collect out;
+    walkPattern(g, x, y, tiny, out);
+    EXPECT_NEAR(static_cast<double>(out.pieces.size()), static_cast<double>(c.pieces), 1.0);
+    if (c.pieces == 1) expectSpans(out.pieces, {{0.0f, c.to}});
+  }
+}
+
 TEST(Pathological, FarAndNonFinitePointsFinish) {
   const LineCycle dots = lineCycleOf(LinePattern{}, kLineDotted);
   struct Case {
