@@ -242,7 +242,7 @@ TEST(WalkPolarLine, FarPointsAndBadLengthsEndQuickly) {
   EXPECT_LT(marks.markers.size(), 600u);
 }
 
-TEST(WalkPolarLine, SegmentOfCountlessCyclesIsDrawnPlain) {
+TEST(WalkPolarLine, SegmentOfCountlessCyclesIsDrawnPlainAndMarkedAtItsEnds) {
   // A circle of 20 m: the radial segment of 10 m holds 500,000 cycles of 0.02 mm.
   PolarGeometry g = unitGeometry();
   g.radius = g.ampOuter = 20000.0f;
@@ -252,6 +252,10 @@ TEST(WalkPolarLine, SegmentOfCountlessCyclesIsDrawnPlain) {
   Collect line;
   walkPolarLine(g, angle, level, core::LineCycle(dots), line);
   expectPieces(line.pieces, {{0, 0, 10000, 0}});
+  // Markers every 0.01 mm: its two ends only.
+  Collect marks;
+  walkPolarMarkersSpaced(g, angle, level, 0.01f, marks);
+  EXPECT_EQ(marks.markers.size(), 2u);
 }
 
 class PolarDrawerTest : public core::testing::CanvasTest {
