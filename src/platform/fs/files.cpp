@@ -106,11 +106,19 @@ void removeStaleTemps(int dir, const std::string& name) {
   while (const dirent* entry = ::readdir(list)) {
     const std::string entryName = entry->d_name;
     if (!isTempNameOf(entryName, name)) continue;
+    // Looked at before it is opened: opening a device or a pipe can do things of its own.
+    struct stat seen {};
+    if (::fstatat(dir, entryName.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(seen.st_mode) || seen.st_uid != ::geteuid()) {
+      continue;
+    }
     Fd fd(::openat(dir, entryName.c_str(),
                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid()) continue;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (::fstat(fd.get(), &st) != 0 || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+      continue;
+    }
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
     // The name must still be the file we locked.
     struct stat now {};

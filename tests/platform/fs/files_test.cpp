@@ -205,12 +205,13 @@ TEST(Files, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   };
   for (const auto& n : stale) putFile(tmp / n, "stale");
   for (const auto& n : kept) putFile(tmp / n, "keep");
-  // One in use by a running save (locked) and one that is a folder stay too.
+  // One in use by a running save (locked), a folder and a pipe stay too.
   putFile(tmp / ".graph.lxc.inuse000.tmp", "busy");
   const int busy = ::open((tmp / ".graph.lxc.inuse000.tmp").c_str(), O_RDONLY);
   ASSERT_GE(busy, 0);
   ASSERT_EQ(::flock(busy, LOCK_EX), 0);
   stdfs::create_directory(tmp / ".graph.lxc.folder00.tmp");
+  ASSERT_EQ(::mkfifo((tmp / ".graph.lxc.fifo0000.tmp").c_str(), 0600), 0);
 
   ASSERT_EQ(replaceFileAtomically(tmp / "graph.lxc", "new"), 0);
   ::close(busy);
@@ -218,6 +219,7 @@ TEST(Files, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   for (const auto& n : kept) EXPECT_EQ(contentOf(tmp / n), "keep") << n;
   EXPECT_TRUE(stdfs::exists(tmp / ".graph.lxc.inuse000.tmp"));
   EXPECT_TRUE(stdfs::is_directory(tmp / ".graph.lxc.folder00.tmp"));
+  EXPECT_TRUE(stdfs::is_fifo(tmp / ".graph.lxc.fifo0000.tmp"));
   EXPECT_EQ(contentOf(tmp / "graph.lxc"), "new");
 }
 
