@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make_seeds DIR: writes small seed files for the fuzz targets into DIR/<target>/: a graph
-// file of each version threshold, one file of each older format and SZDD files.
+// file of each version threshold, one file of each older format, SZDD files, and for the page
+// pass the documents of the engines' reference pictures besides the graph-file seeds.
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "core/graph_file.h"
 #include "core/startup_defaults.h"
 #include "setup/szdd_encoder.h"
 #include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
+#include "support/reference_pages.h"
 
 namespace {
 
@@ -102,8 +105,21 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   const auto doc = smallDocument();
   for (int v : {200, 210, 211, 212, 213, 214, 230, 234, 235, 240, 242, 243, 250, 251, 252}) {
-    write(dir / "fuzz_graph_file" / ("v" + std::to_string(v) + ".lxc"),
-          core::testing::GraphFileEncoder::encode(*doc, v));
+    const std::string bytes = core::testing::GraphFileEncoder::encode(*doc, v);
+    write(dir / "fuzz_graph_file" / ("v" + std::to_string(v) + ".lxc"), bytes);
+    write(dir / "fuzz_page_pass" / ("v" + std::to_string(v) + ".lxc"), bytes);
+  }
+  namespace ref = engines::reference;
+  const std::pair<const char*, std::unique_ptr<core::Document>> pages[] = {
+      {"rect", ref::rectPage()},
+      {"smith", ref::smithPage()},
+      {"polar", ref::polarPage(core::kAxisPolar, 160.0f, 150.0f)},
+      {"half_polar", ref::polarPage(core::kAxisHalfPolar, 160.0f, 110.0f)},
+      {"plotting", ref::plottingPage()}};
+  for (const auto& [name, page] : pages) {
+    const core::GraphImage image = core::graphFileImage(*page);
+    if (!image.ok()) return 1;
+    write(dir / "fuzz_page_pass" / (std::string(name) + ".lxc"), image.bytes);
   }
   write(dir / "fuzz_older_rect" / "seed.lxr", olderSeed(1));
   write(dir / "fuzz_older_polar" / "seed.lxp", olderSeed(2));

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (preset "fuzz": clang, libFuzzer, ASan, UBSan), writes their seeds
-# and runs each target for SECONDS (default 30). Exits non-zero when a target finds a crash.
+# and runs each target for SECONDS (default 30), with one worker per two cores the machine
+# has (1 to 8). Exits non-zero when a target finds a fault. Prints the inputs per second of
+# each target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
@@ -17,20 +19,36 @@ mkdir -p "$work/seeds/fuzz_data_file"
 for fixture in tests/data/fixtures/*; do
   { printf '\x00\x01\x80\x00'; cat "$fixture"; } > "$work/seeds/fuzz_data_file/$(basename "$fixture")"
 done
+cores="$(nproc 2>/dev/null || echo 1)"
+workers=$((cores / 2))
+((workers < 1)) && workers=1
+((workers > 8)) && workers=8
 status=0
-for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar \
+for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar fuzz_page_pass \
     fuzz_setup_script fuzz_szdd fuzz_setup_paths fuzz_registry_hive fuzz_data_file; do
   corpus="$work/corpus/$target"
-  mkdir -p "$corpus" "$work/artifacts/$target"
-  echo "== $target: ${seconds}s"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 \
-      -artifact_prefix="$work/artifacts/$target/" -print_final_stats=1 \
-      "$corpus" "$work/seeds/$target" > "$work/$target.log" 2>&1; then
-    echo "!! $target found a fault; see $work/$target.log and $work/artifacts/$target/"
-    tail -n 40 "$work/$target.log"
+  logs="$work/logs/$target"
+  artifacts="$work/artifacts/$target"
+  mkdir -p "$corpus" "$logs" "$artifacts"
+  # The page pass draws every document at four zooms: a drawing that runs for seconds is a
+  # hang to report.
+  timeout=()
+  [[ "$target" == fuzz_page_pass ]] && timeout=(-timeout=10)
+  echo "== $target: ${seconds}s, ${workers} worker(s)"
+  # Independent workers sharing the corpus; each writes fuzz-N.log into the current folder
+  # (one worker runs in-process and its stats land in run.log).
+  (cd "$logs" && "$OLDPWD/$build/fuzz/$target" -jobs="$workers" -workers="$workers" \
+      -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 "${timeout[@]}" \
+      -artifact_prefix="$OLDPWD/$artifacts/" -print_final_stats=1 \
+      "$OLDPWD/$corpus" "$OLDPWD/$work/seeds/$target" > run.log 2>&1) || true
+  if compgen -G "$artifacts/*" > /dev/null || grep -qs -E '==ERROR|deadly signal' "$logs"/*.log; then
+    echo "!! $target found a fault; see $logs/ and $artifacts/"
+    tail -n 40 "$logs"/*.log
     status=1
   else
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$work/$target.log" || true
+    runs="$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' \
+      | awk '{ n += $1 } END { print n + 0 }')"
+    echo "   ${runs} inputs, $((runs / seconds)) per second ($((runs / seconds / workers)) per worker)"
   fi
 done
 exit "$status"

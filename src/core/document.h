@@ -26,6 +26,9 @@ struct PageSettings {
   float PaperHeightMm = 210.0f;
 };
 
+// The name of a graph that has no file yet.
+inline constexpr const char* kUnnamedGraph = "noname.lxc";
+
 struct Document : PageSettings,
                   TraceTable,
                   SpecLineTable,
@@ -42,7 +45,7 @@ struct Document : PageSettings,
   // Series 1..100 (element 0 unused).
   std::array<SeriesStyle, kMaxSeries + 1> series = defaultSeries();
 
-  std::string GraphFileName = "noname.lxc";
+  std::string GraphFileName = kUnnamedGraph;
   std::int16_t GraphModified = kFalse;
 
   PageSettings& pageSettings() { return *this; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_error.h"
 
+#include <memory>
+
 #include "platform/fs/file_errors.h"
 #include "platform/fs/files.h"
 
@@ -47,30 +49,65 @@ FileErrorAnswer ShowFileError(ui::MessageService& messages, int code) {
   return answer == ui::MsgResult::Retry ? FileErrorAnswer::Retry : FileErrorAnswer::GiveUp;
 }
 
+int retryOnFileError(ui::MessageService& messages, const std::filesystem::path& path,
+                     const std::function<int()>& attempt) {
+  for (;;) {
+    const int err = attempt();
+    if (err == 0) return 0;
+    const int code = fs::classicFileError(err, path);
+    messages.beep();
+    messages.beep();
+    if (ShowFileError(messages, code) != FileErrorAnswer::Retry) return code;
+  }
+}
+
 bool replaceFileWithRetry(ui::MessageService& messages, const std::filesystem::path& path,
                           std::string_view bytes) {
-  for (;;) {
-    const int err = fs::replaceFileAtomically(path, bytes);
-    if (err == 0) return true;
-    messages.beep();
-    messages.beep();
-    const int code = fs::classicFileError(err, path);
-    switch (ShowFileError(messages, code)) {
-      case FileErrorAnswer::Retry:
-        continue;
-      case FileErrorAnswer::GiveUp:
-        return false;
-      case FileErrorAnswer::NoMessage: {
-        ui::MessageRequest r;
-        r.text = "ファイルに書き込みできませんでした。(エラー番号 " + std::to_string(code) + ")";
-        r.title = "ディスクエラー";
-        r.icon = ui::MsgIcon::Warning;
-        r.buttons = ui::MsgButtons::Ok;
-        messages.show(r);
-        return false;
-      }
-    }
+  const int code =
+      retryOnFileError(messages, path, [&] { return fs::replaceFileAtomically(path, bytes); });
+  if (code == 0) return true;
+  if (fileErrorMessage(code).empty()) {
+    // No table text, so no box was shown: the user still learns the write failed.
+    ui::MessageRequest r;
+    r.text = "ファイルに書き込みできませんでした。(エラー番号 " + std::to_string(code) + ")";
+    r.title = "ディスクエラー";
+    r.icon = ui::MsgIcon::Warning;
+    r.buttons = ui::MsgButtons::Ok;
+    messages.show(r);
   }
+  return false;
+}
+
+bool parseStaged(Document& doc, std::string_view bytes,
+                 const std::function<bool(std::string_view, Document&)>& parse) {
+  auto staged = std::make_unique<Document>(doc);
+  if (!parse(bytes, *staged)) return false;
+  doc = std::move(*staged);
+  return true;
+}
+
+FileStatus loadStaged(Document& doc, const std::filesystem::path& path,
+                      ui::MessageService& messages, std::uint64_t maxBytes,
+                      const std::function<bool(std::string_view, Document&)>& parse) {
+  FileStatus result;
+  result.message = std::string(kBadDataFileMessage);
+  fs::FileBytes file;
+  if (retryOnFileError(messages, path, [&] {
+        file = fs::readFile(path, maxBytes);
+        // Too long for its format: damaged, not a disk error to retry.
+        return file.tooLarge ? 0 : file.error;
+      }) != 0) {
+    return result;
+  }
+  if (file.tooLarge || !parseStaged(doc, file.bytes, parse)) {
+    // A damaged file has no disk-error message: the beeps, then the caller's message.
+    messages.beep();
+    messages.beep();
+    return result;
+  }
+  result.status = 0;
+  result.message.clear();
+  return result;
 }
 
 }  // namespace lobirex::core

@@ -14,23 +14,30 @@
 #include <string_view>
 
 #include "core/document.h"
+#include "core/file_error.h"
 #include "platform/ui/message_service.h"
 
 namespace lobirex::core {
 
-// The text the caller shows when a graph file cannot be read.
-inline constexpr std::string_view kBadDataFileMessage = "ﾃﾞｰﾀﾌｧｲﾙが不正です。";
-// The text the caller shows when a save fails on the disk.
-inline constexpr std::string_view kSaveFailedMessage =
-    "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。";
+// The text shown for a trace of more points than a trace may hold.
+inline constexpr std::string_view kTooManyPointsMessage =
+    "ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、36001個以下で\r\nなくてはなりません。";
 
-// Status of a reader or writer: 0 done, 1 failed. On failure `message` holds the text the
-// caller shows (the functions themselves show only the disk-error box).
-struct FileStatus {
-  std::int16_t status = 1;
-  std::string message;
-  bool ok() const { return status == 0; }
-};
+// The longest graph file the format can hold: every table at its limit, every text at its
+// longest, the point pool full. Anything longer is not a graph file and is not read.
+inline constexpr std::uint64_t kMaxGraphFileBytes = [] {
+  constexpr std::uint64_t kMaxText = 32767;  // characters of a text, one byte each at most
+  std::uint64_t n = 4 + 1536ull * kMaxAxes;  // header, axis blocks
+  n += 2 + 64ull * kMaxSpecLines + 64;       // limit lines, settings
+  n += 2 + 32ull * kMaxSeries + 128;         // series part 1, page
+  n += 6 + 256ull * kMaxTraces + 8ull * kMaxPoolPoints;             // traces, pool
+  n += 2 * (2 + 64ull * kMaxObjects + 32);                          // lines, rectangles
+  n += 2 + kMaxObjects * (2 * kMaxText + 130) + kMaxText + 32;      // texts, default font
+  n += 2 + 32ull * kMaxSeries + 64 + 128 + 2 + 32ull * kMaxSeries;  // series 2, analysis, 3
+  n += 1056ull * kMaxTraces + 20ull * kSpecLineSettings + 50ull * kMaxSpecLines;  // paths
+  n += 5000ull * kMaxAxes + 2 + 64ull * kMaxObjects + 6;  // labels, ellipses
+  return n;
+}();
 
 // The file image of a document, or the reason it cannot be written (a record too long for
 // its slot, naming the axis or object; or tables the format cannot hold).
@@ -60,9 +67,5 @@ FileStatus LoadGraphFile(Document& doc, const std::filesystem::path& path,
 // The highest series 1..100 whose style differs from defaultSeriesStyle (widths and factors
 // compared with a tolerance of 0.001); 0 when every series has that style.
 std::int16_t FindLastStyledTrace(const Document& doc);
-
-// The common failure step of the file readers and writers: two beeps, then the disk-error
-// box for the classic error code. True when the user asked to try again.
-bool askRetryAfterFileError(ui::MessageService& messages, int classicCode);
 
 }  // namespace lobirex::core

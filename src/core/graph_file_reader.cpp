@@ -1,37 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 #include <cstddef>
-#include <memory>
 #include <string>
 
 #include "core/graph_file.h"
 #include "core/owner_axis.h"
 #include "core/trace_table.h"
-#include "platform/fs/binary_stream.h"
-#include "platform/fs/file_errors.h"
-#include "platform/fs/files.h"
+#include "platform/fs/checked_reader.h"
 
 namespace lobirex::core {
 
 namespace {
 
-// Thrown for a damaged or foreign file: a field past the end, a count outside its table,
-// a negative text length, a float that is not finite, a trace outside the pool.
-struct BadFile {};
+// A printer is given its paper in 16-bit tenths of a millimetre: no printer holds more.
+constexpr float kMaxPaperMm = 3276.7f;
+
+// A stored paper is taken only when a page can be laid out on it: a paper of 50 mm or less,
+// one no printer can hold, or a value that is not a number counts as no paper stored.
+bool isUsablePaper(float width, float height) {
+  auto usable = [](float mm) { return mm > 50.0f && mm <= kMaxPaperMm; };  // false for NaN
+  return usable(width) && usable(height);
+}
 
 class ImageReader {
  public:
   ImageReader(std::string_view bytes, Document& doc) : r(bytes), d(doc) {}
 
   void read() {
-    V = r.readI16();
-    const std::int16_t axisCount = r.readI16();
-    check();
-    if (axisCount < 0 || axisCount > kMaxAxes) throw BadFile{};
+    if (r.size() > kMaxGraphFileBytes) throw fs::BadFile{};
+    V = r.i16();
+    // Versions count up from the first program's; none ever wrote 0 or less.
+    if (V <= 0) throw fs::BadFile{};
+    const std::int16_t axisCount = r.i16();
+    if (axisCount < 0 || axisCount > kMaxAxes) throw fs::BadFile{};
     d.AxisCount = axisCount;
     for (int a = 1; a <= d.AxisCount; ++a) {
-      r.seek(4 + 1536 * static_cast<std::size_t>(a - 1));
+      const std::size_t start = 4 + 1536 * static_cast<std::size_t>(a - 1);
+      r.seek(start);
       readAxis(axis(a));
+      withinSlot(start, 1536);
     }
     r.seek(4 + 1536 * static_cast<std::size_t>(d.AxisCount));
     readSpecLines();
@@ -69,104 +76,71 @@ class ImageReader {
   Axis& axis(int a) { return d.axes[static_cast<std::size_t>(a)]; }
   SeriesStyle& series(int j) { return d.series[static_cast<std::size_t>(j)]; }
 
-  void check() const {
-    if (r.failed()) throw BadFile{};
+  // A record that ran past its slot overlaps the next one: the file is damaged (no writer
+  // puts a record there, and saving it again would be refused).
+  void withinSlot(std::size_t start, std::size_t slot) const {
+    if (r.pos() - start > slot) throw fs::BadFile{};
   }
-  std::int16_t i16() {
-    const std::int16_t v = r.readI16();
-    check();
-    return v;
-  }
-  std::int32_t i32() {
-    const std::int32_t v = r.readI32();
-    check();
-    return v;
-  }
-  ColorRef color() {
-    const ColorRef v = r.readU32();
-    check();
-    return v;
-  }
-  float f32() {
-    const float v = r.readF32();
-    check();
-    if (!std::isfinite(v)) throw BadFile{};
-    return v;
-  }
-  // A text and its stored character count.
-  std::string str(int* chars = nullptr) {
-    const std::int16_t n = i16();
-    if (n < 0) throw BadFile{};
-    std::string s = r.readCp932Chars(n);
-    check();
-    if (chars) *chars = n;
-    return s;
-  }
-  // A count of at most `max`.
-  std::int16_t count(int max) {
-    const std::int16_t n = i16();
-    if (n < 0 || n > max) throw BadFile{};
-    return n;
-  }
+
   // An object count: a count at or past the end of the file is 0 and leaves the position.
   std::int16_t objectCount(bool& present) {
     present = !r.atEnd();
-    return present ? count(kMaxObjects) : std::int16_t{0};
+    return present ? r.count(kMaxObjects) : std::int16_t{0};
   }
 
   void readAxis(Axis& ax) {
-    ax.AxisKind = i16();
-    ax.AxisShown = i16();
-    ax.MainTitleText = str();
-    ax.SubTitleText = str();
-    ax.AngleTitleText = str();
-    ax.AmpTitleText = str();
-    ax.FrameLineWidth = f32();
-    ax.FrameLineColor = color();
+    ax.AxisKind = r.i16();
+    ax.AxisShown = r.i16();
+    ax.MainTitleText = r.charText();
+    ax.SubTitleText = r.charText();
+    ax.AngleTitleText = r.charText();
+    ax.AmpTitleText = r.charText();
+    ax.FrameLineWidth = r.f32();
+    ax.FrameLineColor = r.u32();
     for (std::string* name : {&ax.ScaleNumberFontName, &ax.AngleTitleFontName, &ax.AmpTitleFontName,
                               &ax.MainTitleFontName, &ax.SubTitleFontName, &ax.LegendFontName}) {
-      *name = str();
+      *name = r.charText();
     }
     for (float* size : {&ax.ScaleNumberFontSize, &ax.AngleTitleFontSize, &ax.AmpTitleFontSize,
                         &ax.MainTitleFontSize, &ax.SubTitleFontSize, &ax.LegendFontSize}) {
-      *size = f32();
+      *size = r.f32();
     }
     for (ColorRef* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
                         &ax.MainTitleFontColor, &ax.SubTitleFontColor, &ax.LegendFontColor}) {
-      *c = color();
+      *c = r.u32();
     }
-    ax.AngleDecimals = i16();
-    ax.AmpDecimals = i16();
-    ax.AxisGridStyle = i16();
-    ax.LegendShown = i16();
-    ax.LegendPosition = i16();
-    ax.LegendOffsetX = f32();
-    ax.LegendOffsetY = f32();
-    ax.LegendFrameOn = i16();
-    ax.LegendLineLength = f32();
-    ax.LegendFrameWidth = f32();
-    ax.LegendFrameColor = color();
-    ax.LegendCount = count(kMaxLegendEntries);
+    ax.AngleDecimals = r.i16();
+    ax.AmpDecimals = r.i16();
+    ax.AxisGridStyle = r.i16();
+    ax.LegendShown = r.i16();
+    ax.LegendPosition = r.i16();
+    ax.LegendOffsetX = r.f32();
+    ax.LegendOffsetY = r.f32();
+    ax.LegendFrameOn = r.i16();
+    ax.LegendLineLength = r.f32();
+    ax.LegendFrameWidth = r.f32();
+    ax.LegendFrameColor = r.u32();
+    ax.LegendCount = r.count(kMaxLegendEntries);
     for (int k = 1; k <= ax.LegendCount; ++k) {
       LegendEntry& e = ax.legendEntries[static_cast<std::size_t>(k)];
-      e.LegendEntryText = str();
-      e.LegendEntryShown = i16();
+      e.LegendEntryText = r.charText();
+      e.LegendEntryShown = r.i16();
     }
-    ax.SpecLinesOnAxis = i16();
+    ax.SpecLinesOnAxis = r.i16();
     readKindPart(ax);
     if (V >= 210) {
-      ax.MainTitleShown = i16();
-      ax.SubTitleShown = i16();
-      ax.AngleTitleShown = i16();
-      ax.AmpTitleShown = i16();
-      ax.LegendFillOn = i16();
-      ax.LegendFillColor = color();
+      ax.MainTitleShown = r.i16();
+      ax.SubTitleShown = r.i16();
+      ax.AngleTitleShown = r.i16();
+      ax.AmpTitleShown = r.i16();
+      ax.LegendFillOn = r.i16();
+      ax.LegendFillColor = r.u32();
       // These versions stored an unset fill color.
       if (V <= 213) ax.LegendFillColor = kWhite;
       for (float* v :
            {&ax.AngleTitleOffsetX, &ax.AngleTitleOffsetY, &ax.AmpTitleOffsetX, &ax.AmpTitleOffsetY,
             &ax.MainTitleOffsetX, &ax.MainTitleOffsetY, &ax.SubTitleOffsetX, &ax.SubTitleOffsetY}) {
-        *v = f32();
+        *v = r.f32();
       }
     } else {
       ax.MainTitleShown = ax.SubTitleShown = ax.AngleTitleShown = ax.AmpTitleShown = kTrue;
@@ -179,26 +153,26 @@ class ImageReader {
       }
     }
     if (V >= 214) {
-      ax.GridLineWidth = f32();
-      ax.GridLineColor = color();
+      ax.GridLineWidth = r.f32();
+      ax.GridLineColor = r.u32();
     } else {
       ax.GridLineWidth = ax.FrameLineWidth;
       ax.GridLineColor = ax.FrameLineColor;
     }
-    ax.AmpTitleRotated = V >= 230 ? i16() : kFalse;
+    ax.AmpTitleRotated = V >= 230 ? r.i16() : kFalse;
     if (axisKindOf(ax.AxisKind) == AxisKind::Rect) {
       if (V >= 251) {
-        ax.RectFold180 = i16();
-        ax.RectFold360 = i16();
+        ax.RectFold180 = r.i16();
+        ax.RectFold360 = r.i16();
       } else {
         ax.RectFold180 = kFalse;
         ax.RectFold360 = kFalse;
       }
     } else if (axisKindOf(ax.AxisKind) == AxisKind::Smith) {
       if (V >= 251) {
-        ax.SmithGridPreset = i16();
-        ax.SmithGridLabelsShown = i16();
-        ax.SmithVswrLabelShown = i16();
+        ax.SmithGridPreset = r.i16();
+        ax.SmithGridLabelsShown = r.i16();
+        ax.SmithVswrLabelShown = r.i16();
       } else if (V == 250) {
         ax.SmithGridPreset = 1;
         ax.SmithGridLabelsShown = kTrue;
@@ -210,7 +184,7 @@ class ImageReader {
         &ax.SubTitleFontBold,     &ax.LegendFontBold,     &ax.ScaleNumberFontBold,
         &ax.AngleTitleFontItalic, &ax.AmpTitleFontItalic, &ax.MainTitleFontItalic,
         &ax.SubTitleFontItalic,   &ax.LegendFontItalic,   &ax.ScaleNumberFontItalic};
-    for (std::int16_t* v : styles) *v = V >= 252 ? i16() : kFalse;
+    for (std::int16_t* v : styles) *v = V >= 252 ? r.i16() : kFalse;
   }
 
   void readKindPart(Axis& ax) {
@@ -222,33 +196,33 @@ class ImageReader {
         for (float* v : {&ax.RectXLeft, &ax.RectXRight, &ax.RectFrameWidth, &ax.RectFrameLeft,
                          &ax.RectYTop, &ax.RectYBottom, &ax.RectFrameHeight, &ax.RectFrameBottom,
                          &ax.RectXStep, &ax.RectYStep, &ax.RectXMinorStep, &ax.RectYMinorStep}) {
-          *v = f32();
+          *v = r.f32();
         }
         break;
       case AxisKind::Polar:
       case AxisKind::HalfPolar:
-        ax.PolarAmpOuter = f32();
-        ax.PolarAmpCenter = f32();
-        ax.PolarAmpStep = f32();
-        ax.PolarAmpMinorStep = f32();
-        ax.PolarScaleNumberPos = i16();
-        ax.PolarTopAngle = f32();
-        ax.PolarAngleStep = f32();
-        ax.PolarAngleMinorStep = f32();
-        ax.PolarDirection = i16();
-        ax.PolarAngleLabelMode = i16();
-        ax.PolarRadius = f32();
-        ax.PolarCenterX = f32();
-        ax.PolarCenterY = f32();
-        ax.PolarHalfFlag = i16();
-        ax.PolarDirArrowShown = i16();
+        ax.PolarAmpOuter = r.f32();
+        ax.PolarAmpCenter = r.f32();
+        ax.PolarAmpStep = r.f32();
+        ax.PolarAmpMinorStep = r.f32();
+        ax.PolarScaleNumberPos = r.i16();
+        ax.PolarTopAngle = r.f32();
+        ax.PolarAngleStep = r.f32();
+        ax.PolarAngleMinorStep = r.f32();
+        ax.PolarDirection = r.i16();
+        ax.PolarAngleLabelMode = r.i16();
+        ax.PolarRadius = r.f32();
+        ax.PolarCenterX = r.f32();
+        ax.PolarCenterY = r.f32();
+        ax.PolarHalfFlag = r.i16();
+        ax.PolarDirArrowShown = r.i16();
         if (V >= 212) {
-          ax.PolarDirArrowStartLen = f32();
-          ax.PolarDirArrowArc = f32();
-          ax.PolarDirArrowWidth = f32();
-          ax.PolarDirArrowColor = color();
-          ax.PolarDirArrowHeadLen = f32();
-          ax.PolarDirArrowHeadAngle = f32();
+          ax.PolarDirArrowStartLen = r.f32();
+          ax.PolarDirArrowArc = r.f32();
+          ax.PolarDirArrowWidth = r.f32();
+          ax.PolarDirArrowColor = r.u32();
+          ax.PolarDirArrowHeadLen = r.f32();
+          ax.PolarDirArrowHeadAngle = r.f32();
         } else {
           ax.PolarDirArrowStartLen = 0.1f;
           ax.PolarDirArrowArc = 5.0f;
@@ -262,17 +236,17 @@ class ImageReader {
         break;
       case AxisKind::Smith:
         if (V < 250) break;
-        ax.PolarAmpOuter = f32();
-        ax.PolarAmpCenter = f32();
-        ax.PolarRadius = f32();
-        ax.PolarTopAngle = f32();
-        ax.PolarDirection = i16();
-        ax.PolarCenterX = f32();
-        ax.PolarCenterY = f32();
-        ax.SmithVswrCircleShown = i16();
-        ax.SmithVswrValue = f32();
-        ax.SmithVswrCircleWidth = f32();
-        ax.SmithVswrCircleColor = color();
+        ax.PolarAmpOuter = r.f32();
+        ax.PolarAmpCenter = r.f32();
+        ax.PolarRadius = r.f32();
+        ax.PolarTopAngle = r.f32();
+        ax.PolarDirection = r.i16();
+        ax.PolarCenterX = r.f32();
+        ax.PolarCenterY = r.f32();
+        ax.SmithVswrCircleShown = r.i16();
+        ax.SmithVswrValue = r.f32();
+        ax.SmithVswrCircleWidth = r.f32();
+        ax.SmithVswrCircleColor = r.u32();
         if (V == 250) {
           // The first Smith charts sized their scale numbers from the radius.
           const float third = static_cast<float>(static_cast<double>(ax.PolarRadius) / 3.0);
@@ -285,33 +259,33 @@ class ImageReader {
 
   void readSpecLines() {
     const std::size_t s1 = r.pos();
-    d.SpecLineCount = count(kMaxSpecLines);
+    d.SpecLineCount = r.count(kMaxSpecLines);
     for (int k = 1; k <= d.SpecLineCount; ++k) {
       SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
       r.seek(s1 + 2 + 64 * static_cast<std::size_t>(k - 1));
       // The leading record is the one every version understands; from 235 on the full
       // record behind it wins.
-      l.SpecLineFunc = i16();
-      l.SpecLineX1 = f32();
-      l.SpecLineX2 = f32();
-      l.SpecLineA = f32();
-      l.SpecLineB = f32();
-      l.SpecLineCont = i16();
-      l.SpecLineShown = i16();
-      l.SpecLineSetNo = V >= 210 ? i16() : std::int16_t{1};
+      l.SpecLineFunc = r.i16();
+      l.SpecLineX1 = r.f32();
+      l.SpecLineX2 = r.f32();
+      l.SpecLineA = r.f32();
+      l.SpecLineB = r.f32();
+      l.SpecLineCont = r.i16();
+      l.SpecLineShown = r.i16();
+      l.SpecLineSetNo = V >= 210 ? r.i16() : std::int16_t{1};
       if (V >= 235) {
-        l.SpecLineFunc = i16();
-        l.SpecLineX1 = f32();
-        l.SpecLineX2 = f32();
-        l.SpecLineA = f32();
-        l.SpecLineB = f32();
-        l.SpecLineCont = i16();
-        l.SpecLineShown = i16();
-        l.SpecLineSetNo = i16();
+        l.SpecLineFunc = r.i16();
+        l.SpecLineX1 = r.f32();
+        l.SpecLineX2 = r.f32();
+        l.SpecLineA = r.f32();
+        l.SpecLineB = r.f32();
+        l.SpecLineCont = r.i16();
+        l.SpecLineShown = r.i16();
+        l.SpecLineSetNo = r.i16();
       }
       if (V >= 251) {
-        l.SpecLineDeltaA = f32();
-        l.SpecLineDeltaR = f32();
+        l.SpecLineDeltaA = r.f32();
+        l.SpecLineDeltaR = r.f32();
       } else {
         l.SpecLineDeltaA = 0.0f;
         l.SpecLineDeltaR = 0.0f;
@@ -323,15 +297,15 @@ class ImageReader {
 
   void setting(int s) {
     SpecLineSetting& v = d.specLineSets[static_cast<std::size_t>(s)];
-    v.SpecLineSetColor = color();
-    v.SpecLineSetType = i16();
-    v.SpecLineSetWidth = f32();
+    v.SpecLineSetColor = r.u32();
+    v.SpecLineSetType = r.i16();
+    v.SpecLineSetWidth = r.f32();
   }
 
   void readSpecSettings13() {
     const std::size_t s2 = r.pos();
     setting(1);
-    d.SpecLineSymmetric = i16();
+    d.SpecLineSymmetric = r.i16();
     if (V >= 210) {
       setting(2);
       setting(3);
@@ -346,7 +320,7 @@ class ImageReader {
   template <typename Fn>
   int seriesSection(Fn&& slot) {
     const std::size_t s = r.pos();
-    const int n = count(kMaxSeries);
+    const int n = r.count(kMaxSeries);
     for (int j = 1; j <= n; ++j) {
       r.seek(s + 2 + 32 * static_cast<std::size_t>(j - 1));
       slot(series(j));
@@ -357,15 +331,15 @@ class ImageReader {
 
   void readSeriesLine() {
     const int n = seriesSection([this](SeriesStyle& s) {
-      s.SeriesAxisNo = i16();
-      s.SeriesDataNo = i16();
-      s.SeriesLineType = i16();
-      s.SeriesLineWidth = f32();
-      s.SeriesLineColor = color();
-      s.SeriesSymOut = V >= 234 ? i16() : kFalse;
+      s.SeriesAxisNo = r.i16();
+      s.SeriesDataNo = r.i16();
+      s.SeriesLineType = r.i16();
+      s.SeriesLineWidth = r.f32();
+      s.SeriesLineColor = r.u32();
+      s.SeriesSymOut = V >= 234 ? r.i16() : kFalse;
       if (V >= 240) {
-        s.SeriesSmoothing = i16();
-        s.SeriesSmoothNum = i16();
+        s.SeriesSmoothing = r.i16();
+        s.SeriesSmoothNum = r.i16();
       } else {
         s.SeriesSmoothing = kFalse;
         s.SeriesSmoothNum = 5;
@@ -388,16 +362,16 @@ class ImageReader {
 
   void readPage() {
     const std::size_t s4 = r.pos();
-    d.CurrentAxis = i16();
-    d.CurrentAxisOnly = i16();
+    d.CurrentAxis = r.i16();
+    d.CurrentAxisOnly = r.i16();
     if (d.CurrentAxis < 1 || d.CurrentAxis > kNoCurrentAxis) {
       d.CurrentAxis = 1;
       d.CurrentAxisOnly = kFalse;
     }
     if (V >= 230) {
-      const float width = f32();
-      const float height = f32();
-      if (width > 50.0f && height > 50.0f) {
+      const float width = r.rawF32();
+      const float height = r.rawF32();
+      if (isUsablePaper(width, height)) {
         d.PaperWidthMm = width;
         d.PaperHeightMm = height;
       }
@@ -407,24 +381,26 @@ class ImageReader {
 
   void readTraces() {
     const std::size_t s5 = r.pos();
-    d.TraceCount = count(kMaxTraces);
-    d.PoolNext = i32();
-    if (d.PoolNext < 1 || d.PoolNext - 1 > kMaxPoolPoints) throw BadFile{};
+    d.TraceCount = r.count(kMaxTraces);
+    d.PoolNext = r.i32();
+    if (d.PoolNext < 1 || d.PoolNext - 1 > kMaxPoolPoints) throw fs::BadFile{};
     for (std::size_t i = 0; i < d.traces.size(); ++i) d.traces[i] = TraceRecord{};
     for (int i = 1; i <= d.TraceCount; ++i) {
       TraceRecord& t = d.traces[static_cast<std::size_t>(i)];
-      r.seek(s5 + 6 + 256 * static_cast<std::size_t>(i - 1));
-      t.TraceStart = i32();
-      t.TracePoints = i32();
-      t.TraceFile = str();
-      t.TraceAngleOffset = f32();
-      t.TraceAmpOffset = f32();
-      t.TraceAngleCol = i16();
-      t.TraceAmpCol = i16();
+      const std::size_t start = s5 + 6 + 256 * static_cast<std::size_t>(i - 1);
+      r.seek(start);
+      t.TraceStart = r.i32();
+      t.TracePoints = r.i32();
+      t.TraceFile = r.charText();
+      t.TraceAngleOffset = r.f32();
+      t.TraceAmpOffset = r.f32();
+      t.TraceAngleCol = r.i16();
+      t.TraceAmpCol = r.i16();
+      withinSlot(start, 256);
       const std::int64_t end = static_cast<std::int64_t>(t.TraceStart) + t.TracePoints;
       if (t.TracePoints < 0 || t.TracePoints > kMaxTracePoints || t.TraceStart < 1 ||
           end > d.PoolNext) {
-        throw BadFile{};
+        throw fs::BadFile{};
       }
     }
     r.seek(s5 + 6 + 256 * static_cast<std::size_t>(d.TraceCount));
@@ -432,12 +408,12 @@ class ImageReader {
 
   void readPool() {
     const std::size_t points = static_cast<std::size_t>(d.PoolNext - 1);
-    if (r.pos() > r.size() || (r.size() - r.pos()) / 8 < points) throw BadFile{};
+    if (r.pos() > r.size() || (r.size() - r.pos()) / 8 < points) throw fs::BadFile{};
     d.PoolAngle.assign(points + 1, 0.0f);
     d.PoolAmp.assign(points + 1, 0.0f);
     for (std::size_t j = 1; j <= points; ++j) {
-      d.PoolAngle[j] = f32();
-      d.PoolAmp[j] = f32();
+      d.PoolAngle[j] = r.f32();
+      d.PoolAmp[j] = r.f32();
     }
   }
 
@@ -454,22 +430,22 @@ class ImageReader {
     for (int k = 1; k <= d.LineCount; ++k) {
       LineObject& o = d.lines[static_cast<std::size_t>(k)];
       r.seek(s7 + 2 + 64 * static_cast<std::size_t>(k - 1));
-      o.LineX1 = f32();
-      o.LineY1 = f32();
-      o.LineX2 = f32();
-      o.LineY2 = f32();
-      o.LineColor = color();
-      o.LineWidth = f32();
-      o.LineArrowKind = i16();
+      o.LineX1 = r.f32();
+      o.LineY1 = r.f32();
+      o.LineX2 = r.f32();
+      o.LineY2 = r.f32();
+      o.LineColor = r.u32();
+      o.LineWidth = r.f32();
+      o.LineArrowKind = r.i16();
       if (V >= 213) {
-        o.LineArrowLength = f32();
-        o.LineArrowAngle = f32();
+        o.LineArrowLength = r.f32();
+        o.LineArrowAngle = r.f32();
       } else {
         o.LineArrowLength = 3.0f;
         o.LineArrowAngle = 40.0f;
       }
       const std::int16_t nearest = NearestAxisForLine(d, k);
-      o.LineAxis = V >= 252 ? ownerOrNearest(i16(), nearest) : nearest;
+      o.LineAxis = V >= 252 ? ownerOrNearest(r.i16(), nearest) : nearest;
     }
     // The default pen stored behind the lines is not applied: the user's defaults stay.
     r.seek(s7 + 2 + 64 * static_cast<std::size_t>(d.LineCount) + 32);
@@ -483,16 +459,16 @@ class ImageReader {
     for (int k = 1; k <= d.RectCount; ++k) {
       RectObject& o = d.rects[static_cast<std::size_t>(k)];
       r.seek(s8 + 2 + 64 * static_cast<std::size_t>(k - 1));
-      o.RectX1 = f32();
-      o.RectY1 = f32();
-      o.RectX2 = f32();
-      o.RectY2 = f32();
-      o.RectLineColor = color();
-      o.RectLineWidth = f32();
-      o.RectFillOn = i16();
-      o.RectFillColor = color();
+      o.RectX1 = r.f32();
+      o.RectY1 = r.f32();
+      o.RectX2 = r.f32();
+      o.RectY2 = r.f32();
+      o.RectLineColor = r.u32();
+      o.RectLineWidth = r.f32();
+      o.RectFillOn = r.i16();
+      o.RectFillColor = r.u32();
       const std::int16_t nearest = NearestAxisForRect(d, k);
-      o.RectAxis = V >= 252 ? ownerOrNearest(i16(), nearest) : nearest;
+      o.RectAxis = V >= 252 ? ownerOrNearest(r.i16(), nearest) : nearest;
     }
     r.seek(s8 + 2 + 64 * static_cast<std::size_t>(d.RectCount) + 32);
   }
@@ -506,21 +482,21 @@ class ImageReader {
       const std::size_t start = r.pos();
       int m = 0;
       int f = 0;
-      o.TextString = str(&m);
-      o.TextX1 = f32();
-      o.TextY1 = f32();
-      o.TextBoxRight = f32();
-      o.TextBoxBottom = f32();
-      o.TextFontName = str(&f);
-      o.TextColor = color();
-      o.TextFontSize = f32();
+      o.TextString = r.charText(&m);
+      o.TextX1 = r.f32();
+      o.TextY1 = r.f32();
+      o.TextBoxRight = r.f32();
+      o.TextBoxBottom = r.f32();
+      o.TextFontName = r.charText(&f);
+      o.TextColor = r.u32();
+      o.TextFontSize = r.f32();
       if (V >= 252) {
-        o.TextAxis = i16();
-        o.TextBold = i16();
-        o.TextItalic = i16();
-        o.TextDirection = i16();
+        o.TextAxis = r.i16();
+        o.TextBold = r.i16();
+        o.TextItalic = r.i16();
+        o.TextDirection = r.i16();
         for (float* v : {&o.TextX2, &o.TextY2, &o.TextX3, &o.TextY3, &o.TextX4, &o.TextY4}) {
-          *v = f32();
+          *v = r.f32();
         }
         o.TextAxis = ownerOrNearest(o.TextAxis, NearestAxisForText(d, k));
       } else {
@@ -535,18 +511,20 @@ class ImageReader {
         o.TextY4 = o.TextY1;
         o.TextAxis = NearestAxisForText(d, k);
       }
+      withinSlot(start, static_cast<std::size_t>(m + f) + 130);
       r.seek(start + static_cast<std::size_t>(m + f) + 130);
     }
     // The default font: only its bold and italic switches are taken.
     const std::size_t start = r.pos();
     int fd = 0;
-    str(&fd);
-    color();
-    f32();
+    r.charText(&fd);
+    r.u32();
+    r.f32();
     if (V >= 252) {
-      d.DefaultFontBold = i16();
-      d.DefaultFontItalic = i16();
+      d.DefaultFontBold = r.i16();
+      d.DefaultFontItalic = r.i16();
     }
+    withinSlot(start, static_cast<std::size_t>(fd) + 32);
     r.seek(start + static_cast<std::size_t>(fd) + 32);
   }
 
@@ -554,19 +532,19 @@ class ImageReader {
     int n = 0;
     if (V >= 211) {
       n = seriesSection([this](SeriesStyle& s) {
-        s.SeriesMarkerType = i16();
-        s.SeriesMarkerSize = f32();
-        s.SeriesMarkerOutColor = color();
-        s.SeriesMarkerFill = i16();
-        s.SeriesMarkerInColor = color();
-        s.SeriesSameInterval = i16();
+        s.SeriesMarkerType = r.i16();
+        s.SeriesMarkerSize = r.f32();
+        s.SeriesMarkerOutColor = r.u32();
+        s.SeriesMarkerFill = r.i16();
+        s.SeriesMarkerInColor = r.u32();
+        s.SeriesSameInterval = r.i16();
       });
       const std::size_t patterns = r.pos();
       for (float* v : {&d.MarkerSpacing, &d.MarkerOutlineWidth, &d.PatternDotL1, &d.PatternDotLs,
                        &d.PatternSbrL1, &d.PatternSbrLs, &d.PatternLbrL1, &d.PatternLbrLs,
                        &d.PatternDbr1L1, &d.PatternDbr1L2, &d.PatternDbr1Ls, &d.PatternDbr2L1,
                        &d.PatternDbr2L2, &d.PatternDbr2Ls}) {
-        *v = f32();
+        *v = r.f32();
       }
       r.seek(patterns + 64);
     } else {
@@ -595,13 +573,13 @@ class ImageReader {
                             &d.AnaOutRange3, &d.AnaOutRange4, &d.AnaNormRange1, &d.AnaNormRange2,
                             &d.AnaNormRange3, &d.AnaNormRange4, &d.AnaPlusMinusRange1,
                             &d.AnaPlusMinusRange2, &d.AnaPlusMinusRange3, &d.AnaPlusMinusRange4}) {
-      *v = i16();
+      *v = r.i16();
     }
     for (float* v : {&d.AnaRange1Start, &d.AnaRange1End, &d.AnaRange2Start, &d.AnaRange2End,
                      &d.AnaRange3Start, &d.AnaRange3End, &d.AnaRange4Start, &d.AnaRange4End}) {
-      *v = f32();
+      *v = r.f32();
     }
-    d.AnaOutSideLobe2 = V >= 240 ? i16() : kFalse;
+    d.AnaOutSideLobe2 = V >= 240 ? r.i16() : kFalse;
     r.seek(s11 + 128);
   }
 
@@ -609,13 +587,13 @@ class ImageReader {
     int n = 0;
     if (V >= 242) {
       n = seriesSection([this](SeriesStyle& s) {
-        s.SeriesAngScaleOn = i16();
-        s.SeriesAmpScaleOn = i16();
-        s.SeriesAngScale = f32();
-        s.SeriesAmpScale = f32();
+        s.SeriesAngScaleOn = r.i16();
+        s.SeriesAmpScaleOn = r.i16();
+        s.SeriesAngScale = r.f32();
+        s.SeriesAmpScale = r.f32();
         if (V >= 250) {
-          s.SeriesDbToLinear = i16();
-          s.SeriesRadToDeg = i16();
+          s.SeriesDbToLinear = r.i16();
+          s.SeriesRadToDeg = r.i16();
         } else {
           s.SeriesDbToLinear = kFalse;
           s.SeriesRadToDeg = kFalse;
@@ -636,9 +614,11 @@ class ImageReader {
   void readFullPaths() {
     const std::size_t s13 = r.pos();
     for (int i = 1; i <= d.TraceCount; ++i) {
-      r.seek(s13 + 1056 * static_cast<std::size_t>(i - 1));
+      const std::size_t start = s13 + 1056 * static_cast<std::size_t>(i - 1);
+      r.seek(start);
       int chars = 0;
-      std::string path = str(&chars);
+      std::string path = r.charText(&chars);
+      withinSlot(start, 1056);
       if (chars > 0) d.traces[static_cast<std::size_t>(i)].TraceFile = std::move(path);
     }
     r.seek(s13 + 1056 * static_cast<std::size_t>(d.TraceCount));
@@ -658,7 +638,7 @@ class ImageReader {
     for (int k = 1; k <= d.SpecLineCount; ++k) {
       r.seek(s15 + 50 * static_cast<std::size_t>(k - 1));
       SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
-      for (int a = 1; a <= kMaxAxes; ++a) l.SpecLineOnAxis[static_cast<std::size_t>(a)] = i16();
+      for (int a = 1; a <= kMaxAxes; ++a) l.SpecLineOnAxis[static_cast<std::size_t>(a)] = r.i16();
     }
     r.seek(s15 + 50 * static_cast<std::size_t>(d.SpecLineCount));
   }
@@ -670,30 +650,32 @@ class ImageReader {
     }
     const std::size_t s16 = r.pos();
     for (int a = 1; a <= d.AxisCount; ++a) {
-      r.seek(s16 + 5000 * static_cast<std::size_t>(a - 1));
+      const std::size_t start = s16 + 5000 * static_cast<std::size_t>(a - 1);
+      r.seek(start);
       Axis& ax = axis(a);
-      ax.ScaleLabelCount = count(kMaxScaleLabels);
+      ax.ScaleLabelCount = r.count(kMaxScaleLabels);
       for (int k = 1; k <= ax.ScaleLabelCount; ++k) {
         ScaleLabel& l = ax.scaleLabels[static_cast<std::size_t>(k)];
-        l.ScaleLabelText = str();
-        l.ScaleLabelAlignH = i16();
-        l.ScaleLabelAlignV = i16();
-        l.ScaleLabelX = f32();
-        l.ScaleLabelY = f32();
-        l.ScaleLabelFontName = str();
-        l.ScaleLabelFontColor = color();
-        l.ScaleLabelFontSize = f32();
+        l.ScaleLabelText = r.charText();
+        l.ScaleLabelAlignH = r.i16();
+        l.ScaleLabelAlignV = r.i16();
+        l.ScaleLabelX = r.f32();
+        l.ScaleLabelY = r.f32();
+        l.ScaleLabelFontName = r.charText();
+        l.ScaleLabelFontColor = r.u32();
+        l.ScaleLabelFontSize = r.f32();
       }
       for (int k = 1; k <= ax.ScaleLabelCount; ++k) {
         ScaleLabel& l = ax.scaleLabels[static_cast<std::size_t>(k)];
         if (V >= 252) {
-          l.ScaleLabelFontBold = i16();
-          l.ScaleLabelFontItalic = i16();
+          l.ScaleLabelFontBold = r.i16();
+          l.ScaleLabelFontItalic = r.i16();
         } else {
           l.ScaleLabelFontBold = kFalse;
           l.ScaleLabelFontItalic = kFalse;
         }
       }
+      withinSlot(start, 5000);
       ax.RebuildScaleLabels = kFalse;
     }
     r.seek(s16 + 5000 * static_cast<std::size_t>(d.AxisCount));
@@ -711,20 +693,20 @@ class ImageReader {
     for (int k = 1; k <= d.EllipseCount; ++k) {
       EllipseObject& o = d.ellipses[static_cast<std::size_t>(k)];
       r.seek(s17 + 2 + 64 * static_cast<std::size_t>(k - 1));
-      o.EllipseX1 = f32();
-      o.EllipseY1 = f32();
-      o.EllipseX2 = f32();
-      o.EllipseY2 = f32();
-      o.EllipseLineColor = color();
-      o.EllipseLineWidth = f32();
-      o.EllipseFillOn = i16();
-      o.EllipseFillColor = color();
+      o.EllipseX1 = r.f32();
+      o.EllipseY1 = r.f32();
+      o.EllipseX2 = r.f32();
+      o.EllipseY2 = r.f32();
+      o.EllipseLineColor = r.u32();
+      o.EllipseLineWidth = r.f32();
+      o.EllipseFillOn = r.i16();
+      o.EllipseFillColor = r.u32();
       const std::int16_t nearest = NearestAxisForEllipse(d, k);
-      o.EllipseAxis = V >= 252 ? ownerOrNearest(i16(), nearest) : nearest;
+      o.EllipseAxis = V >= 252 ? ownerOrNearest(r.i16(), nearest) : nearest;
     }
   }
 
-  fs::BinaryReader r;
+  fs::CheckedReader r;
   Document& d;
   int V = 0;
 };
@@ -735,33 +717,14 @@ bool readGraphImage(std::string_view bytes, Document& doc) {
   try {
     ImageReader(bytes, doc).read();
     return validTraceTable(doc);
-  } catch (const BadFile&) {
+  } catch (const fs::BadFile&) {
     return false;
   }
 }
 
 FileStatus LoadGraphFile(Document& doc, const std::filesystem::path& path,
                          ui::MessageService& messages) {
-  FileStatus result;
-  for (;;) {
-    fs::FileBytes file = fs::readFile(path);
-    if (file.error != 0) {
-      if (askRetryAfterFileError(messages, fs::classicFileError(file.error, path))) continue;
-      result.message = std::string(kBadDataFileMessage);
-      return result;
-    }
-    auto staged = std::make_unique<Document>(doc);
-    if (!readGraphImage(file.bytes, *staged)) {
-      // A damaged file has no disk-error message: the beeps, then the caller's message.
-      messages.beep();
-      messages.beep();
-      result.message = std::string(kBadDataFileMessage);
-      return result;
-    }
-    doc = std::move(*staged);
-    result.status = 0;
-    return result;
-  }
+  return loadStaged(doc, path, messages, kMaxGraphFileBytes, readGraphImage);
 }
 
 }  // namespace lobirex::core

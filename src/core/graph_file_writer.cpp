@@ -9,7 +9,6 @@
 #include "core/graph_file_slots.h"
 #include "core/path_text.h"
 #include "platform/fs/binary_stream.h"
-#include "platform/fs/file_errors.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 
@@ -165,7 +164,12 @@ class RecordWriter {
   void i16(std::int16_t v) { w.writeI16(v); }
   void i32(std::int32_t v) { w.writeI32(v); }
   void color(ColorRef v) { w.writeU32(v); }
-  void f32(float v) { w.writeF32(v); }
+  void f32(float v) {
+    // The reader takes no value that is not a number: such a file would never open again.
+    // Measuring a record for the entry checks only counts bytes and lets it through.
+    if (m_refuseNonFinite && !std::isfinite(v)) fail("数値が不正なため、保存できません。");
+    w.writeF32(v);
+  }
   void str(std::string_view utf8) { str(fileText(utf8)); }
   void str(const FileText& t) {
     if (t.chars > std::numeric_limits<std::int16_t>::max()) {
@@ -176,11 +180,12 @@ class RecordWriter {
   }
 
   fs::BinaryWriter w;
+  bool m_refuseNonFinite = false;
 };
 
 class ImageWriter : public RecordWriter {
  public:
-  explicit ImageWriter(const Document& doc) : d(doc) {}
+  explicit ImageWriter(const Document& doc) : d(doc) { m_refuseNonFinite = true; }
 
   std::string build() {
     checkTables();
@@ -236,7 +241,19 @@ class ImageWriter : public RecordWriter {
       ok = inRange(axis(a).LegendCount, 0, kMaxLegendEntries) &&
            inRange(axis(a).ScaleLabelCount, 0, kMaxScaleLabels);
     }
+    // Every trace lies inside the pool, as the reader requires.
+    for (int i = 1; ok && i <= d.TraceCount; ++i) {
+      const TraceRecord& t = d.traces[static_cast<std::size_t>(i)];
+      ok = t.TracePoints >= 0 && t.TraceStart >= 1 &&
+           static_cast<std::int64_t>(t.TraceStart) + t.TracePoints <= d.PoolNext;
+    }
     if (!ok) fail("グラフの件数が不正なため、保存できません。");
+    // A file with a longer trace would never open again.
+    for (int i = 1; i <= d.TraceCount; ++i) {
+      if (d.traces[static_cast<std::size_t>(i)].TracePoints > kMaxTracePoints) {
+        fail(std::string(kTooManyPointsMessage));
+      }
+    }
   }
 
   // Each line first as the record older readers understand (a two-point line becomes the
@@ -635,12 +652,6 @@ GraphImage graphFileImage(const Document& doc) {
   return image;
 }
 
-bool askRetryAfterFileError(ui::MessageService& messages, int classicCode) {
-  messages.beep();
-  messages.beep();
-  return ShowFileError(messages, classicCode) == FileErrorAnswer::Retry;
-}
-
 FileStatus SaveGraphFile(const Document& doc, const std::filesystem::path& path,
                          ui::MessageService& messages) {
   FileStatus result;
@@ -649,17 +660,13 @@ FileStatus SaveGraphFile(const Document& doc, const std::filesystem::path& path,
     result.message = image.error;
     return result;
   }
-  for (;;) {
-    const int err = fs::replaceFileAtomically(path, image.bytes);
-    if (err == 0) {
-      result.status = 0;
-      return result;
-    }
-    if (!askRetryAfterFileError(messages, fs::classicFileError(err, path))) {
-      result.message = std::string(kSaveFailedMessage);
-      return result;
-    }
+  if (retryOnFileError(messages, path,
+                       [&] { return fs::replaceFileAtomically(path, image.bytes); }) != 0) {
+    result.message = std::string(kSaveFailedMessage);
+    return result;
   }
+  result.status = 0;
+  return result;
 }
 
 }  // namespace lobirex::core

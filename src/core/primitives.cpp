@@ -123,8 +123,10 @@ void DrawCircle(const Canvas& cv, float cx, float cy, float r) {
   const float ry = r * std::fabs(v.ViewScreenHeight / v.ViewHeightMm);
   const std::int16_t target = cv.state.OutputTarget;
   const std::int32_t e = (target == kTargetScreen || target == kTargetEnhancedMetafile) ? 10 : 0;
+  // The extra units are added before the conversion, so a huge circle saturates.
   dev->ellipse(text::roundToDevice(sx - rx), text::roundToDevice(sy - ry),
-               text::roundToDevice(sx + rx) + e, text::roundToDevice(sy + ry) + e);
+               text::roundToDevice(static_cast<double>(sx + rx) + e),
+               text::roundToDevice(static_cast<double>(sy + ry) + e));
 }
 
 void DrawArc(const Canvas& cv, float cx, float cy, float r, float startDeg, float endDeg,

@@ -69,11 +69,9 @@ struct TraceTable {
   std::vector<float> PoolAngle;
   std::vector<float> PoolAmp;
 
-  TraceTable() : PoolAngle(1, 0.0f), PoolAmp(1, 0.0f) {
-    // Room for every point the program accepts, without reallocating while traces are added.
-    PoolAngle.reserve(kMaxPoolPoints + 1);
-    PoolAmp.reserve(kMaxPoolPoints + 1);
-  }
+  // The pools grow as traces are added; nothing keeps a pointer into them across an append,
+  // so they need no room reserved up front (a document is copied for every staged read).
+  TraceTable() : PoolAngle(1, 0.0f), PoolAmp(1, 0.0f) {}
 };
 
 // The drawing style of one series (1..100).
@@ -199,7 +197,8 @@ struct SpecLineTable {
       std::vector<std::array<float, kSpecLinePointSlots>>(kMaxSpecLines + 1);
   std::vector<std::array<float, kSpecLinePointSlots>> SpecLinePointY =
       std::vector<std::array<float, kSpecLinePointSlots>>(kMaxSpecLines + 1);
-  std::int16_t SpecLineSegments = 500;
+  static constexpr std::int16_t kDefaultSegments = 500;
+  std::int16_t SpecLineSegments = kDefaultSegments;
 };
 
 // Arrowhead kinds of a line object.

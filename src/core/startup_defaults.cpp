@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/startup_defaults.h"
 
-#include <memory>
-#include <utility>
-
+#include "core/document_reset.h"
 #include "core/name_tables.h"
 
 namespace lobirex::core {
 
 void applyStartupDefaults(Document& doc, float paperWidthMm, float paperHeightMm) {
-  // Start from a fresh document: every table empty, every record at its built-in value.
-  doc = std::move(*std::make_unique<Document>());
+  // Every table empty, every record at its built-in value, in the storage doc already has.
+  resetDocument(doc);
   doc.CurrentAxis = 1;
   doc.CurrentAxisOnly = kFalse;
   doc.PaperWidthMm = paperWidthMm;
@@ -78,7 +76,7 @@ void applyStartupDefaults(Document& doc, float paperWidthMm, float paperHeightMm
 
   for (int j = 0; j <= kMaxSeries; ++j)
     doc.series[static_cast<std::size_t>(j)] = defaultSeriesStyle(j);
-  doc.GraphFileName = "noname.lxc";
+  doc.GraphFileName = kUnnamedGraph;
   doc.GraphModified = kFalse;
 }
 

@@ -224,6 +224,12 @@ bool skipFarOutside(const Mapper& m, PagePoint& s, PagePoint p, float& d, float 
   return true;
 }
 
+// The longest segment that fits in the frame.
+double frameExtent(const PlotFrame& f) {
+  return std::hypot(static_cast<double>(f.pageRight) - f.pageLeft,
+                    static_cast<double>(f.pageTop) - f.pageBottom);
+}
+
 // Walks the points one after the other with their page position and inside state.
 template <typename Fn>
 void forEachPoint(const Mapper& m, std::span<const float> x, std::span<const float> y, Fn&& fn) {
@@ -266,6 +272,9 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
   if (!m.valid()) return;
   ClipResults clip;
   const float cycleLength = cycle.totalLength();
+  // Only a frame this large can hold a segment of countless cycles; in any other the walk
+  // skips what lies outside and the inside part is short.
+  const bool hugeFrame = frameExtent(m.frame()) > static_cast<double>(kMaxDashCycles) * cycleLength;
   int e = 0;       // element of the cycle
   float c = 0.0f;  // length already used of it
   PagePoint s;     // where the walk stands
@@ -284,6 +293,11 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
     }
     s = a;
     float d = distance(s, p);
+    skipFarOutside(m, s, p, d, cycleLength);
+    if (hugeFrame && d > kMaxDashCycles * cycleLength) {
+      drawClipped(m, clip, s, m.inside(s), p, in, sink);
+      return;
+    }
     float len = cycle[e].length;
     while (c + d >= len) {
       skipFarOutside(m, s, p, d, cycleLength);
@@ -326,6 +340,7 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
   }
   const Mapper m(g);
   if (!m.valid()) return;
+  const bool hugeFrame = frameExtent(m.frame()) > static_cast<double>(kMaxDashCycles) * space;
   float c = 0.0f;  // path length since the last marker
   PagePoint prev;
   bool prevIn = false;
@@ -345,6 +360,13 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     }
     PagePoint s = a;
     float d = distance(s, p);
+    skipFarOutside(m, s, p, d, space);
+    if (hugeFrame && d > kMaxDashCycles * space) {
+      // Countless markers along one segment: only its end is marked.
+      if (m.nearInside(p)) sink.marker(p.x, p.y);
+      c = 0.0f;
+      return;
+    }
     while (c + d >= space) {
       skipFarOutside(m, s, p, d, space);
       if (!(c + d >= space)) break;

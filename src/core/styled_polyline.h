@@ -85,6 +85,12 @@ class LineCycle {
   float m_total = 0.0f;
 };
 
+// In a plot area wider than this many cycles of a pattern (a frame or circle of kilometres,
+// from a damaged file), a segment longer than that is drawn as a plain line, its phase kept:
+// no zoom that shows it whole can tell its dashes apart, and walking them one by one would
+// hold up every redraw.
+inline constexpr float kMaxDashCycles = 10'000.0f;
+
 // The cycle of a line type code (1 solid, 2 dotted, 3 long dash, 4 short dash, 5 dash-dot,
 // 6 dash-dot-dot) with the document's pattern lengths; any other code gives a solid cycle.
 LineCycle lineCycleOf(const LinePattern& pattern, std::int16_t lineType);

@@ -3,13 +3,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <memory>
 
+#include "core/document_reset.h"
 #include "core/graph_file.h"
 #include "core/trace_table.h"
 #include "engines/older_graph_files.h"
-#include "platform/fs/file_errors.h"
-#include "platform/fs/files.h"
 
 namespace lobirex::engines {
 
@@ -17,58 +15,16 @@ using namespace core;
 
 namespace older {
 
-void FieldReader::check() const {
-  if (r.failed()) throw BadFile{};
-}
-
-std::int16_t FieldReader::i16() {
-  const std::int16_t v = r.readI16();
-  check();
-  return v;
-}
-
-ColorRef FieldReader::color() {
-  const ColorRef v = r.readU32();
-  check();
-  return v;
-}
-
-float FieldReader::rawF32() {
-  const float v = r.readF32();
-  check();
-  return v;
-}
-
-float FieldReader::f32() {
-  const float v = rawF32();
-  if (!std::isfinite(v)) throw BadFile{};
-  return v;
-}
-
-std::string FieldReader::str() {
-  const std::int16_t n = i16();
-  if (n < 0) throw BadFile{};
-  std::string s = r.readCp932Bytes(n);
-  check();
-  return s;
-}
-
-void FieldReader::skip(std::size_t n) {
-  r.readBytes(n);
-  check();
-}
-
-void resetForOlderFile(Document& d, std::int16_t kind) {
-  d.AxisCount = 1;
+void resetForOlderFile(Document& d, AxisKind kind) {
+  GraphReset how;
+  how.lineTypesOf2To6 = {LineType::Dotted, LineType::LongDash, LineType::ShortDash,
+                         LineType::DashDot, LineType::DashDotDot};
+  // The colors of the series are not reset: the file gives those of its traces.
+  how.keepLineColors = true;
+  resetGraph(d, how);
   Axis& ax = d.axes[1];
-  ax.AxisKind = kind;
+  ax.AxisKind = stored(kind);
   ax.AxisShown = kTrue;
-  d.CurrentAxis = 1;
-  d.CurrentAxisOnly = kFalse;
-  d.SpecLineSymmetric = kFalse;
-  for (std::size_t k = 1; k <= kMaxSpecLines; ++k) {
-    for (std::size_t a = 1; a <= kMaxAxes; ++a) d.specLines[k].SpecLineOnAxis[a] = kTrue;
-  }
   ax.MainTitleShown = ax.SubTitleShown = ax.AngleTitleShown = ax.AmpTitleShown = kTrue;
   for (float* v :
        {&ax.MainTitleOffsetX, &ax.MainTitleOffsetY, &ax.SubTitleOffsetX, &ax.SubTitleOffsetY,
@@ -78,43 +34,27 @@ void resetForOlderFile(Document& d, std::int16_t kind) {
   ax.LegendFillOn = kFalse;
   ax.LegendFillColor = kWhite;
   ax.AmpTitleRotated = kFalse;
-  if (kind == kAxisRect) {
+  if (kind == AxisKind::Rect) {
     ax.RectFold360 = kFalse;
     ax.RectFold180 = kFalse;
   } else {
-    ax.PolarHalfFlag = kind == kAxisHalfPolar ? kTrue : kFalse;
+    ax.PolarHalfFlag = kind == AxisKind::HalfPolar ? kTrue : kFalse;
   }
-  d.LineCount = d.RectCount = d.EllipseCount = d.TextCount = 0;
-  for (int j = 1; j <= kMaxSeries; ++j) {
-    SeriesStyle& s = d.series[static_cast<std::size_t>(j)];
-    const ColorRef keep = s.SeriesLineColor;  // the color is not reset
-    s = defaultSeriesStyle(j);
-    s.SeriesLineType = kLineSolid;
-    s.SeriesMarkerType = kMarkerNone;
-    s.SeriesLineColor = keep;
-  }
-  const std::int16_t types[] = {kLineDotted, kLineLongDash, kLineShortDash, kLineDashDot,
-                                kLineDashDotDot};
-  for (int j = 2; j <= 6; ++j) {
-    d.series[static_cast<std::size_t>(j)].SeriesLineType = types[j - 2];
-  }
-  d.linePattern() = LinePattern{};
-  d.analysisSettings() = AnalysisSettings{};
 }
 
-void readTitles(FieldReader& in, Axis& ax) {
-  ax.MainTitleText = in.str();
-  ax.SubTitleText = in.str();
-  ax.AngleTitleText = in.str();
-  ax.AmpTitleText = in.str();
+void readTitles(fs::CheckedReader& in, Axis& ax) {
+  ax.MainTitleText = in.byteText();
+  ax.SubTitleText = in.byteText();
+  ax.AngleTitleText = in.byteText();
+  ax.AmpTitleText = in.byteText();
 }
 
-void readCommonHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts, int gridShift) {
+void readCommonHeader(fs::CheckedReader& in, Axis& ax, const OfferedFonts& fonts, int gridShift) {
   ax.FrameLineWidth = ax.GridLineWidth = in.f32();
-  ax.FrameLineColor = ax.GridLineColor = in.color();
+  ax.FrameLineColor = ax.GridLineColor = in.u32();
   for (std::string* name : {&ax.ScaleNumberFontName, &ax.AngleTitleFontName, &ax.AmpTitleFontName,
                             &ax.MainTitleFontName, &ax.SubTitleFontName, &ax.LegendFontName}) {
-    *name = in.str();
+    *name = in.byteText();
     if (IsUnknownFont(fonts, *name) == 1) *name = "ＭＳ 明朝";
   }
   for (float* size : {&ax.ScaleNumberFontSize, &ax.AngleTitleFontSize, &ax.AmpTitleFontSize,
@@ -123,12 +63,12 @@ void readCommonHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts, int 
   }
   for (ColorRef* c : {&ax.ScaleNumberFontColor, &ax.AngleTitleFontColor, &ax.AmpTitleFontColor,
                       &ax.MainTitleFontColor, &ax.SubTitleFontColor, &ax.LegendFontColor}) {
-    *c = in.color();
+    *c = in.u32();
   }
   ax.AngleDecimals = in.i16();
   ax.AmpDecimals = in.i16();
   const int grid = in.i16() + gridShift;
-  if (grid > 32767) throw BadFile{};
+  if (grid > 32767) throw fs::BadFile{};
   ax.AxisGridStyle = static_cast<std::int16_t>(grid);
   in.skip(4);
   ax.LegendShown = in.i16();
@@ -137,10 +77,10 @@ void readCommonHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts, int 
   ax.LegendFrameOn = frame == 1 || frame == -1 ? kTrue : frame;
   ax.LegendLineLength = in.f32();
   ax.LegendFrameWidth = in.f32();
-  ax.LegendFrameColor = in.color();
+  ax.LegendFrameColor = in.u32();
 }
 
-void readSpecLinesAndTraces(FieldReader& in, Document& d, std::int16_t marker) {
+void readSpecLinesAndTraces(fs::CheckedReader& in, Document& d, std::int16_t marker) {
   Axis& ax = d.axes[1];
   in.seek(kSpecLineArea);
   const std::int16_t lines = in.i16();
@@ -160,7 +100,7 @@ void readSpecLinesAndTraces(FieldReader& in, Document& d, std::int16_t marker) {
       l.SpecLineDeltaR = 0.0f;
     }
     SpecLineSetting& s1 = d.specLineSets[1];
-    s1.SpecLineSetColor = in.color();
+    s1.SpecLineSetColor = in.u32();
     s1.SpecLineSetType = in.i16();
     s1.SpecLineSetWidth = in.f32();
     ax.SpecLinesOnAxis = in.i16();
@@ -175,25 +115,25 @@ void readSpecLinesAndTraces(FieldReader& in, Document& d, std::int16_t marker) {
   in.seek(kTraceArea);
   const std::int16_t traces = in.i16();
   const std::int16_t poolNext = in.i16();
-  if (traces < 0 || traces > kMaxTraces || poolNext < 1) throw BadFile{};
+  if (traces < 0 || traces > kMaxTraces || poolNext < 1) throw fs::BadFile{};
   d.TraceCount = traces;
   d.PoolNext = poolNext;
   for (auto& t : d.traces) t = TraceRecord{};
   for (int i = 1; i <= traces; ++i) {
     SeriesStyle& s = d.series[static_cast<std::size_t>(i)];
     TraceRecord& t = d.traces[static_cast<std::size_t>(i)];
-    s.SeriesLineColor = in.color();
+    s.SeriesLineColor = in.u32();
     s.SeriesLineType = in.i16();
     s.SeriesLineWidth = in.f32();
     t.TraceStart = in.i16();
     t.TracePoints = in.i16();
     if (t.TracePoints < 0 || t.TraceStart < 1 || t.TraceStart + t.TracePoints > poolNext) {
-      throw BadFile{};
+      throw fs::BadFile{};
     }
     LegendEntry& e = ax.legendEntries[static_cast<std::size_t>(i)];
-    e.LegendEntryText = in.str();
+    e.LegendEntryText = in.byteText();
     e.LegendEntryShown = in.i16();
-    t.TraceFile = in.str();
+    t.TraceFile = in.byteText();
     t.TraceAngleOffset = in.f32();
     t.TraceAmpOffset = in.f32();
     t.TraceAngleCol = in.i16();
@@ -208,11 +148,11 @@ void readSpecLinesAndTraces(FieldReader& in, Document& d, std::int16_t marker) {
   ax.LegendCount = traces;
   if (marker == kMarkerEntries) {
     const std::int16_t entries = in.i16();
-    if (entries < 0 || entries > kMaxLegendEntries) throw BadFile{};
+    if (entries < 0 || entries > kMaxLegendEntries) throw fs::BadFile{};
     ax.LegendCount = entries;
     for (int k = 1; k <= entries; ++k) {
       LegendEntry& e = ax.legendEntries[static_cast<std::size_t>(k)];
-      e.LegendEntryText = in.str();
+      e.LegendEntryText = in.byteText();
       e.LegendEntryShown = in.i16();
     }
   }
@@ -229,7 +169,7 @@ void setDefaultDirArrow(Axis& ax) {
   ax.PolarDirArrowHeadAngle = 40.0f;
 }
 
-void readPolarScale(FieldReader& in, Axis& ax, bool withScaleNumberPos) {
+void readPolarScale(fs::CheckedReader& in, Axis& ax, bool withScaleNumberPos) {
   ax.PolarAmpOuter = in.f32();
   ax.PolarAmpCenter = in.f32();
   ax.PolarAmpStep = in.f32();
@@ -250,7 +190,7 @@ void readPolarScale(FieldReader& in, Axis& ax, bool withScaleNumberPos) {
 }
 
 void requireStep(float step) {
-  if (!std::isfinite(step) || step == 0.0f) throw BadFile{};
+  if (!std::isfinite(step) || step == 0.0f) throw fs::BadFile{};
 }
 
 }  // namespace older
@@ -258,23 +198,28 @@ void requireStep(float step) {
 bool readOlderGraphImage(OlderFileKind kind, std::string_view bytes, Document& doc,
                          const OfferedFonts& fonts) {
   try {
-    older::FieldReader in(bytes);
+    if (bytes.size() > older::kMaxOlderFileBytes) return false;
+    fs::CheckedReader in(bytes);
+    std::int16_t marker = 0;
     switch (kind) {
       case OlderFileKind::Rect:
-        older::resetForOlderFile(doc, kAxisRect);
-        older::readSpecLinesAndTraces(in, doc, older::readRectHeader(in, doc.axes[1], fonts));
+        older::resetForOlderFile(doc, AxisKind::Rect);
+        marker = older::readRectHeader(in, doc.axes[1], fonts);
         break;
       case OlderFileKind::Polar:
-        older::resetForOlderFile(doc, kAxisPolar);
-        older::readSpecLinesAndTraces(in, doc, older::readPolarHeader(in, doc.axes[1], fonts));
+        older::resetForOlderFile(doc, AxisKind::Polar);
+        marker = older::readPolarHeader(in, doc.axes[1], fonts);
         break;
       case OlderFileKind::HalfPolar:
-        older::resetForOlderFile(doc, kAxisHalfPolar);
-        older::readSpecLinesAndTraces(in, doc, older::readHalfPolarHeader(in, doc.axes[1], fonts));
+        older::resetForOlderFile(doc, AxisKind::HalfPolar);
+        marker = older::readHalfPolarHeader(in, doc.axes[1], fonts);
         break;
     }
+    // A header running into the limit-line area overlaps it: the file is damaged.
+    if (in.pos() > older::kSpecLineArea) return false;
+    older::readSpecLinesAndTraces(in, doc, marker);
     return validTraceTable(doc);
-  } catch (const older::BadFile&) {
+  } catch (const fs::BadFile&) {
     return false;
   }
 }
@@ -285,35 +230,22 @@ FileStatus loadOlderFile(OlderFileKind kind, Document& doc, const std::filesyste
                          ui::MessageService& messages, const OfferedFonts& fonts) {
   FileStatus result;
   result.message = std::string(kBadDataFileMessage);
-  for (;;) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-      messages.beep();
-      messages.beep();
-      ui::MessageRequest box;
-      box.text = "ﾌｧｲﾙが見つかりません。";
-      box.title = "FILE NOT FOUND";
-      box.icon = ui::MsgIcon::Question;
-      box.buttons = ui::MsgButtons::Ok;
-      messages.show(box);
-      return result;
-    }
-    fs::FileBytes file = fs::readFile(path);
-    if (file.error != 0) {
-      if (askRetryAfterFileError(messages, fs::classicFileError(file.error, path))) continue;
-      return result;
-    }
-    auto staged = std::make_unique<Document>(doc);
-    if (!readOlderGraphImage(kind, file.bytes, *staged, fonts)) {
-      messages.beep();
-      messages.beep();
-      return result;
-    }
-    doc = std::move(*staged);
-    result.status = 0;
-    result.message.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    messages.beep();
+    messages.beep();
+    ui::MessageRequest box;
+    box.text = "ﾌｧｲﾙが見つかりません。";
+    box.title = "FILE NOT FOUND";
+    box.icon = ui::MsgIcon::Question;
+    box.buttons = ui::MsgButtons::Ok;
+    messages.show(box);
     return result;
   }
+  return loadStaged(doc, path, messages, older::kMaxOlderFileBytes,
+                    [&](std::string_view bytes, Document& staged) {
+                      return readOlderGraphImage(kind, bytes, staged, fonts);
+                    });
 }
 
 }  // namespace older

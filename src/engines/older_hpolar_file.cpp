@@ -9,7 +9,7 @@ using namespace core;
 
 namespace older {
 
-std::int16_t readHalfPolarHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts) {
+std::int16_t readHalfPolarHeader(fs::CheckedReader& in, Axis& ax, const OfferedFonts& fonts) {
   readTitles(in, ax);
   readPolarScale(in, ax, /*withScaleNumberPos=*/false);
   readCommonHeader(in, ax, fonts, 4);

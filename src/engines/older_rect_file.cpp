@@ -39,7 +39,7 @@ bool plausibleFloatSteps(float xs, float ys, float xm, float ym) {
 
 }  // namespace
 
-std::int16_t readRectHeader(FieldReader& in, Axis& ax, const OfferedFonts& fonts) {
+std::int16_t readRectHeader(fs::CheckedReader& in, Axis& ax, const OfferedFonts& fonts) {
   readTitles(in, ax);
   for (float* v : {&ax.RectXLeft, &ax.RectXRight, &ax.RectFrameWidth, &ax.RectFrameLeft,
                    &ax.RectYTop, &ax.RectYBottom, &ax.RectFrameHeight, &ax.RectFrameBottom}) {

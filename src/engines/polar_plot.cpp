@@ -124,6 +124,9 @@ class PlotArea {
  public:
   explicit PlotArea(const PolarGeometry& g) : m_g(g) {}
 
+  // True when the circle is wider than `length`: only then can a segment inside be longer.
+  bool widerThan(double length) const { return 2.0 * static_cast<double>(m_g.radius) > length; }
+
   bool outsideSolid(const WalkPoint& p) const {
     return p.r > m_g.radius || (half() && p.y < m_g.centerY - 0.0001f);
   }
@@ -255,6 +258,10 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
   const PlotArea area(g);
   ClipResults clip;
   const float cycleLength = cycle.totalLength();
+  // Only a circle this large can hold a segment of countless cycles; in any other the walk
+  // skips what lies outside and the inside part is short.
+  const bool hugeCircle =
+      2.0 * static_cast<double>(g.radius) > static_cast<double>(core::kMaxDashCycles) * cycleLength;
   int e = 0;       // phase: element of the cycle
   float c = 0.0f;  // length of the phase already used
   WalkPoint s;     // start of the part of the segment not yet walked
@@ -264,6 +271,12 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       return;
     }
     float d = distance(s, p);
+    skipFarOutside(area, s, p, d, cycleLength);
+    if (hugeCircle && d > core::kMaxDashCycles * cycleLength) {
+      drawPiece(area, clip, s, !area.outsideSolid(s), p, !area.outsideSolid(p), sink);
+      s = p;
+      return;
+    }
     float len = cycle[e].length;
     while (c + d >= len) {
       skipFarOutside(area, s, p, d, cycleLength);
@@ -303,6 +316,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     return;
   }
   const PlotArea area(g);
+  const bool hugeCircle = area.widerThan(static_cast<double>(core::kMaxDashCycles) * space);
   float c = 0.0f;  // path length since the last marker
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
@@ -317,6 +331,14 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     }
     WalkPoint s = prev;
     float d = distance(s, p);
+    skipFarOutside(area, s, p, d, space);
+    if (hugeCircle && d > core::kMaxDashCycles * space) {
+      // Countless markers along one segment: only its end is marked.
+      if (!area.outsideMarker(p)) sink.marker(p.x, p.y);
+      c = 0.0f;
+      prev = p;
+      return;
+    }
     while (c + d >= space) {
       skipFarOutside(area, s, p, d, space);
       if (!(c + d >= space)) break;

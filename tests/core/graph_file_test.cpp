@@ -2,11 +2,14 @@
 #include "core/graph_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -107,6 +110,14 @@ void expectSameStoredContent(const Document& a, const Document& b) {
   EXPECT_TRUE(a.analysisSettings() == b.analysisSettings());
   EXPECT_EQ(a.DefaultFontBold, b.DefaultFontBold);
   EXPECT_EQ(a.DefaultFontItalic, b.DefaultFontItalic);
+}
+
+// A load that met a damaged file: status 1 and the bad-file message after two beeps, no box.
+void expectDamaged(const FileStatus& st, const ui::ScriptedMessageService& messages) {
+  EXPECT_EQ(st.status, 1);
+  EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
+  EXPECT_EQ(messages.beepCount(), 2);
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 class GraphFileTest : public ::testing::Test {
@@ -714,6 +725,10 @@ TEST_F(GraphFileTest, DamagedFilesAreRejectedAndChangeNothing) {
       {"scale label count 101", patched16(off.section[16], 101)},
       {"not a finite float", patched32(off.section[6], 0x7FC00000)},
       {"infinite frame width", patched32(4 + 1536 + 15, 0x7F800000)},
+      // No program ever wrote a version of 0 or less.
+      {"version 0", patched16(0, 0)},
+      {"version -1", patched16(0, -1)},
+      {"version -32768", patched16(0, -32768)},
   };
   const auto path = folder / "bad.lxc";
   for (const Case& c : cases) {
@@ -723,10 +738,7 @@ TEST_F(GraphFileTest, DamagedFilesAreRejectedAndChangeNothing) {
     const auto before = testing::MaximalDocumentBuilder().build();
     messages.clear();
     const FileStatus st = LoadGraphFile(*doc, path, messages);
-    EXPECT_EQ(st.status, 1);
-    EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
-    EXPECT_EQ(messages.beepCount(), 2);
-    EXPECT_TRUE(messages.shown().empty());
+    expectDamaged(st, messages);
     expectSameStoredContent(*before, *doc);
   }
 }
@@ -747,6 +759,24 @@ TEST_F(GraphFileTest, UnreadableFileAsksToRetryAndFailsOnCancel) {
   EXPECT_EQ(SaveGraphFile(*doc, folder / "no-such-folder" / "g.lxc", messages).message,
             "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
   EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// A save to a pipe is refused with the save's message and no disk-error box to retry; a save
+// to a link writes the graph where the link points and keeps the link.
+TEST_F(GraphFileTest, SaveWritesThroughLinksAndRefusesPipes) {
+  const auto doc = versionFixtureDocument();
+  const auto pipe = folder / "pipe.lxc";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const FileStatus refused = SaveGraphFile(*doc, pipe, messages);
+  EXPECT_EQ(refused.message, "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+  std::filesystem::create_directory(folder / "real");
+  std::filesystem::create_symlink("real/graph.lxc", folder / "link.lxc");
+  ASSERT_TRUE(SaveGraphFile(*doc, folder / "link.lxc", messages).ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.lxc"));
+  EXPECT_EQ(readBytes(folder / "real/graph.lxc"), graphFileImage(*doc).bytes);
 }
 
 // A record too long for its slot refuses the save, names what is too long and leaves the
@@ -787,6 +817,19 @@ TEST_F(GraphFileTest, SlotOverflowRefusesTheSaveAndKeepsTheTarget) {
        "座標軸 4 "},
       {"full trace path",
        [](Document& d) { d.traces[1].TraceFile = "/d/" + std::string(1100, 'p'); }, "データ 1 "},
+      // The reader refuses such a file: it is not written either.
+      {"trace of 36002 points",
+       [](Document& d) {
+         d.TraceCount = 1;
+         d.traces[1].TraceStart = 1;
+         d.traces[1].TracePoints = 36002;
+         d.PoolNext = 36003;
+         d.PoolAngle.assign(36003, 1.0f);
+         d.PoolAmp.assign(36003, -3.0f);
+       },
+       "36001個以下"},
+      {"value that is not a number", [](Document& d) { d.axes[1].FrameLineWidth = std::nanf(""); },
+       "数値が不正"},
   };
   const auto path = folder / "keep.lxc";
   for (const Case& c : cases) {
@@ -812,6 +855,92 @@ TEST_F(GraphFileTest, SlotOverflowRefusesTheSaveAndKeepsTheTarget) {
   auto back = startupDocument();
   ASSERT_TRUE(LoadGraphFile(*back, path, messages).ok());
   EXPECT_EQ(back->texts[1].TextString, doc->texts[1].TextString);
+}
+
+// Writer and reader draw the line between a full axis block and one that runs past its slot
+// at the same place: the longest title the writer saves is read back equal, one more
+// character is refused by the writer and, written by the independent encoder, by the reader.
+TEST_F(GraphFileTest, AxisBlockSlotIsOneRuleForWriterAndReader) {
+  auto doc = startupDocument();
+  doc->AxisCount = 1;
+  doc->axes[1].AxisKind = kAxisRect;
+  for (std::string* t : {&doc->axes[1].ScaleNumberFontName, &doc->axes[1].AngleTitleFontName,
+                         &doc->axes[1].AmpTitleFontName, &doc->axes[1].MainTitleFontName,
+                         &doc->axes[1].SubTitleFontName, &doc->axes[1].LegendFontName}) {
+    t->clear();
+  }
+  std::size_t longest = 0;
+  for (std::size_t n = 1200; n < 1600 && longest == 0; ++n) {
+    doc->axes[1].MainTitleText = std::string(n, 'x');
+    if (!graphFileImage(*doc).ok()) longest = n - 1;
+  }
+  ASSERT_GT(longest, 0u);
+
+  doc->axes[1].MainTitleText = std::string(longest, 'x');
+  const GraphImage fits = graphFileImage(*doc);
+  ASSERT_TRUE(fits.ok());
+  EXPECT_EQ(fits.bytes, GraphFileEncoder::encode(*doc, 252));
+  auto back = startupDocument();
+  ASSERT_TRUE(readGraphImage(fits.bytes, *back));
+  EXPECT_EQ(back->axes[1].MainTitleText, doc->axes[1].MainTitleText);
+
+  doc->axes[1].MainTitleText = std::string(longest + 1, 'x');
+  EXPECT_NE(graphFileImage(*doc).error.find("座標軸 1 "), std::string::npos);
+  // The block's last field now lies on the limit-line count behind the slot (0 as well), so
+  // only the slot rule tells the file is damaged.
+  auto spoilt = startupDocument();
+  EXPECT_FALSE(readGraphImage(GraphFileEncoder::encode(*doc, 252), *spoilt));
+}
+
+TEST_F(GraphFileTest, PaperNoPrinterHoldsCountsAsNoPaperStored) {
+  const auto src = versionFixtureDocument();
+  const std::string good = GraphFileEncoder::encode(*src, 252);
+  const std::size_t paper = GraphFileEncoder::offsets(*src, 252).section[4] + 4;
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float width, height;
+    bool taken;
+  } cases[] = {
+      {420.0f, 297.0f, true}, {3276.7f, 841.0f, true}, {50.0f, 300.0f, false},
+      {1e38f, 300.0f, false}, {300.0f, 1e38f, false},  {3277.0f, 300.0f, false},
+      {nan, 300.0f, false},   {300.0f, nan, false},    {inf, 300.0f, false},
+      {-inf, 300.0f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    std::string bytes = good;
+    GraphFileEncoder::put32(bytes, paper, std::bit_cast<std::uint32_t>(c.width));
+    GraphFileEncoder::put32(bytes, paper + 4, std::bit_cast<std::uint32_t>(c.height));
+    auto doc = startupDocument();
+    doc->PaperWidthMm = 210.0f;
+    doc->PaperHeightMm = 148.0f;
+    ASSERT_TRUE(readGraphImage(bytes, *doc));
+    EXPECT_EQ(doc->PaperWidthMm, c.taken ? c.width : 210.0f);
+    EXPECT_EQ(doc->PaperHeightMm, c.taken ? c.height : 148.0f);
+  }
+}
+
+// A file longer than the largest graph file is refused before it is read: no time, no
+// memory, and the bad-file message rather than a disk error.
+TEST_F(GraphFileTest, FilesLongerThanTheFormatAreRefusedUnread) {
+  for (const std::uint64_t size :
+       {kMaxGraphFileBytes + 1, std::uint64_t{100} << 20, std::uint64_t{1} << 30}) {
+    SCOPED_TRACE(size);
+    const auto path = folder / "huge.lxc";
+    // Sparse: the valid header of an empty graph, then a hole.
+    writeBytes(path, graphFileImage(*startupDocument()).bytes);
+    std::filesystem::resize_file(path, size);
+    auto doc = versionFixtureDocument();
+    messages.clear();
+    const FileStatus st = LoadGraphFile(*doc, path, messages);
+    expectDamaged(st, messages);
+    EXPECT_EQ(doc->AxisCount, 4);
+  }
+  // The bound is the format's: the largest document stays well inside it.
+  EXPECT_LT(graphFileImage(*testing::MaximalDocumentBuilder().build()).bytes.size(),
+            kMaxGraphFileBytes);
+  EXPECT_LT(kMaxGraphFileBytes, std::uint64_t{20} << 20);
 }
 
 TEST_F(GraphFileTest, TwoPointLineIsStoredAsLinearForOlderReaders) {

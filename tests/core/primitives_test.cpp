@@ -119,6 +119,11 @@ TEST_F(PrimitivesTest, CircleIsTenUnitsLargerOnTheScreenAndTheEnhancedMetafile) 
     const Lines drawn = c.target == kTargetScreen ? form.log() : other.log();
     EXPECT_EQ(drawn, Lines{c.expected});
   }
+  // A circle past the device range saturates, the screen's extra units included.
+  form.clearCalls();
+  state.OutputTarget = kTargetScreen;
+  DrawCircle(cv, 50.0f, 50.0f, 1e30f);
+  EXPECT_EQ(form.log(), Lines{"Ellipse -2147483648 -2147483648 2147483647 2147483647"});
 }
 
 TEST_F(PrimitivesTest, TargetOutsideTheKnownOnesDrawsNothing) {

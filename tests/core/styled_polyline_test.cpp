@@ -282,6 +282,31 @@ TEST(Pathological, PatternsAndSpacingsThatWouldNeverEndFinish) {
   EXPECT_NEAR(static_cast<double>(markers.markers.size()), 10001.0, 2.0);
 }
 
+// A segment of more cycles (or marker spacings) than any zoom can tell apart is drawn plain
+// (or marked at its ends) at once; one of fewer still walks every dash (and marker).
+TEST(Pathological, SegmentsOfCountlessCyclesAreDrawnPlainAndMarkedAtTheirEnds) {
+  PolylineGeometry g;
+  g.frame = PlotFrame::pageMm(0, 2000, 0, 2000);
+  g.jumps = JumpBreak::Off;
+  const LineCycle tiny(std::vector<DashElement>{{0.01f, true}, {0.01f, false}});
+  struct Case {
+    float to;
+    std::size_t pieces, markers;  // markers every 0.01 mm
+  } cases[] = {{1000.0f, 1, 2}, {150.0f, 7500, 2}, {50.0f, 2500, 5001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    const float x[] = {0.0f, c.to};
+    const float y[] = {500.0f, 500.0f};
+    Collect out;
+    walkPattern(g, x, y, tiny, out);
+    EXPECT_NEAR(static_cast<double>(out.pieces.size()), static_cast<double>(c.pieces), 1.0);
+    if (c.pieces == 1) expectSpans(out.pieces, {{0.0f, c.to}});
+    Collect markers;
+    walkMarkersSpaced(g, x, y, 0.01f, markers);
+    EXPECT_NEAR(static_cast<double>(markers.markers.size()), static_cast<double>(c.markers), 1.0);
+  }
+}
+
 TEST(Pathological, FarAndNonFinitePointsFinish) {
   const LineCycle dots = lineCycleOf(LinePattern{}, kLineDotted);
   struct Case {

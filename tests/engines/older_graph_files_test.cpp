@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/startup_defaults.h"
+#include "engines/older_file_frame.h"
 #include "support/older_file_encoder.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
@@ -34,9 +35,10 @@ std::unique_ptr<Document> startupDocument() {
 }
 
 Area rectHeader(const std::vector<float>& floatSteps, const std::vector<int>& intSteps, int marker,
-                int legendFrame = 1, std::string_view font = "Arial") {
+                int legendFrame = 1, std::string_view font = "Arial",
+                const std::string& mainTitle = "主題") {
   Area a;
-  a.s("主題").s("副題").s("周波数(MHz)").s("レベル(dB)");
+  a.s(mainTitle).s("副題").s("周波数(MHz)").s("レベル(dB)");
   for (float v : {0.0f, 180.0f, 150.0f, 30.0f, 0.0f, -40.0f, 100.0f, 40.0f}) a.f(v);
   for (float v : floatSteps) a.f(v);
   for (int v : intSteps) a.h(v);
@@ -249,6 +251,9 @@ TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
       {"pool index 0", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), noPool)},
       {"gap between traces", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), gap)},
       {"pool past the last trace", olderFile(rectHeader({30, 10, 15, 5}, {}, 0), pastLast)},
+      {"header running into the limit-line area",
+       olderFile(rectHeader({30, 10, 15, 5}, {}, 0, 1, "Arial", std::string(2900, 'x')),
+                 twoTraces())},
   };
   const auto path = folder / "bad.lxr";
   for (const auto& [name, bytes] : cases) {
@@ -264,6 +269,18 @@ TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
     EXPECT_EQ(messages.beepCount(), 2);
     EXPECT_EQ(doc->AxisCount, 2);
     EXPECT_EQ(doc->axes[1].AxisKind, kAxisSmith);
+  }
+  // Longer than any older file can be: refused unread (sparse files, no memory taken).
+  for (const std::uint64_t size : {older::kMaxOlderFileBytes + 1, std::uint64_t{1} << 30}) {
+    SCOPED_TRACE(size);
+    std::ofstream(path, std::ios::binary) << good;
+    std::filesystem::resize_file(path, size);
+    auto doc = startupDocument();
+    messages.clear();
+    const FileStatus st = LoadRectFile(*doc, path, messages, fonts);
+    EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
+    EXPECT_EQ(messages.beepCount(), 2);
+    EXPECT_TRUE(messages.shown().empty());
   }
   std::ofstream(path, std::ios::binary) << good;
   auto doc = startupDocument();

@@ -242,6 +242,22 @@ TEST(WalkPolarLine, FarPointsAndBadLengthsEndQuickly) {
   EXPECT_LT(marks.markers.size(), 600u);
 }
 
+TEST(WalkPolarLine, SegmentOfCountlessCyclesIsDrawnPlainAndMarkedAtItsEnds) {
+  // A circle of 20 m: the radial segment of 10 m holds 500,000 cycles of 0.02 mm.
+  PolarGeometry g = unitGeometry();
+  g.radius = g.ampOuter = 20000.0f;
+  const std::vector<float> angle = {0, 0};
+  const std::vector<float> level = {0, 10000};
+  const core::DashElement dots[] = {{0.01f, true}, {0.01f, false}};
+  Collect line;
+  walkPolarLine(g, angle, level, core::LineCycle(dots), line);
+  expectPieces(line.pieces, {{0, 0, 10000, 0}});
+  // Markers every 0.01 mm: its two ends only.
+  Collect marks;
+  walkPolarMarkersSpaced(g, angle, level, 0.01f, marks);
+  EXPECT_EQ(marks.markers.size(), 2u);
+}
+
 class PolarDrawerTest : public core::testing::CanvasTest {
  protected:
   // Centre (50, 50), radius 40, level L at L mm; angle A at A degrees from +x.

@@ -20,6 +20,7 @@
 #include "engines/graph_passes.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/gdi/qt/qt_painter_device.h"
+#include "platform/text/numbers.h"
 
 namespace lobirex::testing {
 
@@ -51,7 +52,7 @@ class PageRenderer {
   static QSize imageSizeFor(const core::Document& doc, int zoomPercent, int maxSide = 8192) {
     const double pxPerMm = core::kScreenUnitsPerMm * zoomPercent / 100.0 / (1440.0 / kDpi);
     auto side = [&](float mm) {
-      return std::clamp(static_cast<int>(std::ceil((mm + 20.0) * pxPerMm)), 16, maxSide);
+      return std::clamp<int>(text::roundToDevice(std::ceil((mm + 20.0) * pxPerMm)), 16, maxSide);
     };
     return {side(doc.PaperWidthMm), side(doc.PaperHeightMm)};
   }

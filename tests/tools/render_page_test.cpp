@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -343,6 +344,27 @@ TEST(RenderPageTest, LegendSheetMatchesTheReference) {
     renderer.render(*doc, 100);
   }
   expectMatchesReference(image, "legend_sheet.png");
+}
+
+// The image follows the paper up to its side limit, whatever the paper: a huge or damaged
+// size is held at the limit (or the floor), never wrapped by an integer overflow.
+TEST(RenderPageTest, ImageSizeSaturatesForAnyPaper) {
+  auto doc = std::make_unique<core::Document>();
+  const struct {
+    float mm;
+    int side;
+  } cases[] = {{1e38f, 8192},
+               {3.4e38f, 8192},
+               {std::numeric_limits<float>::infinity(), 8192},
+               {std::nanf(""), 16},
+               {-1e38f, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mm);
+    doc->PaperWidthMm = doc->PaperHeightMm = c.mm;
+    const QSize size = testing::PageRenderer::imageSizeFor(*doc, 1000);
+    EXPECT_EQ(size.width(), c.side);
+    EXPECT_EQ(size.height(), c.side);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/graph_readers.h"
 #include "axes/default_settings_files.h"
+#include "core/document_reset.h"
 #include "core/graph_file.h"
 #include "core/name_tables.h"
 #include "core/path_text.h"
@@ -24,44 +25,14 @@ std::string folderOf(std::string_view path) {
 void resetForNewGraph(core::Document& doc, core::DialogFlags& flags,
                       const std::filesystem::path& settingsDir) {
   doc.GraphModified = core::kTrue;
-  doc.AxisCount = 1;
   flags.CurrentTrace = 1;
-
-  for (int s = 1; s <= core::kMaxSeries; ++s) {
-    core::SeriesStyle& style = doc.series[static_cast<std::size_t>(s)];
-    style = core::defaultSeriesStyle(s);
-    style.SeriesAxisNo = 1;
-    style.SeriesLineType = core::kLineSolid;
-    style.SeriesMarkerType = core::kMarkerNone;
-  }
-  // The first six series are told apart by their line types.
-  const std::int16_t kFirstLineTypes[] = {core::kLineShortDash, core::kLineLongDash,
-                                          core::kLineDotted, core::kLineDashDot,
-                                          core::kLineDashDotDot};
-  for (int s = 2; s <= 6; ++s) {
-    doc.series[static_cast<std::size_t>(s)].SeriesLineType = kFirstLineTypes[s - 2];
-  }
-
-  doc.linePattern() = core::LinePattern{};
-
-  doc.SpecLineCount = 0;
-  for (int a = 1; a <= core::kMaxAxes; ++a) {
-    doc.axes[static_cast<std::size_t>(a)].SpecLinesOnAxis = core::kTrue;
-  }
-  for (int k = 1; k <= core::kMaxSpecLines; ++k) {
-    auto& onAxis = doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis;
-    for (int a = 1; a <= core::kMaxAxes; ++a) onAxis[static_cast<std::size_t>(a)] = core::kTrue;
-  }
+  core::GraphReset how;
+  how.lineTypesOf2To6 = {core::LineType::ShortDash, core::LineType::LongDash,
+                         core::LineType::Dotted, core::LineType::DashDot,
+                         core::LineType::DashDotDot};
+  core::resetGraph(doc, how);
   // The nine shared settings as at start-up, mirrored output off.
   doc.specLineSet() = core::SpecLineSet{};
-
-  doc.TraceCount = 0;
-  doc.PoolNext = 1;
-  doc.LineCount = 0;
-  doc.RectCount = 0;
-  doc.EllipseCount = 0;
-  doc.TextCount = 0;
-  doc.analysisSettings() = core::AnalysisSettings{};
 
   axes::loadNewAxisDefaults(settingsDir, doc.newAxisDefaults());
   axes::loadDefaultDrawSettings(settingsDir, doc.defaultDrawSettings());

@@ -62,7 +62,7 @@ SizeF RecordingDevice::doWindowTextExtent(const MeasureFont& font, std::string_v
 }
 
 void RecordingDevice::onCall(const Call& call) {
-  m_calls.push_back(call);
+  if (m_keepCalls) m_calls.push_back(call);
   switch (call.op) {
     case Op::CreatePen:
       if (m_replacedPen != 0)

@@ -29,6 +29,9 @@ class RecordingDevice final : public Device {
   // The calls of one kind as text.
   std::vector<std::string> log(Op op) const;
   void clearCalls() { m_calls.clear(); }
+  // Without keeping, the calls are checked but not stored: a long drawing then costs no
+  // memory (the fuzz target of the page pass draws whatever a file holds).
+  void setKeepCalls(bool keep) { m_keepCalls = keep; }
 
   // Broken rules, in the order met; empty when the drawing code behaved.
   const std::vector<std::string>& violations() const { return m_violations; }
@@ -50,6 +53,7 @@ class RecordingDevice final : public Device {
   FixedPitchMeasurer m_fixed;
   const TextMeasurer* m_measurer;
   std::vector<Call> m_calls;
+  bool m_keepCalls = true;
   std::vector<std::string> m_violations;
   std::set<Handle> m_createdPens, m_createdBrushes, m_createdFonts, m_deleted;
   Handle m_openFont = 0;

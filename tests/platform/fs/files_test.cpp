@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fs/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -79,19 +88,139 @@ TEST(Files, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(entriesIn(tmp.path()), 1);
 }
 
-TEST(Files, ReplacesALinkNotWhatItPointsTo) {
-  testing::TempFolder tmp;
-  putFile(tmp / "elsewhere.txt", "precious");
-  stdfs::create_symlink(tmp / "elsewhere.txt", tmp / "recentfiles.lst");
-  ASSERT_EQ(replaceFileAtomically(tmp / "recentfiles.lst", "new"), 0);
-  EXPECT_FALSE(stdfs::is_symlink(tmp / "recentfiles.lst"));
-  EXPECT_EQ(contentOf(tmp / "recentfiles.lst"), "new");
-  EXPECT_EQ(contentOf(tmp / "elsewhere.txt"), "precious");
+// What stands at the path before a save, and what the save must do with it.
+struct SaveTarget {
+  const char* name;
+  std::function<void(const stdfs::path& folder)> make;  // builds "target" in `folder`
+  int error;                                            // 0: saved
+  const char* written;  // the path, relative to the folder, that holds the new bytes
+};
 
-  // A dangling link is replaced as well, and nothing is created where it pointed.
-  stdfs::create_symlink(tmp / "nowhere", tmp / "dangling");
-  ASSERT_EQ(replaceFileAtomically(tmp / "dangling", "x"), 0);
-  EXPECT_FALSE(stdfs::exists(tmp / "nowhere"));
+TEST(Files, SavesThroughLinksAndRefusesWhatIsNoRegularFile) {
+  const SaveTarget cases[] = {
+      {"link to a file",
+       [](const stdfs::path& f) {
+         putFile(f / "real.lxc", "old");
+         stdfs::create_symlink(f / "real.lxc", f / "target");
+       },
+       0, "real.lxc"},
+      {"relative link into another folder, through a second link",
+       [](const stdfs::path& f) {
+         stdfs::create_directory(f / "sub");
+         putFile(f / "sub/real.lxc", "old");
+         stdfs::create_symlink("real.lxc", f / "sub/hop");
+         stdfs::create_symlink("sub/hop", f / "target");
+       },
+       0, "sub/real.lxc"},
+      {"dangling link whose folder exists",
+       [](const stdfs::path& f) { stdfs::create_symlink("new.lxc", f / "target"); }, 0, "new.lxc"},
+      {"dangling link whose folder is missing",
+       [](const stdfs::path& f) { stdfs::create_symlink("gone/new.lxc", f / "target"); }, ENOENT,
+       nullptr},
+      {"link loop",
+       [](const stdfs::path& f) {
+         stdfs::create_symlink("other", f / "target");
+         stdfs::create_symlink("target", f / "other");
+       },
+       ELOOP, nullptr},
+      {"fifo", [](const stdfs::path& f) { ASSERT_EQ(::mkfifo((f / "target").c_str(), 0600), 0); },
+       EEXIST, nullptr},
+      {"link to a fifo",
+       [](const stdfs::path& f) {
+         ASSERT_EQ(::mkfifo((f / "pipe").c_str(), 0600), 0);
+         stdfs::create_symlink("pipe", f / "target");
+       },
+       EEXIST, nullptr},
+      {"character device",
+       [](const stdfs::path& f) {
+         if (::mknod((f / "target").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+           GTEST_SKIP() << "no right to make a device node here";
+         }
+       },
+       EEXIST, nullptr},
+  };
+  for (const SaveTarget& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder tmp;
+    c.make(tmp.path());
+    if (::testing::Test::IsSkipped()) continue;
+    std::vector<std::string> before;
+    for (const auto& e : stdfs::recursive_directory_iterator(tmp.path())) {
+      before.push_back(e.path().string() + ":" +
+                       std::to_string(static_cast<int>(e.symlink_status().type())));
+    }
+    EXPECT_EQ(replaceFileAtomically(tmp / "target", "new bytes"), c.error);
+    if (c.written) {
+      EXPECT_EQ(contentOf(tmp / c.written), "new bytes");
+      EXPECT_TRUE(stdfs::is_symlink(tmp / "target")) << "the link stays a link";
+    } else {
+      // Nothing written, nothing replaced, no temporary file left.
+      std::vector<std::string> after;
+      for (const auto& e : stdfs::recursive_directory_iterator(tmp.path())) {
+        after.push_back(e.path().string() + ":" +
+                        std::to_string(static_cast<int>(e.symlink_status().type())));
+      }
+      std::sort(before.begin(), before.end());
+      std::sort(after.begin(), after.end());
+      EXPECT_EQ(after, before);
+    }
+  }
+}
+
+TEST(Files, ReadOnlyFolderRefusesTheSave) {
+  testing::TempFolder tmp;
+  putFile(tmp / "graph.lxc", "old");
+  ASSERT_EQ(::chmod(tmp.path().c_str(), 0555), 0);
+  // Permissions do not bind root: the save then runs as an ordinary user in a child.
+  int err = 0;
+  if (::geteuid() != 0) {
+    err = replaceFileAtomically(tmp / "graph.lxc", "new");
+  } else {
+    ASSERT_EQ(::chown(tmp.path().c_str(), 0, 0), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
+      ::_exit(replaceFileAtomically(tmp / "graph.lxc", "new"));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    err = WEXITSTATUS(status);
+  }
+  EXPECT_EQ(err, EACCES);
+  EXPECT_EQ(contentOf(tmp / "graph.lxc"), "old");
+  EXPECT_EQ(entriesIn(tmp.path()), 1);
+}
+
+TEST(Files, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
+  testing::TempFolder tmp;
+  const std::vector<std::string> stale = {".graph.lxc.0123abcd.tmp", ".graph.lxc.zzzzzzzz.tmp"};
+  const std::vector<std::string> kept = {
+      ".graph.lxc.0123abcd.tmp.bak",  // not our pattern
+      ".graph.lxc.0123ABCD.tmp",      // upper case is not ours
+      ".graph.lxc.0123abc.tmp",       // seven characters
+      ".other.lxc.0123abcd.tmp",      // another file's
+      "graph.lxc.0123abcd.tmp",       // no leading dot
+  };
+  for (const auto& n : stale) putFile(tmp / n, "stale");
+  for (const auto& n : kept) putFile(tmp / n, "keep");
+  // One in use by a running save (locked), a folder and a pipe stay too.
+  putFile(tmp / ".graph.lxc.inuse000.tmp", "busy");
+  const int busy = ::open((tmp / ".graph.lxc.inuse000.tmp").c_str(), O_RDONLY);
+  ASSERT_GE(busy, 0);
+  ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+  stdfs::create_directory(tmp / ".graph.lxc.folder00.tmp");
+  ASSERT_EQ(::mkfifo((tmp / ".graph.lxc.fifo0000.tmp").c_str(), 0600), 0);
+
+  ASSERT_EQ(replaceFileAtomically(tmp / "graph.lxc", "new"), 0);
+  ::close(busy);
+  for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(tmp / n)) << n;
+  for (const auto& n : kept) EXPECT_EQ(contentOf(tmp / n), "keep") << n;
+  EXPECT_TRUE(stdfs::exists(tmp / ".graph.lxc.inuse000.tmp"));
+  EXPECT_TRUE(stdfs::is_directory(tmp / ".graph.lxc.folder00.tmp"));
+  EXPECT_TRUE(stdfs::is_fifo(tmp / ".graph.lxc.fifo0000.tmp"));
+  EXPECT_EQ(contentOf(tmp / "graph.lxc"), "new");
 }
 
 TEST(Files, RefusedTargetsReportTheirError) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/numbers.h"
+
 namespace lobirex::gdi {
 
 QtFontCatalog::QtFontCatalog() {
@@ -28,7 +30,8 @@ QString QtFontCatalog::renderFamily(const std::string& storedName) const {
 
 SizeF QtTextMeasurer::measure(const MeasureFont& font, std::string_view utf8) const {
   QFont f(m_catalog.renderFamily(font.face));
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20.0))));
+  // Saturating: a damaged font size must not overflow the conversion.
+  f.setPixelSize(std::clamp(text::roundToDevice(font.points * 20.0), 1, 1000000));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   f.setHintingPreference(QFont::PreferNoHinting);

@@ -79,7 +79,7 @@ QFont QtPainterDevice::currentQFont() {
   } else {
     px = 12.0 * caps().dpiY / 72.0;
   }
-  f.setPixelSize(std::max(1, static_cast<int>(std::min(1.0e6, std::lround(px) * 1.0))));
+  f.setPixelSize(std::clamp(text::roundToDevice(px), 1, 1000000));
   m_fontHandle = h;
   m_fontScale = scale;
   m_font = f;
