@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/ui/message_buttons.h"
+#include "platform/ui/qt/fixed_frame.h"
 
 namespace lobirex::ui {
 
@@ -67,6 +68,7 @@ MsgResult answerFor(int execResult, const MessageRequest& request) {
 MsgResult QtMessageService::show(const MessageRequest& request) {
   QMessageBox box(m_parent.data());
   setUpMessageBox(box, request);
+  makeFixedFrame(box);
   return answerFor(box.exec(), request);
 }
 
