@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-  clang-format qt6-base-dev libgl1-mesa-dev
+  clang-format qt6-base-dev libgl1-mesa-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-liberation2
   xvfb xauth poppler-utils locales

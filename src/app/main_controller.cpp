@@ -17,6 +17,14 @@ namespace lobirex::app {
 
 namespace {
 
+// A name given relative to the folder the program was started from, made whole and clean, so
+// that the recent list holds one entry per file and the entry opens from any folder.
+std::string absoluteCleanPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return error ? path : full.lexically_normal().string();
+}
+
 // Printer units (1/1440 inch) per millimetre of paper: 56.69, not 1440 / 25.4. The quotient
 // is taken with this exact constant and only then stored in single precision.
 constexpr double kPrinterUnitsPerMm = 56.69;
@@ -140,7 +148,7 @@ MainController::StartResult MainController::formLoad(const StartupEnvironment& e
     updateStatus();
     return StartResult::Ready;
   }
-  if (!readGraph(*env.commandLine)) {
+  if (!readGraph(absoluteCleanPath(*env.commandLine))) {
     updateStatus();
     return StartResult::Ready;
   }

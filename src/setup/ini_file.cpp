@@ -164,7 +164,8 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
     }
   } else {
     if (!m_bytes.empty() && m_bytes.back() != '\n') m_bytes += "\r\n";
-    m_bytes += "[" + std::string(section) + "]\r\n" + newLine + "\r\n";
+    // Appended piece by piece: GCC 12 reports a false -Wrestrict on "[" + std::string(...).
+    m_bytes.append("[").append(section).append("]\r\n").append(newLine).append("\r\n");
   }
   index();
   return true;

@@ -37,7 +37,8 @@ Text duplicateEntry(std::string_view line, bool markDuplicates) {
 Text BuildUnsetupEntry(std::string_view item, std::string_view section, std::string_view prefix,
                        std::string_view logText, bool markDuplicates) {
   const std::string key = firstFieldKey(item);
-  const int headerPos = PosText("[" + Text(section) + "]", logText);
+  // Built by append: GCC 12 reports a false -Wrestrict on "[" + Text(...).
+  const int headerPos = PosText(Text("[").append(section).append("]"), logText);
   if (headerPos == 0) return newEntry(item, prefix, 1);
   std::string_view rest = logText.substr(static_cast<std::size_t>(headerPos - 1));
   const auto headerEnd = rest.find(kCrLf);
@@ -76,7 +77,7 @@ Text UnsetupLogText::text() const {
 UnsetupLogText::Section& UnsetupLogText::section(std::string_view name) {
   Section& s = m_sections[MapString(name, kMapUpperCase)];
   if (s.header == kNone) {
-    const Text header = "[" + Text(name) + "]";
+    const Text header = Text("[").append(name).append("]");
     for (; s.scanned < m_lines.size(); ++s.scanned) {
       if (PosText(header, m_lines[s.scanned]) > 0) {
         s.header = s.scanned;

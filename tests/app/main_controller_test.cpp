@@ -146,6 +146,44 @@ TEST(Startup, CommandLineOpensAGraphFile) {
   EXPECT_TRUE(h.state.menus.visible("mnufilelist(0)"));
 }
 
+// Runs the body from another working folder and returns to the old one.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& folder)
+      : m_old(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(m_old); }
+
+ private:
+  std::filesystem::path m_old;
+};
+
+TEST(Startup, RelativeCommandLineIsStoredWholeOncePerFile) {
+  fs::testing::TempFolder dir;
+  std::filesystem::create_directories(dir / "files");
+  std::filesystem::create_directories(dir / "elsewhere");
+  const std::string full = (dir / "files" / "rect.lxc").string();
+  writeGraphFixture(full);
+  {
+    WorkingFolder here(dir.path());
+    Harness h;
+    h.start(dir.path(), "./files/../files/rect.lxc");
+    EXPECT_TRUE(h.messages.shown().empty());
+    EXPECT_EQ(h.doc->GraphFileName, full);
+    EXPECT_EQ(h.state.recent.RecentFiles[1], full);
+  }
+  WorkingFolder elsewhere(dir / "elsewhere");
+  Harness byFullPath;
+  byFullPath.start(dir.path(), full);
+  EXPECT_EQ(byFullPath.state.recent.RecentCount, 1);
+  // The stored entry opens from another folder.
+  Harness again;
+  again.start(dir.path(), byFullPath.state.recent.RecentFiles[1]);
+  EXPECT_TRUE(again.messages.shown().empty());
+  EXPECT_EQ(again.doc->AxisCount, 1);
+}
+
 TEST(Startup, GraphExtensionInAnyCaseIsReadAndUnknownNamesChangeNothing) {
   fs::testing::TempFolder dir;
   const std::string mixed = (dir / "a.Lxc").string();

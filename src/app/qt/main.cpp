@@ -8,6 +8,7 @@
 #include "app/qt/main_composition.h"
 #include "app/qt/qt_printer_service.h"
 #include "platform/fs/settings_dir.h"
+#include "platform/ui/qt/japanese_system_texts.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ std::filesystem::path dataDir() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   using namespace lobirex;
+  const ui::JapaneseSystemTexts systemTexts;
 
   app::MainSession session;
   app::QtPrinterService printers;

@@ -189,6 +189,8 @@ std::string withStrBlank(std::string s) {
 }
 
 // Rounds the decimal value to `decimals` places, half away from zero, on its digits.
+// A single zero is written with assign(1, '0'): GCC 12 at -O2 reports a false -Wrestrict on
+// assigning the literal "0" here.
 std::string fixedFromDecimal(const Decimal& d, int decimals) {
   const int k = static_cast<int>(d.digits.size());
   // The digits as an integer D with `scale` digits after the point: value = D / 10^scale.
@@ -200,11 +202,11 @@ std::string fixedFromDecimal(const Decimal& d, int decimals) {
   } else {
     const int drop = scale - decimals;
     if (drop > k) {
-      units = "0";  // below a tenth of the last place kept
+      units.assign(1, '0');  // below a tenth of the last place kept
     } else {
       units = d.digits.substr(0, static_cast<std::size_t>(k - drop));
       const bool up = d.digits[static_cast<std::size_t>(k - drop)] >= '5';
-      if (units.empty()) units = "0";
+      if (units.empty()) units.assign(1, '0');
       if (up) {
         int i = static_cast<int>(units.size()) - 1;
         for (; i >= 0 && units[static_cast<std::size_t>(i)] == '9'; --i) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +37,17 @@ TEST_F(QtMessageServiceTest, BoxIsSetUpAsRequested) {
   EXPECT_EQ(box.icon(), QMessageBox::Question);
   EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
+}
+
+TEST_F(QtMessageServiceTest, BoxIsWideEnoughForItsTitle) {
+  MessageRequest r;
+  r.text = "x";
+  r.title = "ﾃﾞｰﾀﾌｧｲﾙ読込みｴﾗｰ: ｸﾞﾗﾌﾌｧｲﾙの形式が正しくありません";
+  QMessageBox box;
+  setUpMessageBox(box, r);
+  const int titleWidth =
+      QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(r.title));
+  EXPECT_GT(box.sizeHint().width(), titleWidth);
 }
 
 TEST_F(QtMessageServiceTest, IconsAndAnswersMap) {

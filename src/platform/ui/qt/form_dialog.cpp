@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "platform/ui/qt/fixed_frame.h"
+
 namespace lobirex::ui {
 
 FormDialog::FormDialog(std::int16_t& dialogAccepted, ModalShowService& shows,
@@ -13,8 +15,8 @@ FormDialog::FormDialog(std::int16_t& dialogAccepted, ModalShowService& shows,
       m_shows(shows),
       m_messages(messages),
       m_fields(*this, messages) {
-  // A fixed dialog: no minimise, maximise or context-help buttons. The close button stays
-  // where the window manager insists on one; it cancels.
+  // A fixed dialog: no minimise, maximise or context-help buttons; the close button cancels.
+  // The frame is settled again at each show, over whatever flags the form set.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
@@ -26,6 +28,7 @@ bool FormDialog::showModal() {
     b->setDefault(b == m_default);
   }
   activate();
+  makeFixedFrame(*this);
   m_shows.showModal(*this);
   return m_dialogAccepted == -1;
 }

@@ -2,12 +2,21 @@
 #include "platform/ui/qt/qt_message_service.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QString>
 
 #include "platform/ui/message_buttons.h"
+#include "platform/ui/qt/fixed_frame.h"
 
 namespace lobirex::ui {
+namespace {
+
+// The window icon, the close button and the frame's margins beside a title.
+constexpr int kTitleBarExtras = 120;
+
+}  // namespace
 
 QMessageBox::Icon qtIconFor(MsgIcon icon) {
   switch (icon) {
@@ -55,6 +64,13 @@ void setUpMessageBox(QMessageBox& box, const MessageRequest& request) {
   for (MsgResult answer : buttonsOf(request.buttons)) buttons |= qtButtonFor(answer);
   box.setStandardButtons(buttons);
   box.setDefaultButton(qtButtonFor(defaultAnswer(request)));
+  // A box sizes itself to its text; a short text under a long title would cut the title
+  // down to its ends. Room for the title, its icon and the close button.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle());
+    grid->addItem(new QSpacerItem(titleWidth + kTitleBarExtras, 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
 }
 
 MsgResult answerFor(int execResult, const MessageRequest& request) {
@@ -65,8 +81,12 @@ MsgResult answerFor(int execResult, const MessageRequest& request) {
 }
 
 MsgResult QtMessageService::show(const MessageRequest& request) {
-  QMessageBox box(m_parent.data());
+  // Over a window not yet on the screen (an error at start-up) the box would sit at its
+  // hidden position, the screen's corner: without a parent it is centred on the screen.
+  QWidget* parent = m_parent && m_parent->isVisible() ? m_parent.data() : nullptr;
+  QMessageBox box(parent);
   setUpMessageBox(box, request);
+  makeFixedFrame(box);
   return answerFor(box.exec(), request);
 }
 
