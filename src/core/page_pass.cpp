@@ -197,7 +197,8 @@ bool SetupPageMapping(const PageContext& ctx) {
       gdi::Device& dev = *st.MetafileDC;
       if (*target == OutputTarget::WindowsMetafile) {
         // A picture too large for 16-bit coordinates is drawn at a coarser step.
-        const float unitsPerMm = kPrinterUnitsPerMm / static_cast<float>(std::max<std::int16_t>(1, st.MetafileUnitDivisor));
+        const float unitsPerMm = kPrinterUnitsPerMm / static_cast<float>(std::max<std::int16_t>(
+                                                          1, st.MetafileUnitDivisor));
         setMetafileViewRect(view, dx, dy, unitsPerMm);
         // The program that plays the metafile supplies the rest of the mapping.
         dev.setWindowExt(metafileWindowExt(dx, dy, unitsPerMm));

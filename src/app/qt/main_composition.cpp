@@ -9,8 +9,8 @@
 #include "app/qt/frm_meta_sel.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
-#include "engines/graph_passes.h"
 #include "app/qt/qt_print_job.h"
+#include "engines/graph_passes.h"
 #include "platform/ui/qt/popup_menu_service.h"
 
 namespace lobirex::app {
