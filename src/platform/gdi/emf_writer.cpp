@@ -97,22 +97,12 @@ std::size_t utf8Length(unsigned char b) {
 }  // namespace
 
 EmfWriter::EmfWriter(const TextMeasurer& measurer, const DeviceCaps& reference)
-    : m_measurer(measurer), m_reference(reference) {
-  setObservingCalls(true);
-}
+    : MetafileDevice(measurer), m_reference(reference) {}
 
 DeviceCaps EmfWriter::caps() const {
   DeviceCaps c = m_reference;
   c.kind = DeviceKind::Metafile;
   return c;
-}
-
-Size EmfWriter::doTextExtent(std::string_view utf8) {
-  return measureInLogicalFont(m_measurer, currentFont(), utf8);
-}
-
-SizeF EmfWriter::doWindowTextExtent(const MeasureFont& font, std::string_view utf8) {
-  return m_measurer.measure(font, utf8);
 }
 
 void EmfWriter::record(std::uint32_t type, const metafile::Bytes& params) {

@@ -14,7 +14,7 @@
 
 namespace lobirex::gdi {
 
-class EmfWriter final : public Device {
+class EmfWriter final : public metafile::MetafileDevice {
  public:
   // `reference`: the screen's size in pixels and its logical resolution; the millimetre
   // sizes of the header are derived from them.
@@ -32,14 +32,6 @@ class EmfWriter final : public Device {
   std::vector<std::uint8_t> toBytes() const;
 
  protected:
-  void doLineTo(Point, Point) override {}
-  void doPolyline(std::span<const Point>) override {}
-  void doRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void doEllipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void doTextOut(Point, std::string_view) override {}
-  Size doTextExtent(std::string_view utf8) override;
-  SizeF doWindowTextExtent(const MeasureFont& font, std::string_view utf8) override;
-  void doClear() override {}
   void onCall(const Call& call) override;
   void onObjectDeleted(Handle h) override;
 
@@ -52,7 +44,6 @@ class EmfWriter final : public Device {
   void textRecord(const Call& call);
   void include(Point logical);  // grows the picture's bounds, in reference pixels
 
-  const TextMeasurer& m_measurer;
   DeviceCaps m_reference;
   std::int32_t m_frameRight = 0;
   std::int32_t m_frameBottom = 0;

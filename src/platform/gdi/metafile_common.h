@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/device.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/gdi/text_measurer.h"
 
 namespace lobirex::gdi::metafile {
 
@@ -75,5 +77,29 @@ class ObjectTable {
 // The face name as the font records store it: its CP932 bytes, at most 31, cut on a
 // character boundary.
 std::string storedFaceBytes(std::string_view utf8Face);
+
+// A device that draws nothing itself: it turns every call into records (see onCall) and
+// measures text as the printer would, in a logical unit of 1/1440 inch.
+class MetafileDevice : public Device {
+ protected:
+  explicit MetafileDevice(const TextMeasurer& measurer) : m_measurer(measurer) {
+    setObservingCalls(true);
+  }
+
+  void doLineTo(Point, Point) override {}
+  void doPolyline(std::span<const Point>) override {}
+  void doRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void doEllipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void doTextOut(Point, std::string_view) override {}
+  Size doTextExtent(std::string_view utf8) override {
+    return measureInLogicalFont(m_measurer, currentFont(), utf8);
+  }
+  SizeF doWindowTextExtent(const MeasureFont& font, std::string_view utf8) override {
+    return m_measurer.measure(font, utf8);
+  }
+  void doClear() override {}
+
+  const TextMeasurer& m_measurer;
+};
 
 }  // namespace lobirex::gdi::metafile

@@ -41,9 +41,7 @@ constexpr std::uint8_t kDefaultCharset = 1;
 
 }  // namespace
 
-WmfWriter::WmfWriter(const TextMeasurer& measurer) : m_measurer(measurer) {
-  setObservingCalls(true);
-}
+WmfWriter::WmfWriter(const TextMeasurer& measurer) : MetafileDevice(measurer) {}
 
 DeviceCaps WmfWriter::caps() const {
   DeviceCaps c;
@@ -52,14 +50,6 @@ DeviceCaps WmfWriter::caps() const {
   c.dpiY = 1440;
   c.maxPenWidth = 32767;
   return c;
-}
-
-Size WmfWriter::doTextExtent(std::string_view utf8) {
-  return measureInLogicalFont(m_measurer, currentFont(), utf8);
-}
-
-SizeF WmfWriter::doWindowTextExtent(const MeasureFont& font, std::string_view utf8) {
-  return m_measurer.measure(font, utf8);
 }
 
 void WmfWriter::record(std::uint16_t function, const metafile::Bytes& params) {

@@ -14,7 +14,7 @@
 
 namespace lobirex::gdi {
 
-class WmfWriter final : public Device {
+class WmfWriter final : public metafile::MetafileDevice {
  public:
   // `measurer` measures text in points and 1/1440 inch; logical units are 1/1440 inch.
   explicit WmfWriter(const TextMeasurer& measurer);
@@ -30,14 +30,6 @@ class WmfWriter final : public Device {
                                                    std::uint16_t unitsPerInch);
 
  protected:
-  void doLineTo(Point, Point) override {}
-  void doPolyline(std::span<const Point>) override {}
-  void doRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void doEllipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void doTextOut(Point, std::string_view) override {}
-  Size doTextExtent(std::string_view utf8) override;
-  SizeF doWindowTextExtent(const MeasureFont& font, std::string_view utf8) override;
-  void doClear() override {}
   void onCall(const Call& call) override;
   void onObjectDeleted(Handle h) override;
 
@@ -50,7 +42,6 @@ class WmfWriter final : public Device {
   void selectSlot(int slot);
   void selectStandIn(Handle stock);
 
-  const TextMeasurer& m_measurer;
   metafile::Bytes m_records;
   std::uint32_t m_maxRecordWords = 3;  // the end record
   metafile::ObjectTable m_table{0};
