@@ -6,9 +6,11 @@
 #include "axes/qt/frm_def_axpara.h"
 #include "axes/qt/frm_def_draw_set.h"
 #include "data/qt/analysis_menu.h"
+#include "data/qt/edit_menu.h"
 #include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
+#include "platform/ui/qt/qt_text_prompt_service.h"
 #include "series/qt/frm_expl.h"
 #include "series/qt/frm_scatter.h"
 #include "speclines/qt/limit_line_window.h"
@@ -157,6 +159,10 @@ void QtWindowForms::show(Form form) {
                                               m_services.shows};
         m_data = std::make_unique<data::frmData>(context, m_services.parent);
         new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
+        if (!m_prompts)
+          m_prompts =
+              std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
+        new data::EditMenus(*m_data, context, *m_prompts);  // a child of the window too
       }
       m_data->showModal();
       break;

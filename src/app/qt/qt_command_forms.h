@@ -31,6 +31,7 @@ class frmTextInp1;
 }  // namespace lobirex::editing
 namespace lobirex::ui {
 class PopupMenuService;
+class QtTextPromptService;
 }  // namespace lobirex::ui
 namespace lobirex::data {
 class frmData;
@@ -114,6 +115,7 @@ class QtWindowForms final : public WindowForms {
   // box discards.
   data::DataInputState m_dataInput;
   core::AnalysisResults m_analysis;
+  std::unique_ptr<ui::QtTextPromptService> m_prompts;
   std::unique_ptr<data::frmData> m_data;
   std::unique_ptr<series::frmScatter> m_scatter;
   std::unique_ptr<editing::frmSetFont> m_legendFont;
