@@ -29,7 +29,8 @@ for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar
   corpus="$work/corpus/$target"
   logs="$work/logs/$target"
   artifacts="$work/artifacts/$target"
-  mkdir -p "$corpus" "$logs" "$artifacts"
+  # A target without seed files starts from an empty corpus.
+  mkdir -p "$corpus" "$logs" "$artifacts" "$work/seeds/$target"
   # The page pass draws every document at four zooms: a drawing that runs for seconds is a
   # hang to report.
   timeout=()
@@ -49,6 +50,12 @@ for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar
     runs="$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' \
       | awk '{ n += $1 } END { print n + 0 }')"
     echo "   ${runs} inputs, $((runs / seconds)) per second ($((runs / seconds / workers)) per worker)"
+    # A target that never ran has tested nothing: that is a failure too.
+    if ((runs == 0)); then
+      echo "!! $target ran no input; see $logs/"
+      tail -n 20 "$logs"/run.log
+      status=1
+    fi
   fi
 done
 exit "$status"
