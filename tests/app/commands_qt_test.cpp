@@ -141,6 +141,7 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   doc.texts[1].TextString = "A";
   doc.axes[1].ScaleLabelCount = 1;
   PageState& page = session.state.page;
+  page.PickAxis = 1;  // the axis that mnuAxisSet edits
   struct Case {
     const char* command;
     const char* form;
@@ -150,6 +151,9 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
       {"mnuData", "frmData", nullptr},
       {"mnuScatter", "frmScatter", nullptr},
       {"mnuExplNo(0)", "frmExpl", nullptr},
+      {"mnuTitleNo(0)", "frmTitleSet", nullptr},
+      {"mnuAxisNo(0)", "frmRaxSet", nullptr},
+      {"mnuAxisSet", "frmRaxSet", nullptr},
       {"mnuSpcl", "frmSpcl", nullptr},
       {"mnuDefAxisSet", "frmDefAxpara", nullptr},
       {"mnuDefDraw", "frmDefDrawSet", nullptr},
@@ -175,10 +179,8 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
     EXPECT_EQ(reached, c.form);
     EXPECT_EQ(doc.GraphModified, core::kFalse) << "a closed form changed the graph";
   }
-  // The items whose forms the program does not have yet stay without a command.
-  for (const char* waiting : {"mnuTitleNo(0)", "mnuAxisNo(0)", "mnuAxisSet", "mnuaxpEdit"}) {
-    EXPECT_FALSE(root->controller().commands().has(waiting)) << waiting;
-  }
+  // Editing a picked axis element opens the title and arrow dialogs wired above.
+  EXPECT_TRUE(root->controller().commands().has("mnuaxpEdit"));
 }
 
 }  // namespace

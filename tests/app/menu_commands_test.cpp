@@ -40,7 +40,7 @@ class NoPrinting final : public PrintSurface, public PrinterSetupService {
 // when the program is complete; a command that is built but still listed fails the test.
 // "name(*)" stands for every entry of a menu array.
 const std::set<std::string> kNotBuiltYet = {
-    "mnuAxisNo(*)", "mnuAxisSet", "mnuEMF", "mnuTitleNo(*)", "mnuaxpEdit",
+    "mnuEMF",
 };
 
 // The export commands are attached beside the menus; this walk only needs their handlers.
@@ -56,9 +56,11 @@ class NoPictures final : public PageSurface, public MetaSelDialog {
 
 // The forms of other subsystems that the program has; the commands that open the others
 // wait for them.
-const std::set<Form> kFormsInTree = {Form::frmData,   Form::frmScatter,   Form::frmExpl,
-                                     Form::frmSpcl,   Form::frmDefAxpara, Form::frmDefDrawSet,
-                                     Form::frmVersion};
+const std::set<Form> kFormsInTree = {Form::frmData,       Form::frmScatter,   Form::frmExpl,
+                                     Form::frmTitleSet,   Form::frmTitleSet2, Form::frmSpcl,
+                                     Form::frmRaxSet,     Form::frmPaxSet,    Form::frmHaxSet,
+                                     Form::frmSmiaxSet,   Form::frmParrowDet, Form::frmDefAxpara,
+                                     Form::frmDefDrawSet, Form::frmVersion};
 
 // The list entry that covers an item: its own name, or its array's "name(*)".
 std::string listEntry(const std::string& item) {

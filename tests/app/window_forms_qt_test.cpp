@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The data, series and legend windows opened from the real main window, with the boxes, the
-// choosers and the modal shows answered by the test: what they change comes back as a
-// modified graph, a window left unchanged changes nothing.
+// The data, series, legend, axis-settings and title windows opened from the real main window, with
+// the boxes, the choosers and the modal shows answered by the test: what they change comes back as
+// a modified graph, a window left unchanged changes nothing.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -119,6 +119,56 @@ TEST_F(WindowFormsOnScreen, LegendWindowOfTheChosenAxis) {
   });
   window->action("mnuExplNo(0)")->trigger();
   EXPECT_EQ(doc().axes[1].LegendShown, core::kFalse);
+  EXPECT_EQ(doc().GraphModified, core::kTrue);
+}
+
+TEST_F(WindowFormsOnScreen, AxisSettingsOfTheChosenAxisStoreOnOkOnly) {
+  newGraph("optRectan");
+  const core::Axis before = doc().axes[1];
+  auto step = [](QDialog& d, const char* text) {
+    d.findChild<QLineEdit*>("rtxAxadiv")->setText(QString::fromLatin1(text));
+  };
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "frmRaxSet");
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("座標軸 1(直角座標)の設定"));
+    step(d, "-30");
+    press(d, "cmdCancel");
+  });
+  window->action("mnuAxisNo(0)")->trigger();
+  EXPECT_EQ(doc().axes[1], before);
+  EXPECT_EQ(doc().GraphModified, core::kFalse);
+
+  shows.push([&](QDialog& d) {
+    step(d, "-30");
+    press(d, "cmdOK");
+  });
+  window->action("mnuAxisNo(0)")->trigger();
+  EXPECT_EQ(doc().axes[1].RectXStep, 30.0f);
+  EXPECT_EQ(doc().GraphModified, core::kTrue);
+}
+
+TEST_F(WindowFormsOnScreen, TitlesOfTheChosenAxisStoreOnOkOnly) {
+  newGraph("optPolar");
+  const core::Axis before = doc().axes[1];
+  auto mainTitle = [](QDialog& d) {
+    d.findChild<QLineEdit*>("rtxMtitle")->setText(QStringLiteral("Beam"));
+  };
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "frmTitleSet");
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("座標軸 1(極座標円)のタイトル設定"));
+    mainTitle(d);
+    press(d, "cmdCancel");
+  });
+  window->action("mnuTitleNo(0)")->trigger();
+  EXPECT_EQ(doc().axes[1], before);
+  EXPECT_EQ(doc().GraphModified, core::kFalse);
+
+  shows.push([&](QDialog& d) {
+    mainTitle(d);
+    press(d, "cmdOK");
+  });
+  window->action("mnuTitleNo(0)")->trigger();
+  EXPECT_EQ(doc().axes[1].MainTitleText, "Beam");
   EXPECT_EQ(doc().GraphModified, core::kTrue);
 }
 

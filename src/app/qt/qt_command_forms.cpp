@@ -2,6 +2,7 @@
 #include "app/qt/qt_command_forms.h"
 
 #include "app/qt/frm_version.h"
+#include "axes/qt/axis_settings_forms.h"
 #include "axes/qt/frm_axis_copy.h"
 #include "axes/qt/frm_def_axpara.h"
 #include "axes/qt/frm_def_draw_set.h"
@@ -113,7 +114,14 @@ bool QtWindowForms::has(Form form) const {
     case Form::frmData:
     case Form::frmScatter:
     case Form::frmExpl:
+    case Form::frmTitleSet:
+    case Form::frmTitleSet2:
     case Form::frmSpcl:
+    case Form::frmRaxSet:
+    case Form::frmPaxSet:
+    case Form::frmHaxSet:
+    case Form::frmSmiaxSet:
+    case Form::frmParrowDet:
     case Form::frmDefAxpara:
     case Form::frmDefDrawSet:
     case Form::frmVersion:
@@ -135,11 +143,51 @@ series::frmExpl& QtWindowForms::legendWindow() {
   return *m_expl;
 }
 
-// Only the legend window takes its caption (the axis it edits) from its caller.
-void QtWindowForms::setCaption(Form form, const std::string& caption) {
-  if (form == Form::frmExpl) app::setCaption(legendWindow(), caption);
+axes::AxisSettingsForms& QtWindowForms::axisForms() {
+  if (!m_axisForms) {
+    MainSession& s = m_services.session;
+    m_axisForms = std::make_unique<axes::AxisSettingsForms>(
+        axes::AxisFormContext{*s.doc, s.flags, m_services.messages, m_services.shows,
+                              m_services.colors, s.state.fonts, m_services.parent});
+  }
+  return *m_axisForms;
 }
-void QtWindowForms::setTitleTab(Form, int) {}
+
+ui::FormDialog* QtWindowForms::axisForm(Form form) {
+  switch (form) {
+    case Form::frmRaxSet:
+      return &axisForms().rax();
+    case Form::frmPaxSet:
+      return &axisForms().pax();
+    case Form::frmHaxSet:
+      return &axisForms().hax();
+    case Form::frmSmiaxSet:
+      return &axisForms().smiax();
+    case Form::frmParrowDet:
+      return &axisForms().arrow();
+    case Form::frmTitleSet:
+      return &axisForms().title();
+    case Form::frmTitleSet2:
+      return &axisForms().title2();
+    default:
+      return nullptr;
+  }
+}
+
+// The legend window and the axis dialogs take their caption (the axis they edit) from their
+// caller.
+void QtWindowForms::setCaption(Form form, const std::string& caption) {
+  if (form == Form::frmExpl) {
+    app::setCaption(legendWindow(), caption);
+  } else if (ui::FormDialog* dialog = axisForm(form)) {
+    app::setCaption(*dialog, caption);
+  }
+}
+
+void QtWindowForms::setTitleTab(Form form, int tab) {
+  if (form == Form::frmTitleSet) axisForms().title().presetTab(tab);
+  if (form == Form::frmTitleSet2) axisForms().title2().presetTab(tab);
+}
 
 void QtWindowForms::show(Form form) {
   MainSession& s = m_services.session;
@@ -213,6 +261,8 @@ void QtWindowForms::show(Form form) {
       m_version->showModal();
       break;
     default:
+      // The caller has set EditAxisIndex: the axis dialogs read their axis when shown.
+      if (ui::FormDialog* dialog = axisForm(form)) dialog->showModal();
       break;
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/qt/qt_clipboard_service.h"
 
 namespace lobirex::axes {
+class AxisSettingsForms;
 class frmAxisCopy;
 class frmDefAxpara;
 class frmDefDrawSet;
@@ -30,6 +31,7 @@ class frmTextInp;
 class frmTextInp1;
 }  // namespace lobirex::editing
 namespace lobirex::ui {
+class FormDialog;
 class PopupMenuService;
 class QtTextPromptService;
 }  // namespace lobirex::ui
@@ -94,8 +96,8 @@ class QtStyleForms final : public StyleForms {
   std::unique_ptr<editing::frmTextInp1> m_textInp1;
 };
 
-// The data, series, legend and limit-line windows, the two defaults dialogs and the version
-// dialog; the forms of the title and axis-settings windows are not part of the program yet.
+// The data, series, legend and limit-line windows, the title, axis-settings and arrow dialogs,
+// the two defaults dialogs and the version dialog.
 class QtWindowForms final : public WindowForms {
  public:
   QtWindowForms(const FormServices& services, ui::PopupMenuService& popups);
@@ -107,6 +109,9 @@ class QtWindowForms final : public WindowForms {
 
  private:
   series::frmExpl& legendWindow();
+  axes::AxisSettingsForms& axisForms();
+  // The settings, title or arrow dialog behind an axis form; null for the other forms.
+  ui::FormDialog* axisForm(Form form);
 
   FormServices m_services;
   ui::PopupMenuService& m_popups;
@@ -121,6 +126,7 @@ class QtWindowForms final : public WindowForms {
   std::unique_ptr<editing::frmSetFont> m_legendFont;
   std::unique_ptr<series::frmExpl> m_expl;
   std::unique_ptr<speclines::frmSpcl> m_spcl;
+  std::unique_ptr<axes::AxisSettingsForms> m_axisForms;
   std::unique_ptr<axes::frmDefAxpara> m_defAxpara;
   std::unique_ptr<axes::frmDefDrawSet> m_defDrawSet;
   std::unique_ptr<frmVersion> m_version;
