@@ -19,10 +19,10 @@
 
 #include "app/commands/export_commands.h"
 #include "core/graph_file.h"
-#include "core/metafile_export.h"
 #include "core/startup_defaults.h"
 #include "platform/ui/message_service.h"
 #include "tools/page_render.h"
+#include "tools/picture_image.h"
 
 namespace {
 
@@ -89,14 +89,7 @@ int main(int argc, char** argv) {
   } else if (ext == "emf") {
     if (!writeBytes(out, app::EmfOf(ctx))) return fail(out + ": cannot be written");
   } else {
-    const gdi::Size px = app::PictureViewportPx(ctx);
-    QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-      gdi::QtImageDevice device(image, catalog, testing::PageRenderer::kDpi);
-      core::DrawPicture(ctx, core::kTargetEnhancedMetafile, device);
-      device.flush();
-    }
+    const QImage image = testing::pictureImage(ctx, catalog, testing::PageRenderer::kDpi);
     if (!image.save(QString::fromStdString(out), "PNG")) return fail(out + ": cannot be written");
   }
   return 0;
