@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The clipboard copy's pictures of the stress document: the placeable Windows metafile, the
+// enhanced metafile and the PNG copy, each with its measuring pass, and the bytes each makes.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/commands/export_commands.h"
+#include "support/stress_document.h"
+#include "tools/page_render.h"
+#include "tools/picture_image.h"
+
+namespace {
+
+using namespace lobirex;
+
+struct BenchEnv {
+  BenchEnv() {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "bench_export";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QGuiApplication>(argc, argv);
+    catalog = std::make_unique<gdi::QtFontCatalog>();
+    doc = testing::makeStressDocument();
+  }
+  std::unique_ptr<QGuiApplication> app;
+  std::unique_ptr<gdi::QtFontCatalog> catalog;
+  std::unique_ptr<core::Document> doc;
+};
+
+BenchEnv& env() {
+  static BenchEnv e;
+  return e;
+}
+
+// Runs `make` on a page pass of the main window (1920 x 1080) and reports its bytes.
+template <class Make>
+void picture(benchmark::State& state, Make make) {
+  BenchEnv& e = env();
+  QImage window(1920, 1080, QImage::Format_RGB32);
+  testing::PageRenderer renderer(window, *e.catalog);
+  const core::PageContext ctx = renderer.context(*e.doc);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = make(ctx);
+    benchmark::ClobberMemory();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_PlaceableWmf(benchmark::State& state) {
+  picture(state, [](const core::PageContext& ctx) {
+    const std::optional<std::vector<std::uint8_t>> wmf = app::PlaceableWmfOf(ctx);
+    return wmf ? wmf->size() : 0;
+  });
+}
+
+void BM_Emf(benchmark::State& state) {
+  picture(state, [](const core::PageContext& ctx) { return app::EmfOf(ctx).size(); });
+}
+
+void BM_PngCopy(benchmark::State& state) {
+  picture(state, [](const core::PageContext& ctx) {
+    const QImage image = testing::pictureImage(ctx, *env().catalog, testing::PageRenderer::kDpi);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return static_cast<std::size_t>(png.size());
+  });
+}
+
+BENCHMARK(BM_PlaceableWmf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Emf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// export_page IN.lxc OUT
+// Reads a graph file over the start-up document and writes its picture as the clipboard copy
+// and the metafile export make it: a placeable Windows metafile (OUT ending in .wmf), an
+// enhanced metafile (.emf) or the PNG copy (.png). A test-support program.
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/commands/export_commands.h"
+#include "core/graph_file.h"
+#include "core/startup_defaults.h"
+#include "platform/ui/message_service.h"
+#include "tools/page_render.h"
+#include "tools/picture_image.h"
+
+namespace {
+
+// Disk-error boxes go to the standard error and end the read.
+class StderrMessages final : public lobirex::ui::MessageService {
+ public:
+  lobirex::ui::MsgResult show(const lobirex::ui::MessageRequest& r) override {
+    std::cerr << r.title << ": " << r.text << "\n";
+    return r.buttons == lobirex::ui::MsgButtons::Ok ? lobirex::ui::MsgResult::Ok
+                                                    : lobirex::ui::MsgResult::Cancel;
+  }
+  void beep() override {}
+};
+
+int fail(const std::string& message) {
+  std::cerr << "export_page: " << message << "\n";
+  return 1;
+}
+
+std::string lowerExtension(const std::string& path) {
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
+  std::string ext = path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lobirex;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const char* usage = "usage: export_page IN.lxc OUT.wmf|OUT.emf|OUT.png";
+  if (argc != 3) return fail(usage);
+  const std::string in = argv[1], out = argv[2];
+  const std::string ext = lowerExtension(out);
+  if (ext != "wmf" && ext != "emf" && ext != "png") return fail(usage);
+
+  QGuiApplication app(argc, argv);
+  auto doc = std::make_unique<core::Document>();
+  core::applyStartupDefaults(*doc);
+  StderrMessages messages;
+  const core::FileStatus read = core::LoadGraphFile(*doc, in, messages);
+  if (!read.ok()) return fail(in + ": " + (read.message.empty() ? "cannot be read" : read.message));
+
+  const gdi::QtFontCatalog catalog;
+  QImage window(testing::PageRenderer::imageSizeFor(*doc, 100), QImage::Format_RGB32);
+  testing::PageRenderer renderer(window, catalog);
+  const core::PageContext ctx = renderer.context(*doc);
+
+  if (ext == "wmf") {
+    const std::optional<std::vector<std::uint8_t>> wmf = app::PlaceableWmfOf(ctx);
+    if (!wmf) return fail(in + ": the picture is too large for a Windows metafile");
+    if (!writeBytes(out, *wmf)) return fail(out + ": cannot be written");
+  } else if (ext == "emf") {
+    if (!writeBytes(out, app::EmfOf(ctx))) return fail(out + ": cannot be written");
+  } else {
+    const QImage image = testing::pictureImage(ctx, catalog, testing::PageRenderer::kDpi);
+    if (!image.save(QString::fromStdString(out), "PNG")) return fail(out + ": cannot be written");
+  }
+  return 0;
+}
