@@ -331,14 +331,14 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
       {2577, 16, kFalse, "DefaultFontBold"},
       {2579, 16, kTrue, "DefaultFontItalic"},
       // Section 10 behind the default font's slot of 8 + 32 bytes.
-      {2592, 16, 2, "series count N of part 2"},
+      {2592, 16, 2, "series count N of the second series section"},
       {2642, 16, kTrue, "SeriesSameInterval of series 2"},
       // Section 11 at 2658 + 64.
       {2722, 16, kFalse, "AnaOutPeak"},
       {2756, 16, 7, "AnaPlusMinusRange4"},
       {2790, 16, kTrue, "AnaOutSideLobe2, behind the ranges"},
       // Section 12 at 2722 + 128.
-      {2850, 16, 2, "series count N of part 3"},
+      {2850, 16, 2, "series count N of the third series section"},
       {2898, 16, kTrue, "SeriesRadToDeg of series 2"},
       // Section 13 at 2850 + 2 + 32 x 2.
       {2916, 16, 8, "full TraceFile count"},

@@ -12,15 +12,15 @@ namespace lobirex::data {
 namespace {
 
 // Traces of (x, amplitude) points with the given totals.
-struct TraceSpec {
+struct TraceShape {
   std::vector<std::pair<float, float>> points;
   float angleTotal = 0.0f;
   float ampTotal = 0.0f;
 };
 
-core::TraceTable tableOf(const std::vector<TraceSpec>& specs) {
+core::TraceTable tableOf(const std::vector<TraceShape>& shapes) {
   core::TraceTable t;
-  for (const TraceSpec& s : specs) {
+  for (const TraceShape& s : shapes) {
     HeldTrace h;
     h.TraceAngleOffset = s.angleTotal;
     h.TraceAmpOffset = s.ampTotal;
@@ -60,7 +60,7 @@ TEST(OffsetValuesTest, TotalsReplaceEachOther) {
 TEST(OffsetValuesTest, NormalisationsTakeThePeakTraceAndItsTotal) {
   struct Case {
     const char* name;
-    std::vector<TraceSpec> traces;
+    std::vector<TraceShape> traces;
     OffsetSelection sel;
     std::string angle;
     std::optional<std::string> amp;

@@ -71,15 +71,15 @@ struct OlderTail {
 inline std::string olderFile(const Area& header, const OlderTail& tail) {
   std::string file = header.bytes();
   file.resize(3072, '\0');
-  Area spec;
-  spec.h(tail.specLineCount);
+  Area limits;
+  limits.h(tail.specLineCount);
   if (tail.specLineCount >= 1 && tail.specLineCount <= 30) {
     for (int k = 1; k <= tail.specLineCount; ++k) {
-      spec.h(1).f(0.0f).f(90.0f).f(-0.5f).f(static_cast<float>(-k)).h(1).h(1);
+      limits.h(1).f(0.0f).f(90.0f).f(-0.5f).f(static_cast<float>(-k)).h(1).h(1);
     }
-    spec.l(0x00FF00).h(3).f(0.7f).h(0);
+    limits.l(0x00FF00).h(3).f(0.7f).h(0);
   }
-  file += spec.bytes();
+  file += limits.bytes();
   file.resize(4096, '\0');
   Area tr;
   tr.h(static_cast<int>(tail.traces.size()));

@@ -11,10 +11,10 @@
 #include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
+#include "limitlines/qt/limit_line_window.h"
 #include "platform/ui/qt/qt_text_prompt_service.h"
 #include "series/qt/frm_expl.h"
 #include "series/qt/frm_scatter.h"
-#include "speclines/qt/limit_line_window.h"
 
 namespace lobirex::app {
 
@@ -227,9 +227,9 @@ void QtWindowForms::show(Form form) {
       break;
     case Form::frmSpcl:
       if (!m_spcl) {
-        m_spcl = std::make_unique<speclines::frmSpcl>(
-            speclines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                                     m_services.colors, m_popups, m_services.parent});
+        m_spcl = std::make_unique<limitlines::frmSpcl>(
+            limitlines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
+                                      m_services.colors, m_popups, m_services.parent});
       }
       m_spcl->showModal();
       break;

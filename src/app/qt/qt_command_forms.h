@@ -42,9 +42,9 @@ namespace lobirex::series {
 class frmScatter;
 class frmExpl;
 }  // namespace lobirex::series
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 class frmSpcl;
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines
 
 namespace lobirex::app {
 
@@ -125,7 +125,7 @@ class QtWindowForms final : public WindowForms {
   std::unique_ptr<series::frmScatter> m_scatter;
   std::unique_ptr<editing::frmSetFont> m_legendFont;
   std::unique_ptr<series::frmExpl> m_expl;
-  std::unique_ptr<speclines::frmSpcl> m_spcl;
+  std::unique_ptr<limitlines::frmSpcl> m_spcl;
   std::unique_ptr<axes::AxisSettingsForms> m_axisForms;
   std::unique_ptr<axes::frmDefAxpara> m_defAxpara;
   std::unique_ptr<axes::frmDefDrawSet> m_defDrawSet;

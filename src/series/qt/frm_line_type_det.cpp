@@ -77,7 +77,7 @@ constexpr double kShort = 10.0;
 constexpr double kDot = 8.0;
 constexpr double kDotGap = 10.0;
 
-struct FrameSpec {
+struct FrameLayout {
   const char* frame;
   const char* caption;
   const char* picture;
@@ -96,7 +96,7 @@ frmLineTypeDet::frmLineTypeDet(const DetailContext& context)
     : LengthDialog(context, "frmLineTypeDet", "線種詳細設定", "初期値に戻す(&I)"),
       m_builtIn(LineTypeDetValues::builtIn()) {
   using LP = core::LinePattern;
-  const std::vector<FrameSpec> frames = {
+  const std::vector<FrameLayout> frames = {
       {"fraDot",
        "点線",
        "picDot",
@@ -145,13 +145,13 @@ frmLineTypeDet::frmLineTypeDet(const DetailContext& context)
   };
 
   auto* body = new QVBoxLayout;
-  for (const FrameSpec& spec : frames) {
-    auto* frame = named(new QGroupBox(qs(spec.caption), this), spec.frame);
+  for (const FrameLayout& layout : frames) {
+    auto* frame = named(new QGroupBox(qs(layout.caption), this), layout.frame);
     auto* inner = new QVBoxLayout(frame);
-    inner->addWidget(named(new PatternPicture(spec.segments, frame), spec.picture), 0,
+    inner->addWidget(named(new PatternPicture(layout.segments, frame), layout.picture), 0,
                      Qt::AlignLeft);
     auto* row = new QHBoxLayout;
-    for (const auto& [name, caption, value] : spec.fields) {
+    for (const auto& [name, caption, value] : layout.fields) {
       QLineEdit* field = lengthField(frame, name, value);
       const std::string labelName = std::string("lbl") + (name + 3);
       row->addWidget(label(frame, labelName.c_str(), caption, field));

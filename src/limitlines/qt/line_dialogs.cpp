@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/qt/line_dialogs.h"
+#include "limitlines/qt/line_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 QString qs(std::string_view s) {
@@ -493,4 +493,4 @@ void frmSoffset::okClicked() {
   finishOk();
 }
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/qt/limit_line_window.h"
+#include "limitlines/qt/limit_line_window.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 QString qs(std::string_view s) {
@@ -308,7 +308,7 @@ void frmSpcl::changeLine() {
   m_rememberedRow = r;
   if (accepted) {
     flags.DataDialogChanged = core::kTrue;
-    speclines::changeLine(m_context.doc, r, m_spcin.values());
+    limitlines::changeLine(m_context.doc, r, m_spcin.values());
   }
   activate();
 }
@@ -343,7 +343,7 @@ void frmSpcl::moveLine() {
   m_spmove.load(count(), source);
   if (m_spmove.showModal()) {
     const int destination = m_spmove.destination();
-    if (speclines::moveLine(m_context.doc, source, destination))
+    if (limitlines::moveLine(m_context.doc, source, destination))
       m_context.flags.DataDialogChanged = core::kTrue;
     m_rememberedRow = destination;
   }
@@ -396,7 +396,7 @@ void frmSpcl::exitWindow() {
 
 void frmSpcl::copyLine() {
   const int r = m_grid->row();
-  if (!speclines::copyLine(m_context.doc, r, m_buffer)) return;
+  if (!limitlines::copyLine(m_context.doc, r, m_buffer)) return;
   m_rememberedRow = r;
   applyStates(Moment::AfterCopy);
 }
@@ -404,7 +404,7 @@ void frmSpcl::copyLine() {
 void frmSpcl::cutLine() {
   const int r = m_grid->row();
   if (!holdsLine(m_context.doc, r)) return;
-  speclines::cutLine(m_context.doc, r, m_buffer);
+  limitlines::cutLine(m_context.doc, r, m_buffer);
   showEdit(r, Moment::AfterCut);
 }
 
@@ -413,12 +413,12 @@ void frmSpcl::insertLine() {
     messages().show(warning(kInputLimitText, kInputLimitTitle));
     return;
   }
-  const int target = speclines::insertLine(m_context.doc, m_grid->row(), m_buffer);
+  const int target = limitlines::insertLine(m_context.doc, m_grid->row(), m_buffer);
   if (target != 0) showEdit(target, Moment::AfterInsert);
 }
 
 void frmSpcl::pasteLine() {
-  const int target = speclines::pasteLine(m_context.doc, m_grid->row(), m_buffer);
+  const int target = limitlines::pasteLine(m_context.doc, m_grid->row(), m_buffer);
   if (target != 0) showEdit(target, Moment::AfterPaste);
 }
 
@@ -430,4 +430,4 @@ void frmSpcl::showEdit(int row, Moment moment) {
   applyStates(moment);
 }
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/line_dialog_values.h"
+#include "limitlines/line_dialog_values.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/name_tables.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 constexpr std::string_view kSpcinFields[] = {"rtxStra", "rtxStoa", "rtxCona", "rtxConb",
@@ -298,4 +298,4 @@ void SoffsetValues::apply(core::SpecLineTable& table, const core::DialogFlags& f
   }
 }
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -21,7 +21,7 @@
 #include "core/limits.h"
 #include "platform/ui/field_check.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 
 // A refused OK: the control that gets the focus and the message shown.
 struct FieldError {
@@ -147,4 +147,4 @@ struct SoffsetValues {
   void apply(core::SpecLineTable& table, const core::DialogFlags& flags) const;
 };
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/line_table.h"
+#include "limitlines/line_table.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 using core::kFalse;
@@ -204,4 +204,4 @@ TEST(LineCellsTest, WhatARowShows) {
 }
 
 }  // namespace
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

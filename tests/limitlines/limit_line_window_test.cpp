@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/qt/limit_line_window.h"
+#include "limitlines/qt/limit_line_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/form_test.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 using core::kFalse;
@@ -453,4 +453,4 @@ TEST_F(LimitLineWindowTest, RenderWindow) {
 }
 
 }  // namespace
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

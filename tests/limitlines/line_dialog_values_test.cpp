@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/line_dialog_values.h"
+#include "limitlines/line_dialog_values.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 using core::kFalse;
@@ -342,4 +342,4 @@ TEST(SoffsetLimitsTest, AbsoluteValueUpToAThousand) {
 }
 
 }  // namespace
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

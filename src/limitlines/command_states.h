@@ -5,7 +5,7 @@
 // popup's Input) are always enabled.
 #pragma once
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 
 enum class Moment {
   Activation,       // shown, or back from one of its dialogs
@@ -48,4 +48,4 @@ struct WindowMoment {
 // The states after `m`, starting from `current` (what a moment leaves alone it keeps).
 CommandStates commandStates(const WindowMoment& m, const CommandStates& current);
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

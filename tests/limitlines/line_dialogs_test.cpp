@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/qt/line_dialogs.h"
+#include "limitlines/qt/line_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "platform/ui/color_dialog_service.h"
 #include "support/form_test.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 using core::kFalse;
@@ -388,4 +388,4 @@ TEST_F(LineDialogsTest, RenderForms) {
 }
 
 }  // namespace
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -19,16 +19,16 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "limitlines/command_states.h"
+#include "limitlines/line_table.h"
+#include "limitlines/qt/line_dialogs.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "platform/ui/qt/popup_menu_service.h"
-#include "speclines/command_states.h"
-#include "speclines/line_table.h"
-#include "speclines/qt/line_dialogs.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 
 struct WindowContext {
   core::Document& doc;
@@ -119,4 +119,4 @@ class frmSpcl final : public ui::FormDialog {
   SpecCopyBuffer m_buffer;
 };
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/command_states.h"
+#include "limitlines/command_states.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 // The states as a string, one letter per item (upper case: enabled), in the order
@@ -106,4 +106,4 @@ TEST(CommandStatesTest, EveryMoment) {
 }
 
 }  // namespace
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

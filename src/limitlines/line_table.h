@@ -13,9 +13,9 @@
 #include <string>
 
 #include "core/records.h"
-#include "speclines/line_dialog_values.h"
+#include "limitlines/line_dialog_values.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 
 // The one-line copy buffer of the window.
 struct SpecCopyBuffer {
@@ -76,4 +76,4 @@ std::string offsetText(float value);
 extern const std::array<std::string_view, 11> kHeaderTexts;
 extern const std::array<int, 11> kWidthShares;
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/line_table.h"
+#include "limitlines/line_table.h"
 
 #include <algorithm>
 
 #include "core/limits.h"
 #include "core/name_tables.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 namespace {
 
 core::SpecLine& at(core::SpecLineTable& table, int k) {
@@ -163,4 +163,4 @@ std::array<std::string, 10> lineCells(const core::SpecLine& line) {
           offsetText(line.SpecLineDeltaR)};
 }
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "speclines/command_states.h"
+#include "limitlines/command_states.h"
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 
 CommandStates commandStates(const WindowMoment& m, const CommandStates& current) {
   CommandStates s = current;
@@ -51,4 +51,4 @@ CommandStates commandStates(const WindowMoment& m, const CommandStates& current)
   return s;
 }
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines

@@ -12,11 +12,11 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "limitlines/line_dialog_values.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/form_dialog.h"
-#include "speclines/line_dialog_values.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace lobirex::speclines {
+namespace lobirex::limitlines {
 
 // What every limit-line dialog takes from its owner.
 struct DialogContext {
@@ -159,4 +159,4 @@ class frmSoffset final : public ui::FormDialog {
   bool m_changedR = false;
 };
 
-}  // namespace lobirex::speclines
+}  // namespace lobirex::limitlines
