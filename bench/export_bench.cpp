@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/commands/export_commands.h"
+#include "stress_page_env.h"
 #include "support/stress_document.h"
 #include "tools/page_render.h"
 #include "tools/picture_image.h"
@@ -22,25 +23,8 @@ namespace {
 
 using namespace lobirex;
 
-struct BenchEnv {
-  BenchEnv() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_export";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    catalog = std::make_unique<gdi::QtFontCatalog>();
-    doc = testing::makeStressDocument();
-  }
-  std::unique_ptr<QGuiApplication> app;
-  std::unique_ptr<gdi::QtFontCatalog> catalog;
-  std::unique_ptr<core::Document> doc;
-};
-
-BenchEnv& env() {
-  static BenchEnv e;
-  return e;
-}
+using bench::env;
+using BenchEnv = bench::StressPageEnv;
 
 // Runs `make` on a page pass of the main window (1920 x 1080) and reports its bytes.
 template <class Make>

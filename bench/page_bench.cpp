@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "stress_page_env.h"
 #include "support/stress_document.h"
 #include "tools/page_render.h"
 
@@ -21,25 +22,8 @@ namespace {
 
 using namespace lobirex;
 
-struct BenchEnv {
-  BenchEnv() {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_page";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    catalog = std::make_unique<gdi::QtFontCatalog>();
-    doc = testing::makeStressDocument();
-  }
-  std::unique_ptr<QGuiApplication> app;
-  std::unique_ptr<gdi::QtFontCatalog> catalog;
-  std::unique_ptr<core::Document> doc;
-};
-
-BenchEnv& env() {
-  static BenchEnv e;
-  return e;
-}
+using bench::env;
+using BenchEnv = bench::StressPageEnv;
 
 // The traces of every series in device pixels of the renderer's current view, as a
 // trivial drawer would place them: the rectangular mapping into the frame, the polar

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "support/scripted_popup_menu.h"
 #include "support/form_test.h"
 
 namespace lobirex::limitlines {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "support/scripted_popup_menu.h"
 #include "support/form_test.h"
 
 namespace lobirex::series {

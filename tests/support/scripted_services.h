@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/busy_service.h"
+#include "platform/ui/clipboard_service.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/message_buttons.h"
@@ -118,6 +120,34 @@ class ScriptedColorDialogService final : public ColorDialogService {
  private:
   std::deque<std::optional<std::uint32_t>> m_answers;
   std::vector<std::uint32_t> m_starts;
+};
+
+// For tests: holds a text or nothing, and keeps every content put there, the latest last.
+class ScriptedClipboardService final : public ClipboardService {
+ public:
+  void setText(std::optional<std::string> text) { m_text = std::move(text); }
+  std::optional<std::string> text() override { return m_text; }
+  void setItems(const std::vector<ClipboardItem>& items) override { m_contents.push_back(items); }
+  const std::vector<std::vector<ClipboardItem>>& contents() const { return m_contents; }
+
+ private:
+  std::optional<std::string> m_text;
+  std::vector<std::vector<ClipboardItem>> m_contents;
+};
+
+// For tests: counts the showings and tells whether the pointer is back to normal.
+class CountingBusyService final : public BusyService {
+ public:
+  void setBusy(bool busy) override {
+    if (busy) ++m_shown;
+    m_busyNow = busy;
+  }
+  int shown() const { return m_shown; }
+  bool busyNow() const { return m_busyNow; }
+
+ private:
+  int m_shown = 0;
+  bool m_busyNow = false;
 };
 
 }  // namespace lobirex::ui

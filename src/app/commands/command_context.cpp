@@ -5,9 +5,8 @@ namespace lobirex::app {
 
 void CommandContext::dialogRedraw() {
   window.clearWindow();
-  window.setBusy(true);
+  const BusyCursor busy(window);
   controller.runPagePass();
-  window.setBusy(false);
 }
 
 void CommandContext::prompt(std::string_view text) {

@@ -15,18 +15,6 @@ namespace lobirex::app {
 
 namespace {
 
-// The busy pointer for as long as a picture is made, whichever way the command ends.
-class BusyPointer {
- public:
-  explicit BusyPointer(MainWindowPort& window) : m_window(window) { m_window.setBusy(true); }
-  ~BusyPointer() { m_window.setBusy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  MainWindowPort& m_window;
-};
-
 const gdi::TextMeasurer& printerMeasurer(const core::PageContext& ctx) {
   static const gdi::FixedPitchMeasurer fallback;
   return ctx.printerText ? *ctx.printerText : fallback;
@@ -102,7 +90,7 @@ void ExportCommands::attach(CommandTable& table) {
 void ExportCommands::mnuclip_Click() {
   if (!m_services.metaSel.ask(m_state.ClipboardFormatEmf)) return;
   {
-    const BusyPointer busy(m_window);
+    const BusyCursor busy(m_window);
     const core::PageContext ctx = m_services.surface.pageContext();
     prepare(ctx);
     std::vector<ui::ClipboardItem> items;
@@ -133,7 +121,7 @@ void ExportCommands::mnuWMF_Click() {
   if (!path) return;
   bool saved = false;
   {
-    const BusyPointer busy(m_window);
+    const BusyCursor busy(m_window);
     const std::optional<std::vector<std::uint8_t>> bytes =
         PlaceableWmfOf(m_services.surface.pageContext());
     if (bytes)

@@ -13,19 +13,6 @@ namespace {
 
 constexpr double kPrinterUnitsPerMm = 56.69;
 
-// The hourglass while a job or the preview runs, and the screen target afterwards, on every
-// path out.
-class BusyScope {
- public:
-  explicit BusyScope(MainWindowPort& window) : m_window(window) { m_window.setBusy(true); }
-  ~BusyScope() { m_window.setBusy(false); }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  MainWindowPort& m_window;
-};
-
 // Printer names compared as the print system lists them, letter case aside.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -94,7 +81,7 @@ bool PrintCommands::printJob() {
   }
   bool printed = false;
   {
-    const BusyScope busy(m_ctx.window);
+    const BusyCursor busy(m_ctx.window);
     printed = m_services.surface.printPage(printer, m_ctx.doc.GraphFileName, pdfPath);
   }
   if (!printed) m_ctx.messages.show({std::string(kPrinterOpenFailedText), {}});
@@ -127,7 +114,7 @@ void PrintCommands::printerSetup() {
   // The paper is read again after Cancel too, so the graph always follows the printer.
   m_ctx.controller.applyPrinter(m_services.setup.describe(current));
   m_ctx.window.clearWindow();
-  const BusyScope busy(m_ctx.window);
+  const BusyCursor busy(m_ctx.window);
   m_ctx.fullRedraw();
 }
 

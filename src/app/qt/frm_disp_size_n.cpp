@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt/form_builders.h"
+
 namespace lobirex::app {
 
 frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, std::int16_t& dialogAccepted,
@@ -20,24 +22,18 @@ frmDispSizeN::frmDispSizeN(std::int16_t& zoomPercent, std::int16_t& dialogAccept
   m_text = new QLineEdit(QStringLiteral("100"), this);
   m_text->setObjectName(QStringLiteral("txtDispSizeN"));
   auto* note = new QLabel(QStringLiteral("注）10%～1000%に設定してください。"), this);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  auto* ok = ui::form::button(this, "cmdOK", "OK");
+  auto* cancel = ui::form::button(this, "cmdCancel", "ｷｬﾝｾﾙ");
   setDefaultButton(ok);
   setCancelButton(cancel);
 
   auto* field = new QHBoxLayout;
   field->addWidget(label);
   field->addWidget(m_text);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(field);
   layout->addWidget(note);
-  layout->addLayout(buttons);
+  layout->addLayout(ui::form::okCancelRow(ok, cancel));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok, &QPushButton::clicked, this, &frmDispSizeN::okClicked);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt/form_builders.h"
+
 namespace lobirex::app {
 
 frmMetaSel::frmMetaSel(std::int16_t& clipboardFormatEmf, std::int16_t& dialogAccepted,
@@ -21,21 +23,15 @@ frmMetaSel::frmMetaSel(std::int16_t& clipboardFormatEmf, std::int16_t& dialogAcc
   label->setObjectName(QStringLiteral("lblClipOut"));
   m_enhMeta = new QCheckBox(QStringLiteral("拡張メタファイル形式"), this);
   m_enhMeta->setObjectName(QStringLiteral("chkEnhMeta"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  auto* ok = ui::form::button(this, "cmdOK", "OK");
+  auto* cancel = ui::form::button(this, "cmdCancel", "ｷｬﾝｾﾙ");
   setDefaultButton(ok);
   setCancelButton(cancel);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(m_enhMeta);
-  layout->addLayout(buttons);
+  layout->addLayout(ui::form::okCancelRow(ok, cancel));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok, &QPushButton::clicked, this, &frmMetaSel::cmdOK_Click);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt/form_builders.h"
+
 #include "app/commands/print_commands.h"
 
 namespace lobirex::app {
@@ -28,24 +30,18 @@ frmPrintGo::frmPrintGo(std::int16_t& dialogAccepted, ui::ModalShowService& shows
   for (int n = 1; n <= 20; ++n) m_copies->addItem(QString::number(n));
   m_copies->setEditText(QStringLiteral("1"));
   label->setBuddy(m_copies);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  auto* ok = ui::form::button(this, "cmdOK", "OK");
+  auto* cancel = ui::form::button(this, "cmdCancel", "ｷｬﾝｾﾙ");
   setDefaultButton(ok);
   setCancelButton(cancel);
 
   auto* field = new QHBoxLayout;
   field->addWidget(label);
   field->addWidget(m_copies);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_printer);
   layout->addLayout(field);
-  layout->addLayout(buttons);
+  layout->addLayout(ui::form::okCancelRow(ok, cancel));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ok, &QPushButton::clicked, this, &frmPrintGo::cmdOK_Click);

@@ -11,27 +11,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/qt/form_parts.h"
+
 namespace lobirex::data {
 
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-template <class W>
-W* named(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, std::string_view caption) {
-  return named(new QPushButton(qs(caption), parent), name);
-}
-
-QLabel* label(QWidget* parent, const char* name, std::string_view caption) {
-  return named(new QLabel(qs(caption), parent), name);
-}
+using form::button;
+using form::label;
+using form::named;
+using form::qs;
 
 // A fixed dialog without the window's close button.
 void noControlBox(QDialog& d) {

@@ -8,21 +8,13 @@
 #include <QString>
 #include <string_view>
 
+#include "platform/ui/qt/form_builders.h"
+
 namespace lobirex::data::form {
 
-inline QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-template <class W>
-W* named(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
-inline QPushButton* button(QWidget* parent, const char* name, std::string_view caption) {
-  return named(new QPushButton(qs(caption), parent), name);
-}
+using ui::form::button;
+using ui::form::named;
+using ui::form::qs;
 
 inline QLabel* label(QWidget* parent, const char* name, std::string_view caption) {
   return named(new QLabel(qs(caption), parent), name);

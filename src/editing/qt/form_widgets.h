@@ -18,23 +18,17 @@
 
 #include "editing/style_values.h"
 #include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/form_dialog.h"
 
 namespace lobirex::editing::qtform {
 
-inline QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-inline std::string str(const QString& s) {
-  return s.toStdString();
-}
-
-inline QPushButton* button(QWidget* parent, const char* name, std::string_view caption) {
-  auto* b = new QPushButton(qs(caption), parent);
-  b->setObjectName(name);
-  return b;
-}
+using ui::form::button;
+using ui::form::editableCombo;
+using ui::form::passes;
+using ui::form::qs;
+using ui::form::setUpForm;
+using ui::form::str;
 
 // A caption; with a buddy its shortcut letter moves the focus there.
 inline QLabel* label(QWidget* parent, const char* name, std::string_view caption,
@@ -43,22 +37,6 @@ inline QLabel* label(QWidget* parent, const char* name, std::string_view caption
   l->setObjectName(name);
   if (buddy) l->setBuddy(buddy);
   return l;
-}
-
-inline QComboBox* editableCombo(QWidget* parent, const char* name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  ui::setUpEditableCombo(c);
-  return c;
-}
-
-// Names the form and gives it its caption. These forms end by OK or Cancel only: no close
-// box is asked of the window manager (one it shows anyway cancels, as FormDialog makes it).
-inline void setUpForm(QDialog& form, const char* name, std::string_view caption) {
-  form.setObjectName(name);
-  form.setWindowTitle(qs(caption));
-  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::MSWindowsFixedSizeDialogHint);
 }
 
 inline ui::ColorSwatch* swatch(ui::FormColorDialog& dialog, QWidget* parent, const char* name) {
@@ -101,13 +79,6 @@ inline ui::FieldBehaviour entryField(
 
 inline void addItems(QComboBox* combo, const std::vector<std::string>& items) {
   for (const std::string& item : items) combo->addItem(QString::fromStdString(item));
-}
-
-// True when the values passed; otherwise the named field shows the message and gets the focus.
-inline bool passes(ui::FormDialog& form, const std::optional<FieldError>& error) {
-  if (!error) return true;
-  form.fields().refuse(form.findChild<QWidget*>(qs(error->control)), error->message);
-  return false;
 }
 
 }  // namespace lobirex::editing::qtform

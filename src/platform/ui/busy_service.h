@@ -22,19 +22,4 @@ class BusyScope {
   BusyService& m_busy;
 };
 
-// For tests: counts the showings and tells whether the pointer is back to normal.
-class CountingBusyService final : public BusyService {
- public:
-  void setBusy(bool busy) override {
-    if (busy) ++m_shown;
-    m_busyNow = busy;
-  }
-  int shown() const { return m_shown; }
-  bool busyNow() const { return m_busyNow; }
-
- private:
-  int m_shown = 0;
-  bool m_busyNow = false;
-};
-
 }  // namespace lobirex::ui

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace lobirex::ui {
@@ -25,19 +24,6 @@ class ClipboardService {
   virtual std::optional<std::string> text() = 0;
   // Replaces the clipboard's content with these forms of one picture.
   virtual void setItems(const std::vector<ClipboardItem>& items) = 0;
-};
-
-// For tests: holds a text or nothing, and keeps every content put there, the latest last.
-class ScriptedClipboardService final : public ClipboardService {
- public:
-  void setText(std::optional<std::string> text) { m_text = std::move(text); }
-  std::optional<std::string> text() override { return m_text; }
-  void setItems(const std::vector<ClipboardItem>& items) override { m_contents.push_back(items); }
-  const std::vector<std::vector<ClipboardItem>>& contents() const { return m_contents; }
-
- private:
-  std::optional<std::string> m_text;
-  std::vector<std::vector<ClipboardItem>> m_contents;
 };
 
 }  // namespace lobirex::ui

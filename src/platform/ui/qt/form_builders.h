@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -47,6 +48,15 @@ inline QComboBox* editableCombo(QWidget* parent, const char* name) {
   QComboBox* c = named(new QComboBox(parent), name);
   setUpEditableCombo(c);
   return c;
+}
+
+// OK and Cancel at the right of a row of their own.
+inline QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
 }
 
 // Names the form and gives it its caption. These forms end by OK or Cancel only: no close
