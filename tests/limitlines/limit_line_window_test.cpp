@@ -10,8 +10,8 @@
 #include <QTest>
 #include <functional>
 
-#include "support/scripted_popup_menu.h"
 #include "support/form_test.h"
+#include "support/scripted_popup_menu.h"
 
 namespace lobirex::limitlines {
 namespace {

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "support/scripted_popup_menu.h"
 #include "support/form_test.h"
+#include "support/scripted_popup_menu.h"
 
 namespace lobirex::series {
 namespace {

@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/qt/form_builders.h"
-
 #include "app/commands/print_commands.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::app {
 

@@ -10,10 +10,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "data/qt/form_parts.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/field_check.h"
-
-#include "data/qt/form_parts.h"
 
 namespace lobirex::data {
 namespace {
