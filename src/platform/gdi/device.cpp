@@ -542,6 +542,11 @@ const LogPen* Device::penOf(Handle h) const {
   return it != m_objects.end() ? std::get_if<LogPen>(&it->second.desc) : nullptr;
 }
 
+const LogBrush* Device::brushOf(Handle h) const {
+  auto it = m_objects.find(h);
+  return it != m_objects.end() ? std::get_if<LogBrush>(&it->second.desc) : nullptr;
+}
+
 const LogFont* Device::fontOf(Handle h) const {
   auto it = m_objects.find(h);
   return it != m_objects.end() ? std::get_if<LogFont>(&it->second.desc) : nullptr;

@@ -164,6 +164,7 @@ class Device {
   const LogBrush& currentBrush() const;
   const LogFont& currentFont() const;
   const LogPen* penOf(Handle h) const;
+  const LogBrush* brushOf(Handle h) const;
   const LogFont* fontOf(Handle h) const;
   // Bumped whenever the selected pen or the mapping changes (a batch of lines is valid for
   // one value).

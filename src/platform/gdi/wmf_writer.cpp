@@ -117,13 +117,16 @@ void WmfWriter::selectSlot(int slot) {
 void WmfWriter::selectStandIn(Handle stock) {
   auto it = m_standIns.find(stock);
   if (it == m_standIns.end()) {
+    // Described by the object itself: a surface-fill call comes before the state changes.
     int slot = 0;
-    if (state().pen == stock)
-      slot = createRecord(currentPen());
-    else if (state().brush == stock)
-      slot = createRecord(currentBrush());
+    if (const LogPen* pen = penOf(stock))
+      slot = createRecord(*pen);
+    else if (const LogBrush* brush = brushOf(stock))
+      slot = createRecord(*brush);
+    else if (const LogFont* font = fontOf(stock))
+      slot = createRecord(*font);
     else
-      slot = createRecord(currentFont());
+      return;
     it = m_standIns.emplace(stock, slot).first;
   }
   selectSlot(it->second);
@@ -179,7 +182,7 @@ void WmfWriter::onCall(const Call& c) {
           it = m_fillSlots.emplace(color, createRecord(LogBrush{BrushStyle::Solid, color})).first;
         selectSlot(it->second);
       } else {
-        selectStandIn(state().brush);
+        selectStandIn(Device::stockObject(StockObject::HollowBrush));
       }
       break;
     case Op::SetTextColor: {

@@ -117,6 +117,30 @@ TEST(WmfWriter, FullSequenceReadsBackAsRecorded) {
   EXPECT_EQ(d.calls, testsupport::normalisedCalls(rec.calls(), true));
 }
 
+// The window's own fill, set and taken away again: the player must end with the hollow
+// brush, not with the fill it had (the call comes before the device's state changes).
+TEST(MetafileWriters, TheSurfaceFillComesBackHollow) {
+  auto draw = [](Device& dev) {
+    dev.setSurfaceFill(rgb(1, 2, 3));
+    dev.rectangle(0, 0, 10, 10);
+    dev.setSurfaceFill(std::nullopt);
+    dev.rectangle(20, 20, 30, 30);
+  };
+  FixedPitchMeasurer m;
+  RecordingDevice rec;
+  draw(rec);
+  WmfWriter wmf(m);
+  draw(wmf);
+  const testsupport::DecodedMetafile w = testsupport::decodeWmf(wmf.toBytes());
+  EXPECT_THAT(w.problems, IsEmpty());
+  EXPECT_EQ(w.calls, testsupport::normalisedCalls(rec.calls(), true));
+  EmfWriter emf(m, DeviceCaps{});
+  draw(emf);
+  const testsupport::DecodedMetafile e = testsupport::decodeEmf(emf.toBytes());
+  EXPECT_THAT(e.problems, IsEmpty());
+  EXPECT_EQ(e.calls, testsupport::normalisedCalls(rec.calls(), false));
+}
+
 TEST(WmfWriter, FontRecordStoresShiftJisFaceAndCharset) {
   FixedPitchMeasurer m;
   WmfWriter w(m);
