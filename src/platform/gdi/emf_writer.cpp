@@ -97,7 +97,7 @@ std::size_t utf8Length(unsigned char b) {
 }  // namespace
 
 EmfWriter::EmfWriter(const TextMeasurer& measurer, const DeviceCaps& reference)
-    : MetafileDevice(measurer), m_reference(reference) {}
+    : MetafileDevice(measurer, 1), m_reference(reference) {}  // index 0 is the metafile
 
 DeviceCaps EmfWriter::caps() const {
   DeviceCaps c = m_reference;
@@ -119,21 +119,21 @@ void EmfWriter::recordInts(std::uint32_t type, std::initializer_list<std::int32_
   record(type, p);
 }
 
-int EmfWriter::createRecord(const LogPen& pen) {
+int EmfWriter::writeCreate(const LogPen& pen) {
   const int slot = m_table.add();
   recordInts(kCreatePen, {slot, static_cast<std::int32_t>(pen.style), pen.width, 0,
                           static_cast<std::int32_t>(pen.color)});
   return slot;
 }
 
-int EmfWriter::createRecord(const LogBrush& brush) {
+int EmfWriter::writeCreate(const LogBrush& brush) {
   const int slot = m_table.add();
   recordInts(kCreateBrushIndirect, {slot, static_cast<std::int32_t>(brush.style),
                                     static_cast<std::int32_t>(brush.color), 0});
   return slot;
 }
 
-int EmfWriter::createRecord(const LogFont& f) {
+int EmfWriter::writeCreate(const LogFont& f) {
   const int slot = m_table.add();
   metafile::Bytes p;
   p.i32(slot);
@@ -213,6 +213,7 @@ void EmfWriter::textRecord(const Call& c) {
 }
 
 void EmfWriter::onCall(const Call& c) {
+  if (recordObjectCall(c)) return;
   switch (c.op) {
     case Op::SetMapMode:
       recordInts(kSetMapMode, {c.a[0]});
@@ -234,35 +235,6 @@ void EmfWriter::onCall(const Call& c) {
       break;
     case Op::RestoreDC:
       recordInts(kRestoreDc, {c.a[0]});
-      break;
-    case Op::CreatePen:
-      m_slots[c.result] = createRecord(c.pen);
-      break;
-    case Op::CreateBrush:
-      m_slots[c.result] = createRecord(c.brush);
-      break;
-    case Op::CreateFont:
-      m_slots[c.result] = createRecord(c.font);
-      break;
-    case Op::SelectObject: {
-      const DcState& s = state();
-      if (s.pen != c.handle && s.brush != c.handle && s.font != c.handle) break;  // refused
-      if (auto it = m_slots.find(c.handle); it != m_slots.end())
-        recordInts(kSelectObject, {it->second});
-      else if (const std::uint32_t stock = stockNumberOf(c.handle); stock != 0)
-        recordInts(kSelectObject, {static_cast<std::int32_t>(stock)});
-      break;
-    }
-    case Op::SetSurfaceFill:
-      if (c.a[1] != 0) {
-        const ColorRef color = static_cast<ColorRef>(c.a[0]);
-        auto it = m_fillSlots.find(color);
-        if (it == m_fillSlots.end())
-          it = m_fillSlots.emplace(color, createRecord(LogBrush{BrushStyle::Solid, color})).first;
-        recordInts(kSelectObject, {it->second});
-      } else {
-        recordInts(kSelectObject, {static_cast<std::int32_t>(kStockFlag | 5)});
-      }
       break;
     case Op::SetTextColor:
       recordInts(kSetTextColor, {c.a[0]});
@@ -321,12 +293,17 @@ void EmfWriter::onCall(const Call& c) {
   }
 }
 
-void EmfWriter::onObjectDeleted(Handle h) {
-  auto it = m_slots.find(h);
-  if (it == m_slots.end()) return;
-  recordInts(kDeleteObject, {it->second});
-  m_table.remove(it->second);
-  m_slots.erase(it);
+void EmfWriter::writeSelect(int index) {
+  recordInts(kSelectObject, {index});
+}
+
+void EmfWriter::writeDelete(int index) {
+  recordInts(kDeleteObject, {index});
+}
+
+void EmfWriter::writeSelectInitial(Handle initial) {
+  if (const std::uint32_t stock = stockNumberOf(initial); stock != 0)
+    recordInts(kSelectObject, {static_cast<std::int32_t>(stock)});
 }
 
 std::vector<std::uint8_t> EmfWriter::toBytes() const {

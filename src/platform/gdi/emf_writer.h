@@ -33,14 +33,16 @@ class EmfWriter final : public metafile::MetafileDevice {
 
  protected:
   void onCall(const Call& call) override;
-  void onObjectDeleted(Handle h) override;
 
  private:
   void record(std::uint32_t type, const metafile::Bytes& params);
   void recordInts(std::uint32_t type, std::initializer_list<std::int32_t> values);
-  int createRecord(const LogPen& pen);
-  int createRecord(const LogBrush& brush);
-  int createRecord(const LogFont& font);
+  int writeCreate(const LogPen& pen) override;
+  int writeCreate(const LogBrush& brush) override;
+  int writeCreate(const LogFont& font) override;
+  void writeSelect(int index) override;
+  void writeDelete(int index) override;
+  void writeSelectInitial(Handle initial) override;
   void textRecord(const Call& call);
   void include(Point logical);  // grows the picture's bounds, in reference pixels
 
@@ -49,9 +51,6 @@ class EmfWriter final : public metafile::MetafileDevice {
   std::int32_t m_frameBottom = 0;
   metafile::Bytes m_records;
   std::uint32_t m_recordCount = 0;
-  metafile::ObjectTable m_table{1};  // index 0 stands for the metafile itself
-  std::unordered_map<Handle, int> m_slots;
-  std::unordered_map<ColorRef, int> m_fillSlots;
   bool m_hasBounds = false;
   std::int32_t m_left = 0, m_top = 0, m_right = -1, m_bottom = -1;
 };

@@ -30,4 +30,50 @@ std::string storedFaceBytes(std::string_view utf8Face) {
   return text::cp932FromUtf8(text::utf8PrefixWithinCp932Bytes(utf8Face, 31));
 }
 
+bool MetafileDevice::recordObjectCall(const Call& c) {
+  switch (c.op) {
+    case Op::CreatePen:
+      m_slots[c.result] = writeCreate(c.pen);
+      return true;
+    case Op::CreateBrush:
+      m_slots[c.result] = writeCreate(c.brush);
+      return true;
+    case Op::CreateFont:
+      m_slots[c.result] = writeCreate(c.font);
+      return true;
+    case Op::SelectObject: {
+      // A refused selection left the device's state as it was: nothing to record.
+      const DcState& s = state();
+      if (s.pen != c.handle && s.brush != c.handle && s.font != c.handle) return true;
+      if (auto it = m_slots.find(c.handle); it != m_slots.end())
+        writeSelect(it->second);
+      else
+        writeSelectInitial(c.handle);
+      return true;
+    }
+    case Op::SetSurfaceFill:
+      // The call comes before the device's state changes: the fill is taken from the call.
+      if (c.a[1] != 0) {
+        const ColorRef color = static_cast<ColorRef>(c.a[0]);
+        auto it = m_fillSlots.find(color);
+        if (it == m_fillSlots.end())
+          it = m_fillSlots.emplace(color, writeCreate(LogBrush{BrushStyle::Solid, color})).first;
+        writeSelect(it->second);
+      } else {
+        writeSelectInitial(Device::stockObject(StockObject::HollowBrush));
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MetafileDevice::onObjectDeleted(Handle h) {
+  auto it = m_slots.find(h);
+  if (it == m_slots.end()) return;
+  writeDelete(it->second);
+  m_table.remove(it->second);
+  m_slots.erase(it);
+}
+
 }  // namespace lobirex::gdi::metafile

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi/device.h"
@@ -79,12 +80,29 @@ class ObjectTable {
 std::string storedFaceBytes(std::string_view utf8Face);
 
 // A device that draws nothing itself: it turns every call into records (see onCall) and
-// measures text as the printer would, in a logical unit of 1/1440 inch.
+// measures text as the printer would, in a logical unit of 1/1440 inch. The object calls are
+// kept here, the same for both formats: the index a created object has in the player's table,
+// the fills of the window created once, deletion when the device really lets an object go.
 class MetafileDevice : public Device {
  protected:
-  explicit MetafileDevice(const TextMeasurer& measurer) : m_measurer(measurer) {
+  // `firstIndex`: the lowest index the format gives a created object.
+  MetafileDevice(const TextMeasurer& measurer, int firstIndex)
+      : m_measurer(measurer), m_table(firstIndex) {
     setObservingCalls(true);
   }
+
+  // The format's records of the object calls. A create takes its index from m_table.
+  virtual int writeCreate(const LogPen& pen) = 0;
+  virtual int writeCreate(const LogBrush& brush) = 0;
+  virtual int writeCreate(const LogFont& font) = 0;
+  virtual void writeSelect(int index) = 0;
+  virtual void writeDelete(int index) = 0;
+  // Selects one of the device's initial objects, which no create record made.
+  virtual void writeSelectInitial(Handle initial) = 0;
+
+  // Records an object call (create, select, the window's fill); false for any other call.
+  bool recordObjectCall(const Call& call);
+  void onObjectDeleted(Handle h) override;
 
   void doLineTo(Point, Point) override {}
   void doPolyline(std::span<const Point>) override {}
@@ -100,6 +118,11 @@ class MetafileDevice : public Device {
   void doClear() override {}
 
   const TextMeasurer& m_measurer;
+  ObjectTable m_table;
+
+ private:
+  std::unordered_map<Handle, int> m_slots;        // created objects of the device
+  std::unordered_map<ColorRef, int> m_fillSlots;  // the window's own fills, created once
 };
 
 }  // namespace lobirex::gdi::metafile

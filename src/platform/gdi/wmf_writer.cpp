@@ -41,7 +41,7 @@ constexpr std::uint8_t kDefaultCharset = 1;
 
 }  // namespace
 
-WmfWriter::WmfWriter(const TextMeasurer& measurer) : MetafileDevice(measurer) {}
+WmfWriter::WmfWriter(const TextMeasurer& measurer) : MetafileDevice(measurer, 0) {}
 
 DeviceCaps WmfWriter::caps() const {
   DeviceCaps c;
@@ -68,7 +68,7 @@ void WmfWriter::recordWords(std::uint16_t function, std::initializer_list<std::i
   record(function, p);
 }
 
-int WmfWriter::createRecord(const LogPen& pen) {
+int WmfWriter::writeCreate(const LogPen& pen) {
   metafile::Bytes p;
   p.u16(static_cast<std::uint16_t>(pen.style));
   p.i16(metafile::saturate16(pen.width));
@@ -78,7 +78,7 @@ int WmfWriter::createRecord(const LogPen& pen) {
   return m_table.add();
 }
 
-int WmfWriter::createRecord(const LogBrush& brush) {
+int WmfWriter::writeCreate(const LogBrush& brush) {
   metafile::Bytes p;
   p.u16(static_cast<std::uint16_t>(brush.style));
   p.u32(brush.color);
@@ -87,7 +87,7 @@ int WmfWriter::createRecord(const LogBrush& brush) {
   return m_table.add();
 }
 
-int WmfWriter::createRecord(const LogFont& f) {
+int WmfWriter::writeCreate(const LogFont& f) {
   metafile::Bytes p;
   p.i16(metafile::saturate16(f.height));
   p.i16(metafile::saturate16(f.width));
@@ -110,29 +110,34 @@ int WmfWriter::createRecord(const LogFont& f) {
   return m_table.add();
 }
 
-void WmfWriter::selectSlot(int slot) {
-  recordWords(kSelectObject, {slot});
+void WmfWriter::writeSelect(int index) {
+  recordWords(kSelectObject, {index});
 }
 
-void WmfWriter::selectStandIn(Handle stock) {
+void WmfWriter::writeDelete(int index) {
+  recordWords(kDeleteObject, {index});
+}
+
+void WmfWriter::writeSelectInitial(Handle stock) {
   auto it = m_standIns.find(stock);
   if (it == m_standIns.end()) {
     // Described by the object itself: a surface-fill call comes before the state changes.
     int slot = 0;
     if (const LogPen* pen = penOf(stock))
-      slot = createRecord(*pen);
+      slot = writeCreate(*pen);
     else if (const LogBrush* brush = brushOf(stock))
-      slot = createRecord(*brush);
+      slot = writeCreate(*brush);
     else if (const LogFont* font = fontOf(stock))
-      slot = createRecord(*font);
+      slot = writeCreate(*font);
     else
       return;
     it = m_standIns.emplace(stock, slot).first;
   }
-  selectSlot(it->second);
+  writeSelect(it->second);
 }
 
 void WmfWriter::onCall(const Call& c) {
+  if (recordObjectCall(c)) return;
   switch (c.op) {
     case Op::SetMapMode:
       recordWords(kSetMapMode, {c.a[0]});
@@ -154,36 +159,6 @@ void WmfWriter::onCall(const Call& c) {
       break;
     case Op::RestoreDC:
       recordWords(kRestoreDc, {c.a[0]});
-      break;
-    case Op::CreatePen:
-      m_slots[c.result] = createRecord(c.pen);
-      break;
-    case Op::CreateBrush:
-      m_slots[c.result] = createRecord(c.brush);
-      break;
-    case Op::CreateFont:
-      m_slots[c.result] = createRecord(c.font);
-      break;
-    case Op::SelectObject: {
-      const DcState& s = state();
-      const bool selected = s.pen == c.handle || s.brush == c.handle || s.font == c.handle;
-      if (!selected) break;  // refused: the device's state did not change either
-      if (auto it = m_slots.find(c.handle); it != m_slots.end())
-        selectSlot(it->second);
-      else
-        selectStandIn(c.handle);
-      break;
-    }
-    case Op::SetSurfaceFill:
-      if (c.a[1] != 0) {
-        const ColorRef color = static_cast<ColorRef>(c.a[0]);
-        auto it = m_fillSlots.find(color);
-        if (it == m_fillSlots.end())
-          it = m_fillSlots.emplace(color, createRecord(LogBrush{BrushStyle::Solid, color})).first;
-        selectSlot(it->second);
-      } else {
-        selectStandIn(Device::stockObject(StockObject::HollowBrush));
-      }
       break;
     case Op::SetTextColor: {
       metafile::Bytes p;
@@ -249,14 +224,6 @@ void WmfWriter::onCall(const Call& c) {
     default:
       break;  // measuring, clearing and the window's own font leave no record
   }
-}
-
-void WmfWriter::onObjectDeleted(Handle h) {
-  auto it = m_slots.find(h);
-  if (it == m_slots.end()) return;
-  recordWords(kDeleteObject, {it->second});
-  m_table.remove(it->second);
-  m_slots.erase(it);
 }
 
 std::vector<std::uint8_t> WmfWriter::toBytes() const {

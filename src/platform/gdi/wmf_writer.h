@@ -31,23 +31,20 @@ class WmfWriter final : public metafile::MetafileDevice {
 
  protected:
   void onCall(const Call& call) override;
-  void onObjectDeleted(Handle h) override;
 
  private:
   void record(std::uint16_t function, const metafile::Bytes& params);
   void recordWords(std::uint16_t function, std::initializer_list<std::int64_t> words);
-  int createRecord(const LogPen& pen);
-  int createRecord(const LogBrush& brush);
-  int createRecord(const LogFont& font);
-  void selectSlot(int slot);
-  void selectStandIn(Handle stock);
+  int writeCreate(const LogPen& pen) override;
+  int writeCreate(const LogBrush& brush) override;
+  int writeCreate(const LogFont& font) override;
+  void writeSelect(int index) override;
+  void writeDelete(int index) override;
+  void writeSelectInitial(Handle initial) override;
 
   metafile::Bytes m_records;
-  std::uint32_t m_maxRecordWords = 3;  // the end record
-  metafile::ObjectTable m_table{0};
-  std::unordered_map<Handle, int> m_slots;        // created objects of the device
-  std::unordered_map<Handle, int> m_standIns;     // initial objects, created once
-  std::unordered_map<ColorRef, int> m_fillSlots;  // the surface's own fills, created once
+  std::uint32_t m_maxRecordWords = 3;          // the end record
+  std::unordered_map<Handle, int> m_standIns;  // initial objects, created once
 };
 
 }  // namespace lobirex::gdi
