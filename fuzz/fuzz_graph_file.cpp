@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any input either fails to read, or reads into a document that saves, and whose saved file
-// reads back to the same file.
+// reads back to the same file. One refusal is allowed: a file of an older version keeps its
+// axis blocks in fewer fields, so an axis block near its size there may not fit the current
+// layout; the save then names the axis, and the file it came from is left as it was.
 #include <cstdint>
 #include <string_view>
 
+#include "core/limits.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   core::Document& doc = fuzz::freshDocument(0);
   if (!core::readGraphImage(bytes, doc)) return 0;
-  fuzz::requireRoundTrip(core::graphFileImage(doc));
+  const core::GraphImage image = core::graphFileImage(doc);
+  const int version = static_cast<std::int16_t>(data[0] | (data[1] << 8));
+  if (!image.ok() && version < core::kProgramVersion && image.error.starts_with("座標軸 ") &&
+      image.error.find("のタイトル、フォント名または凡例の文字数が多すぎる") != std::string::npos)
+    return 0;
+  fuzz::requireRoundTrip(image);
   return 0;
 }

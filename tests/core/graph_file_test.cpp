@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/axis_init.h"
+#include "core/graph_file_slots.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/binary_stream.h"
 #include "platform/fs/files.h"
@@ -606,6 +607,25 @@ TEST_F(GraphFileTest, LegendFillIsWhiteOnlyFor210To213) {
     ASSERT_TRUE(readGraphImage(GraphFileEncoder::encode(*src, v), *doc));
     EXPECT_EQ(doc->axes[1].LegendFillColor, v == 213 ? kWhite : 0xC0C0C0u);
   }
+}
+
+// An older version keeps an axis in fewer fields: a block that fits its slot there can be one
+// the current layout no longer holds. Such a file opens; its save names the axis, so the user
+// can shorten a text, and the file it came from is left as it was.
+TEST_F(GraphFileTest, AnOlderAxisBlockTooLongForTheCurrentLayoutOpensAndItsSaveNamesTheAxis) {
+  auto src = startupDocument();
+  src->AxisCount = 1;
+  src->axes[1].AxisKind = kAxisRect;
+  InitNewAxis(*src, 1);
+  src->axes[1].MainTitleText.clear();
+  while (AxisRecordBytes(src->axes[1]) <= kAxisSlot) src->axes[1].MainTitleText += 'x';
+  const std::string v250 = GraphFileEncoder::encode(*src, 250);
+  auto doc = startupDocument();
+  ASSERT_TRUE(readGraphImage(v250, *doc));
+  EXPECT_EQ(doc->axes[1].MainTitleText, src->axes[1].MainTitleText);
+  const GraphImage image = graphFileImage(*doc);
+  ASSERT_FALSE(image.ok());
+  EXPECT_EQ(image.error.rfind("座標軸 1 ", 0), 0u) << image.error;
 }
 
 TEST_F(GraphFileTest, TracePathsLongerThanTheirSlotKeepTheWholePath) {
