@@ -77,6 +77,7 @@ Text readmeFile(const PresentationValues& values, bool installMode, std::string_
 WizardStep btnEventClick(const WizardClick& click) {
   WizardStep step;
   step.flags = click.flags;
+  step.CheckerDone = click.CheckerDone;
   PageFlags& flags = step.flags;
   const Text& S = click.S;
   const Text& U = click.U;
@@ -95,12 +96,12 @@ WizardStep btnEventClick(const WizardClick& click) {
   }
 
   // The checker program, once per process.
-  if (click.checkerExists && !flags.CheckerDone) {
+  if (click.checkerExists && !click.CheckerDone) {
     if (!click.checker) {
       step.action = WizardAction::RunChecker;
       return step;
     }
-    flags.CheckerDone = true;
+    step.CheckerDone = true;
     step.endEnabled = true;
     if (click.checker->Result != "ContinueInstall") {
       step.messages.push_back({checkerRefusalText(S), sj("警告"), kMbWarningOk});

@@ -10,18 +10,9 @@
 
 #include "setup/presentation.h"
 #include "setup/setup_text.h"
+#include "setup/startup_values.h"
 
 namespace lobirex::setup {
-
-// The one-shot pages: each is offered once and clears its own flag when its turn comes.
-struct PageFlags {
-  bool TitlePending = false;
-  bool EulaPending = false;
-  bool ReadmePending = false;
-  bool OptionPending = false;
-  bool CheckerDone = false;
-  bool operator==(const PageFlags&) const = default;
-};
 
 // What the checker program left in its result file ("<改行>" already made CR LF).
 struct CheckerResult {
@@ -32,6 +23,7 @@ struct CheckerResult {
 struct WizardClick {
   Text caption;  // the action button's caption when the click came
   PageFlags flags;
+  bool CheckerDone = false;  // the checker ran in this process
   bool installMode = true;
   Text S;  // SetupString
   Text U;  // UnSetupString
@@ -70,6 +62,7 @@ struct WizardMessage {
 // memo restored, the page with its captions, states and focus, then the action.
 struct WizardStep {
   PageFlags flags;
+  bool CheckerDone = false;
   WizardAction action = WizardAction::None;
   std::vector<WizardMessage> messages;
   bool enableEvent = false;     // step before the pages: the action button is enabled

@@ -26,7 +26,7 @@ struct Walk {
     click.U = sjis("アンインストール");
     click.Program = "Tool";
     if (install) {
-      click.flags = {true, true, true, true, false};
+      click.flags = {true, true, true, true};
     } else {
       click.flags.ReadmePending = true;
       click.caption = continueCaption(click.U);
@@ -36,6 +36,7 @@ struct Walk {
   WizardStep press() {
     const WizardStep step = btnEventClick(click);
     click.flags = step.flags;
+    click.CheckerDone = step.CheckerDone;
     click.checker.reset();
     messages.insert(messages.end(), step.messages.begin(), step.messages.end());
     if (step.enableEvent) eventEnabled = true;
@@ -112,11 +113,11 @@ TEST(WizardState, CheckerThatLetsTheInstallGoOnOnce) {
   const WizardStep ask = w.press();
   EXPECT_EQ(ask.action, WizardAction::RunChecker);
   EXPECT_EQ(ask.page, WizardPage::Unchanged);
-  EXPECT_FALSE(w.click.flags.CheckerDone);
+  EXPECT_FALSE(w.click.CheckerDone);
 
   w.click.checker = CheckerResult{"ContinueInstall", sjis("一行目\r\n二行目")};
   const WizardStep go = w.press();
-  EXPECT_TRUE(go.flags.CheckerDone);
+  EXPECT_TRUE(go.CheckerDone);
   EXPECT_EQ(go.endEnabled, true);
   EXPECT_EQ(go.messages,
             (std::vector<WizardMessage>{{sjis("一行目\r\n二行目"), sjis("情報"), 0x40}}));
