@@ -46,9 +46,9 @@ void applyState(QPushButton& button, const ControlState& state) {
 
 }  // namespace
 
-frmMain::frmMain(SetupMachine& machine, ui::MessageService& messages,
-                 FolderBrowserService& browser, const gdi::QtFontCatalog& fonts, Sleeper sleep,
-                 WizardEngine engine, QWidget* parent)
+frmMain::frmMain(SetupMachine& machine, ui::MessageService& messages, FolderBrowserService& browser,
+                 const gdi::QtFontCatalog& fonts, Sleeper sleep, WizardEngine engine,
+                 QWidget* parent)
     : QDialog(parent),
       m_machine(machine),
       m_messages(messages),
@@ -69,8 +69,8 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
   const QFont gothic = setupFont(fonts, kGothic, 12);
 
   m_fraTitle = group(this, "fraTitle", QString(), 8, 8, 473, 241);
-  m_lblTitleA1 = plainLabel(m_fraTitle, "lblTitleA1", QStringLiteral("汎用インストーラ"), 8, 8, 105,
-                            33);
+  m_lblTitleA1 =
+      plainLabel(m_fraTitle, "lblTitleA1", QStringLiteral("汎用インストーラ"), 8, 8, 105, 33);
   m_lblTitleA1->setAlignment(Qt::AlignCenter);
   m_lblTitleA1->setFont(setupFont(fonts, kPGothic, 13, true));
   m_lblTitleA2 = plainLabel(m_fraTitle, "lblTitleA2", QString(), 112, 8, 313, 33);
@@ -90,26 +90,23 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
   m_txtReadme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_txtReadme->setFont(gothic);
   m_memoPalette = m_txtReadme->palette();
-  m_chkEULARead = placed(new QCheckBox(QStringLiteral("上記「使用許諾契約書」を確認のうえ、"),
-                                       m_fraReadme),
-                         "chkEULARead", 8, 216, 457, 17);
+  m_chkEULARead =
+      placed(new QCheckBox(QStringLiteral("上記「使用許諾契約書」を確認のうえ、"), m_fraReadme),
+             "chkEULARead", 8, 216, 457, 17);
   m_chkEULARead->hide();
 
   m_fraSelectType = group(this, "fraSelectType", QString(), 8, 8, 473, 241);
-  m_lblSelectTypeMsg =
-      plainLabel(m_fraSelectType, "lblSelectTypeMsg", QString(), 24, 24, 425, 105);
+  m_lblSelectTypeMsg = plainLabel(m_fraSelectType, "lblSelectTypeMsg", QString(), 24, 24, 425, 105);
   m_lblSelectTypeMsg->setWordWrap(true);
   m_lblSelectTypeMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_lblSelectTypeMsg->setFont(gothic);
-  m_optSelectType1 =
-      placed(new QRadioButton(m_fraSelectType), "optSelectType1", 24, 136, 425, 25);
+  m_optSelectType1 = placed(new QRadioButton(m_fraSelectType), "optSelectType1", 24, 136, 425, 25);
   m_optSelectType1->setChecked(true);
-  m_optSelectType2 =
-      placed(new QRadioButton(m_fraSelectType), "optSelectType2", 24, 160, 425, 25);
+  m_optSelectType2 = placed(new QRadioButton(m_fraSelectType), "optSelectType2", 24, 160, 425, 25);
   auto* imgTitle2 = placed(new QLabel(m_fraSelectType), "imgTitle2", 416, 192, 32, 32);
   imgTitle2->setPixmap(setupIcon(32));
-  auto* lblTitleB1 = plainLabel(m_fraSelectType, "lblTitleB1",
-                                QStringLiteral("汎用インストーラ"), 272, 200, 113, 17);
+  auto* lblTitleB1 = plainLabel(m_fraSelectType, "lblTitleB1", QStringLiteral("汎用インストーラ"),
+                                272, 200, 113, 17);
   lblTitleB1->setFont(setupFont(fonts, kPGothic, 12, true));
   auto* lblTitleB2 = plainLabel(m_fraSelectType, "lblTitleB2", QStringLiteral("Quorra Setup Lynx"),
                                 280, 208, 129, 19);
@@ -143,8 +140,8 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
       checkBox(m_fraShortCut, "chkSCutDesktop", QStringLiteral("デスクトップ"), 8, 16, 105, 17);
   m_chkSCutStartMenu = checkBox(m_fraShortCut, "chkSCutStartMenu",
                                 QStringLiteral("スタートメニュー"), 120, 16, 105, 17);
-  m_chkSCutStartUp = checkBox(m_fraShortCut, "chkSCutStartUp", QStringLiteral("スタートアップ"),
-                              232, 16, 105, 17);
+  m_chkSCutStartUp =
+      checkBox(m_fraShortCut, "chkSCutStartUp", QStringLiteral("スタートアップ"), 232, 16, 105, 17);
   m_chkSCutSendTo =
       checkBox(m_fraShortCut, "chkSCutSendTo", QStringLiteral("送る"), 344, 16, 105, 17);
   m_lblUnSetupInfo = plainLabel(m_fraShortCut, "lblUnSetupInfo", QString(), 8, 8, 441, 25);
@@ -159,9 +156,10 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
   m_lblFormShare = plainLabel(this, "lblFormShare", QString(), 8, 280, 0, 0);
   m_lblFormShare->hide();
 
-  for (QWidget* page : {static_cast<QWidget*>(m_fraTitle), static_cast<QWidget*>(m_fraReadme),
-                        static_cast<QWidget*>(m_fraSelectType), static_cast<QWidget*>(m_grpMessage),
-                        static_cast<QWidget*>(m_grpSetupFolder), static_cast<QWidget*>(m_grpOption)})
+  for (QWidget* page :
+       {static_cast<QWidget*>(m_fraTitle), static_cast<QWidget*>(m_fraReadme),
+        static_cast<QWidget*>(m_fraSelectType), static_cast<QWidget*>(m_grpMessage),
+        static_cast<QWidget*>(m_grpSetupFolder), static_cast<QWidget*>(m_grpOption)})
     page->hide();
 
   connect(m_btnEvent, &QPushButton::clicked, this, &frmMain::btnEventClick);

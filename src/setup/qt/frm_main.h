@@ -31,8 +31,6 @@
 
 namespace lobirex::setup {
 
-
-
 // The engines the wizard calls: the start-up, the checks, and the two runs (which reach the
 // windows through their run interface).
 struct WizardEngine {

@@ -10,8 +10,8 @@
 
 namespace lobirex::setup {
 
-frmStatus::frmStatus(frmMain& wizard, ui::MessageService& messages,
-                     const gdi::QtFontCatalog& fonts, QWidget* parent)
+frmStatus::frmStatus(frmMain& wizard, ui::MessageService& messages, const gdi::QtFontCatalog& fonts,
+                     QWidget* parent)
     : QDialog(parent), m_wizard(wizard), m_messages(messages) {
   setObjectName(QStringLiteral("frmStatus"));
   setWindowTitle(QStringLiteral("進行状況"));

@@ -15,11 +15,11 @@ TGradBox::TGradBox(QWidget* parent) : QWidget(parent) {
 
 void TGradBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  for (const GradBand& band : clippedBands(m_properties.bands(width(), height()), width(),
-                                           height())) {
-    painter.fillRect(QRect(band.left, band.top, band.right - band.left, band.bottom - band.top),
-                     QColor(gdi::redOf(band.color), gdi::greenOf(band.color),
-                            gdi::blueOf(band.color)));
+  for (const GradBand& band :
+       clippedBands(m_properties.bands(width(), height()), width(), height())) {
+    painter.fillRect(
+        QRect(band.left, band.top, band.right - band.left, band.bottom - band.top),
+        QColor(gdi::redOf(band.color), gdi::greenOf(band.color), gdi::blueOf(band.color)));
   }
 }
 
