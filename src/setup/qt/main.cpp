@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// setup: the script-driven installer and uninstaller.
+// Usage: setup [--root DIR] [--source DIR] [ARG]
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/text/cp932.h"
+#include "platform/ui/qt/japanese_system_texts.h"
+#include "platform/ui/qt/modal_show_service.h"
+#include "platform/ui/qt/qt_document_opener.h"
+#include "platform/ui/qt/qt_message_service.h"
+#include "setup/install_run.h"
+#include "setup/qt/setup_windows.h"
+#include "setup/setup_command_line.h"
+#include "setup/setup_lock.h"
+#include "setup/startup.h"
+
+namespace {
+
+std::optional<std::string> environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quorra Setup Lynx"));
+  using namespace lobirex;
+  using namespace lobirex::setup;
+  const ui::JapaneseSystemTexts systemTexts;
+  ui::QtMessageService messages;
+
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const SetupCommandLine line = parseSetupCommandLine(args);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "setup: %s\nusage: setup [--root DIR] [--source DIR] [ARG]\n",
+                 line.error.c_str());
+    return 2;
+  }
+
+  std::error_code ec;
+  const std::filesystem::path executable =
+      QCoreApplication::applicationFilePath().toStdString();
+  const std::filesystem::path current = std::filesystem::current_path(ec);
+  const std::filesystem::path rootFolder = std::filesystem::absolute(
+      findRootFolder({line.root, executable, environment("XDG_DATA_HOME"), environment("HOME")}),
+      ec);
+  SetupRoot::Opened opened = SetupRoot::open(rootFolder);
+  if (!opened.root) {
+    std::fprintf(stderr, "setup: %s\n", opened.error.c_str());
+    ui::MessageRequest box;
+    box.text = "セットアップ用のルートフォルダを開けません。\n" + rootFolder.string() + "\n" +
+               opened.error;
+    box.title = "Quorra Setup Lynx";
+    box.icon = ui::MsgIcon::Critical;
+    messages.show(box);
+    return 1;
+  }
+  const SetupRoot& root = *opened.root;
+  const std::filesystem::path source =
+      std::filesystem::absolute(findSourceFolder(line.source, executable, rootFolder, current), ec);
+
+  ui::QtDocumentOpener opener;
+  HostProgramRunner runner(opener, [] { QApplication::processEvents(); });
+  SetupMachine machine(root, source, messages, runner);
+
+  // One installer or uninstaller at a time on a machine; a second one ends silently.
+  const std::optional<SetupLock> lock = startSetupOnRoot(root, machine.mapper());
+  if (!lock) return 0;
+
+  WizardEngine engine;
+  engine.startUp = startUp;
+  engine.checkBeforeInstall = checkBeforeInstall;
+  engine.checkInstallFolder = checkInstallFolder;
+  engine.runSetup = [](SetupMachine& m, SetupRunUi& ui, const RunChoices& c) {
+    RunSetup(m, ui, c);
+  };
+
+  ui::QtModalShowService shows;
+  SetupWindowsOptions options;
+  options.fileVersion = LOBIREX_SETUP_FILE_VERSION;
+  SetupWindows windows(machine, messages, shows, std::move(engine), options);
+
+  std::optional<Text> argument;
+  if (line.argument) argument = firstArgument(*line.argument, machine.mapper(), current);
+  windows.main().setStartupInput({argument, executable});
+  windows.back().show();
+  return app.exec();
+}
