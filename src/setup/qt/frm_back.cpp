@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/qt/frm_back.h"
 
+#include <QScreen>
 #include <QTimer>
 
 #include "setup/qt/setup_widgets.h"
@@ -94,7 +95,8 @@ void frmBack::FormResize() {
   m_handedOver = true;
   std::array<int, 4> numbers{};
   if (FileVersionNumbers(m_fileVersion, numbers)) setWindowTitle(qcp(backgroundCaption(numbers)));
-  placeLabels();
+  // The whole screen also where no window manager maximises windows.
+  if (screen()) setGeometry(screen()->availableGeometry());
   showMaximized();
   if (m_showWizard) m_showWizard();
   close();

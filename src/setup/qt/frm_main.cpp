@@ -66,6 +66,7 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(489, 298);
   setFont(setupFont(fonts, kPGothic, 12));
+  useGroupFrames(*this);
   const QFont gothic = setupFont(fonts, kGothic, 12);
 
   m_fraTitle = group(this, "fraTitle", QString(), 8, 8, 473, 241);

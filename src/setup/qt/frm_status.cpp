@@ -19,6 +19,7 @@ frmStatus::frmStatus(frmMain& wizard, ui::MessageService& messages, const gdi::Q
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(497, 298);
   setFont(setupFont(fonts, kPGothic, 12));
+  useGroupFrames(*this);
 
   auto* grpMessage =
       placed(new QGroupBox(QStringLiteral("メッセージ"), this), "grpMessage", 8, 8, 481, 249);

@@ -32,6 +32,13 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int l
   return label;
 }
 
+void useGroupFrames(QWidget& window) {
+  window.setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+      " left: 7px; padding: 0px 2px; }"));
+}
+
 void setTextColor(QWidget& widget, const QColor& color) {
   QPalette p = widget.palette();
   p.setColor(QPalette::WindowText, color);

@@ -39,6 +39,10 @@ W* placed(W* widget, const char* name, int left, int top, int width, int height)
 QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                    int width, int height);
 
+// Group boxes drawn as the fixed layouts expect them: the caption sits on the frame's top
+// line, so controls placed 16 pixels down stand clear of it.
+void useGroupFrames(QWidget& window);
+
 // Sets the colour a label's text is drawn in.
 void setTextColor(QWidget& widget, const QColor& color);
 
