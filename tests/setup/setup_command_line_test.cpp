@@ -33,7 +33,8 @@ TEST_F(FirstArgumentTest, HostPathsInsideTheRootBecomeWindowsPaths) {
   EXPECT_EQ(firstArgument("C:\\Tool\\UNSETUP.INI", *m_mapper, "/"), "C:\\Tool\\UNSETUP.INI");
   EXPECT_EQ(firstArgument((m_temp.path() / "sentinel.txt").string(), *m_mapper, "/"),
             (m_temp.path() / "sentinel.txt").string());
-  EXPECT_EQ(firstArgument("ソフト\\UNSETUP.INI", *m_mapper, "/"), test::sjis("ソフト\\UNSETUP.INI"));
+  EXPECT_EQ(firstArgument("ソフト\\UNSETUP.INI", *m_mapper, "/"),
+            test::sjis("ソフト\\UNSETUP.INI"));
 }
 
 }  // namespace

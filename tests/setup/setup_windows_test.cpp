@@ -84,6 +84,19 @@ class Robot : public QObject {
   std::deque<Step> m_steps;
 };
 
+// Starts nothing; records each start and runs the test's stand-in for the program.
+class TestRunner final : public ProgramRunner {
+ public:
+  int start(const ProgramStart& start, bool) override {
+    starts.push_back(start);
+    if (onStart) onStart();
+    return 0;
+  }
+  bool openDocument(const std::filesystem::path&) override { return true; }
+  std::vector<ProgramStart> starts;
+  std::function<void()> onStart;
+};
+
 class SetupWindowsTest : public testing::RootFixture {
  protected:
   static void SetUpTestSuite() { lobirex::testing::application(); }
@@ -191,7 +204,7 @@ class SetupWindowsTest : public testing::RootFixture {
 
   ui::ScriptedMessageService m_msgs;
   ui::ScriptedModalShowService m_shows;
-  RecordingProgramRunner m_runner;
+  TestRunner m_runner;
   std::optional<SetupMachine> m_machine;
   std::unique_ptr<SetupWindows> m_windows;
   RunChoices m_unsetupChoices;
@@ -288,6 +301,48 @@ TEST_F(SetupWindowsTest, WalkAnInstall) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(c())) {
     EXPECT_EQ(entry.path().filename().string().find("QRTMP"), std::string::npos) << entry.path();
   }
+}
+
+TEST_F(SetupWindowsTest, CheckerDecidesByTheFileItWritesOnly) {
+  std::string script = crlf(kScript);
+  script.insert(script.find("SetupSpeed"), "InstallChecker=\\check.sh\r\n");
+  writeMedia("SETUP.INI", script);
+  writeMedia("check.sh", "#!/bin/sh\n");
+  std::filesystem::permissions(m_temp.path() / "media" / "check.sh",
+                               std::filesystem::perms::owner_all);
+  const auto resultFile = [&] {
+    return m_machine->mapper().map(m_machine->values().Folders.Win + "QRRESULT.INI").host;
+  };
+
+  // A result file left from before does not count: without its own, the checker refuses.
+  open();
+  writeHost(resultFile(), "[CheckResult]\r\nResult=ContinueInstall\r\n");
+  click("btnEvent");
+  ASSERT_EQ(m_runner.starts.size(), 1u);
+  ASSERT_EQ(m_msgs.shown().size(), 1u);
+  EXPECT_EQ(m_msgs.shown()[0].title, "警告");
+  EXPECT_EQ(m_msgs.shown()[0].text, text::utf8FromCp932(checkerRefusalText(sjis("インストール"))));
+  EXPECT_FALSE(w("btnEvent")->isEnabled());
+  EXPECT_TRUE(w("btnEnd")->isEnabled());
+  EXPECT_EQ(wizard().focusWidget(), w("btnEnd"));
+  EXPECT_FALSE(std::filesystem::exists(resultFile()));
+
+  // What the checker writes lets the install go on, with its message in two lines.
+  m_msgs.clear();
+  m_runner.starts.clear();
+  open();
+  m_runner.onStart = [&] {
+    writeHost(resultFile(), crlf("[CheckResult]\nResult=ContinueInstall\n"
+                                 "Message=一行目<改行>二行目\n"));
+  };
+  click("btnEvent");
+  ASSERT_EQ(m_runner.starts.size(), 1u);
+  ASSERT_EQ(m_msgs.shown().size(), 1u);
+  EXPECT_EQ(m_msgs.shown()[0].title, "情報");
+  EXPECT_EQ(m_msgs.shown()[0].icon, ui::MsgIcon::Information);
+  EXPECT_EQ(m_msgs.shown()[0].text, "一行目\r\n二行目");
+  EXPECT_TRUE(shown("chkEULARead"));
+  EXPECT_FALSE(std::filesystem::exists(resultFile()));
 }
 
 TEST_F(SetupWindowsTest, WalkAnUninstall) {

@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   }
 
   std::error_code ec;
-  const std::filesystem::path executable =
-      QCoreApplication::applicationFilePath().toStdString();
+  const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
   const std::filesystem::path current = std::filesystem::current_path(ec);
   const std::filesystem::path rootFolder = std::filesystem::absolute(
       findRootFolder({line.root, executable, environment("XDG_DATA_HOME"), environment("HOME")}),

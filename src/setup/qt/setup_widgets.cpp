@@ -33,10 +33,10 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int l
 }
 
 void useGroupFrames(QWidget& window) {
-  window.setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-      " left: 7px; padding: 0px 2px; }"));
+  window.setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                     " left: 7px; padding: 0px 2px; }"));
 }
 
 void setTextColor(QWidget& widget, const QColor& color) {
