@@ -280,11 +280,13 @@ void EmfWriter::onCall(const Call& c) {
       break;
     }
     case Op::Rectangle:
-    case Op::Ellipse:
-      include({c.a[0], c.a[1]});
-      include({c.a[2], c.a[3]});
-      recordInts(c.op == Op::Rectangle ? kRectangle : kEllipse, {c.a[0], c.a[1], c.a[2], c.a[3]});
+    case Op::Ellipse: {
+      const std::array<std::int32_t, 4> box = deviceOrderedBox(c);
+      include({box[0], box[1]});
+      include({box[2], box[3]});
+      recordInts(c.op == Op::Rectangle ? kRectangle : kEllipse, {box[0], box[1], box[2], box[3]});
       break;
+    }
     case Op::TextOut:
       if (!c.text.empty()) textRecord(c);
       break;

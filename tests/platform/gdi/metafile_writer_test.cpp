@@ -224,6 +224,68 @@ TEST(EmfWriter, TextCarriesOneAdvancePerCharacterSummingToItsWidth) {
   EXPECT_EQ(u32(at + offDx + 8), 100u);
 }
 
+// The parameters of the first record of `function` in a 16-bit metafile without its
+// placeable header, as signed words.
+std::vector<int> wmfParams(const std::vector<std::uint8_t>& b, std::uint16_t function) {
+  for (std::size_t at = 18; at + 6 <= b.size();) {
+    const std::size_t words = b[at] | (b[at + 1] << 8) | (b[at + 2] << 16);
+    if ((b[at + 4] | (b[at + 5] << 8)) == function) {
+      std::vector<int> out;
+      for (std::size_t i = 0; i + 3 < words; ++i)
+        out.push_back(static_cast<std::int16_t>(b[at + 6 + 2 * i] | (b[at + 7 + 2 * i] << 8)));
+      return out;
+    }
+    if (words < 3) break;
+    at += 2 * words;
+  }
+  return {};
+}
+
+// The parameters of the first record of `type` in an enhanced metafile, as signed 32-bit values.
+std::vector<int> emfParams(const std::vector<std::uint8_t>& b, std::uint32_t type) {
+  auto u32 = [&](std::size_t p) {
+    return static_cast<std::uint32_t>(b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) | (b[p + 3] << 24));
+  };
+  for (std::size_t at = 0; at + 8 <= b.size();) {
+    const std::uint32_t size = u32(at + 4);
+    if (u32(at) == type) {
+      std::vector<int> out;
+      for (std::size_t i = 8; i + 4 <= size; i += 4) out.push_back(static_cast<int>(u32(at + i)));
+      return out;
+    }
+    if (size < 8) break;
+    at += size;
+  }
+  return {};
+}
+
+// A box given upside down or right to left is written with its corners in the order they take
+// on the device, which players that fill only a box in that order (libwmf) need; the shape
+// stays the same for the graphics interface, which sorts the corners itself.
+TEST(MetafileWriters, BoxesAreWrittenInDeviceOrder) {
+  FixedPitchMeasurer m;
+  WmfWriter wmf(m);
+  wmf.rectangle(100, 200, 10, 20);
+  wmf.ellipse(10, 200, 100, 20);
+  const std::vector<std::uint8_t> w = wmf.toBytes();
+  // Parameters bottom, right, top, left.
+  EXPECT_THAT(wmfParams(w, 0x041B), ElementsAre(200, 100, 20, 10));
+  EXPECT_THAT(wmfParams(w, 0x0418), ElementsAre(200, 100, 20, 10));
+
+  // The page's mapping of an enhanced metafile turns y upward: the box's top on the device is
+  // its larger logical y.
+  EmfWriter emf(m, DeviceCaps{});
+  emf.setMapMode(MapMode::Anisotropic);
+  emf.setWindowExt({1000, 1000});
+  emf.setViewportExt({100, -100});
+  emf.rectangle(10, 20, 100, 200);
+  emf.ellipse(100, 200, 10, 20);
+  const std::vector<std::uint8_t> e = emf.toBytes();
+  EXPECT_THAT(emfParams(e, 43), ElementsAre(10, 200, 100, 20));
+  EXPECT_THAT(emfParams(e, 42), ElementsAre(10, 200, 100, 20));
+  EXPECT_THAT(testsupport::decodeEmf(e).problems, IsEmpty());
+}
+
 TEST(EmfWriter, EmptyPictureHasEmptyBounds) {
   FixedPitchMeasurer m;
   EmfWriter w(m, DeviceCaps{});
