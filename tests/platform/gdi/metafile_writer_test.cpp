@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/gdi/emf_writer.h"
 #include "platform/gdi/recording_device.h"
 #include "platform/gdi/wmf_writer.h"
@@ -14,6 +16,7 @@ namespace lobirex::gdi {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // One of everything the page pass does: mapping, saved states, tools created, selected,
@@ -242,15 +245,16 @@ std::vector<int> wmfParams(const std::vector<std::uint8_t>& b, std::uint16_t fun
 }
 
 // The parameters of the first record of `type` in an enhanced metafile, as signed 32-bit values.
-std::vector<int> emfParams(const std::vector<std::uint8_t>& b, std::uint32_t type) {
+std::vector<std::int32_t> emfParams(const std::vector<std::uint8_t>& b, std::uint32_t type) {
   auto u32 = [&](std::size_t p) {
     return static_cast<std::uint32_t>(b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) | (b[p + 3] << 24));
   };
   for (std::size_t at = 0; at + 8 <= b.size();) {
     const std::uint32_t size = u32(at + 4);
     if (u32(at) == type) {
-      std::vector<int> out;
-      for (std::size_t i = 8; i + 4 <= size; i += 4) out.push_back(static_cast<int>(u32(at + i)));
+      std::vector<std::int32_t> out;
+      for (std::size_t i = 8; i + 4 <= size; i += 4)
+        out.push_back(static_cast<std::int32_t>(u32(at + i)));
       return out;
     }
     if (size < 8) break;
@@ -284,6 +288,42 @@ TEST(MetafileWriters, BoxesAreWrittenInDeviceOrder) {
   EXPECT_THAT(emfParams(e, 43), ElementsAre(10, 200, 100, 20));
   EXPECT_THAT(emfParams(e, 42), ElementsAre(10, 200, 100, 20));
   EXPECT_THAT(testsupport::decodeEmf(e).problems, IsEmpty());
+}
+
+// The header's bounds hold each text where players draw it: placed by its alignment and
+// turned by its escapement about the reference point. Readers that crop the picture to the
+// bounds (emf2svg) otherwise cut off a centred or right-aligned title.
+TEST(EmfWriter, BoundsHoldTextAsAlignedAndTurned) {
+  struct Case {
+    unsigned align;
+    std::int32_t escapement;
+    std::array<std::int32_t, 4> bounds;  // left, top, right, bottom in pixels
+  } cases[] = {
+      {ta::kLeft | ta::kTop, 0, {50, 50, 90, 70}},
+      {ta::kCenter | ta::kTop, 0, {30, 50, 70, 70}},
+      {ta::kRight | ta::kBottom, 0, {10, 30, 50, 50}},
+      {ta::kLeft | ta::kTop, 900, {50, 10, 70, 50}},        // running upward
+      {ta::kCenter | ta::kBottom, 2700, {50, 30, 70, 70}},  // running downward
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "align " << c.align << ", escapement " << c.escapement);
+    FixedPitchMeasurer m;  // half an em per CP932 byte
+    EmfWriter w(m, DeviceCaps{});
+    // The page's mapping: a tenth of a pixel per unit, y upward.
+    w.setMapMode(MapMode::Anisotropic);
+    w.setWindowExt({1000, 1000});
+    w.setViewportExt({100, -100});
+    LogFont f;
+    f.height = -200;  // 10 points: 200 units high, "aあb" 400 units wide
+    f.escapement = c.escapement;
+    w.selectObject(w.createFont(f));
+    w.setTextAlign(c.align);
+    w.textOut({500, -500}, "aあb");  // at pixel (50, 50)
+    const std::vector<std::int32_t> header = emfParams(w.toBytes(), 1);
+    ASSERT_GE(header.size(), 4u);
+    EXPECT_THAT(std::vector<std::int32_t>(header.begin(), header.begin() + 4),
+                ElementsAreArray(c.bounds));
+  }
 }
 
 TEST(EmfWriter, EmptyPictureHasEmptyBounds) {
