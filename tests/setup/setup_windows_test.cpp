@@ -345,6 +345,20 @@ TEST_F(SetupWindowsTest, CheckerDecidesByTheFileItWritesOnly) {
   EXPECT_FALSE(std::filesystem::exists(resultFile()));
 }
 
+TEST_F(SetupWindowsTest, RefusedWindowsLeavesOnlyTheEndButton) {
+  std::string script = crlf(kScript);
+  script.insert(script.find("SetupSpeed"), "RejectOS=Windows 2000,Windows XP\r\n");
+  writeMedia("SETUP.INI", script);
+  open();
+  EXPECT_EQ(wizard().outcome(), StartupOutcome::Refused);
+  EXPECT_TRUE(shown("fraTitle"));
+  ASSERT_EQ(m_msgs.shown().size(), 1u);
+  EXPECT_EQ(m_msgs.shown()[0].title, "警告");
+  EXPECT_FALSE(w("btnEvent")->isEnabled());
+  EXPECT_TRUE(w("btnEnd")->isEnabled());
+  EXPECT_EQ(wizard().focusWidget(), w("btnEnd"));
+}
+
 TEST_F(SetupWindowsTest, WalkAnUninstall) {
   writeHost(c() / "Program Files" / "Tool" / "UNSETUP.INI",
             crlf("[SetupFolder]\nFolder=C:\\Program Files\\Tool\\\n"
