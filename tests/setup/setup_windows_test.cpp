@@ -604,6 +604,27 @@ TEST_F(SetupWindowsTest, BackgroundCaptionCreditsAndGradient) {
   EXPECT_EQ(image.pixelColor(5, 297), QColor(0, 0, 0));
 }
 
+TEST_F(SetupWindowsTest, CreditsSitAtTheLowerRight) {
+  open();
+  frmBack& back = m_windows->back();
+  back.resize(1024, 768);
+  for (const bool vista : {false, true}) {
+    back.setCredits(sjis("一行目\r\n二行目"), vista);
+    const QLabel* credits = back.findChild<QLabel*>(QStringLiteral("lblPrgTitle1"));
+    const QLabel* shadow = back.findChild<QLabel*>(QStringLiteral("lblPrgTitle2"));
+    EXPECT_EQ(credits->width(), credits->sizeHint().width() + 8);
+    EXPECT_EQ(credits->x(), 1024 - credits->width() - 24);
+    EXPECT_EQ(credits->y(), 768 - credits->height() - 48 - (vista ? 12 : 0));
+    EXPECT_EQ(shadow->pos(), credits->pos() + QPoint(2, 2));
+    EXPECT_FALSE(credits->isHidden());
+  }
+  back.setTitles(sjis("タイトル"));
+  const QLabel* title = back.findChild<QLabel*>(QStringLiteral("lblBackTitle1"));
+  EXPECT_EQ(title->geometry().topLeft(), QPoint(16, 16));
+  EXPECT_EQ(title->width(), 1024 - 24);
+  EXPECT_EQ(back.findChild<QLabel*>(QStringLiteral("lblBackTitle2"))->pos(), QPoint(18, 18));
+}
+
 TEST_F(SetupWindowsTest, ProgressLogKeepsItsLastLinesInSight) {
   open();
   frmStatus& status = m_windows->status();

@@ -179,10 +179,14 @@ int frmMain::ShowModal() {
   m_loop = &loop;
   while (true) {
     if (m_modalResult == 0) loop.exec();
-    if (m_modalResult != 0) {
-      if (FormCloseQuery()) break;
-      m_modalResult = 0;
+    // Only setModalResult quits the loop; a return without a result is the application
+    // ending, which closes the wizard as cancelled.
+    if (m_modalResult == 0) {
+      m_modalResult = 2;
+      break;
     }
+    if (FormCloseQuery()) break;
+    m_modalResult = 0;
   }
   m_loop = nullptr;
   FormClose();
