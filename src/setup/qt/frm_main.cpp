@@ -66,7 +66,6 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(489, 298);
   setFont(setupFont(fonts, kPGothic, 12));
-  useGroupFrames(*this);
   const QFont gothic = setupFont(fonts, kGothic, 12);
 
   m_fraTitle = group(this, "fraTitle", QString(), 8, 8, 473, 241);
@@ -163,6 +162,7 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
         static_cast<QWidget*>(m_grpSetupFolder), static_cast<QWidget*>(m_grpOption)})
     page->hide();
 
+  useGroupFrames(*this);
   connect(m_btnEvent, &QPushButton::clicked, this, &frmMain::btnEventClick);
   connect(m_btnEnd, &QPushButton::clicked, this, &frmMain::btnEndClick);
   connect(m_btnRefer, &QPushButton::clicked, this, &frmMain::btnReferClick);

@@ -19,7 +19,6 @@ frmStatus::frmStatus(frmMain& wizard, ui::MessageService& messages, const gdi::Q
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(497, 298);
   setFont(setupFont(fonts, kPGothic, 12));
-  useGroupFrames(*this);
 
   auto* grpMessage =
       placed(new QGroupBox(QStringLiteral("メッセージ"), this), "grpMessage", 8, 8, 481, 249);
@@ -43,6 +42,7 @@ frmStatus::frmStatus(frmMain& wizard, ui::MessageService& messages, const gdi::Q
   m_btnAbort =
       placed(new QPushButton(QStringLiteral("中断(&A)"), this), "btnAbort", 168, 264, 161, 25);
   m_btnAbort->setEnabled(false);
+  useGroupFrames(*this);
   connect(m_btnAbort, &QPushButton::clicked, this, &frmStatus::btnAbortClick);
 }
 

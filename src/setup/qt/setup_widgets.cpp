@@ -2,8 +2,11 @@
 #include "setup/qt/setup_widgets.h"
 
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "platform/text/cp932.h"
@@ -33,10 +36,12 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int l
 }
 
 void useGroupFrames(QWidget& window) {
-  window.setStyleSheet(
-      QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                     " left: 7px; padding: 0px 2px; }"));
+  // The classic style draws the caption on the frame line. It is set on the group boxes
+  // alone, so every other control keeps the application's style and its font.
+  QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+  if (!classic) return;
+  classic->setParent(&window);
+  for (QGroupBox* group : window.findChildren<QGroupBox*>()) group->setStyle(classic);
 }
 
 void setTextColor(QWidget& widget, const QColor& color) {

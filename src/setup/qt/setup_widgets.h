@@ -40,7 +40,7 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, int l
                    int width, int height);
 
 // Group boxes drawn as the fixed layouts expect them: the caption sits on the frame's top
-// line, so controls placed 16 pixels down stand clear of it.
+// line, so controls placed 16 pixels down stand clear of it. Call once the boxes exist.
 void useGroupFrames(QWidget& window);
 
 // Sets the colour a label's text is drawn in.
