@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -106,6 +107,12 @@ class InstallRun {
     m_state.StepResult = sj("完了");
     show();
   }
+  // A step whose line ends in "なし" unless one of its entries is carried out.
+  void openStepNone(const Text& line) {
+    m_state.StatusLog += line;
+    m_state.StepResult = sj("なし");
+    show();
+  }
   void abortCheck() {
     if (m_ui.abortRequested()) throw RunAborted{};
   }
@@ -170,6 +177,7 @@ RunState InstallRun::run() {
   m_stepDelay = m_choices.HiSpeed ? 10 : m_values.StepDelay;
   m_setupOnly = isSetupOnly(m_values.TitleUnSetup);
   bool recordsWritten = false;
+  bool listsRead = false;
   try {
     m_ui.setWizardVisible(false);
     m_ui.processMessages();
@@ -195,6 +203,7 @@ RunState InstallRun::run() {
     iniEntries();
     m_lists.registryKeys = readDeleteRegistryKeys(script());
     m_lists.extraFiles = readAddDeleteFiles(script(), m_folders);
+    listsRead = true;
     associations();
     recordsWritten = true;
     records();
@@ -205,8 +214,17 @@ RunState InstallRun::run() {
     m_state.End = RunEnd::Stopped;
     m_ui.endWizard(false);
   } catch (const PlatformFailure& failure) {
-    // What was made so far stays removable: the records come first, then the error.
+    // What was made so far stays removable: the records come first, then the error. The
+    // log lists itself and the script's own removal lists even when the run ended before
+    // it reached them.
     if (!recordsWritten) {
+      if (std::find(m_lists.files.begin(), m_lists.files.end(), m_logPath) == m_lists.files.end()) {
+        m_lists.files.push_back(m_logPath);
+      }
+      if (!listsRead) {
+        m_lists.registryKeys = readDeleteRegistryKeys(script());
+        m_lists.extraFiles = readAddDeleteFiles(script(), m_folders);
+      }
       try {
         records();
       } catch (const PlatformFailure&) {
@@ -547,9 +565,7 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
 }
 
 void InstallRun::shortcuts() {
-  m_state.StatusLog += sj("ショートカットを作成しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("ショートカットを作成しています．．．"));
   for (const ShortCutEntry& e : readShortCuts(script(), m_folders)) {
     bool selected = true;
     switch (e.Box) {
@@ -589,9 +605,7 @@ void InstallRun::shortcuts() {
 }
 
 void InstallRun::registryValues() {
-  m_state.StatusLog += sj("レジストリキーを作成しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("レジストリキーを作成しています．．．"));
   const IniReader read = script();
   const std::vector<Text> keys = readNumberedList(read, "Registry", "Key");
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -619,9 +633,14 @@ void InstallRun::registryValues() {
           reg.WriteInteger(name, static_cast<std::int32_t>(data.Number));
           break;
         case RegistryValueKind::Binary:
-          reg.WriteBinaryData(name,
-                              std::string_view(reinterpret_cast<const char*>(data.Bytes.data()),
-                                               data.Bytes.size()));
+          try {
+            reg.WriteBinaryData(name,
+                                std::string_view(reinterpret_cast<const char*>(data.Bytes.data()),
+                                                 data.Bytes.size()));
+          } catch (const RegistryError&) {
+            // A binary value that cannot be written is left out, as one that does not
+            // parse; the key itself stands.
+          }
           break;
       }
       reg.CloseKey();
@@ -634,9 +653,7 @@ void InstallRun::registryValues() {
 }
 
 void InstallRun::iniEntries() {
-  m_state.StatusLog += sj("INIファイルを設定しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("INIファイルを設定しています．．．"));
   for (const IniFileEntry& e : readIniFileEntries(script(), m_folders)) {
     show();
     abortCheck();
@@ -647,9 +664,7 @@ void InstallRun::iniEntries() {
 }
 
 void InstallRun::associations() {
-  m_state.StatusLog += sj("関連付けを設定しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("関連付けを設定しています．．．"));
   for (const RelatePair& pair : m_relate) {
     show();
     abortCheck();
