@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The data cursor: a click on the page that picks nothing asks which plotted value lies under
+// the pointer. The search finds the nearest trace point, else the nearest sampled point of a
+// limit line, else of its mirrored copy, each only within the catch radius on the screen;
+// else it names the axis whose body was hit. The arrow keys then step the cursor along its
+// trace or line (data_cursor_keys.h). Everything here is a pure function of the document and
+// the view; the window draws the mark and shows the text it is given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/document.h"
+#include "core/page_view.h"
+#include "platform/gdi/device.h"
+
+namespace lobirex::editing {
+
+// Where the cursor sits, kept between clicks so the arrow keys can move it. The place flags
+// are read in their order (trace, line, mirrored line); the first that is -1 holds.
+struct DataCursor {
+  std::int16_t CursorOnTrace = 0;
+  std::int16_t CursorOnSpecLine = 0;
+  std::int16_t CursorOnMirrorLine = 0;
+  std::int16_t CursorAxis = 0;
+  std::int16_t CursorSeries = 0;
+  std::int16_t CursorTrace = 0;
+  std::int16_t CursorSpecLine = 0;
+  std::int32_t CursorPoint = 0;  // 1..TracePoints of the trace, or 1..501 on a line
+  std::int16_t CursorRightIsNext = 0;
+
+  bool operator==(const DataCursor&) const = default;
+  // After a new graph, an open or an axis deletion nothing the cursor names is there.
+  void drop() { *this = DataCursor{}; }
+};
+
+// The catch radius of the search, in window units (1/1440 inch), and the radius of the
+// circle a polar mark draws round its point.
+inline constexpr double kCursorCatchUnits = 100.0;
+inline constexpr std::int32_t kCursorCircleUnits = 50;
+// Both elements of every mark are red.
+inline constexpr core::ColorRef kCursorMarkColor = 0x0000FF;
+
+// The mark of a point, in page mm: on a rectangular axis a cross-hair through the point that
+// spans the frame; on a polar kind the radius line from the centre to the outer circle in the
+// point's direction and a circle round the point.
+struct CursorMark {
+  enum class Shape : std::uint8_t { None, CrossHair, Radius };
+  Shape shape = Shape::None;
+  double x = 0.0;  // the point
+  double y = 0.0;
+  // Cross-hair: the frame.
+  double left = 0.0;
+  double right = 0.0;
+  double bottom = 0.0;
+  double top = 0.0;
+  // Radius: the centre and the outer end of the radius line.
+  double centerX = 0.0;
+  double centerY = 0.0;
+  double outerX = 0.0;
+  double outerY = 0.0;
+};
+
+enum class CursorStage : std::uint8_t {
+  TracePoint,       // a trace point was found
+  SpecLinePoint,    // a sampled point of a limit line
+  MirrorLinePoint,  // a point of a line's mirrored copy
+  AxisBody,         // no point: the click lies in the body of axis `axis`
+  Nothing,          // no point and no axis body
+};
+
+// What one click found.
+struct CursorSearch {
+  CursorStage stage = CursorStage::Nothing;
+  std::string status;  // the status bar's text, empty when nothing was found
+  int axis = 0;        // the point's axis, or the body's in AxisBody
+  int series = 0;      // TracePoint
+  int trace = 0;       // TracePoint
+  int line = 0;        // SpecLinePoint, MirrorLinePoint
+  int point = 0;
+  double angle = 0.0;  // the values as shown (a mirrored angle on a mirrored copy)
+  double amp = 0.0;
+  CursorMark mark;
+  std::int16_t rightIsNext = 0;
+  // The axis of the last candidate that became the best in any stage that ran, 0 when none
+  // did: the cursor's axis follows it even when that stage failed in the end.
+  int lastBestAxis = 0;
+  // What the axis loops leave in the page editor's PickAxis: AxisCount + 1, or the axis
+  // whose body was hit.
+  int pickAxis = 0;
+};
+
+// The four stages for a click at page point (pressX, pressY) mm.
+CursorSearch SearchDataCursor(const core::Document& doc, const core::PageView& view, float pressX,
+                              float pressY);
+
+// The cursor state after a search.
+void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor);
+
+// The readout and the mark of the cursor at its point, as a key shows it: the mark is held
+// inside the axis, the readout keeps the true values. No mark for values that are not
+// finite or an axis that cannot map them.
+struct CursorReadout {
+  std::string status;
+  CursorMark mark;
+};
+CursorReadout ShowDataCursor(const core::Document& doc, const DataCursor& cursor);
+
+// Whether everything the cursor names is still there: its axis, trace, series and point, or
+// its line and sample. The keys drop a cursor that fails this before reading anything.
+bool IsCursorCurrent(const core::Document& doc, const DataCursor& cursor);
+
+// The status texts.
+std::string TraceReadout(int trace, int point, double angle, double amp);
+std::string SpecLineReadout(int line, int point, double angle, double amp, bool mirrored);
+std::string AxisReadout(int axis);
+
+// The mark in window units (1/1440 inch), as the window draws it.
+struct WindowMark {
+  CursorMark::Shape shape = CursorMark::Shape::None;
+  gdi::Point from1{};  // first line: vertical line of a cross-hair, or the radius line
+  gdi::Point to1{};
+  gdi::Point from2{};  // cross-hair: the horizontal line
+  gdi::Point to2{};
+  gdi::Point center{};  // radius mark: the circle round the point
+  std::int32_t radius = kCursorCircleUnits;
+};
+WindowMark MarkInWindow(const CursorMark& mark, const core::PageView& view);
+
+// Draws the mark in red, one pixel wide, on a device mapped in window units (the main
+// window's screen mapping), leaving its state as it found it.
+void DrawCursorMark(gdi::Device& dev, const WindowMark& mark);
+
+}  // namespace lobirex::editing
