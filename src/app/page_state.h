@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/limits.h"
+#include "editing/data_cursor.h"
 
 namespace lobirex::app {
 
@@ -129,19 +130,23 @@ struct PageState {
   CopiedEllipse copiedEllipse;
   CopiedText copiedText;
 
+  // Where the data cursor sits; only a click that picks nothing and the arrow keys move it.
+  editing::DataCursor cursor;
+
   // Lines, rectangles, ellipses, texts and axis elements: what a drawing command unselects.
   void clearObjectSelections() {
     LineSelected = RectSelected = EllipseSelected = TextSelected = ElementSelected = 0;
   }
   void clearDrawModes() { LineDrawMode = RectDrawMode = EllipseDrawMode = TextPlaceMode = 0; }
-  // After the document was replaced or an axis deleted no selection, mode or pending
-  // placement may refer to what was there before.
+  // After the document was replaced or an axis deleted no selection, mode, pending
+  // placement or data cursor may refer to what was there before.
   void forgetPage() {
     clearObjectSelections();
     LabelSelected = AxisSelected = 0;
     clearDrawModes();
     PasteMode = AxisPlacePending = DragActive = 0;
     LineEndDrag = RectCornerDrag = EllipseCornerDrag = 0;
+    cursor.drop();
   }
 };
 

@@ -86,6 +86,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   void openHelpPage(const std::filesystem::path& page) override;
   void quit() override;
   bool takeScaleLabelOverflow() override;
+  void moveVerticalThumb(int value) override;
+  void drawCursorMark(const editing::WindowMark& mark) override;
 
   // PageSurface: the pictures of the clipboard copy and the export.
   core::PageContext pageContext() override;
@@ -94,6 +96,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Sees every key pressed in the window before the focused control does, and lets it pass.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();

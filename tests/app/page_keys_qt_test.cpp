@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys of the main window under offscreen Qt: the window sees every key before the
+// focused page does, steps the data cursor with its readout and mark, and passes the key on.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "core/axis_init.h"
+#include "window_on_screen.h"
+
+namespace lobirex::app {
+namespace {
+
+// Counts the keys a control receives.
+class KeyCounter final : public QObject {
+ public:
+  int keys = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++keys;
+    return false;
+  }
+};
+
+int redPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++n;
+    }
+  }
+  return n;
+}
+
+class PageKeys : public onscreen::WindowOnScreen {
+ protected:
+  void SetUp() override {
+    WindowOnScreen::SetUp();
+    core::Document& doc = *session.doc;
+    core::Axis& ax = doc.axes[1];
+    ax.AxisKind = core::kAxisRect;
+    core::InitNewAxis(doc, 1);
+    ax.RectFrameLeft = 40;
+    ax.RectFrameBottom = 40;
+    ax.RectFrameWidth = 150;
+    ax.RectFrameHeight = 100;
+    ax.RectXLeft = -180;
+    ax.RectXRight = 180;
+    ax.RectYBottom = -40;
+    ax.RectYTop = 0;
+    doc.AxisCount = 1;
+    doc.CurrentAxis = 1;
+    // Trace 1, drawn by series 1 on axis 1: angles -180..180 at -20 dB.
+    doc.TraceCount = 1;
+    doc.traces[1].TraceStart = 1;
+    doc.traces[1].TracePoints = 361;
+    for (int k = 0; k < 361; ++k) {
+      doc.PoolAngle.push_back(static_cast<float>(k - 180));
+      doc.PoolAmp.push_back(-20.0f);
+    }
+    doc.PoolNext = 362;
+    session.view.ZoomRequest = core::kZoomWholePaper;
+    root->controller().formResize();
+    session.view.ZoomRequest = 0;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->canvas()->setFocus();
+    window->canvas()->installEventFilter(&counter);
+  }
+  QString status() const { return window->statusLabel()->text(); }
+
+  KeyCounter counter;
+};
+
+TEST_F(PageKeys, ArrowsStepTheReadoutAndTheKeyReachesThePage) {
+  // Point 100 lies at angle -81: x = 40 + 99 * 150 / 360 mm, y = 40 + 20 * 100 / 40 mm.
+  root->controller().dataCursorClick(81.25f, 90.0f);
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 100   (Ang. = -81.00, Amp. = -20.00)"));
+  EXPECT_GT(redPixels(window->pageImage()), 100);
+
+  QTest::keyClick(window->canvas(), Qt::Key_Right);
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 101   (Ang. = -80.00, Amp. = -20.00)"));
+  QTest::keyClick(window->canvas(), Qt::Key_Left);
+  QTest::keyClick(window->canvas(), Qt::Key_Left);
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 99   (Ang. = -82.00, Amp. = -20.00)"));
+  QTest::keyClick(window->canvas(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 100   (Ang. = -81.00, Amp. = -20.00)"));
+  EXPECT_GT(redPixels(window->pageImage()), 100);
+  EXPECT_EQ(counter.keys, 5);  // the Shift key is pressed on its own first
+}
+
+TEST_F(PageKeys, EscCancelsTheModesAndErasesTheMarkButKeepsTheCursor) {
+  root->controller().dataCursorClick(81.25f, 90.0f);
+  PageState& page = session.state.page;
+  page.LineDrawMode = core::kTrue;
+  page.TextSelected = core::kTrue;
+  page.DragActive = core::kTrue;
+  QTest::keyClick(window->canvas(), Qt::Key_Escape);
+  EXPECT_EQ(page.LineDrawMode, 0);
+  EXPECT_EQ(page.TextSelected, 0);
+  EXPECT_EQ(page.DragActive, 0);
+  EXPECT_EQ(redPixels(window->pageImage()), 0);
+  EXPECT_EQ(page.cursor.CursorPoint, 100);
+  // Up scrolls and shows the cursor again at its point.
+  QTest::keyClick(window->canvas(), Qt::Key_Up);
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 100   (Ang. = -81.00, Amp. = -20.00)"));
+  EXPECT_GT(redPixels(window->pageImage()), 100);
+  EXPECT_EQ(counter.keys, 2);
+}
+
+}  // namespace
+}  // namespace lobirex::app
