@@ -11,7 +11,6 @@
 #include "core/formula_line_points.h"
 #include "core/path_text.h"
 #include "core/startup_defaults.h"
-#include "editing/data_cursor_keys.h"
 #include "platform/fs/text_lines.h"
 
 namespace lobirex::app {
@@ -285,44 +284,10 @@ void MainController::vScrollChanged(int value) {
   m_window.parkFocus();
 }
 
-void MainController::pageKeyDown(int keyCode) {
-  const ScrollBarSettings& vb = m_state.verticalBar;
-  const editing::VerticalBar bar{vb.value, vb.maximum, vb.minimum, vb.smallChange, vb.largeChange};
-  PageState& page = m_state.page;
-  const editing::KeyStep step = editing::StepPageKey(keyCode, m_doc, bar, page.cursor);
-  if (step.cancelModes) {
-    page.PasteMode = 0;
-    page.clearObjectSelections();
-    page.clearDrawModes();
-    // A drag the release never ended would go on following the pointer.
-    page.DragActive = 0;
-    formResize();
-  }
-  // The bar's own change path moves the view, as a click on the bar would; a value that
-  // does not change moves nothing.
-  if (step.scrollTo && *step.scrollTo != vb.value) {
-    m_window.moveVerticalThumb(*step.scrollTo);
-    vScrollChanged(*step.scrollTo);
-  }
-  if (step.showCursor) showDataCursor();
-}
-
-void MainController::showDataCursor() {
-  formResize();
-  const editing::CursorReadout shown = editing::ShowDataCursor(m_doc, m_state.page.cursor);
-  m_state.status = shown.status;
-  m_window.setStatusText(shown.status);
-  m_window.drawCursorMark(editing::MarkInWindow(shown.mark, m_view));
-}
-
-void MainController::dataCursorClick(float pressX, float pressY) {
-  const editing::CursorSearch found = editing::SearchDataCursor(m_doc, m_view, pressX, pressY);
-  editing::ApplyCursorSearch(found, m_state.page.cursor);
-  m_state.page.PickAxis = static_cast<std::int16_t>(found.pickAxis);
-  // Not kept as the page's status text: the next full redraw replaces it.
-  m_state.status = found.status;
-  m_window.setStatusText(found.status);
-  m_window.drawCursorMark(editing::MarkInWindow(found.mark, m_view));
+void MainController::scrollVerticallyTo(int value) {
+  if (value == m_state.verticalBar.value) return;
+  m_window.moveVerticalThumb(value);
+  vScrollChanged(value);
 }
 
 void MainController::displayZoom(int index) {

@@ -24,7 +24,6 @@
 #include "core/page_view.h"
 #include "core/recent_files.h"
 #include "core/work_buffers.h"
-#include "editing/data_cursor.h"
 #include "platform/ui/message_service.h"
 
 namespace lobirex::app {
@@ -100,8 +99,6 @@ class MainWindowPort {
   virtual bool takeScaleLabelOverflow() { return false; }
   // Moves the vertical bar's thumb to `value` (the bar's own values) without reporting it.
   virtual void moveVerticalThumb(int value) { (void)value; }
-  // Draws the data cursor's mark over the drawn page, until the next redraw.
-  virtual void drawCursorMark(const editing::WindowMark& mark) { (void)mark; }
 };
 
 // The N % dialog of the View menu: edits view.ZoomPercent; true when it ended with OK.
@@ -164,14 +161,9 @@ class MainController {
   void hScrollChanged(int value);
   void vScrollChanged(int value);
 
-  // A key pressed anywhere in the window, before the focused control gets it (which it still
-  // does): Esc cancels the modes and the selection, Up, Down, PageUp and PageDown scroll,
-  // Left and Right step the data cursor. `keyCode` is the virtual-key code; modifiers are
-  // not read.
-  void pageKeyDown(int keyCode);
-  // A click on the page that picked nothing, at page point (pressX, pressY) mm, after the
-  // redraw that cleared the selection: the data cursor reads out what lies under it.
-  void dataCursorClick(float pressX, float pressY);
+  // Moves the vertical bar to `value` as the user would: the thumb moves and the bar's change
+  // path moves the view. A value the bar already holds changes nothing.
+  void scrollVerticallyTo(int value);
 
   // View menu entry 0..9.
   void displayZoom(int index);
@@ -217,8 +209,6 @@ class MainController {
 
  private:
   void updateStatus();
-  // The full redraw, then the cursor's readout and mark at its point.
-  void showDataCursor();
   void showBadDataFile(const std::string& message);
   bool askExit();
 

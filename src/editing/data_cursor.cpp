@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/name_tables.h"
-#include "core/page_pass.h"
 #include "engines/formula_lines_axis.h"
 #include "engines/graph_passes.h"
 
@@ -480,7 +479,8 @@ WindowMark MarkInWindow(const CursorMark& m, const core::PageView& view) {
   WindowMark w;
   w.shape = m.shape;
   auto at = [&](double x, double y) {
-    return core::toDevicePoint(view, static_cast<float>(x), static_cast<float>(y));
+    return WindowPoint{core::toDeviceX(view, static_cast<float>(x)),
+                       core::toDeviceY(view, static_cast<float>(y))};
   };
   switch (m.shape) {
     case CursorMark::Shape::None:
@@ -500,28 +500,20 @@ WindowMark MarkInWindow(const CursorMark& m, const core::PageView& view) {
   return w;
 }
 
-void DrawCursorMark(gdi::Device& dev, const WindowMark& m) {
-  if (m.shape == CursorMark::Shape::None) return;
-  core::applyScreenMapping(dev);
-  const int saved = dev.saveLevel();
-  const gdi::Handle pen = dev.createPen({gdi::PenStyle::Solid, 0, kCursorMarkColor});
-  const gdi::Handle oldPen = dev.selectObject(pen);
-  const gdi::Handle oldBrush =
-      dev.selectObject(gdi::Device::stockObject(gdi::StockObject::HollowBrush));
-  dev.moveTo(m.from1);
-  dev.lineTo(m.to1);
-  if (m.shape == CursorMark::Shape::CrossHair) {
-    dev.moveTo(m.from2);
-    dev.lineTo(m.to2);
-  } else {
-    dev.ellipse(m.center.x - m.radius, m.center.y - m.radius, m.center.x + m.radius,
-                m.center.y + m.radius);
+void DrawCursorMark(MarkPainter& marks, const WindowMark& m) {
+  switch (m.shape) {
+    case CursorMark::Shape::None:
+      return;
+    case CursorMark::Shape::CrossHair:
+      marks.line(m.from1, m.to1, BorderStyle::Solid);
+      marks.line(m.from2, m.to2, BorderStyle::Solid);
+      return;
+    case CursorMark::Shape::Radius:
+      marks.line(m.from1, m.to1, BorderStyle::Solid);
+      marks.ellipse({m.center.x - m.radius, m.center.y - m.radius},
+                    {m.center.x + m.radius, m.center.y + m.radius}, BorderStyle::Solid);
+      return;
   }
-  dev.selectObject(oldBrush);
-  dev.selectObject(oldPen);
-  dev.deleteObject(pen);
-  dev.restoreDC(saved);
-  dev.flush();
 }
 
 }  // namespace lobirex::editing

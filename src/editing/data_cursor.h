@@ -10,36 +10,20 @@
 #include <cstdint>
 #include <string>
 
+#include "app/page_state.h"
 #include "core/document.h"
 #include "core/page_view.h"
-#include "platform/gdi/device.h"
+#include "editing/page_marks.h"
 
 namespace lobirex::editing {
 
-// Where the cursor sits, kept between clicks so the arrow keys can move it. The place flags
-// are read in their order (trace, line, mirrored line); the first that is -1 holds.
-struct DataCursor {
-  std::int16_t CursorOnTrace = 0;
-  std::int16_t CursorOnSpecLine = 0;
-  std::int16_t CursorOnMirrorLine = 0;
-  std::int16_t CursorAxis = 0;
-  std::int16_t CursorSeries = 0;
-  std::int16_t CursorTrace = 0;
-  std::int16_t CursorSpecLine = 0;
-  std::int32_t CursorPoint = 0;  // 1..TracePoints of the trace, or 1..501 on a line
-  std::int16_t CursorRightIsNext = 0;
-
-  bool operator==(const DataCursor&) const = default;
-  // After a new graph, an open or an axis deletion nothing the cursor names is there.
-  void drop() { *this = DataCursor{}; }
-};
+// The cursor's state lives with the rest of the page's state.
+using app::DataCursor;
 
 // The catch radius of the search, in window units (1/1440 inch), and the radius of the
 // circle a polar mark draws round its point.
 inline constexpr double kCursorCatchUnits = 100.0;
 inline constexpr std::int32_t kCursorCircleUnits = 50;
-// Both elements of every mark are red.
-inline constexpr core::ColorRef kCursorMarkColor = 0x0000FF;
 
 // The mark of a point, in page mm: on a rectangular axis a cross-hair through the point that
 // spans the frame; on a polar kind the radius line from the centre to the outer circle in the
@@ -115,20 +99,19 @@ std::string TraceReadout(int trace, int point, double angle, double amp);
 std::string SpecLineReadout(int line, int point, double angle, double amp, bool mirrored);
 std::string AxisReadout(int axis);
 
-// The mark in window units (1/1440 inch), as the window draws it.
+// The mark in window units (1/1440 inch from the drawing area's top-left corner, y down).
 struct WindowMark {
   CursorMark::Shape shape = CursorMark::Shape::None;
-  gdi::Point from1{};  // first line: vertical line of a cross-hair, or the radius line
-  gdi::Point to1{};
-  gdi::Point from2{};  // cross-hair: the horizontal line
-  gdi::Point to2{};
-  gdi::Point center{};  // radius mark: the circle round the point
-  std::int32_t radius = kCursorCircleUnits;
+  WindowPoint from1;  // first line: the vertical line of a cross-hair, or the radius line
+  WindowPoint to1;
+  WindowPoint from2;  // cross-hair: the horizontal line
+  WindowPoint to2;
+  WindowPoint center;  // radius mark: the circle round the point
+  float radius = static_cast<float>(kCursorCircleUnits);
 };
 WindowMark MarkInWindow(const CursorMark& mark, const core::PageView& view);
 
-// Draws the mark in red, one pixel wide, on a device mapped in window units (the main
-// window's screen mapping), leaving its state as it found it.
-void DrawCursorMark(gdi::Device& dev, const WindowMark& mark);
+// Draws the mark: solid red lines one pixel wide, and the circle of a polar mark.
+void DrawCursorMark(MarkPainter& marks, const WindowMark& mark);
 
 }  // namespace lobirex::editing

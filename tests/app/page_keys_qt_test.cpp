@@ -54,15 +54,15 @@ class PageKeys : public onscreen::WindowOnScreen {
     ax.RectYTop = 0;
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;
-    // Trace 1, drawn by series 1 on axis 1: angles -180..180 at -20 dB.
+    // Trace 1, drawn by series 1 on axis 1: angles -180..180 every 10 degrees at -20 dB.
     doc.TraceCount = 1;
     doc.traces[1].TraceStart = 1;
-    doc.traces[1].TracePoints = 361;
-    for (int k = 0; k < 361; ++k) {
-      doc.PoolAngle.push_back(static_cast<float>(k - 180));
+    doc.traces[1].TracePoints = 37;
+    for (int k = 0; k < 37; ++k) {
+      doc.PoolAngle.push_back(static_cast<float>(10 * k - 180));
       doc.PoolAmp.push_back(-20.0f);
     }
-    doc.PoolNext = 362;
+    doc.PoolNext = 38;
     session.view.ZoomRequest = core::kZoomWholePaper;
     root->controller().formResize();
     session.view.ZoomRequest = 0;
@@ -72,29 +72,36 @@ class PageKeys : public onscreen::WindowOnScreen {
     window->canvas()->installEventFilter(&counter);
   }
   QString status() const { return window->statusLabel()->text(); }
+  // A left click on the page at page point (x, y) mm. Point 10 of the trace lies at angle
+  // -90: x = 40 + 90 * 150 / 360 mm, y = 40 + 20 * 100 / 40 mm.
+  void clickAt(float x, float y) {
+    const double pixelsPerUnit = window->canvas()->logicalDpiX() / 1440.0;
+    const QPoint at(qRound(core::toDeviceX(session.view, x) * pixelsPerUnit),
+                    qRound(core::toDeviceY(session.view, y) * pixelsPerUnit));
+    QTest::mouseClick(window->canvas(), Qt::LeftButton, {}, at);
+  }
 
   KeyCounter counter;
 };
 
 TEST_F(PageKeys, ArrowsStepTheReadoutAndTheKeyReachesThePage) {
-  // Point 100 lies at angle -81: x = 40 + 99 * 150 / 360 mm, y = 40 + 20 * 100 / 40 mm.
-  root->controller().dataCursorClick(81.25f, 90.0f);
-  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 100   (Ang. = -81.00, Amp. = -20.00)"));
+  clickAt(77.5f, 90.0f);
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 10   (Ang. = -90.00, Amp. = -20.00)"));
   EXPECT_GT(redPixels(window->pageImage()), 100);
 
   QTest::keyClick(window->canvas(), Qt::Key_Right);
-  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 101   (Ang. = -80.00, Amp. = -20.00)"));
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 11   (Ang. = -80.00, Amp. = -20.00)"));
   QTest::keyClick(window->canvas(), Qt::Key_Left);
   QTest::keyClick(window->canvas(), Qt::Key_Left);
-  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 99   (Ang. = -82.00, Amp. = -20.00)"));
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 9   (Ang. = -100.00, Amp. = -20.00)"));
   QTest::keyClick(window->canvas(), Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 100   (Ang. = -81.00, Amp. = -20.00)"));
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 10   (Ang. = -90.00, Amp. = -20.00)"));
   EXPECT_GT(redPixels(window->pageImage()), 100);
   EXPECT_EQ(counter.keys, 5);  // the Shift key is pressed on its own first
 }
 
 TEST_F(PageKeys, EscCancelsTheModesAndErasesTheMarkButKeepsTheCursor) {
-  root->controller().dataCursorClick(81.25f, 90.0f);
+  clickAt(77.5f, 90.0f);
   PageState& page = session.state.page;
   page.LineDrawMode = core::kTrue;
   page.TextSelected = core::kTrue;
@@ -104,10 +111,10 @@ TEST_F(PageKeys, EscCancelsTheModesAndErasesTheMarkButKeepsTheCursor) {
   EXPECT_EQ(page.TextSelected, 0);
   EXPECT_EQ(page.DragActive, 0);
   EXPECT_EQ(redPixels(window->pageImage()), 0);
-  EXPECT_EQ(page.cursor.CursorPoint, 100);
+  EXPECT_EQ(page.cursor.CursorPoint, 10);
   // Up scrolls and shows the cursor again at its point.
   QTest::keyClick(window->canvas(), Qt::Key_Up);
-  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 100   (Ang. = -81.00, Amp. = -20.00)"));
+  EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 10   (Ang. = -90.00, Amp. = -20.00)"));
   EXPECT_GT(redPixels(window->pageImage()), 100);
   EXPECT_EQ(counter.keys, 2);
 }

@@ -12,6 +12,7 @@
 
 #include "core/formula_line_points.h"
 #include "editing/data_cursor_keys.h"
+#include "editing/page_marks.h"
 #include "platform/gdi/recording_device.h"
 
 namespace lobirex::editing {
@@ -360,20 +361,25 @@ TEST_F(CursorTest, MarkIsDrawnRedInWindowUnits) {
   bind(1, 1, addTrace({{30, 40}}));
   gdi::RecordingDevice dev;
   const WindowMark cross = MarkInWindow(click(30, 40).mark, view);
-  DrawCursorMark(dev, cross);
   polarAxis();
   bind(1, 2, addTrace({{90, -20}}));
-  DrawCursorMark(dev, MarkInWindow(click(70, 50).mark, view));
+  const WindowMark radius = MarkInWindow(click(70, 50).mark, view);
+  {
+    MarkPainter marks(dev);
+    DrawCursorMark(marks, cross);
+    DrawCursorMark(marks, radius);
+  }
   EXPECT_TRUE(dev.violations().empty());
-  const std::vector<std::string> lines = dev.log(gdi::Op::LineTo);
-  ASSERT_EQ(lines.size(), 3u);
-  const std::vector<std::string> pens = dev.log(gdi::Op::CreatePen);
-  ASSERT_EQ(pens.size(), 2u);
-  EXPECT_NE(pens[0].find("0x000000ff"), std::string::npos) << pens[0];
-  // Cross-hair: x = 30 mm from the frame's bottom to its top; then y = 40 mm across it.
-  EXPECT_EQ(cross.from1, (gdi::Point{3000, 10000}));
-  EXPECT_EQ(cross.to1, (gdi::Point{3000, 0}));
-  EXPECT_EQ(cross.to2, (gdi::Point{10000, 6000}));
+  EXPECT_EQ(dev.log(gdi::Op::LineTo).size(), 3u);
+  for (const std::string& pen : dev.log(gdi::Op::CreatePen)) {
+    EXPECT_NE(pen.find("SOLID"), std::string::npos) << pen;
+    EXPECT_NE(pen.find("0x000000ff"), std::string::npos) << pen;
+  }
+  // Cross-hair: x = 30 mm from the frame's bottom to its top, then y = 40 mm across it.
+  auto point = [](WindowPoint p) { return std::pair{p.x, p.y}; };
+  EXPECT_EQ(point(cross.from1), std::pair(3000.0f, 10000.0f));
+  EXPECT_EQ(point(cross.to1), std::pair(3000.0f, 0.0f));
+  EXPECT_EQ(point(cross.to2), std::pair(10000.0f, 6000.0f));
   // The circle: 50 units round (70, 50) mm.
   const std::vector<std::string> circles = dev.log(gdi::Op::Ellipse);
   ASSERT_EQ(circles.size(), 1u);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -354,12 +355,19 @@ void frmMain::moveVerticalThumb(int value) {
   m_vScroll->setValue(m_vScrollTop + 1 - value);
 }
 
-void frmMain::drawCursorMark(const editing::WindowMark& mark) {
-  editing::DrawCursorMark(*m_device, mark);
-}
-
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !m_loaded || !m_controller) return false;
+  if (!m_loaded) return false;
+  if (event->type() == QEvent::MouseButtonRelease && watched == m_canvas && m_pageClick) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      const double tpp = twipsPerPixel();
+      m_pageClick(static_cast<float>(mouse->position().x() * tpp),
+                  static_cast<float>(mouse->position().y() * tpp));
+      syncMenus();
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress || !m_keyPreview) return false;
   // A key travels from the focused control up through its parents when they ignore it; it
   // is taken once, on its first delivery, and only while it is meant for this window.
   QWidget* focus = QApplication::focusWidget();
@@ -367,7 +375,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched != first || first->window() != this) return false;
   const int key = virtualKeyOf(static_cast<QKeyEvent*>(event)->key());
   if (key != 0) {
-    m_controller->pageKeyDown(key);
+    m_keyPreview(key);
     syncMenus();
   }
   return false;

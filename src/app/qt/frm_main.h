@@ -87,7 +87,15 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   void quit() override;
   bool takeScaleLabelOverflow() override;
   void moveVerticalThumb(int value) override;
-  void drawCursorMark(const editing::WindowMark& mark) override;
+
+  // The device of the drawn page: marks drawn there stay until the next redraw.
+  gdi::Device& pageDevice() { return *m_device; }
+  // Every key pressed while the window or one of its controls has the focus, by its
+  // virtual-key code, before the control gets it (the control still does).
+  void setKeyPreview(std::function<void(int)> handler) { m_keyPreview = std::move(handler); }
+  // A left click on the page, at its point in window units (1/1440 inch from the drawing
+  // area's top-left corner).
+  void setPageClick(std::function<void(float, float)> handler) { m_pageClick = std::move(handler); }
 
   // PageSurface: the pictures of the clipboard copy and the export.
   core::PageContext pageContext() override;
@@ -113,6 +121,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   gdi::QtTextMeasurer m_printerText{m_fonts};
   const core::AxisGraphPasses* m_graphs = nullptr;
+  std::function<void(int)> m_keyPreview;
+  std::function<void(float, float)> m_pageClick;
 
   PageCanvas* m_canvas = nullptr;
   QScrollBar* m_hScroll = nullptr;

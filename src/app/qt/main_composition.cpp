@@ -7,6 +7,7 @@
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/frm_main.h"
 #include "app/qt/frm_meta_sel.h"
+#include "app/qt/page_cursor_port.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
 #include "app/qt/qt_print_job.h"
@@ -90,6 +91,23 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                services.clipboard ? *services.clipboard : m_qtClipboard, *m_metaSel,
                                *m_window});
   m_export->attach(m_controller->commands());
+  m_pagePort = std::make_unique<PageCursorPort>(*m_window, *m_controller, session.state, *m_titled,
+                                                m_measurer);
+  m_pageKeys = std::make_unique<editing::PageKeys>(*session.doc, session.view, session.state,
+                                                   *m_pagePort, *m_controller);
+  m_window->setKeyPreview([keys = m_pageKeys.get()](int key) { keys->keyDown(key); });
+  // A left click picks nothing yet but the data under it: the selection ends, the page is
+  // drawn afresh, and the data cursor reads out what lies under the press point.
+  m_window->setPageClick([this, &session](float x, float y) {
+    if (session.doc->AxisCount == 0) return;
+    PageState& page = session.state.page;
+    page.PressX = core::toPageX(session.view, x);
+    page.PressY = core::toPageY(session.view, y);
+    page.clearObjectSelections();
+    page.LabelSelected = page.AxisSelected = 0;
+    m_pagePort->fullRedraw();
+    m_pageKeys->nothingPicked();
+  });
   m_window->setController(*m_controller);
   m_window->setGraphPasses(&m_graphs);
 }
