@@ -237,7 +237,9 @@ class Search {
                 int item, int point) {
     const std::optional<CursorMark> m = proj.candidate(a, v);
     if (!m) return;
-    const double d = std::hypot(m_pressX - m->x, m_pressY - m->y);
+    const double dx = m_pressX - m->x;
+    const double dy = m_pressY - m->y;
+    const double d = std::sqrt(dx * dx + dy * dy);
     if (!(d < best.distance)) return;
     best = Best{d, axis, series, item, point, {a, v}, *m};
     m_lastBestAxis = axis;

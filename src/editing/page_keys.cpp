@@ -7,8 +7,8 @@
 namespace lobirex::editing {
 
 PageKeys::PageKeys(core::Document& doc, const core::PageView& view, app::MainWindowState& state,
-                   PagePort& port, app::MainController& controller)
-    : m_doc(doc), m_view(view), m_state(state), m_port(port), m_controller(controller) {}
+                   PagePort& port, std::function<void(int)> scrollTo)
+    : m_doc(doc), m_view(view), m_state(state), m_port(port), m_scrollTo(std::move(scrollTo)) {}
 
 void PageKeys::keyDown(int keyCode) {
   const app::ScrollBarSettings& vb = m_state.verticalBar;
@@ -24,7 +24,7 @@ void PageKeys::keyDown(int keyCode) {
     for (int k = 0; k < kFeedbackCount; ++k) m_port.hideFeedback(static_cast<Feedback>(k));
     m_port.fullRedraw();
   }
-  if (step.scrollTo) m_controller.scrollVerticallyTo(*step.scrollTo);
+  if (step.scrollTo && m_scrollTo) m_scrollTo(*step.scrollTo);
   if (step.showCursor) showCursor();
 }
 

@@ -3,8 +3,10 @@
 // reads out what lies under the press point, and every key pressed in the main window comes
 // here first (the focused control still gets it). The decisions are the pure functions of
 // data_cursor.h and data_cursor_keys.h; this class only carries them out through the
-// window's port and the controller's scroll bar.
+// window's port and the vertical scroll bar.
 #pragma once
+
+#include <functional>
 
 #include "app/main_controller.h"
 #include "core/document.h"
@@ -16,8 +18,10 @@ namespace lobirex::editing {
 
 class PageKeys {
  public:
+  // `scrollTo` moves the vertical bar to a value of its own through the bar's change path
+  // (MainController::scrollVerticallyTo).
   PageKeys(core::Document& doc, const core::PageView& view, app::MainWindowState& state,
-           PagePort& port, app::MainController& controller);
+           PagePort& port, std::function<void(int)> scrollTo);
 
   // A key by its virtual-key code; Shift, Ctrl and Alt are not read.
   void keyDown(int keyCode);
@@ -34,7 +38,7 @@ class PageKeys {
   const core::PageView& m_view;
   app::MainWindowState& m_state;
   PagePort& m_port;
-  app::MainController& m_controller;
+  std::function<void(int)> m_scrollTo;
 };
 
 }  // namespace lobirex::editing

@@ -93,8 +93,9 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_export->attach(m_controller->commands());
   m_pagePort = std::make_unique<PageCursorPort>(*m_window, *m_controller, session.state, *m_titled,
                                                 m_measurer);
-  m_pageKeys = std::make_unique<editing::PageKeys>(*session.doc, session.view, session.state,
-                                                   *m_pagePort, *m_controller);
+  m_pageKeys = std::make_unique<editing::PageKeys>(
+      *session.doc, session.view, session.state, *m_pagePort,
+      [controller = m_controller.get()](int value) { controller->scrollVerticallyTo(value); });
   m_window->setKeyPreview([keys = m_pageKeys.get()](int key) { keys->keyDown(key); });
   // A left click picks nothing yet but the data under it: the selection ends, the page is
   // drawn afresh, and the data cursor reads out what lies under the press point.
