@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "core/axis_init.h"
 #include "window_on_screen.h"
@@ -117,6 +120,51 @@ TEST_F(PageKeys, EscCancelsTheModesAndErasesTheMarkButKeepsTheCursor) {
   EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 10   (Ang. = -90.00, Amp. = -20.00)"));
   EXPECT_GT(redPixels(window->pageImage()), 100);
   EXPECT_EQ(counter.keys, 2);
+}
+
+// Pictures of a cross-hair and of a polar mark, to look at: set LOBIREX_SHOTS to a folder.
+TEST_F(PageKeys, Screenshots) {
+  const char* folder = std::getenv("LOBIREX_SHOTS");
+  if (!folder) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  core::Document& doc = *session.doc;
+  core::Axis& polar = doc.axes[2];
+  polar.AxisKind = core::kAxisPolar;
+  polar.PolarAmpOuter = 0;
+  polar.PolarAmpCenter = -40;
+  polar.PolarAmpStep = 10;
+  polar.PolarAngleStep = 30;
+  polar.PolarRadius = 40;
+  core::InitNewAxis(doc, 2);
+  polar.PolarCenterX = 115;
+  polar.PolarCenterY = 215;
+  doc.AxisCount = 2;
+  // Trace 2 on the polar axis: a main lobe at 0 degrees.
+  doc.TraceCount = 2;
+  doc.traces[2].TraceStart = doc.PoolNext;
+  doc.traces[2].TracePoints = 73;
+  for (int k = 0; k < 73; ++k) {
+    const double a = 5.0 * k - 180.0;
+    doc.PoolAngle.push_back(static_cast<float>(a));
+    doc.PoolAmp.push_back(
+        static_cast<float>(-30.0 + 28.0 * std::pow(std::cos(a * M_PI / 360.0), 4)));
+  }
+  doc.PoolNext += 73;
+  doc.series[2].SeriesAxisNo = 2;
+  window->resize(1000, 1200);
+  QApplication::processEvents();
+  session.view.ZoomRequest = core::kZoomWholePaper;
+  root->controller().formResize();
+  session.view.ZoomRequest = 0;
+  const std::string dir(folder);
+  clickAt(77.5f, 90.0f);
+  QTest::keyClick(window->canvas(), Qt::Key_Right);
+  window->grab().save(QString::fromStdString(dir + "/cursor_crosshair.png"));
+  // Angle 30 at about -21.2 dB: 18.8 mm from the centre, 30 degrees clockwise from the top.
+  const double r = 40.0 + (-30.0 + 28.0 * std::pow(std::cos(30.0 * M_PI / 360.0), 4));
+  clickAt(static_cast<float>(115.0 + r * std::sin(30.0 * M_PI / 180.0)),
+          static_cast<float>(215.0 + r * std::cos(30.0 * M_PI / 180.0)));
+  EXPECT_EQ(status().left(17), QStringLiteral("Data# = 2  Point#"));
+  window->grab().save(QString::fromStdString(dir + "/cursor_polar.png"));
 }
 
 }  // namespace
