@@ -29,6 +29,7 @@ namespace lobirex::app {
 class frmMain;
 class QtAxisCopyForm;
 class QtNewGraphDialogs;
+class QtPagePort;
 class QtPrintSurface;
 class QtPrinterSetupService;
 class PrintCommands;
@@ -64,6 +65,7 @@ class MainComposition {
   ui::MessageService& messages() { return *m_titled; }
   MenuCommands& commands() { return *m_commands; }
   PrintCommands& print() { return *m_print; }
+  QtPagePort& pagePort() { return *m_pagePort; }
 
  private:
   gdi::QtFontCatalog m_fonts;
@@ -89,6 +91,7 @@ class MainComposition {
   std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<QtMetaSelDialog> m_metaSel;
   std::unique_ptr<ExportCommands> m_export;
+  std::unique_ptr<QtPagePort> m_pagePort;
 };
 
 }  // namespace lobirex::app
