@@ -3,8 +3,10 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include "app/qt/frm_main.h"
 #include "platform/ui/qt/popup_menu_service.h"
@@ -24,6 +26,20 @@ QtPagePort::QtPagePort(MainSession& session, frmMain& window, MainController& co
 
 QtPagePort::~QtPagePort() {
   if (PageCanvas* canvas = m_window.canvas()) canvas->removeEventFilter(this);
+}
+
+bool QtPagePort::isSecondPress(const QMouseEvent& event) {
+  const QStyleHints* hints = QGuiApplication::styleHints();
+  const QPoint at = event.position().toPoint();
+  const bool second = m_lastPressButton == event.button() &&
+                      event.timestamp() - m_lastPressTime <
+                          static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+                      (at - m_lastPressAt).manhattanLength() <= hints->mouseDoubleClickDistance();
+  // A third press starts afresh.
+  m_lastPressButton = second ? Qt::NoButton : event.button();
+  m_lastPressTime = event.timestamp();
+  m_lastPressAt = at;
+  return second;
 }
 
 std::optional<editing::PageMouseEvent> QtPagePort::pageEvent(const QMouseEvent& event) const {
@@ -60,6 +76,12 @@ bool QtPagePort::eventFilter(QObject* watched, QEvent* event) {
       if (!e || m_pressOnPage) return true;  // a second button during a drag is ignored
       m_pressOnPage = true;
       m_doubleClick = false;
+      // The second press of a double click: the double click comes in its place.
+      if (isSecondPress(*mouse)) {
+        m_doubleClick = true;
+        m_dropRelease = false;
+        return true;
+      }
       const int before = m_messages;
       m_editor->press(*e);
       // A box shown by the press took the mouse: its release never reaches the editor.
@@ -69,7 +91,8 @@ bool QtPagePort::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (!pageEvent(*mouse) || m_pressOnPage) return true;
+      if (!pageEvent(*mouse)) return true;
+      // Some platforms send no press before it: it stands for the press then.
       m_pressOnPage = true;
       m_doubleClick = true;
       m_dropRelease = false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <memory>
 
 #include "app/commands/command_forms.h"
@@ -64,6 +65,8 @@ class QtPagePort final : public QObject, public editing::PagePort {
 
  private:
   std::optional<editing::PageMouseEvent> pageEvent(const QMouseEvent& event) const;
+  // Whether this press is the second of a double click, by the platform's own rule.
+  bool isSecondPress(const QMouseEvent& event);
 
   MainSession& m_session;
   frmMain& m_window;
@@ -74,6 +77,9 @@ class QtPagePort final : public QObject, public editing::PagePort {
   bool m_pressOnPage = false;  // a press went to the editor and awaits its release
   bool m_dropRelease = false;  // the press showed a box: its release and click are dropped
   bool m_doubleClick = false;  // the pending release is that of a double click
+  Qt::MouseButton m_lastPressButton = Qt::NoButton;
+  quint64 m_lastPressTime = 0;
+  QPoint m_lastPressAt;
 };
 
 }  // namespace lobirex::app
