@@ -10,10 +10,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 #include <cstdlib>
 
 #include "app/qt/qt_page_port.h"
+#include "core/axis_init.h"
+#include "core/text_box.h"
 #include "editing/page_modes.h"
 #include "support/scripted_popup_menu.h"
 #include "window_on_screen.h"
@@ -77,10 +80,18 @@ class PageOnScreen : public ::testing::Test {
     event.setTimestamp(timestamp);
     QApplication::sendEvent(canvas, &event);
   }
-  bool redAt(QPoint p) {
+  int redPixels() {
     const QImage& image = window->pageImage();
-    for (int dx = -2; dx <= 2; ++dx) {
-      for (int dy = -2; dy <= 2; ++dy) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(255, 0, 0);
+    }
+    return n;
+  }
+  bool redAt(QPoint p, int reach = 2) {
+    const QImage& image = window->pageImage();
+    for (int dx = -reach; dx <= reach; ++dx) {
+      for (int dy = -reach; dy <= reach; ++dy) {
         const QPoint q = p + QPoint(dx, dy);
         if (image.rect().contains(q) && image.pixelColor(q) == QColor(255, 0, 0)) return true;
       }
@@ -137,6 +148,69 @@ TEST_F(PageOnScreen, DrawsARectangleWithFeedbackAndNoPagePassWhileDragging) {
   EXPECT_EQ(session.state.page.RectSelected, core::kTrue);
   QApplication::processEvents();
   saveScreenshot(*window, "rect_selected_200.png");
+}
+
+// A page with every kind of mark: a small frame, a polar circle and a half circle, and one
+// object of each kind; each clicked in turn at 100 % and 200 %.
+TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
+  core::Document& doc = *session.doc;
+  core::Axis& rect = doc.axes[1];
+  rect.RectFrameLeft = 50, rect.RectFrameBottom = 145, rect.RectFrameWidth = 45;
+  rect.RectFrameHeight = 25, rect.RebuildScaleLabels = core::kTrue;
+  const std::int16_t kinds[] = {0, 0, core::kAxisPolar, core::kAxisHalfPolar};
+  for (int a = 2; a <= 3; ++a) {
+    doc.axes[static_cast<std::size_t>(a)].AxisKind = kinds[a];
+    core::InitNewAxis(doc, a);
+    doc.axes[static_cast<std::size_t>(a)].RebuildScaleLabels = core::kTrue;
+  }
+  doc.AxisCount = 3;
+  doc.axes[2].PolarCenterX = 130, doc.axes[2].PolarCenterY = 155, doc.axes[2].PolarRadius = 15;
+  doc.axes[3].PolarCenterX = 130, doc.axes[3].PolarCenterY = 112, doc.axes[3].PolarRadius = 15;
+  doc.LineCount = doc.RectCount = doc.EllipseCount = doc.TextCount = 1;
+  doc.lines[1].LineX1 = 55, doc.lines[1].LineY1 = 110, doc.lines[1].LineX2 = 75;
+  doc.lines[1].LineY2 = 118, doc.lines[1].LineArrowKind = 1;
+  doc.rects[1] = {78, 110, 90, 118};
+  doc.ellipses[1] = {92, 110, 108, 118};
+  core::TextObject& t = doc.texts[1];
+  t.TextString = "Mark";
+  t.TextX1 = 100, t.TextY1 = 140, t.TextDirection = 90;
+  t.TextFontName = doc.DefaultFontName, t.TextFontSize = 3;
+  core::RecomputeTextBox(t, session.view, root->pagePort().textMeasurer(), 1.02f);
+  doc.lines[1].LineAxis = doc.rects[1].RectAxis = doc.ellipses[1].EllipseAxis = t.TextAxis = 1;
+  root->controller().redrawWholeGraph();
+
+  for (const char* zoom : {"mnuDisplayNo(5)", "mnuDisplayNo(7)"}) {
+    root->controller().runCommand(zoom);
+    const core::ScaleLabel& label = rect.scaleLabels[1];
+    const core::HitRect& title = rect.MainTitleHitRect;
+    const struct {
+      const char* name;
+      float x, y;
+    } marks[] = {
+        {"line", 65, 114},
+        {"rect", 84, 114},
+        {"ellipse", 100, 114},
+        {"text", (t.TextX1 + t.TextX2) / 2, (t.TextY1 + t.TextY2) / 2},
+        {"title", (title[1][1] + title[2][1]) / 2, (title[1][2] + title[2][2]) / 2},
+        {"label", (label.ScaleLabelBoxLeft + label.ScaleLabelBoxRight) / 2,
+         (label.ScaleLabelBoxBottom + label.ScaleLabelBoxTop) / 2},
+        {"frame", 50, 157},
+        {"circle", 145, 155},
+        {"half_circle", 130, 112.5f},
+    };
+    for (const auto& m : marks) {
+      const QPoint at = px(m.x, m.y);
+      if (!canvas->rect().contains(at)) continue;  // scrolled out of view at this zoom
+      QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+      EXPECT_GT(redPixels(), 20) << m.name << " at " << zoom;
+      QApplication::processEvents();
+      const std::string file =
+          std::string("mark_") + m.name + (zoom[13] == '5' ? "_100" : "_200") + ".png";
+      saveScreenshot(*window, file.c_str());
+      // Apart, so no two clicks make a double click.
+      QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4);
+    }
+  }
 }
 
 TEST_F(PageOnScreen, AxisFrameMarkAndMoveByDrag) {

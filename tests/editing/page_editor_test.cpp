@@ -391,6 +391,17 @@ TEST_F(PageEditorTest, CancelledTextDialogCreatesNothingAndEndsTheMode) {
   EXPECT_EQ(page.TextPlaceMode, 0);
 }
 
+TEST_F(PageEditorTest, APlacementOutlineGoesWhenTheDocumentDropsThePlacement) {
+  const int a = addRectAxis(20, 20, 100, 80);
+  armAxisPlacement(page, a);
+  editor.move(at(100, 100));
+  ASSERT_EQ(port.shown.count(Feedback::shpRect), 1u);
+  EXPECT_EQ(port.shown[Feedback::shpRect].style, BorderStyle::Solid);
+  clearSelection(page);  // a new graph
+  editor.move(at(110, 100));
+  EXPECT_TRUE(port.shown.empty());
+}
+
 TEST_F(PageEditorTest, AStaleDragIsNotCommittedByALaterRelease) {
   addRectAxis(150, 20, 100, 80);
   armDrawing(page, DrawMode::Rect);

@@ -75,6 +75,7 @@ bool QtPagePort::eventFilter(QObject* watched, QEvent* event) {
       const std::optional<editing::PageMouseEvent> e = pageEvent(*mouse);
       if (!e || m_pressOnPage) return true;  // a second button during a drag is ignored
       m_pressOnPage = true;
+      m_pressButton = mouse->button();
       m_doubleClick = false;
       // The second press of a double click: the double click comes in its place.
       if (isSecondPress(*mouse)) {
@@ -94,6 +95,7 @@ bool QtPagePort::eventFilter(QObject* watched, QEvent* event) {
       if (!pageEvent(*mouse)) return true;
       // Some platforms send no press before it: it stands for the press then.
       m_pressOnPage = true;
+      m_pressButton = mouse->button();
       m_doubleClick = true;
       m_dropRelease = false;
       m_editor->doubleClick();
@@ -111,7 +113,8 @@ bool QtPagePort::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const std::optional<editing::PageMouseEvent> e = pageEvent(*mouse);
-      if (!e || !m_pressOnPage) {
+      if (!e || mouse->button() != m_pressButton) return true;
+      if (!m_pressOnPage) {
         m_dropRelease = false;
         return true;
       }

@@ -75,6 +75,7 @@ class QtPagePort final : public QObject, public editing::PagePort {
   std::unique_ptr<editing::PageEditor> m_editor;
   int m_messages = 0;          // boxes shown so far
   bool m_pressOnPage = false;  // a press went to the editor and awaits its release
+  Qt::MouseButton m_pressButton = Qt::NoButton;
   bool m_dropRelease = false;  // the press showed a box: its release and click are dropped
   bool m_doubleClick = false;  // the pending release is that of a double click
   Qt::MouseButton m_lastPressButton = Qt::NoButton;
