@@ -674,7 +674,11 @@ void PageEditor::hideAllFeedback() {
 
 void PageEditor::move(const PageMouseEvent& event) {
   app::PageState& p = page();
-  if (p.DragActive != kT || m_doc.AxisCount <= 0) return;
+  if (p.DragActive != kT || m_doc.AxisCount <= 0) {
+    // A placement the document dropped (new graph, open, axis deleted) leaves no outline.
+    hideAllFeedback();
+    return;
+  }
   const float x = pageX(event.x);
   const float y = pageY(event.y);
   const core::Document& d = m_doc;

@@ -140,6 +140,26 @@ TEST(DrawCommands, DeleteAndCopyTakeTheSelectedObject) {
   EXPECT_EQ(g.doc().GraphModified, core::kTrue);
 }
 
+TEST(DrawCommands, ADrawingCommandEndsAWaitingPasteOrAxisPlacement) {
+  CommandsFixture f;
+  threeRects(f);
+  f.page().RectSelected = core::kTrue;
+  f.page().SelectedRect = 1;
+  f.run("mnuFigCopy");
+  f.run("mnuDline");
+  EXPECT_EQ(f.page().PasteMode, 0);
+  EXPECT_EQ(f.page().LineDrawMode, core::kTrue);
+  EXPECT_EQ(armedModes(f.page()), 1);
+
+  // A placement waiting for its press gives way too; the axis keeps its place.
+  f.page().AxisPlacePending = f.page().PasteMode = f.page().DragActive = core::kTrue;
+  f.run("mnuDrect");
+  EXPECT_EQ(f.page().AxisPlacePending, 0);
+  EXPECT_EQ(f.page().PasteMode, 0);
+  EXPECT_EQ(f.page().DragActive, 0);
+  EXPECT_EQ(f.page().RectDrawMode, core::kTrue);
+}
+
 TEST(DrawCommands, DeletingTheOnlyTextReportsIt) {
   CommandsFixture f;
   f.openGraph({core::kAxisRect});

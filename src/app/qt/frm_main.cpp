@@ -76,12 +76,42 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
 
 void PageCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (m_source) {
-    p.fillRect(event->rect(), Qt::white);
-    p.drawImage(event->rect(), m_source(), event->rect());
-  } else {
-    p.fillRect(event->rect(), Qt::white);
+  p.fillRect(event->rect(), Qt::white);
+  if (m_source) p.drawImage(event->rect(), m_source(), event->rect());
+  for (std::size_t k = 0; k < m_feedback.size(); ++k) {
+    const std::optional<editing::FeedbackShape>& shape = m_feedback[k];
+    if (!shape) continue;
+    const gdi::ColorRef c = shape->color;
+    QPen pen(QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c)));
+    pen.setWidth(shape->widthPx);
+    pen.setStyle(shape->style == editing::BorderStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QPointF a(shape->x1 / m_tpp, shape->y1 / m_tpp);
+    const QPointF b(shape->x2 / m_tpp, shape->y2 / m_tpp);
+    switch (static_cast<editing::Feedback>(k)) {
+      case editing::Feedback::shpRect:
+        p.drawRect(QRectF(a, b));
+        break;
+      case editing::Feedback::shpEllip:
+        p.drawEllipse(QRectF(a, b));
+        break;
+      case editing::Feedback::linLine:
+      case editing::Feedback::TextLine0:
+      case editing::Feedback::TextLine1:
+      case editing::Feedback::TextLine2:
+      case editing::Feedback::TextLine3:
+        p.drawLine(a, b);
+        break;
+    }
   }
+}
+
+void PageCanvas::setFeedback(int which, const std::optional<editing::FeedbackShape>& shape) {
+  std::optional<editing::FeedbackShape>& slot = m_feedback[static_cast<std::size_t>(which)];
+  if (slot == shape) return;
+  slot = shape;
+  update();
 }
 
 void PageCanvas::resizeEvent(QResizeEvent* event) {
@@ -120,6 +150,7 @@ frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget*
   m_device = std::make_unique<gdi::QtBackBufferDevice>(QSize(1, 1), dpi, m_fonts);
   m_device->setChangedCallback([this] { m_canvas->update(); });
   m_canvas->setImageSource([this]() -> const QImage& { return m_device->image(); });
+  m_canvas->setTwipsPerPixel(twipsPerPixel());
 
   buildMenus();
   buildToolbar();
@@ -281,6 +312,7 @@ void frmMain::drawPage() {
   const core::PageContext ctx{*m_session.doc, m_session.work, drawing,       *m_device,
                               m_session.view, m_graphs,       &m_printerText};
   core::RedrawMainPage(ctx);
+  ++m_pagePasses;
   m_device->flush();
 }
 
@@ -356,18 +388,7 @@ void frmMain::moveVerticalThumb(int value) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (!m_loaded) return false;
-  if (event->type() == QEvent::MouseButtonRelease && watched == m_canvas && m_pageClick) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) {
-      const double tpp = twipsPerPixel();
-      m_pageClick(static_cast<float>(mouse->position().x() * tpp),
-                  static_cast<float>(mouse->position().y() * tpp));
-      syncMenus();
-    }
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress || !m_keyPreview) return false;
+  if (event->type() != QEvent::KeyPress || !m_loaded || !m_keyPreview) return false;
   // A key travels from the focused control up through its parents when they ignore it; it
   // is taken once, on its first delivery, and only while it is meant for this window.
   QWidget* focus = QApplication::focusWidget();

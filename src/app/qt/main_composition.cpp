@@ -7,9 +7,9 @@
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/frm_main.h"
 #include "app/qt/frm_meta_sel.h"
-#include "app/qt/page_cursor_port.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
+#include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
 #include "engines/graph_passes.h"
 #include "platform/ui/qt/popup_menu_service.h"
@@ -91,26 +91,18 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                services.clipboard ? *services.clipboard : m_qtClipboard, *m_metaSel,
                                *m_window});
   m_export->attach(m_controller->commands());
-  m_pagePort = std::make_unique<PageCursorPort>(*m_window, *m_controller, session.state, *m_titled,
-                                                m_measurer);
+  m_window->setController(*m_controller);
+  m_window->setGraphPasses(&m_graphs);
+  m_pagePort = std::make_unique<QtPagePort>(
+      session, *m_window, *m_controller,
+      QtPagePort::Services{*m_titled, *m_styles, services.popups ? *services.popups : *m_qtPopups,
+                           m_measurer});
+  // A click that picks nothing asks the data cursor what lies under it; the keys step it.
   m_pageKeys = std::make_unique<editing::PageKeys>(
       *session.doc, session.view, session.state, *m_pagePort,
       [controller = m_controller.get()](int value) { controller->scrollVerticallyTo(value); });
+  m_pagePort->editor().setNothingPicked([keys = m_pageKeys.get()] { keys->nothingPicked(); });
   m_window->setKeyPreview([keys = m_pageKeys.get()](int key) { keys->keyDown(key); });
-  // A left click picks nothing yet but the data under it: the selection ends, the page is
-  // drawn afresh, and the data cursor reads out what lies under the press point.
-  m_window->setPageClick([this, &session](float x, float y) {
-    if (session.doc->AxisCount == 0) return;
-    PageState& page = session.state.page;
-    page.PressX = core::toPageX(session.view, x);
-    page.PressY = core::toPageY(session.view, y);
-    page.clearObjectSelections();
-    page.LabelSelected = page.AxisSelected = 0;
-    m_pagePort->fullRedraw();
-    m_pageKeys->nothingPicked();
-  });
-  m_window->setController(*m_controller);
-  m_window->setGraphPasses(&m_graphs);
 }
 
 // The members go in reverse order: the commands and forms before the window that parents them.

@@ -30,6 +30,7 @@ namespace lobirex::app {
 class frmMain;
 class QtAxisCopyForm;
 class QtNewGraphDialogs;
+class QtPagePort;
 class QtPrintSurface;
 class QtPrinterSetupService;
 class PrintCommands;
@@ -65,6 +66,7 @@ class MainComposition {
   ui::MessageService& messages() { return *m_titled; }
   MenuCommands& commands() { return *m_commands; }
   PrintCommands& print() { return *m_print; }
+  QtPagePort& pagePort() { return *m_pagePort; }
   // The data cursor and the keys of the page.
   editing::PageKeys& pageKeys() { return *m_pageKeys; }
 
@@ -92,7 +94,7 @@ class MainComposition {
   std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<QtMetaSelDialog> m_metaSel;
   std::unique_ptr<ExportCommands> m_export;
-  std::unique_ptr<editing::PagePort> m_pagePort;
+  std::unique_ptr<QtPagePort> m_pagePort;
   std::unique_ptr<editing::PageKeys> m_pageKeys;
 };
 
