@@ -65,6 +65,11 @@ Values seriesValues(const core::Document& doc, const core::SeriesStyle& st, std:
   return {a, v};
 }
 
+struct PagePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
 // How an axis places a value pair, taken once per axis: the rules the engines plot by.
 class AxisProjection {
  public:
@@ -111,24 +116,29 @@ class AxisProjection {
   }
 
   bool usable() const { return m_usable; }
-  bool polar() const { return m_shape == CursorMark::Shape::Radius; }
-  std::int16_t direction() const { return m_direction; }
 
   // The page point of (a, v) when it is a candidate of the search.
-  std::optional<CursorMark> candidate(double a, double v) const {
+  std::optional<PagePoint> candidate(double a, double v) const {
     if (!m_usable || !std::isfinite(a) || !std::isfinite(v)) return std::nullopt;
     if (m_shape == CursorMark::Shape::CrossHair) {
-      CursorMark m = rectMark(a, v);
-      const bool inside = m_left - kFrameTolerance < m.x && m.x < m_right + kFrameTolerance &&
-                          m_bottom - kFrameTolerance < m.y && m.y < m_top + kFrameTolerance;
+      const PagePoint p = rectPoint(a, v);
+      const bool inside = m_left - kFrameTolerance < p.x && p.x < m_right + kFrameTolerance &&
+                          m_bottom - kFrameTolerance < p.y && p.y < m_top + kFrameTolerance;
       if (!inside) return std::nullopt;
-      return m;
+      return p;
     }
     const double r = radiusOf(v);
     if (!(kRingLimit < r && r < m_radius + kRingLimit)) return std::nullopt;
-    CursorMark m = polarMark(a, r);
-    if (m_half && m.y < m_centerY) return std::nullopt;
-    return m;
+    const double phi = directionOf(a);
+    const PagePoint p{r * std::cos(phi) + m_centerX, r * std::sin(phi) + m_centerY};
+    if (m_half && p.y < m_centerY) return std::nullopt;
+    return p;
+  }
+
+  // The mark of a candidate.
+  CursorMark markOf(double a, double v) const {
+    if (m_shape == CursorMark::Shape::CrossHair) return rectMark(a, v);
+    return polarMark(a, radiusOf(v));
   }
 
   // The mark of (a, v) held inside the axis, as the keys draw it.
@@ -157,12 +167,20 @@ class AxisProjection {
   }
 
   double radiusOf(double v) const { return (v - m_ampCenter) * m_radius / m_ampSpan; }
+  double directionOf(double a) const {
+    return ((m_topAngle - a) * m_direction + 90.0) * kDirectionPi / 180.0;
+  }
+  PagePoint rectPoint(double a, double v) const {
+    return {(a - m_xLeft) * (m_right - m_left) / m_xSpan + m_left,
+            (v - m_yBottom) * (m_top - m_bottom) / m_ySpan + m_bottom};
+  }
 
   CursorMark rectMark(double a, double v) const {
     CursorMark m;
     m.shape = CursorMark::Shape::CrossHair;
-    m.x = (a - m_xLeft) * (m_right - m_left) / m_xSpan + m_left;
-    m.y = (v - m_yBottom) * (m_top - m_bottom) / m_ySpan + m_bottom;
+    const PagePoint p = rectPoint(a, v);
+    m.x = p.x;
+    m.y = p.y;
     m.left = m_left;
     m.right = m_right;
     m.bottom = m_bottom;
@@ -171,7 +189,7 @@ class AxisProjection {
   }
 
   CursorMark polarMark(double a, double r) const {
-    const double phi = ((m_topAngle - a) * m_direction + 90.0) * kDirectionPi / 180.0;
+    const double phi = directionOf(a);
     CursorMark m;
     m.shape = CursorMark::Shape::Radius;
     m.x = r * std::cos(phi) + m_centerX;
@@ -211,7 +229,6 @@ struct Best {
   int item = 0;  // trace or line
   int point = 0;
   Values values;
-  CursorMark mark;
 };
 
 class Search {
@@ -235,13 +252,13 @@ class Search {
  private:
   void consider(Best& best, int axis, double a, double v, const AxisProjection& proj, int series,
                 int item, int point) {
-    const std::optional<CursorMark> m = proj.candidate(a, v);
-    if (!m) return;
-    const double dx = m_pressX - m->x;
-    const double dy = m_pressY - m->y;
+    const std::optional<PagePoint> p = proj.candidate(a, v);
+    if (!p) return;
+    const double dx = m_pressX - p->x;
+    const double dy = m_pressY - p->y;
     const double d = std::sqrt(dx * dx + dy * dy);
     if (!(d < best.distance)) return;
-    best = Best{d, axis, series, item, point, {a, v}, *m};
+    best = Best{d, axis, series, item, point, {a, v}};
     m_lastBestAxis = axis;
   }
 
@@ -332,7 +349,8 @@ class Search {
     out.point = b.point;
     out.angle = b.values.angle;
     out.amp = b.values.amp;
-    out.mark = b.mark;
+    out.mark = AxisProjection(m_doc.axes[static_cast<std::size_t>(b.axis)])
+                   .markOf(b.values.angle, b.values.amp);
     out.lastBestAxis = m_lastBestAxis;
   }
 
