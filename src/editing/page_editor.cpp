@@ -1376,7 +1376,10 @@ void PageEditor::marksDone(MarkPainter&) {
 bool PageEditor::pickAxis(int a) {
   app::PageState& p = page();
   const core::Axis& axis = m_doc.axes[at(a)];
-  const std::int16_t kind = axis.AxisKind;
+  const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);
+  const bool polar = kind == core::AxisKind::Polar || kind == core::AxisKind::HalfPolar;
+  // A Smith chart has no angle or amplitude axis to title.
+  const bool smith = kind == core::AxisKind::Smith;
   const float x = p.PressX;
   const float y = p.PressY;
   auto pickElement = [&](int element) {
@@ -1396,12 +1399,12 @@ bool PageEditor::pickAxis(int a) {
     m_port.marksDrawn();
     return true;
   };
-  if ((kind == 2 || kind == 3) && axis.PolarDirArrowShown == kT && pickElement(7)) return true;
+  if (polar && axis.PolarDirArrowShown == kT && pickElement(7)) return true;
   if (axis.LegendShown == kT && pickElement(6)) return true;
   if (axis.SubTitleShown == kT && pickElement(5)) return true;
   if (pickElement(4)) return true;
-  if (kind != 4 && pickElement(3)) return true;
-  if (kind != 4 && pickElement(2)) return true;
+  if (!smith && pickElement(3)) return true;
+  if (!smith && pickElement(2)) return true;
 
   for (int k = 1; k <= std::min<int>(axis.ScaleLabelCount, core::kMaxScaleLabels); ++k) {
     const core::ScaleLabel& l = axis.scaleLabels[at(k)];
