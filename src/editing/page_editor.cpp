@@ -100,6 +100,61 @@ void moveText(core::TextObject& t, float dx, float dy) {
   t.TextBoxBottom += dy;
 }
 
+// A rectangle or an ellipse: the same fields under two sets of names.
+struct BoxFields {
+  float& X1;
+  float& Y1;
+  float& X2;
+  float& Y2;
+  gdi::ColorRef& LineColor;
+  float& LineWidth;
+  std::int16_t& FillOn;
+  gdi::ColorRef& FillColor;
+  std::int16_t& Axis;
+};
+
+}  // namespace
+
+// What the editor keeps of each of the two box kinds.
+struct BoxKind {
+  int kind;  // kRect or kEllipse
+  std::int16_t app::PageState::*drawMode;
+  std::int16_t app::PageState::*selected;
+  std::int16_t app::PageState::*index;
+  std::int16_t app::PageState::*cornerDrag;
+  std::int16_t app::PageState::*moveDrag;
+  std::int16_t core::DrawingObjects::*count;
+  std::int16_t core::DefaultDrawSettings::*defaultFill;
+  Feedback feedback;
+  std::int16_t (*nearestAxis)(const core::Document&, int);
+  int pickedBase;  // PickedElement of object i is pickedBase + i
+};
+
+namespace {
+
+using S = app::PageState;
+constexpr BoxKind kBoxKinds[] = {
+    {kRect, &S::RectDrawMode, &S::RectSelected, &S::SelectedRect, &S::RectCornerDrag,
+     &S::RectMoveDrag, &core::DrawingObjects::RectCount,
+     &core::DefaultDrawSettings::DefaultRectFill, Feedback::shpRect, &core::NearestAxisForRect,
+     2000},
+    {kEllipse, &S::EllipseDrawMode, &S::EllipseSelected, &S::SelectedEllipse, &S::EllipseCornerDrag,
+     &S::EllipseMoveDrag, &core::DrawingObjects::EllipseCount,
+     &core::DefaultDrawSettings::DefaultEllipseFill, Feedback::shpEllip,
+     &core::NearestAxisForEllipse, 4000},
+};
+
+BoxFields boxAt(core::Document& d, const BoxKind& k, int i) {
+  if (k.kind == kRect) {
+    core::RectObject& r = d.rects[at(i)];
+    return {r.RectX1,        r.RectY1,     r.RectX2,        r.RectY2,  r.RectLineColor,
+            r.RectLineWidth, r.RectFillOn, r.RectFillColor, r.RectAxis};
+  }
+  core::EllipseObject& e = d.ellipses[at(i)];
+  return {e.EllipseX1,        e.EllipseY1,     e.EllipseX2,        e.EllipseY2,  e.EllipseLineColor,
+          e.EllipseLineWidth, e.EllipseFillOn, e.EllipseFillColor, e.EllipseAxis};
+}
+
 }  // namespace
 
 std::string axisPickedStatus(int axis) {
@@ -158,8 +213,8 @@ void PageEditor::press(const PageMouseEvent& event) {
     return;
   }
   if (pressText()) return;
-  if (pressRect(event)) return;
-  if (pressEllipse(event)) return;
+  if (pressBox(event, kBoxKinds[0])) return;
+  if (pressBox(event, kBoxKinds[1])) return;
   if (pressLine(event)) return;
   pressAxisParts();
 }
@@ -190,15 +245,15 @@ bool PageEditor::pressText() {
   return false;
 }
 
-bool PageEditor::pressRect(const PageMouseEvent& event) {
+bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
   app::PageState& p = page();
-  if (p.RectDrawMode == kT) {
+  if (p.*k.drawMode == kT) {
     if (p.PasteMode == kT && p.PressLeft != kT) {
       p.PasteMode = 0;
-      p.RectSelected = 0;
+      p.*k.selected = 0;
       m_port.fullRedraw();
     } else if (p.PasteMode == kT) {
-      pasteArmed(kRect);
+      pasteArmed(k.kind);
     } else {
       p.DragActive = kT;
       p.PressScreenX = event.x;
@@ -209,73 +264,28 @@ bool PageEditor::pressRect(const PageMouseEvent& event) {
     }
     return true;
   }
-  if (p.RectSelected != kT || p.PressLeft != kT || !inTable(p.SelectedRect, m_doc.RectCount)) {
+  if (p.*k.selected != kT || p.PressLeft != kT || !inTable(p.*k.index, m_doc.*k.count)) {
     return false;
   }
-  if (p.PressCtrl == kT && duplicateRefused(kRect)) return true;
-  const core::RectObject& r = m_doc.rects[at(p.SelectedRect)];
-  p.DragX1 = r.RectX1;
-  p.DragY1 = r.RectY1;
-  p.DragX2 = r.RectX2;
-  p.DragY2 = r.RectY2;
-  if (int grip = gripAt(4); grip != 0) {
+  if (p.PressCtrl == kT && duplicateRefused(k.kind)) return true;
+  const BoxFields b = boxAt(m_doc, k, p.*k.index);
+  p.DragX1 = b.X1;
+  p.DragY1 = b.Y1;
+  p.DragX2 = b.X2;
+  p.DragY2 = b.Y2;
+  if (const int grip = gripAt(4); grip != 0) {
+    // The corner diagonally opposite the grip stays.
     static constexpr int kOpposite[] = {0, 3, 4, 1, 2};
-    const float xs[] = {0, r.RectX1, r.RectX2, r.RectX2, r.RectX1};
-    const float ys[] = {0, r.RectY1, r.RectY1, r.RectY2, r.RectY2};
-    p.RectCornerDrag = kT;
+    const float xs[] = {0, b.X1, b.X2, b.X2, b.X1};
+    const float ys[] = {0, b.Y1, b.Y1, b.Y2, b.Y2};
+    p.*k.cornerDrag = kT;
     p.DragActive = kT;
     p.FixedX = xs[kOpposite[grip]];
     p.FixedY = ys[kOpposite[grip]];
     return true;
   }
   if (inBox(p.PressX, p.PressY, p.PickBoxMinX, p.PickBoxMaxX, p.PickBoxMinY, p.PickBoxMaxY)) {
-    p.RectMoveDrag = kT;
-    p.DragActive = kT;
-    return true;
-  }
-  return false;
-}
-
-bool PageEditor::pressEllipse(const PageMouseEvent& event) {
-  app::PageState& p = page();
-  if (p.EllipseDrawMode == kT) {
-    if (p.PasteMode == kT && p.PressLeft != kT) {
-      p.PasteMode = 0;
-      p.EllipseSelected = 0;
-      m_port.fullRedraw();
-    } else if (p.PasteMode == kT) {
-      pasteArmed(kEllipse);
-    } else {
-      p.DragActive = kT;
-      p.PressScreenX = event.x;
-      p.PressScreenY = event.y;
-      p.DragX1 = p.DragX2 = p.PressX;
-      p.DragY1 = p.DragY2 = p.PressY;
-    }
-    return true;
-  }
-  if (p.EllipseSelected != kT || p.PressLeft != kT ||
-      !inTable(p.SelectedEllipse, m_doc.EllipseCount)) {
-    return false;
-  }
-  if (p.PressCtrl == kT && duplicateRefused(kEllipse)) return true;
-  const core::EllipseObject& e = m_doc.ellipses[at(p.SelectedEllipse)];
-  p.DragX1 = e.EllipseX1;
-  p.DragY1 = e.EllipseY1;
-  p.DragX2 = e.EllipseX2;
-  p.DragY2 = e.EllipseY2;
-  if (int grip = gripAt(4); grip != 0) {
-    static constexpr int kOpposite[] = {0, 3, 4, 1, 2};
-    const float xs[] = {0, e.EllipseX1, e.EllipseX2, e.EllipseX2, e.EllipseX1};
-    const float ys[] = {0, e.EllipseY1, e.EllipseY1, e.EllipseY2, e.EllipseY2};
-    p.EllipseCornerDrag = kT;
-    p.DragActive = kT;
-    p.FixedX = xs[kOpposite[grip]];
-    p.FixedY = ys[kOpposite[grip]];
-    return true;
-  }
-  if (inBox(p.PressX, p.PressY, p.PickBoxMinX, p.PickBoxMaxX, p.PickBoxMinY, p.PickBoxMaxY)) {
-    p.EllipseMoveDrag = kT;
+    p.*k.moveDrag = kT;
     p.DragActive = kT;
     return true;
   }
@@ -486,39 +496,26 @@ void PageEditor::pasteArmed(int kind) {
       d.GraphModified = kT;
       break;
     }
-    case kRect: {
-      const app::CopiedRect& c = p.copiedRect;
-      if (c == app::CopiedRect{}) break;
-      if (d.RectCount >= core::kMaxObjects) return refuse(p.RectSelected);
-      const int n = ++d.RectCount;
-      core::RectObject& r = d.rects[at(n)];
-      r.RectX1 = px;
-      r.RectY1 = py;
-      r.RectX2 = c.ClipRectX2 + px - c.ClipRectX1;
-      r.RectY2 = c.ClipRectY2 + py - c.ClipRectY1;
-      r.RectLineWidth = c.ClipRectLineWidth;
-      r.RectLineColor = c.ClipRectLineColor;
-      r.RectFillOn = c.ClipRectFillOn;
-      r.RectFillColor = c.ClipRectFillColor;
-      r.RectAxis = core::NearestAxisForRect(d, n);
-      d.GraphModified = kT;
-      break;
-    }
+    case kRect:
     case kEllipse: {
-      const app::CopiedEllipse& c = p.copiedEllipse;
-      if (c == app::CopiedEllipse{}) break;
-      if (d.EllipseCount >= core::kMaxObjects) return refuse(p.EllipseSelected);
-      const int n = ++d.EllipseCount;
-      core::EllipseObject& e = d.ellipses[at(n)];
-      e.EllipseX1 = px;
-      e.EllipseY1 = py;
-      e.EllipseX2 = c.ClipEllipseX2 + px - c.ClipEllipseX1;
-      e.EllipseY2 = c.ClipEllipseY2 + py - c.ClipEllipseY1;
-      e.EllipseLineWidth = c.ClipEllipseLineWidth;
-      e.EllipseLineColor = c.ClipEllipseLineColor;
-      e.EllipseFillOn = c.ClipEllipseFillOn;
-      e.EllipseFillColor = c.ClipEllipseFillColor;
-      e.EllipseAxis = core::NearestAxisForEllipse(d, n);
+      const app::CopiedRect& r = p.copiedRect;
+      const app::CopiedEllipse& e = p.copiedEllipse;
+      const bool rect = kind == kRect;
+      if (rect ? r == app::CopiedRect{} : e == app::CopiedEllipse{}) break;
+      const BoxKind& k = kBoxKinds[rect ? 0 : 1];
+      std::int16_t& count = d.*k.count;
+      if (count >= core::kMaxObjects) return refuse(p.*k.selected);
+      const int n = ++count;
+      const BoxFields b = boxAt(d, k, n);
+      b.X1 = px;
+      b.Y1 = py;
+      b.X2 = (rect ? r.ClipRectX2 : e.ClipEllipseX2) + px - (rect ? r.ClipRectX1 : e.ClipEllipseX1);
+      b.Y2 = (rect ? r.ClipRectY2 : e.ClipEllipseY2) + py - (rect ? r.ClipRectY1 : e.ClipEllipseY1);
+      b.LineWidth = rect ? r.ClipRectLineWidth : e.ClipEllipseLineWidth;
+      b.LineColor = rect ? r.ClipRectLineColor : e.ClipEllipseLineColor;
+      b.FillOn = rect ? r.ClipRectFillOn : e.ClipEllipseFillOn;
+      b.FillColor = rect ? r.ClipRectFillColor : e.ClipEllipseFillColor;
+      b.Axis = k.nearestAxis(d, n);
       d.GraphModified = kT;
       break;
     }
@@ -672,6 +669,41 @@ void PageEditor::hideAllFeedback() {
   for (int k = 0; k < kFeedbackCount; ++k) m_port.hideFeedback(static_cast<Feedback>(k));
 }
 
+bool PageEditor::moveBox(const BoxKind& k, float x, float y) {
+  app::PageState& p = page();
+  const bool moving = p.*k.moveDrag == kT;
+  const bool corner = p.*k.cornerDrag == kT;
+  if ((moving || corner) && inTable(p.*k.index, m_doc.*k.count)) {
+    const BoxFields b = boxAt(m_doc, k, p.*k.index);
+    if (moving) {
+      p.DragDX = x - p.PressX;
+      p.DragDY = y - p.PressY;
+      p.DragX1 = b.X1 + p.DragDX;
+      p.DragY1 = b.Y1 + p.DragDY;
+      p.DragX2 = b.X2 + p.DragDX;
+      p.DragY2 = b.Y2 + p.DragDY;
+    } else {
+      p.DragX1 = p.FixedX;
+      p.DragY1 = p.FixedY;
+      p.DragX2 = x;
+      p.DragY2 = y;
+    }
+    showBox(k.feedback, p.DragX1, p.DragY1, p.DragX2, p.DragY2, borderPixels(b.LineWidth),
+            b.LineColor, BorderStyle::Solid);
+    return true;
+  }
+  if (p.*k.drawMode == kT) {
+    p.DragX1 = pageX(p.PressScreenX);
+    p.DragY1 = pageY(p.PressScreenY);
+    p.DragX2 = x;
+    p.DragY2 = y;
+    showBox(k.feedback, p.DragX1, p.DragY1, p.DragX2, p.DragY2,
+            borderPixels(m_doc.DefaultLineWidth), m_doc.DefaultLineColor, BorderStyle::Solid);
+    return true;
+  }
+  return false;
+}
+
 void PageEditor::move(const PageMouseEvent& event) {
   app::PageState& p = page();
   if (p.DragActive != kT || m_doc.AxisCount <= 0) {
@@ -707,48 +739,8 @@ void PageEditor::move(const PageMouseEvent& event) {
     }
     return;
   }
-  if (p.RectMoveDrag == kT && inTable(p.SelectedRect, d.RectCount)) {
-    displacement();
-    const core::RectObject& r = d.rects[at(p.SelectedRect)];
-    setDrag(r.RectX1 + p.DragDX, r.RectY1 + p.DragDY, r.RectX2 + p.DragDX, r.RectY2 + p.DragDY);
-    showBox(Feedback::shpRect, p.DragX1, p.DragY1, p.DragX2, p.DragY2,
-            borderPixels(r.RectLineWidth), r.RectLineColor, BorderStyle::Solid);
-    return;
-  }
-  if (p.RectCornerDrag == kT && inTable(p.SelectedRect, d.RectCount)) {
-    const core::RectObject& r = d.rects[at(p.SelectedRect)];
-    setDrag(p.FixedX, p.FixedY, x, y);
-    showBox(Feedback::shpRect, p.DragX1, p.DragY1, p.DragX2, p.DragY2,
-            borderPixels(r.RectLineWidth), r.RectLineColor, BorderStyle::Solid);
-    return;
-  }
-  if (p.RectDrawMode == kT) {
-    setDrag(pageX(p.PressScreenX), pageY(p.PressScreenY), x, y);
-    showBox(Feedback::shpRect, p.DragX1, p.DragY1, p.DragX2, p.DragY2, defaultWidth,
-            d.DefaultLineColor, BorderStyle::Solid);
-    return;
-  }
-  if (p.EllipseMoveDrag == kT && inTable(p.SelectedEllipse, d.EllipseCount)) {
-    displacement();
-    const core::EllipseObject& e = d.ellipses[at(p.SelectedEllipse)];
-    setDrag(e.EllipseX1 + p.DragDX, e.EllipseY1 + p.DragDY, e.EllipseX2 + p.DragDX,
-            e.EllipseY2 + p.DragDY);
-    showBox(Feedback::shpEllip, p.DragX1, p.DragY1, p.DragX2, p.DragY2,
-            borderPixels(e.EllipseLineWidth), e.EllipseLineColor, BorderStyle::Solid);
-    return;
-  }
-  if (p.EllipseCornerDrag == kT && inTable(p.SelectedEllipse, d.EllipseCount)) {
-    const core::EllipseObject& e = d.ellipses[at(p.SelectedEllipse)];
-    setDrag(p.FixedX, p.FixedY, x, y);
-    showBox(Feedback::shpEllip, p.DragX1, p.DragY1, p.DragX2, p.DragY2,
-            borderPixels(e.EllipseLineWidth), e.EllipseLineColor, BorderStyle::Solid);
-    return;
-  }
-  if (p.EllipseDrawMode == kT) {
-    setDrag(pageX(p.PressScreenX), pageY(p.PressScreenY), x, y);
-    showBox(Feedback::shpEllip, p.DragX1, p.DragY1, p.DragX2, p.DragY2, defaultWidth,
-            d.DefaultLineColor, BorderStyle::Solid);
-    return;
+  for (const BoxKind& k : kBoxKinds) {
+    if (moveBox(k, x, y)) return;
   }
   if (p.LineMoveDrag == kT && inTable(p.SelectedLine, d.LineCount)) {
     displacement();
@@ -935,61 +927,40 @@ void PageEditor::release(const PageMouseEvent& event) {
     commit();
     return;
   }
-  if (p.RectCornerDrag == kT || p.RectMoveDrag == kT) {
-    if (!inTable(p.SelectedRect, d.RectCount)) return;
-    core::RectObject& r = d.rects[at(p.SelectedRect)];
-    r.RectX1 = p.DragX1;
-    r.RectY1 = p.DragY1;
-    r.RectX2 = p.DragX2;
-    r.RectY2 = p.DragY2;
-    r.RectAxis = core::NearestAxisForRect(d, p.SelectedRect);
-    commit();
-    return;
-  }
-  if (p.RectDrawMode == kT) {
-    if (d.RectCount >= core::kMaxObjects) return;
-    const int n = ++d.RectCount;
-    core::RectObject& r = d.rects[at(n)];
-    r = core::RectObject{};
-    r.RectX1 = p.DragX1;
-    r.RectY1 = p.DragY1;
-    r.RectX2 = p.DragX2;
-    r.RectY2 = p.DragY2;
-    r.RectLineColor = d.DefaultLineColor;
-    r.RectLineWidth = d.DefaultLineWidth;
-    r.RectFillOn = d.DefaultRectFill;
-    r.RectFillColor = d.DefaultFillColor;
-    r.RectAxis = core::NearestAxisForRect(d, n);
-    commit();
-    return;
-  }
-  if (p.EllipseCornerDrag == kT || p.EllipseMoveDrag == kT) {
-    if (!inTable(p.SelectedEllipse, d.EllipseCount)) return;
-    core::EllipseObject& e = d.ellipses[at(p.SelectedEllipse)];
-    e.EllipseX1 = p.DragX1;
-    e.EllipseY1 = p.DragY1;
-    e.EllipseX2 = p.DragX2;
-    e.EllipseY2 = p.DragY2;
-    e.EllipseAxis = core::NearestAxisForEllipse(d, p.SelectedEllipse);
-    commit();
-    return;
-  }
-  if (p.EllipseDrawMode == kT) {
-    if (d.EllipseCount >= core::kMaxObjects) return;
-    const int n = ++d.EllipseCount;
-    core::EllipseObject& e = d.ellipses[at(n)];
-    e = core::EllipseObject{};
-    e.EllipseX1 = p.DragX1;
-    e.EllipseY1 = p.DragY1;
-    e.EllipseX2 = p.DragX2;
-    e.EllipseY2 = p.DragY2;
-    e.EllipseLineColor = d.DefaultLineColor;
-    e.EllipseLineWidth = d.DefaultLineWidth;
-    e.EllipseFillOn = d.DefaultEllipseFill;
-    e.EllipseFillColor = d.DefaultFillColor;
-    e.EllipseAxis = core::NearestAxisForEllipse(d, n);
-    commit();
-    return;
+  for (const BoxKind& k : kBoxKinds) {
+    if (p.*k.cornerDrag == kT || p.*k.moveDrag == kT) {
+      if (!inTable(p.*k.index, d.*k.count)) return;
+      const BoxFields b = boxAt(d, k, p.*k.index);
+      b.X1 = p.DragX1;
+      b.Y1 = p.DragY1;
+      b.X2 = p.DragX2;
+      b.Y2 = p.DragY2;
+      b.Axis = k.nearestAxis(d, p.*k.index);
+      commit();
+      return;
+    }
+    if (p.*k.drawMode == kT) {
+      std::int16_t& count = d.*k.count;
+      if (count >= core::kMaxObjects) return;
+      const int n = ++count;
+      if (k.kind == kRect) {
+        d.rects[at(n)] = core::RectObject{};
+      } else {
+        d.ellipses[at(n)] = core::EllipseObject{};
+      }
+      const BoxFields b = boxAt(d, k, n);
+      b.X1 = p.DragX1;
+      b.Y1 = p.DragY1;
+      b.X2 = p.DragX2;
+      b.Y2 = p.DragY2;
+      b.LineColor = d.DefaultLineColor;
+      b.LineWidth = d.DefaultLineWidth;
+      b.FillOn = d.*k.defaultFill;
+      b.FillColor = d.DefaultFillColor;
+      b.Axis = k.nearestAxis(d, n);
+      commit();
+      return;
+    }
   }
   if (p.ElementMoveDrag == kT) {
     if (!inTable(p.PickAxis, d.AxisCount)) return;
@@ -1318,23 +1289,16 @@ void PageEditor::pickPass() {
     markPickBox(marks);
     marksDone(marks);
   };
-  for (int i = 1; i <= d.RectCount; ++i) {
-    const core::RectObject& r = d.rects[at(i)];
-    if (!pickBox(r.RectX1, r.RectY1, r.RectX2, r.RectY2)) continue;
-    p.RectSelected = kT;
-    p.SelectedRect = static_cast<std::int16_t>(i);
-    p.PickedElement = static_cast<std::int16_t>(2000 + i);
-    selectBox(kRect, r.RectX1, r.RectY1, r.RectX2, r.RectY2);
-    return;
-  }
-  for (int i = 1; i <= d.EllipseCount; ++i) {
-    const core::EllipseObject& e = d.ellipses[at(i)];
-    if (!pickBox(e.EllipseX1, e.EllipseY1, e.EllipseX2, e.EllipseY2)) continue;
-    p.EllipseSelected = kT;
-    p.SelectedEllipse = static_cast<std::int16_t>(i);
-    p.PickedElement = static_cast<std::int16_t>(4000 + i);
-    selectBox(kEllipse, e.EllipseX1, e.EllipseY1, e.EllipseX2, e.EllipseY2);
-    return;
+  for (const BoxKind& k : kBoxKinds) {
+    for (int i = 1; i <= d.*k.count; ++i) {
+      const BoxFields b = boxAt(d, k, i);
+      if (!pickBox(b.X1, b.Y1, b.X2, b.Y2)) continue;
+      p.*k.selected = kT;
+      p.*k.index = static_cast<std::int16_t>(i);
+      p.PickedElement = static_cast<std::int16_t>(k.pickedBase + i);
+      selectBox(k.kind, b.X1, b.Y1, b.X2, b.Y2);
+      return;
+    }
   }
   for (int i = 1; i <= d.LineCount; ++i) {
     const core::LineObject& l = d.lines[at(i)];
@@ -1376,7 +1340,10 @@ void PageEditor::marksDone(MarkPainter&) {
 bool PageEditor::pickAxis(int a) {
   app::PageState& p = page();
   const core::Axis& axis = m_doc.axes[at(a)];
-  const std::int16_t kind = axis.AxisKind;
+  const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);
+  const bool polar = kind == core::AxisKind::Polar || kind == core::AxisKind::HalfPolar;
+  // A Smith chart has no angle or amplitude axis to title.
+  const bool smith = kind == core::AxisKind::Smith;
   const float x = p.PressX;
   const float y = p.PressY;
   auto pickElement = [&](int element) {
@@ -1396,12 +1363,12 @@ bool PageEditor::pickAxis(int a) {
     m_port.marksDrawn();
     return true;
   };
-  if ((kind == 2 || kind == 3) && axis.PolarDirArrowShown == kT && pickElement(7)) return true;
+  if (polar && axis.PolarDirArrowShown == kT && pickElement(7)) return true;
   if (axis.LegendShown == kT && pickElement(6)) return true;
   if (axis.SubTitleShown == kT && pickElement(5)) return true;
   if (pickElement(4)) return true;
-  if (kind != 4 && pickElement(3)) return true;
-  if (kind != 4 && pickElement(2)) return true;
+  if (!smith && pickElement(3)) return true;
+  if (!smith && pickElement(2)) return true;
 
   for (int k = 1; k <= std::min<int>(axis.ScaleLabelCount, core::kMaxScaleLabels); ++k) {
     const core::ScaleLabel& l = axis.scaleLabels[at(k)];

@@ -20,6 +20,7 @@
 namespace lobirex::editing {
 
 class MarkPainter;
+struct BoxKind;
 
 // "Axis 2（ドラッグで座標軸全体を移動）": the status text of a picked axis body.
 std::string axisPickedStatus(int axis);
@@ -55,8 +56,7 @@ class PageEditor {
 
  private:
   bool pressText();
-  bool pressRect(const PageMouseEvent& event);
-  bool pressEllipse(const PageMouseEvent& event);
+  bool pressBox(const PageMouseEvent& event, const BoxKind& kind);
   bool pressLine(const PageMouseEvent& event);
   bool pressAxisParts();
   // The grip (1..count) under the press point, 0 for none.
@@ -67,6 +67,8 @@ class PageEditor {
   void placeAxis();
   void moveAxisBy(int axis, float dx, float dy, bool withObjects);
 
+  // The feedback of a rectangle or ellipse drag or rubber band: true when `kind` has one.
+  bool moveBox(const BoxKind& kind, float x, float y);
   void showBox(Feedback which, float x1, float y1, float x2, float y2, int widthPx,
                gdi::ColorRef color, BorderStyle style);
   void showLine(float x1, float y1, float x2, float y2, int widthPx, gdi::ColorRef color,

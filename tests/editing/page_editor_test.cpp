@@ -256,6 +256,7 @@ TEST_F(PageEditorTest, HalfCircleIsPlacedWithThePressPointInTheMiddleOfItsBox) {
   EXPECT_FLOAT_EQ(axis(a).PolarCenterY, 60);
   EXPECT_FLOAT_EQ(axis(a).scaleLabels[1].ScaleLabelX, 100);
   EXPECT_FLOAT_EQ(axis(a).scaleLabels[1].ScaleLabelY, 55);
+  EXPECT_EQ(doc.GraphModified, kTrue);
   EXPECT_TRUE(port.shown.empty());
   editor.release(at(100, 80, MouseButton::Right));
   editor.click();
@@ -326,6 +327,7 @@ TEST_P(LabelMove, TheReferencePointFollowsTheBoxByAlignment) {
   ASSERT_EQ(page.LabelSelected, kTrue);
   drag(25, 42, 35, 47);
   EXPECT_FLOAT_EQ(l.ScaleLabelBoxLeft, 30);
+  EXPECT_EQ(doc.GraphModified, kTrue);
   EXPECT_NEAR(l.ScaleLabelX, c.x, 1e-4);
   EXPECT_NEAR(l.ScaleLabelY, c.y, 1e-4);
 }
@@ -379,6 +381,25 @@ TEST_F(PageEditorTest, TextCreationAskForTheTextAndPlacesItUpward) {
   EXPECT_EQ(page.TextPlaceMode, 0);
 }
 
+TEST_F(PageEditorTest, ATextOfSeveralLinesMeasuresItsWidestLineAndAllLines) {
+  addRectAxis(150, 20, 100, 80);
+  armDrawing(page, DrawMode::Text);
+  doc.DefaultFontSize = 2.0f;
+  TextInpValues answer;
+  answer.rtxTextInp = "AB\r\nCDEF";
+  port.answers = {answer, answer};
+  clickAt(50, 60);
+  armDrawing(page, DrawMode::Text);
+  answer.rtxTextInp = "CDEF";
+  port.answers = {answer};
+  clickAt(50, 60);
+  ASSERT_EQ(doc.TextCount, 2);
+  const core::TextObject& two = doc.texts[1];
+  const core::TextObject& one = doc.texts[2];
+  EXPECT_FLOAT_EQ(two.TextBoxRight, one.TextBoxRight);  // the widest line, with the margin
+  EXPECT_NEAR(two.TextY1 - two.TextBoxBottom, 2 * (one.TextY1 - one.TextBoxBottom), 1e-4);
+}
+
 TEST_F(PageEditorTest, CancelledTextDialogCreatesNothingAndEndsTheMode) {
   addRectAxis(150, 20, 100, 80);
   armDrawing(page, DrawMode::Text);
@@ -400,6 +421,55 @@ TEST_F(PageEditorTest, APlacementOutlineGoesWhenTheDocumentDropsThePlacement) {
   clearSelection(page);  // a new graph
   editor.move(at(110, 100));
   EXPECT_TRUE(port.shown.empty());
+}
+
+TEST_F(PageEditorTest, TextMoveShowsItsTurnedBoxAndMovesAllFivePoints) {
+  addRectAxis(150, 20, 100, 80);
+  doc.TextCount = 1;
+  core::TextObject& t = doc.texts[1];
+  t.TextString = "t";
+  t.TextX1 = 10, t.TextY1 = 30, t.TextX3 = 10, t.TextY3 = 25;  // a 20 x 5 box
+  t.TextX2 = 30, t.TextY2 = 25, t.TextX4 = 30, t.TextY4 = 30;
+  t.TextBoxRight = 30, t.TextBoxBottom = 25;
+  clickAt(20, 27);
+  ASSERT_EQ(page.TextSelected, kTrue);
+  editor.press(at(20, 27));
+  editor.move(at(30, 32));
+  EXPECT_EQ(port.shown.size(), 4u);
+  EXPECT_EQ(port.shown[Feedback::TextLine3].style, BorderStyle::Dotted);
+  EXPECT_FLOAT_EQ(port.shown[Feedback::TextLine0].x1, 20 * 50);  // anchor + 10 mm
+  editor.release(at(30, 32));
+  editor.click();
+  EXPECT_FLOAT_EQ(t.TextX1, 20);
+  EXPECT_FLOAT_EQ(t.TextY3, 30);
+  EXPECT_FLOAT_EQ(t.TextX2, 40);
+  EXPECT_FLOAT_EQ(t.TextY4, 35);
+  EXPECT_FLOAT_EQ(t.TextBoxRight, 40);
+  EXPECT_FLOAT_EQ(t.TextBoxBottom, 30);
+  EXPECT_EQ(doc.GraphModified, kTrue);
+}
+
+TEST_F(PageEditorTest, TitleDragMovesItsOffsetAndTheArrowDoesNotMove) {
+  const int a = addRoundAxis(2, 100, 100, 40);
+  core::setHitRect(axis(a).MainTitleHitRect, 80, 40, 120, 50);
+  core::setHitRect(axis(a).DirArrowHitRect, 150, 40, 160, 50);
+  axis(a).PolarDirArrowShown = kTrue;
+  clickAt(100, 45);
+  ASSERT_EQ(page.PickedElement, 4);
+  editor.press(at(100, 45));
+  editor.move(at(105, 42));
+  EXPECT_EQ(port.shown[Feedback::shpRect].style, BorderStyle::Dotted);
+  editor.release(at(105, 42));
+  editor.click();
+  EXPECT_FLOAT_EQ(axis(a).MainTitleOffsetX, 5);
+  EXPECT_FLOAT_EQ(axis(a).MainTitleOffsetY, -3);
+  EXPECT_EQ(doc.GraphModified, kTrue);
+
+  clickAt(155, 45);
+  ASSERT_EQ(page.PickedElement, 7);
+  editor.press(at(155, 45));
+  EXPECT_EQ(page.DragActive, 0);
+  EXPECT_EQ(page.ElementMoveDrag, 0);
 }
 
 TEST_F(PageEditorTest, AStaleDragIsNotCommittedByALaterRelease) {
