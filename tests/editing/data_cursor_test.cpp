@@ -332,6 +332,24 @@ TEST_F(CursorTest, AxisBodyOrEmptyPaperClearsThePlaceFlags) {
   EXPECT_EQ(found.pickAxis, 4);
 }
 
+TEST_F(CursorTest, AxisBodiesOfThePolarKindsAreTheirCircles) {
+  polarAxis();                      // 1: circle round (50, 50), radius 40
+  polarAxis(core::kAxisHalfPolar);  // 2: the upper half of the same circle
+  polarAxis(core::kAxisSmith);      // 3: as 1
+  struct Case {
+    float x, y;
+    const char* status;
+  } cases[] = {
+      {50, 89, "Axis 1"},  // inside the circle
+      {87, 87, ""},        // inside the square, outside the circle
+      {20, 51, "Axis 1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(click(c.x, c.y).status, c.status) << c.x << " " << c.y;
+  doc->axes[1].AxisShown = 0;  // hidden axes are skipped
+  EXPECT_EQ(click(50, 60).status, "Axis 2");
+  EXPECT_EQ(click(50, 40).status, "Axis 3");  // below the half circle's diameter
+}
+
 TEST_F(CursorTest, CursorAxisFollowsTheLastBestOfAFailedStage) {
   rectAxis();
   rectAxis(200, 0);
