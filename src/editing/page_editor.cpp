@@ -606,21 +606,15 @@ void PageEditor::moveAxisBy(int a, float dx, float dy, bool withObjects) {
     l.LineX2 += dx;
     l.LineY2 += dy;
   }
-  for (int i = 1; i <= d.RectCount; ++i) {
-    core::RectObject& r = d.rects[at(i)];
-    if (r.RectAxis != a) continue;
-    r.RectX1 += dx;
-    r.RectY1 += dy;
-    r.RectX2 += dx;
-    r.RectY2 += dy;
-  }
-  for (int i = 1; i <= d.EllipseCount; ++i) {
-    core::EllipseObject& e = d.ellipses[at(i)];
-    if (e.EllipseAxis != a) continue;
-    e.EllipseX1 += dx;
-    e.EllipseY1 += dy;
-    e.EllipseX2 += dx;
-    e.EllipseY2 += dy;
+  for (const BoxKind& k : kBoxKinds) {
+    for (int i = 1; i <= d.*k.count; ++i) {
+      const BoxFields b = boxAt(d, k, i);
+      if (b.Axis != a) continue;
+      b.X1 += dx;
+      b.Y1 += dy;
+      b.X2 += dx;
+      b.Y2 += dy;
+    }
   }
   for (int i = 1; i <= d.TextCount; ++i) {
     if (d.texts[at(i)].TextAxis == a) moveText(d.texts[at(i)], dx, dy);
