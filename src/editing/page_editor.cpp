@@ -245,23 +245,28 @@ bool PageEditor::pressText() {
   return false;
 }
 
+void PageEditor::pressArmed(const PageMouseEvent& event, int kind, std::int16_t& selected) {
+  app::PageState& p = page();
+  if (p.PasteMode == kT && p.PressLeft != kT) {
+    p.PasteMode = 0;
+    selected = 0;
+    m_port.fullRedraw();
+  } else if (p.PasteMode == kT) {
+    pasteArmed(kind);
+  } else {
+    p.DragActive = kT;
+    p.PressScreenX = event.x;
+    p.PressScreenY = event.y;
+    // A release without a move draws from the press point, not from an older drag.
+    p.DragX1 = p.DragX2 = p.PressX;
+    p.DragY1 = p.DragY2 = p.PressY;
+  }
+}
+
 bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
   app::PageState& p = page();
   if (p.*k.drawMode == kT) {
-    if (p.PasteMode == kT && p.PressLeft != kT) {
-      p.PasteMode = 0;
-      p.*k.selected = 0;
-      m_port.fullRedraw();
-    } else if (p.PasteMode == kT) {
-      pasteArmed(k.kind);
-    } else {
-      p.DragActive = kT;
-      p.PressScreenX = event.x;
-      p.PressScreenY = event.y;
-      // A release without a move draws from the press point, not from an older drag.
-      p.DragX1 = p.DragX2 = p.PressX;
-      p.DragY1 = p.DragY2 = p.PressY;
-    }
+    pressArmed(event, k.kind, p.*k.selected);
     return true;
   }
   if (p.*k.selected != kT || p.PressLeft != kT || !inTable(p.*k.index, m_doc.*k.count)) {
@@ -295,19 +300,7 @@ bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
 bool PageEditor::pressLine(const PageMouseEvent& event) {
   app::PageState& p = page();
   if (p.LineDrawMode == kT) {
-    if (p.PasteMode == kT && p.PressLeft != kT) {
-      p.PasteMode = 0;
-      p.LineSelected = 0;
-      m_port.fullRedraw();
-    } else if (p.PasteMode == kT) {
-      pasteArmed(kLine);
-    } else {
-      p.DragActive = kT;
-      p.PressScreenX = event.x;
-      p.PressScreenY = event.y;
-      p.DragX1 = p.DragX2 = p.PressX;
-      p.DragY1 = p.DragY2 = p.PressY;
-    }
+    pressArmed(event, kLine, p.LineSelected);
     return true;
   }
   if (p.LineSelected != kT || p.PressLeft != kT || !inTable(p.SelectedLine, m_doc.LineCount)) {
