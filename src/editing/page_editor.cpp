@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/hit_test.h"
@@ -153,6 +155,22 @@ BoxFields boxAt(core::Document& d, const BoxKind& k, int i) {
   core::EllipseObject& e = d.ellipses[at(i)];
   return {e.EllipseX1,        e.EllipseY1,     e.EllipseX2,        e.EllipseY2,  e.EllipseLineColor,
           e.EllipseLineWidth, e.EllipseFillOn, e.EllipseFillColor, e.EllipseAxis};
+}
+
+}  // namespace
+
+namespace {
+
+// The four grip squares of the state as (left, right, bottom, top), writable or not.
+template <typename State>
+auto gripFields(State& p) {
+  using F = std::conditional_t<std::is_const_v<State>, const float*, float*>;
+  return std::array<std::array<F, 4>, 4>{{
+      {&p.Handle1MinX, &p.Handle1MaxX, &p.Handle1MinY, &p.Handle1MaxY},
+      {&p.Handle2MinX, &p.Handle2MaxX, &p.Handle2MinY, &p.Handle2MaxY},
+      {&p.Handle3MinX, &p.Handle3MaxX, &p.Handle3MinY, &p.Handle3MaxY},
+      {&p.Handle4MinX, &p.Handle4MaxX, &p.Handle4MinY, &p.Handle4MaxY},
+  }};
 }
 
 }  // namespace
@@ -336,15 +354,10 @@ bool PageEditor::pressLine(const PageMouseEvent& event) {
 
 int PageEditor::gripAt(int count) const {
   const app::PageState& p = page();
-  const float grips[4][4] = {
-      {p.Handle1MinX, p.Handle1MaxX, p.Handle1MinY, p.Handle1MaxY},
-      {p.Handle2MinX, p.Handle2MaxX, p.Handle2MinY, p.Handle2MaxY},
-      {p.Handle3MinX, p.Handle3MaxX, p.Handle3MinY, p.Handle3MaxY},
-      {p.Handle4MinX, p.Handle4MaxX, p.Handle4MinY, p.Handle4MaxY},
-  };
+  const auto grips = gripFields(p);
   for (int k = 0; k < count; ++k) {
-    const float* g = grips[k];
-    if (inBox(p.PressX, p.PressY, g[0], g[1], g[2], g[3])) return k + 1;
+    const auto& g = grips[static_cast<std::size_t>(k)];
+    if (inBox(p.PressX, p.PressY, *g[0], *g[1], *g[2], *g[3])) return k + 1;
   }
   return 0;
 }
@@ -1173,13 +1186,7 @@ bool PageEditor::popupOnSelection() {
 void PageEditor::setGrip(int k, float x, float y) {
   app::PageState& p = page();
   const float t = p.PickTolerance;
-  float* grips[4][4] = {
-      {&p.Handle1MinX, &p.Handle1MaxX, &p.Handle1MinY, &p.Handle1MaxY},
-      {&p.Handle2MinX, &p.Handle2MaxX, &p.Handle2MinY, &p.Handle2MaxY},
-      {&p.Handle3MinX, &p.Handle3MaxX, &p.Handle3MinY, &p.Handle3MaxY},
-      {&p.Handle4MinX, &p.Handle4MaxX, &p.Handle4MinY, &p.Handle4MaxY},
-  };
-  float** g = grips[k - 1];
+  const auto g = gripFields(p)[static_cast<std::size_t>(k - 1)];
   *g[0] = x - t;
   *g[1] = x + t;
   *g[2] = y - t;
@@ -1187,16 +1194,10 @@ void PageEditor::setGrip(int k, float x, float y) {
 }
 
 void PageEditor::markGrips(MarkPainter& marks, int count) {
-  const app::PageState& p = page();
-  const float grips[4][4] = {
-      {p.Handle1MinX, p.Handle1MaxX, p.Handle1MinY, p.Handle1MaxY},
-      {p.Handle2MinX, p.Handle2MaxX, p.Handle2MinY, p.Handle2MaxY},
-      {p.Handle3MinX, p.Handle3MaxX, p.Handle3MinY, p.Handle3MaxY},
-      {p.Handle4MinX, p.Handle4MaxX, p.Handle4MinY, p.Handle4MaxY},
-  };
+  const auto grips = gripFields(std::as_const(page()));
   for (int k = 0; k < count; ++k) {
-    const float* g = grips[k];
-    marks.filledBox({windowX(g[0]), windowY(g[2])}, {windowX(g[1]), windowY(g[3])});
+    const auto& g = grips[static_cast<std::size_t>(k)];
+    marks.filledBox({windowX(*g[0]), windowY(*g[2])}, {windowX(*g[1]), windowY(*g[3])});
   }
 }
 
