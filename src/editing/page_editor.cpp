@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/hit_test.h"
@@ -157,6 +159,22 @@ BoxFields boxAt(core::Document& d, const BoxKind& k, int i) {
 
 }  // namespace
 
+namespace {
+
+// The four grip squares of the state as (left, right, bottom, top), writable or not.
+template <typename State>
+auto gripFields(State& p) {
+  using F = std::conditional_t<std::is_const_v<State>, const float*, float*>;
+  return std::array<std::array<F, 4>, 4>{{
+      {&p.Handle1MinX, &p.Handle1MaxX, &p.Handle1MinY, &p.Handle1MaxY},
+      {&p.Handle2MinX, &p.Handle2MaxX, &p.Handle2MinY, &p.Handle2MaxY},
+      {&p.Handle3MinX, &p.Handle3MaxX, &p.Handle3MinY, &p.Handle3MaxY},
+      {&p.Handle4MinX, &p.Handle4MaxX, &p.Handle4MinY, &p.Handle4MaxY},
+  }};
+}
+
+}  // namespace
+
 std::string axisPickedStatus(int axis) {
   return "Axis " + std::to_string(axis) + "（ドラッグで座標軸全体を移動）";
 }
@@ -245,23 +263,28 @@ bool PageEditor::pressText() {
   return false;
 }
 
+void PageEditor::pressArmed(const PageMouseEvent& event, int kind, std::int16_t& selected) {
+  app::PageState& p = page();
+  if (p.PasteMode == kT && p.PressLeft != kT) {
+    p.PasteMode = 0;
+    selected = 0;
+    m_port.fullRedraw();
+  } else if (p.PasteMode == kT) {
+    pasteArmed(kind);
+  } else {
+    p.DragActive = kT;
+    p.PressScreenX = event.x;
+    p.PressScreenY = event.y;
+    // A release without a move draws from the press point, not from an older drag.
+    p.DragX1 = p.DragX2 = p.PressX;
+    p.DragY1 = p.DragY2 = p.PressY;
+  }
+}
+
 bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
   app::PageState& p = page();
   if (p.*k.drawMode == kT) {
-    if (p.PasteMode == kT && p.PressLeft != kT) {
-      p.PasteMode = 0;
-      p.*k.selected = 0;
-      m_port.fullRedraw();
-    } else if (p.PasteMode == kT) {
-      pasteArmed(k.kind);
-    } else {
-      p.DragActive = kT;
-      p.PressScreenX = event.x;
-      p.PressScreenY = event.y;
-      // A release without a move draws from the press point, not from an older drag.
-      p.DragX1 = p.DragX2 = p.PressX;
-      p.DragY1 = p.DragY2 = p.PressY;
-    }
+    pressArmed(event, k.kind, p.*k.selected);
     return true;
   }
   if (p.*k.selected != kT || p.PressLeft != kT || !inTable(p.*k.index, m_doc.*k.count)) {
@@ -295,19 +318,7 @@ bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
 bool PageEditor::pressLine(const PageMouseEvent& event) {
   app::PageState& p = page();
   if (p.LineDrawMode == kT) {
-    if (p.PasteMode == kT && p.PressLeft != kT) {
-      p.PasteMode = 0;
-      p.LineSelected = 0;
-      m_port.fullRedraw();
-    } else if (p.PasteMode == kT) {
-      pasteArmed(kLine);
-    } else {
-      p.DragActive = kT;
-      p.PressScreenX = event.x;
-      p.PressScreenY = event.y;
-      p.DragX1 = p.DragX2 = p.PressX;
-      p.DragY1 = p.DragY2 = p.PressY;
-    }
+    pressArmed(event, kLine, p.LineSelected);
     return true;
   }
   if (p.LineSelected != kT || p.PressLeft != kT || !inTable(p.SelectedLine, m_doc.LineCount)) {
@@ -343,15 +354,10 @@ bool PageEditor::pressLine(const PageMouseEvent& event) {
 
 int PageEditor::gripAt(int count) const {
   const app::PageState& p = page();
-  const float grips[4][4] = {
-      {p.Handle1MinX, p.Handle1MaxX, p.Handle1MinY, p.Handle1MaxY},
-      {p.Handle2MinX, p.Handle2MaxX, p.Handle2MinY, p.Handle2MaxY},
-      {p.Handle3MinX, p.Handle3MaxX, p.Handle3MinY, p.Handle3MaxY},
-      {p.Handle4MinX, p.Handle4MaxX, p.Handle4MinY, p.Handle4MaxY},
-  };
+  const auto grips = gripFields(p);
   for (int k = 0; k < count; ++k) {
-    const float* g = grips[k];
-    if (inBox(p.PressX, p.PressY, g[0], g[1], g[2], g[3])) return k + 1;
+    const auto& g = grips[static_cast<std::size_t>(k)];
+    if (inBox(p.PressX, p.PressY, *g[0], *g[1], *g[2], *g[3])) return k + 1;
   }
   return 0;
 }
@@ -606,21 +612,15 @@ void PageEditor::moveAxisBy(int a, float dx, float dy, bool withObjects) {
     l.LineX2 += dx;
     l.LineY2 += dy;
   }
-  for (int i = 1; i <= d.RectCount; ++i) {
-    core::RectObject& r = d.rects[at(i)];
-    if (r.RectAxis != a) continue;
-    r.RectX1 += dx;
-    r.RectY1 += dy;
-    r.RectX2 += dx;
-    r.RectY2 += dy;
-  }
-  for (int i = 1; i <= d.EllipseCount; ++i) {
-    core::EllipseObject& e = d.ellipses[at(i)];
-    if (e.EllipseAxis != a) continue;
-    e.EllipseX1 += dx;
-    e.EllipseY1 += dy;
-    e.EllipseX2 += dx;
-    e.EllipseY2 += dy;
+  for (const BoxKind& k : kBoxKinds) {
+    for (int i = 1; i <= d.*k.count; ++i) {
+      const BoxFields b = boxAt(d, k, i);
+      if (b.Axis != a) continue;
+      b.X1 += dx;
+      b.Y1 += dy;
+      b.X2 += dx;
+      b.Y2 += dy;
+    }
   }
   for (int i = 1; i <= d.TextCount; ++i) {
     if (d.texts[at(i)].TextAxis == a) moveText(d.texts[at(i)], dx, dy);
@@ -1186,13 +1186,7 @@ bool PageEditor::popupOnSelection() {
 void PageEditor::setGrip(int k, float x, float y) {
   app::PageState& p = page();
   const float t = p.PickTolerance;
-  float* grips[4][4] = {
-      {&p.Handle1MinX, &p.Handle1MaxX, &p.Handle1MinY, &p.Handle1MaxY},
-      {&p.Handle2MinX, &p.Handle2MaxX, &p.Handle2MinY, &p.Handle2MaxY},
-      {&p.Handle3MinX, &p.Handle3MaxX, &p.Handle3MinY, &p.Handle3MaxY},
-      {&p.Handle4MinX, &p.Handle4MaxX, &p.Handle4MinY, &p.Handle4MaxY},
-  };
-  float** g = grips[k - 1];
+  const auto g = gripFields(p)[static_cast<std::size_t>(k - 1)];
   *g[0] = x - t;
   *g[1] = x + t;
   *g[2] = y - t;
@@ -1200,16 +1194,10 @@ void PageEditor::setGrip(int k, float x, float y) {
 }
 
 void PageEditor::markGrips(MarkPainter& marks, int count) {
-  const app::PageState& p = page();
-  const float grips[4][4] = {
-      {p.Handle1MinX, p.Handle1MaxX, p.Handle1MinY, p.Handle1MaxY},
-      {p.Handle2MinX, p.Handle2MaxX, p.Handle2MinY, p.Handle2MaxY},
-      {p.Handle3MinX, p.Handle3MaxX, p.Handle3MinY, p.Handle3MaxY},
-      {p.Handle4MinX, p.Handle4MaxX, p.Handle4MinY, p.Handle4MaxY},
-  };
+  const auto grips = gripFields(std::as_const(page()));
   for (int k = 0; k < count; ++k) {
-    const float* g = grips[k];
-    marks.filledBox({windowX(g[0]), windowY(g[2])}, {windowX(g[1]), windowY(g[3])});
+    const auto& g = grips[static_cast<std::size_t>(k)];
+    marks.filledBox({windowX(*g[0]), windowY(*g[2])}, {windowX(*g[1]), windowY(*g[3])});
   }
 }
 

@@ -56,6 +56,8 @@ class PageEditor {
 
  private:
   bool pressText();
+  // A press while a drawing of `kind` is armed: the paste, its end, or the rubber band.
+  void pressArmed(const PageMouseEvent& event, int kind, std::int16_t& selected);
   bool pressBox(const PageMouseEvent& event, const BoxKind& kind);
   bool pressLine(const PageMouseEvent& event);
   bool pressAxisParts();
