@@ -480,6 +480,26 @@ TEST_F(SetupWindowsTest, CloseQuestionOnlyWhereWorkIsPending) {
   EXPECT_FALSE(wizard().isVisible());
 }
 
+TEST_F(SetupWindowsTest, ClosingRemovesRealWorkFoldersAndFollowsNoLink) {
+  open();
+  const std::filesystem::path tmp = m_machine->mapper().map(m_machine->values().Folders.Tmp).host;
+  ASSERT_TRUE(std::filesystem::is_directory(tmp / "QRTMP1"));
+  writeHost(m_temp.path() / "outside" / "keep.txt", "keep");
+  std::filesystem::create_directory_symlink(m_temp.path() / "outside", tmp / "QRTMP5");
+  std::filesystem::create_directories(tmp / "QRTMP6");
+  writeHost(tmp / "QRTMP6" / "old.ini", "old");
+  std::filesystem::create_directory_symlink(m_temp.path() / "outside", tmp / "QRTMP6" / "link");
+
+  m_msgs.pushAnswer(ui::MsgResult::Yes);
+  click("btnEnd");
+  EXPECT_FALSE(wizard().isVisible());
+  EXPECT_FALSE(std::filesystem::exists(tmp / "QRTMP1"));
+  EXPECT_FALSE(std::filesystem::exists(tmp / "QRTMP6" / "old.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink(tmp / "QRTMP5"));  // not a folder of ours
+  EXPECT_EQ(readHost(m_temp.path() / "outside" / "keep.txt"), "keep");
+  EXPECT_TRUE(sentinelKept());
+}
+
 TEST_F(SetupWindowsTest, TheWindowCloseItemDoesNothing) {
   open();
   wizard().close();
