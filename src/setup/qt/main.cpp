@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
   const std::optional<SetupLock> lock = startSetupOnRoot(root, machine.mapper());
   if (!lock) return 0;
 
+  std::optional<Text> argument;
+  if (line.argument) argument = firstArgument(*line.argument, machine.mapper(), current);
+
   WizardEngine engine;
   engine.startUp = startUp;
   engine.checkBeforeInstall = checkBeforeInstall;
@@ -86,8 +89,6 @@ int main(int argc, char** argv) {
   options.fileVersion = LOBIREX_SETUP_FILE_VERSION;
   SetupWindows windows(machine, messages, shows, std::move(engine), options);
 
-  std::optional<Text> argument;
-  if (line.argument) argument = firstArgument(*line.argument, machine.mapper(), current);
   windows.main().setStartupInput({argument, executable});
   windows.back().show();
   return app.exec();
