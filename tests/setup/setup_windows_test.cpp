@@ -511,6 +511,63 @@ TEST_F(SetupWindowsTest, TheWindowCloseItemDoesNothing) {
   EXPECT_TRUE(m_windows->status().isVisible());
 }
 
+TEST_F(SetupWindowsTest, RunInterfaceDrivesTheControls) {
+  open();
+  walkToFolderPage();  // the pages are all offered before a run starts
+  QtSetupRunUi& ui = m_windows->runUi();
+  frmStatus& status = m_windows->status();
+  ui.setWizardVisible(false);
+  ui.setProgressVisible(true);
+  ui.setGaugeVisible(true);
+  ui.setGauge(40, "(2/5)");
+  EXPECT_TRUE(status.isVisible());
+  EXPECT_FALSE(status.fraStatus()->isHidden());
+  EXPECT_EQ(status.GaugeStatus()->value(), 40);
+  EXPECT_EQ(status.lblStatus()->text(), QStringLiteral("(2/5)"));
+  ui.setAbortButton(sjis("中断(&A)"), true);
+  EXPECT_TRUE(status.btnAbort()->isEnabled());
+  EXPECT_FALSE(ui.abortRequested());
+  shoot(status, "progress-gauge");
+
+  // The failure details: the text frame alone, "続行(&C)", released by its click.
+  Robot robot;
+  robot.add(
+      [&] { return w("btnEvent")->isEnabled() && text("btnEvent") == QStringLiteral("続行(&C)"); },
+      [&] {
+        EXPECT_TRUE(shown("fraReadme"));
+        EXPECT_FALSE(shown("grpMessage"));
+        EXPECT_EQ(w<QPlainTextEdit>("txtReadme")->toPlainText(), QStringLiteral("失敗 1"));
+        EXPECT_FALSE(status.isVisible());
+        click("btnEvent");
+      });
+  ui.waitOnDetailsPage({sjis("作成・コピー処理失敗　詳細表示"), sjis("失敗 1")});
+  EXPECT_TRUE(robot.done());
+  EXPECT_FALSE(shown("fraReadme"));
+  EXPECT_FALSE(w("btnEvent")->isEnabled());
+
+  // The final page with two options: the second one chosen.
+  ui.hideEndButton();
+  EXPECT_FALSE(shown("btnEnd"));
+  EXPECT_EQ(w("btnEvent")->x(), (489 - 161) / 2);
+  robot.add([&] { return w("btnEvent")->isEnabled() && shown("fraSelectType"); },
+            [&] {
+              EXPECT_TRUE(w<QRadioButton>("optSelectType1")->isChecked());
+              EXPECT_FALSE(w("optSelectType2")->isHidden());
+              w<QRadioButton>("optSelectType2")->click();
+              click("btnEvent");
+            });
+  EXPECT_EQ(ui.waitOnFinalPage({sjis("再起動が必要です。"), sjis("はい(&Y)"), sjis("いいえ(&N)"),
+                                sjis("インストール完了(&E)")}),
+            2);
+  EXPECT_TRUE(robot.done());
+
+  // The end: the background enabled, the progress window closed, the modal result set.
+  ui.endWizard(true);
+  EXPECT_TRUE(m_windows->back().isEnabled());
+  EXPECT_FALSE(status.isVisible());
+  EXPECT_EQ(wizard().modalResult(), 1);
+}
+
 TEST_F(SetupWindowsTest, QuestionWindowClosesOnlyByAnAnswer) {
   open();
   frmCustomDlg& question = m_windows->question();
