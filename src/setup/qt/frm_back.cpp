@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/qt/frm_back.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -106,6 +107,15 @@ void frmBack::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The hand-over runs from the message loop, once the window is on the screen.
   if (!m_handedOver) QTimer::singleShot(0, this, &frmBack::FormResize);
+}
+
+void frmBack::closeEvent(QCloseEvent* event) {
+  // A disabled window cannot be closed by the user; the hand-over closes it in code.
+  if (event->spontaneous() && !isEnabled()) {
+    event->ignore();
+  } else {
+    QWidget::closeEvent(event);
+  }
 }
 
 void frmBack::resizeEvent(QResizeEvent* event) {
