@@ -493,6 +493,22 @@ TEST_F(InstallRunTest, NoToTheFolderQuestionStopsWithNothingWritten) {
   EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\QORRA98.INI")));
 }
 
+TEST_F(InstallRunTest, ALogThatCannotBeSavedAnywhereIsReportedAsAFailure) {
+  // The setup folder is read-only from inside the machine: nothing can be written there.
+  writeScript(R"([DefaultFolder]
+Folder=D:\sub\
+[CopyFile]
+File1=(App)\PROG.EXE
+)");
+  const StartupResult r = start();
+  m_ui.pushAnswer("Yes");  // show the details
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_EQ(state.FailureCount, 2);
+  EXPECT_NE(state.FailureLog.find("<SetupFile> D:\\sub\\UNSETUP.INI\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(m_temp.path() / "media" / "sub" / "UNTMP1.INI"));
+}
+
 TEST(CheckInstallFolder, RefusesFoldersTheLogOrTheSystemCannotTake) {
   const FolderValues folders = test::sampleFolders();
   struct Case {
