@@ -485,7 +485,7 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
     if (entry.Compressed) {
       compressedName = ExtractFileName(source);
       const ExpandedFile expanded = m_files.ExpandLzFile(source, destination);
-      destination = expanded.destination;
+      if (!expanded.destination.empty()) destination = expanded.destination;
       if (expanded.error != 0) {
         code = expanded.error;
       } else {
