@@ -156,6 +156,8 @@ class MainController {
   // Scroll-bar changes, in the bars' own values (see ScrollBarSettings).
   void hScrollChanged(int value);
   void vScrollChanged(int value);
+  // Both bars at once, with one redraw: a bar without a value keeps its place.
+  void scrollChanged(std::optional<int> hValue, std::optional<int> vValue);
 
   // View menu entry 0..9.
   void displayZoom(int index);

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "app/qt/toolbar_icons.h"
 
@@ -101,10 +102,17 @@ frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget*
   syncMenus();
 
   connect(m_canvas, &PageCanvas::resized, this, &frmMain::canvasResized);
-  connect(m_hScroll, &QScrollBar::valueChanged, this,
-          [this](int v) { m_controller->hScrollChanged(v); });
-  connect(m_vScroll, &QScrollBar::valueChanged, this,
-          [this](int v) { m_controller->vScrollChanged(m_vScrollTop + 1 - v); });
+  m_scrollTimer.setSingleShot(true);
+  m_scrollTimer.setInterval(0);
+  connect(&m_scrollTimer, &QTimer::timeout, this, &frmMain::drawQueuedScroll);
+  connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int v) {
+    m_queuedH = v;
+    queueScroll();
+  });
+  connect(m_vScroll, &QScrollBar::valueChanged, this, [this](int v) {
+    m_queuedV = m_vScrollTop + 1 - v;
+    queueScroll();
+  });
 
   // 10470 x 7140 in 1/1440 inch.
   const double tpp = twipsPerPixel();
@@ -247,7 +255,18 @@ void frmMain::clearWindow() {
   m_device->flush();
 }
 
+void frmMain::queueScroll() {
+  if (!m_scrollTimer.isActive()) m_scrollTimer.start();
+}
+
+void frmMain::drawQueuedScroll() {
+  const std::optional<int> h = std::exchange(m_queuedH, std::nullopt);
+  const std::optional<int> v = std::exchange(m_queuedV, std::nullopt);
+  if (m_controller) m_controller->scrollChanged(h, v);
+}
+
 void frmMain::drawPage() {
+  ++m_pageDraws;
   core::DrawingState& drawing = m_session.drawing;
   drawing.PrinterTextMeasurer = &m_printerText;
   const core::PageContext ctx{*m_session.doc, m_session.work, drawing,       *m_device,
@@ -280,6 +299,11 @@ std::vector<std::uint8_t> frmMain::renderPng(gdi::Size px,
 }
 
 void frmMain::setScrollBars(const ScrollBars& bars) {
+  // A move still waiting belongs to the bars being replaced: the redraw under way shows the
+  // view these bars describe.
+  m_scrollTimer.stop();
+  m_queuedH.reset();
+  m_queuedV.reset();
   const QSignalBlocker hBlock(m_hScroll);
   const QSignalBlocker vBlock(m_vScroll);
   m_hScroll->setRange(bars.horizontal.minimum, bars.horizontal.maximum);

@@ -7,10 +7,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/commands/export_commands.h"
@@ -72,6 +74,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   QLabel* statusLabel() const { return m_status; }
   // The drawn page, complete.
   const QImage& pageImage();
+  // Page passes drawn into the window so far.
+  int pageDraws() const { return m_pageDraws; }
 
   // MainWindowPort.
   void setCaption(const std::string& caption) override;
@@ -102,6 +106,10 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   void runCommand(const std::string& name);
   void canvasResized();
   double twipsPerPixel() const;
+  // Scroll-bar moves are drawn from the event loop, once for all the moves that arrived
+  // before it ran: a thumb drag that outruns the redraw shows only the latest position.
+  void queueScroll();
+  void drawQueuedScroll();
 
   MainSession& m_session;
   const gdi::QtFontCatalog& m_fonts;
@@ -122,6 +130,11 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   bool m_busy = false;
   bool m_loaded = false;
   bool m_resizing = false;
+  int m_pageDraws = 0;
+  // The bars' latest values not drawn yet, in the controller's terms.
+  std::optional<int> m_queuedH;
+  std::optional<int> m_queuedV;
+  QTimer m_scrollTimer;
 };
 
 }  // namespace lobirex::app
