@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "support/reference_image.h"
 
@@ -189,6 +191,38 @@ TEST_F(QtDeviceTest, BatchedLinesDrawTheSamePixels) {
   const QImage single = draw(false);
   EXPECT_EQ(lobirex::testing::differingShare(batched, single), 0.0);
   EXPECT_NE(batched.pixel(0, 0), QColor(Qt::black).rgb());
+}
+
+// Long polylines go to Qt in runs when the pen is wide; the joins at the splits must look as
+// one polyline's do.
+TEST_F(QtDeviceTest, LongWidePolylinesDrawTheSamePixelsAsOneCall) {
+  std::vector<Point> points;
+  for (int i = 0; i <= 2000; ++i) {
+    points.push_back({150 + 3 * i, static_cast<int>(2200 + 1800 * std::sin(i * 0.05) +
+                                                    300 * std::sin(i * 0.9))});
+  }
+  for (const int px : {2, 3, 7}) {
+    QImage split(420, 320, QImage::Format_RGB32);
+    split.fill(Qt::white);
+    {
+      QtImageDevice dev(split, catalog(), 96);
+      mapTwips(dev);
+      dev.deleteObject(dev.selectObject(dev.createPen({PenStyle::Solid, px * 15, rgb(0, 0, 0)})));
+      dev.polyline(points);
+      dev.flush();
+    }
+    QImage whole(split.size(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+      QPainter p(&whole);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(QPen(Qt::black, px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPolygon poly;
+      for (const Point& pt : points) poly.append(QPoint((pt.x + 7) / 15, (pt.y + 7) / 15));
+      p.drawPolyline(poly);
+    }
+    EXPECT_EQ(lobirex::testing::differingShare(split, whole), 0.0) << px << " px";
+  }
 }
 
 TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {

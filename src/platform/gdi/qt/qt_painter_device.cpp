@@ -15,6 +15,19 @@ QColor qcolor(ColorRef c) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
+// Qt strokes a wide pen over the whole path of one polyline at once, at a cost that grows
+// much faster than its length; long polylines go to it in runs of this many points. (Lines
+// drawn apart are stroked one by one already.)
+constexpr qsizetype kStrokeRun = 64;
+
+// A pen whose runs can be drawn apart with the same pixels: a wide one with round ends and
+// joins (a split at a vertex then leaves a round end on each side, which together cover what
+// the round join covered). One-pixel lines are no cost to Qt and keep one call.
+bool splitsIntoRuns(const QPen& pen) {
+  return pen.style() == Qt::SolidLine && pen.widthF() > 1.0 && pen.capStyle() == Qt::RoundCap &&
+         pen.joinStyle() == Qt::RoundJoin;
+}
+
 }  // namespace
 
 // ---- QtPainterDevice
@@ -149,9 +162,19 @@ void QtPainterDevice::doPolyline(std::span<const Point> points) {
     Point d = toDevice(pt);
     poly.append(QPoint(d.x, d.y));
   }
-  p->setPen(currentQPen());
+  const QPen pen = currentQPen();
+  p->setPen(pen);
   p->setBrush(Qt::NoBrush);
-  p->drawPolyline(poly);
+  const qsizetype count = poly.size();
+  if (!splitsIntoRuns(pen) || count <= kStrokeRun) {
+    p->drawPolyline(poly);
+    return;
+  }
+  // Runs share their end vertex, so the line stays unbroken.
+  for (qsizetype first = 0; first + 1 < count; first += kStrokeRun - 1) {
+    p->drawPolyline(poly.constData() + first,
+                    static_cast<int>(std::min(kStrokeRun, count - first)));
+  }
 }
 
 void QtPainterDevice::doRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
