@@ -225,6 +225,51 @@ TEST_F(QtDeviceTest, LongWidePolylinesDrawTheSamePixelsAsOneCall) {
   }
 }
 
+// Lines and figures wholly outside the image are not handed to Qt; those just outside with a
+// wide pen still leave their edge on it, as Qt would draw them.
+TEST_F(QtDeviceTest, FiguresNearTheImageEdgeDrawAsQtDrawsThem) {
+  const QSize size(120, 90);
+  QImage device(size, QImage::Format_RGB32);
+  device.fill(Qt::white);
+  QImage direct(size, QImage::Format_RGB32);
+  direct.fill(Qt::white);
+  QPainter p(&direct);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  {
+    QtImageDevice dev(device, catalog(), 96);
+    mapTwips(dev);  // 15 units a pixel
+    for (const int px : {1, 3, 9}) {
+      const QPen pen(Qt::black, px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      dev.deleteObject(
+          dev.selectObject(dev.createPen({PenStyle::Solid, px > 1 ? px * 15 : 0, rgb(0, 0, 0)})));
+      p.setPen(pen);
+      for (int off = 1; off <= 8; ++off) {
+        // Horizontal and vertical lines off each edge, and a box off the corner.
+        const int x = 10 * off + px;
+        const QLine lines[] = {{x, -off, x + 6, -off},
+                               {x, size.height() - 1 + off, x + 6, size.height() - 1 + off},
+                               {-off, x, -off, x + 6},
+                               {size.width() - 1 + off, x - 20, size.width() - 1 + off, x - 14}};
+        for (const QLine& l : lines) {
+          dev.moveTo({l.x1() * 15, l.y1() * 15});
+          dev.lineTo({l.x2() * 15, l.y2() * 15});
+          p.drawLine(l);
+        }
+        dev.rectangle(-20 * 15, -20 * 15, -off * 15 + 15, -off * 15 + 15);
+        p.drawRect(QRect(QPoint(-20, -20), QPoint(-off, -off)));
+      }
+      // Far away: nothing.
+      dev.moveTo({-90000, -90000});
+      dev.lineTo({-60000, -90000});
+      dev.ellipse(900000, 900000, 990000, 990000);
+    }
+    dev.flush();
+  }
+  p.end();
+  EXPECT_EQ(lobirex::testing::differingShare(device, direct), 0.0);
+  EXPECT_NE(device.pixel(10 + 9 + 2, 0), QColor(Qt::white).rgb());  // a 9-pixel pen's edge
+}
+
 TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

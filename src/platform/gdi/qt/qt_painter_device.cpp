@@ -113,6 +113,28 @@ QRect QtPainterDevice::deviceRect(std::int32_t x1, std::int32_t y1, std::int32_t
   return QRect(QPoint(l, t), QPoint(std::max(l, r - 1), std::max(t, bt - 1)));
 }
 
+bool QtPainterDevice::missesSurface(int x1, int y1, int x2, int y2, double reach) const {
+  const QRect surface = surfaceRect();
+  if (surface.isEmpty()) return false;
+  // Compared in doubles: coordinates far outside the surface are where this matters most.
+  const double r = reach;
+  return std::max<double>(x1, x2) < surface.left() - r ||
+         std::min<double>(x1, x2) > surface.right() + r ||
+         std::max<double>(y1, y2) < surface.top() - r ||
+         std::min<double>(y1, y2) > surface.bottom() + r;
+}
+
+double QtPainterDevice::penReach() {
+  if (m_reachEpoch == penEpoch()) return m_reach;
+  // Half the width with its round end, and a margin for the rasteriser's rounding.
+  const LogPen& lp = currentPen();
+  const double width =
+      lp.style == PenStyle::Solid ? std::abs(static_cast<double>(lp.width) * scaleX()) : 1.0;
+  m_reach = std::max(1.0, width) / 2.0 + 2.0;
+  m_reachEpoch = penEpoch();
+  return m_reach;
+}
+
 void QtPainterDevice::drawPendingLines() {
   if (m_batch.lines.empty()) return;
   std::vector<QLine> lines;
@@ -130,6 +152,8 @@ void QtPainterDevice::doLineTo(Point from, Point to) {
   if (lp.style == PenStyle::Null) return;
   const Point a = toDevice(from);
   const Point b = toDevice(to);
+  // A line far outside the window (an arc's grid at a high zoom) costs Qt its whole length.
+  if (missesSurface(a.x, a.y, b.x, b.y, penReach())) return;
   const QLine line(a.x, a.y, b.x, b.y);
   // One drawLines call per run of lines of one pen: each line is drawn as by itself (ends and
   // all), so the pixels are those of single calls. A dotted pen restarts its pattern on every
@@ -189,6 +213,7 @@ void QtPainterDevice::doEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x
 
 void QtPainterDevice::drawFigure(const QRect& r, bool ellipse) {
   m_drawn = true;
+  if (missesSurface(r.left(), r.top(), r.right() + 1, r.bottom() + 1, penReach())) return;
   drawPendingLines();
   QPainter* p = activePainter();
   if (!p) return;
