@@ -73,6 +73,17 @@ QFont QtPainterDevice::currentQFont() {
   const double scale = std::abs(scaleY());
   if (h == m_fontHandle && scale == m_fontScale) return m_font;
   const LogFont& lf = currentFont();
+  LogFont desc = lf;
+  desc.escapement = 0;
+  desc.orientation = 0;
+  for (const MadeFont& made : m_madeFonts) {
+    if (made.scale == scale && made.desc == desc) {
+      m_fontHandle = h;
+      m_fontScale = scale;
+      m_font = made.font;
+      return m_font;
+    }
+  }
   QFont f(m_catalog.renderFamily(lf.faceName));
   f.setWeight(static_cast<QFont::Weight>(lf.weight <= 0 ? 400 : std::clamp(lf.weight, 1, 1000)));
   f.setItalic(lf.italic != 0);
@@ -93,6 +104,9 @@ QFont QtPainterDevice::currentQFont() {
     px = 12.0 * caps().dpiY / 72.0;
   }
   f.setPixelSize(std::clamp(text::roundToDevice(px), 1, 1000000));
+  constexpr std::size_t kMadeFonts = 32;
+  if (m_madeFonts.size() == kMadeFonts) m_madeFonts.erase(m_madeFonts.begin());
+  m_madeFonts.push_back({std::move(desc), scale, f});
   m_fontHandle = h;
   m_fontScale = scale;
   m_font = f;

@@ -93,6 +93,14 @@ class QtPainterDevice : public Device {
   Handle m_fontHandle = 0;
   double m_fontScale = 0;
   QFont m_font;
+  // Fonts made before, by what makes the Qt font: the drawing code creates a font object for
+  // every text, mostly of a few faces and sizes, and a new QFont is a font-database lookup.
+  struct MadeFont {
+    LogFont desc;  // escapement and orientation zero: the painter turns the text
+    double scale = 0;
+    QFont font;
+  };
+  std::vector<MadeFont> m_madeFonts;
 };
 
 // Draws on a QImage that the caller owns and keeps alive.
