@@ -381,4 +381,11 @@ StartupResult runStartup(SetupMachine& machine, const StartupInput& input) {
   return result;
 }
 
+void removeWorkFolders(SetupMachine& machine) {
+  for (int n = 1; n <= 99; ++n) {
+    const Text folder = machine.folders().Tmp + "QRTMP" + std::to_string(n) + "\\";
+    if (machine.files().FolderExists(folder)) machine.files().RemoveFolder(folder, "*.*");
+  }
+}
+
 }  // namespace lobirex::setup

@@ -39,4 +39,8 @@ bool checkBeforeInstall(SetupMachine& machine, std::string_view proposedFolder);
 // action button disabled and the end button focused in the screen.
 StartupResult runStartup(SetupMachine& machine, const StartupInput& input);
 
+// What closing the wizard leaves behind: every (Tmp)QRTMP<n>\ removed with its contents,
+// the work folders of earlier starts included.
+void removeWorkFolders(SetupMachine& machine);
+
 }  // namespace lobirex::setup

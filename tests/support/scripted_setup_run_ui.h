@@ -5,6 +5,7 @@
 // (std::logic_error). Pauses take no time but are recorded.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/text/cp932.h"
 #include "platform/ui/message_buttons.h"
 #include "setup/setup_run_ui.h"
+#include "setup/setup_text.h"
 
 namespace lobirex::setup {
 
@@ -143,10 +145,15 @@ class ScriptedSetupRunUi final : public SetupRunUi {
     ScriptedSetupRunUi& m_owner;
   };
 
+  // Trail bytes of double-byte characters (a 0x5C among them) are kept as they are.
   static std::string escape(const std::string& s) {
     std::string out;
-    for (const char ch : s) {
-      if (ch == '\r') {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const char ch = s[i];
+      if (IsLeadByte(static_cast<std::uint8_t>(ch)) && i + 1 < s.size()) {
+        out += ch;
+        out += s[++i];
+      } else if (ch == '\r') {
         out += "\\r";
       } else if (ch == '\n') {
         out += "\\n";
