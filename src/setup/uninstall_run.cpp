@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/uninstall_run.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -178,11 +179,21 @@ void UninstallRun::files() {
         refuse("<File>", path);
         continue;
       }
+      // Where the entry is now, found while it is there (cheap), so that after a deletion
+      // reported as done its host entry can be looked at directly: looking the name up
+      // again would search the whole folder for another spelling, for every file.
+      const MappedPath before = m_machine.mapper().map(path);
       int code = fileEntry(flags, path);
       Text note;
-      if (m_machine.files().FileExists(path) && PosText("/L", flags) == 0) {
-        if (code == 0) code = kErrorAccessDenied;
-        if (PosText("/F", flags) > 0) {
+      if (PosText("/L", flags) == 0) {
+        std::error_code ec;
+        const bool stays =
+            code == 0
+                ? before.error == 0 && before.exists &&
+                      std::filesystem::exists(std::filesystem::symlink_status(before.host, ec))
+                : m_machine.files().FileExists(path);
+        if (stays && code == 0) code = kErrorAccessDenied;
+        if (stays && PosText("/F", flags) > 0) {
           m_machine.files().DeleteAtReboot(path);
           note = sjis("(追加情報)このファイルはWindowsの再起動後に削除が試行されます。") + kCrLf;
         }
