@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "fixture_package.h"
 #include "setup/machine_registry.h"
 #include "setup/shell_link.h"
 #include "setup/win_error.h"
@@ -17,68 +18,13 @@ namespace lobirex::setup {
 namespace {
 
 using test::sjis;
-
-constexpr const char* kPackageScript = R"([Title]
-Setup=テスト
-UnSetup=テスト アプリ
-[ProgramID]
-ID=TESTAPP
-[DefaultFolder]
-Folder=(Prg)ソフト\TestApp\
-[Extend]
-SetupSpeed=5
-UnSetupOption=1,0,0,0
-[MakeFolder]
-Folder1=(App)DATA
-[CopyFile]
-File1=(App)README.TX_
-File2=(Sys)SHARED.DLL,/S
-File3=(Sys)CTRL.OCX,/S /R
-File4=(App)DATA\INFO.DAT|(From)\sub\INFO.DAT
-File5=(App)CONFIG.INI,/C
-File6=(App)PROG.EXE
-[ShortCut]
-Make1=(App)PROG.EXE
-Make2=(App)PROG.EXE,-x
-Name2=(Dsk)テスト
-[Registry]
-Key1=(Local)Software\TestApp
-Name1=Path
-Value1=(Str)(App)(Pdd)
-Key2=Software\TestApp
-Name2=Count
-Value2=(Dwd)$10
-Key3=(Cuser)Software\TestApp\
-Name3=Bin
-Value3=(Bin)1A2B
-[IniFile]
-Data1=Settings,Folder,(App),(App)APP.INI
-[Relate]
-Name1=lxc
-File1=open,(App)PROG.EXE,%1,,0
-[DeleteRegistry]
-Key1=(Local)Software\TestApp
-[AddDeleteFile]
-File1=(App)LOG.TXT
-[Support]
-Publisher=Maker
-DisplayVersion=1.0
-[ExecuteFile]
-File=(App)README.TXT
-)";
-
-const char* const kReadme = "Read me, read me, read me: this text repeats, repeats, repeats.\r\n";
+using testing::kPackageScript;
+using testing::kReadme;
 
 class InstallRunTest : public testing::SetupFixture {
  protected:
   void SetUp() override {
-    writeScript(kPackageScript);
-    writeMedia("README.TX_", testing::szddEncode(kReadme, false, 'T'));
-    writeMedia("SHARED.DLL", "new shared");
-    writeMedia("CTRL.OCX", "control");
-    writeMedia("sub/INFO.DAT", "info");
-    writeMedia("CONFIG.INI", "[Config]\r\n");
-    writeMedia("PROG.EXE", "program");
+    testing::writePackageMedia(m_temp.path() / "media");
     // A newer copy of the shared library is there already, with one user.
     write("C:\\WINDOWS\\system32\\SHARED.DLL", "installed newer");
     std::filesystem::last_write_time(
