@@ -243,5 +243,45 @@ TEST_F(UninstallRunTest, AnUnknownFolderStopsTheRun) {
   EXPECT_TRUE(stdfs::exists(appHost() / "TESTAPP.EXE"));
 }
 
+TEST_F(UninstallRunTest, RefusalsAreReportedAndCountedInEverySection) {
+  writeHost(c() / "WINDOWS" / "EVIL", "#!/bin/sh\n");
+  stdfs::permissions(c() / "WINDOWS" / "EVIL", stdfs::perms::owner_all);
+  editLog("BeforeUnInstall", "File", "..\\..\\..\\WINDOWS\\EVIL");
+  editLog("DeleteFile", "File6", "C:\\*.*");
+  editLog("AddDeleteFile", "File2", m_folders.Sys + "*.DLL");
+  editLog("DeleteShortCut", "File2", m_folders.Sys + "SHARED.DLL");
+  editLog("DeleteFolder", "Folder3", m_folders.Sen);
+  editLog("DeleteRegistry", "Key2", "(Local)SOFTWARE");
+  editLog("RestoreRelate", "Key2", "a\\b,x");
+  editLog("UnSetupRegistryKey", "Key", "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+  m_ui.pushAnswer("No");
+  const RunState state = run(choices());
+  const Text reason = "\r\n" + sjis("安全のため、この項目は処理しませんでした。") + "\r\n\r\n";
+  const Text uninstall = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+  EXPECT_EQ(state.FailureLog,
+            "<BeforeUnInstall> " + m_app + "..\\..\\..\\WINDOWS\\EVIL" + reason +  //
+                "<File> C:\\*.*" + reason +                                        //
+                "<File> " + m_folders.Sys + "*.DLL" + reason +                     //
+                "<ShortCut> " + m_folders.Sys + "SHARED.DLL" + reason +            //
+                "<Folder> " + m_folders.Sen + reason +                             //
+                "<Registry> (Local)SOFTWARE" + reason +                            //
+                "<RestoreRelate> a\\b,x" + reason +                                //
+                "<UnSetupRegistryKey> " + uninstall + reason);
+  EXPECT_EQ(state.FailureCount, 8);
+  EXPECT_TRUE(m_runner.journal().empty());
+  for (const char* line : {"アンインストール処理前のプログラム実行．．．失敗\r\n",
+                           "ファイルのアンインストール処理．．．一部失敗\r\n",
+                           "ショートカットのアンインストール処理．．．一部失敗\r\n",
+                           "フォルダのアンインストール処理．．．一部失敗\r\n",
+                           "レジストリのアンインストール処理．．．一部失敗\r\n",
+                           "関連付けのアンインストール処理．．．一部失敗\r\n",
+                           "「プログラム(アプリケーション)の追加と削除」の処理．．．一部失敗\r\n",
+                           "インストールフォルダのアンインストール処理．．．完了\r\n"}) {
+    EXPECT_NE(m_ui.progressText().find(sjis(line)), Text::npos) << line;
+  }
+  EXPECT_TRUE(keyExists(RootKey::LocalMachine, "SOFTWARE\\Microsoft"));
+  EXPECT_TRUE(keyExists(RootKey::LocalMachine, kUninstallKey)) << "nor the entries below it";
+}
+
 }  // namespace
 }  // namespace lobirex::setup
