@@ -18,7 +18,6 @@
 #include "setup/system_folders.h"
 #include "setup/test_support.h"
 #include "setup/uninstall_run.h"
-#include "setup/uninstall_startup.h"
 #include "support/scripted_setup_run_ui.h"
 
 namespace lobirex::setup::testing {
@@ -131,28 +130,6 @@ class UninstallFixture : public RootFixture {
     if (prepare) prepare(*m_machine);
     return RunUnSetup(*m_machine, m_ui, choices, logAt);
   }
-  // Writes the log at `logAt` (a Windows path), as the start-up will find it.
-  void placeLog(const Text& logAt) {
-    const auto hostLog = m_mapper->map(logAt);
-    ASSERT_EQ(hostLog.error, 0);
-    writeHost(hostLog.host, m_logText);
-  }
-  // The uninstaller started on the log placed at `logAt`: the start-up with its checks, then,
-  // when it reaches the removal page, the run with the boxes as the start-up left them.
-  RunState runFromStartup(const Text& logAt) {
-    m_machine.emplace(*m_root, m_temp.path() / "media", m_ui.messages(), m_runner);
-    writeHost(m_temp.path() / "setup.bin", "MZ program");
-    const StartupInput input{logAt, m_temp.path() / "setup.bin"};
-    m_startup = runStartup(*m_machine, input);
-    checkUninstallStartup(*m_machine, input, *m_startup);
-    if (m_startup->outcome != StartupOutcome::UninstallPages) {
-      RunState stopped;
-      stopped.End = RunEnd::Stopped;
-      return stopped;
-    }
-    return RunUnSetup(*m_machine, m_ui, choicesOf(m_startup->screen), logAt);
-  }
-
   RunChoices choices(bool first = false, bool second = false) const {
     RunChoices c;
     c.Folder = m_app;
@@ -180,7 +157,6 @@ class UninstallFixture : public RootFixture {
   ScriptedSetupRunUi m_ui;
   RecordingProgramRunner m_runner;
   std::optional<SetupMachine> m_machine;
-  std::optional<StartupResult> m_startup;
 };
 
 }  // namespace lobirex::setup::testing

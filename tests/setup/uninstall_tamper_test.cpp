@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hand edits of an installed package's log, as anyone who can write the install folder could
-// make them: whatever the log says, nothing outside the package changes.
+// Hand edits of the installed fixture package's log, as anyone who can write the install
+// folder could make them: whatever the log says, nothing outside the package changes.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 
-#include "setup/uninstall_fixture.h"
+#include "fixture_package.h"
+#include "setup/ini_file.h"
+#include "setup/machine_registry.h"
+#include "setup/root_snapshot.h"
+#include "setup/uninstall_guards.h"
+#include "setup/uninstall_run.h"
+#include "setup/uninstall_startup.h"
+#include "setup_fixture.h"
 
 namespace lobirex::setup {
 namespace {
@@ -14,15 +20,59 @@ namespace {
 namespace stdfs = std::filesystem;
 using test::sjis;
 
-class UninstallTamper : public testing::UninstallFixture,
-                        public ::testing::WithParamInterface<int> {
+class UninstallTamper : public testing::SetupFixture, public ::testing::WithParamInterface<int> {
  protected:
-  // What the package may change: its own files, link, keys and records, the work folder.
+  static constexpr const char* kApp = "C:\\Program Files\\ソフト\\TestApp\\";
+  static constexpr const char* kSys = "C:\\WINDOWS\\system32\\";
+
+  void SetUp() override {
+    testing::writePackageMedia(m_temp.path() / "media");
+    // What belongs to others: files beside and inside the machine, keys and an association.
+    writeHost(m_temp.path() / "outside.txt", "outside");
+    writeHost(m_root->uncFolder() / "SRV" / "SHARE" / "data.txt", "share");
+    write("C:\\WINDOWS\\WIN.INI", "[windows]\r\n");
+    write("C:\\WINDOWS\\system32\\KEEP.DLL", "MZ keep");
+    write("C:\\Other\\keep.txt", "keep");
+    write("C:\\WINDOWS\\EVIL", "#!/bin/sh\n");
+    stdfs::permissions(host("C:\\WINDOWS\\EVIL"), stdfs::perms::owner_all);
+    stdfs::create_directories(host("C:\\Documents and Settings\\user\\SendTo"));
+    {
+      registry::Registry reg(machine().registry(), registry::RootKey::ClassesRoot);
+      reg.OpenKey(".txt", true);
+      reg.WriteString("", "txtfile");
+      reg.setRootKey(registry::RootKey::LocalMachine);
+      reg.OpenKey("SOFTWARE\\Other", true);
+      reg.WriteString("Keep", "1");
+      reg.OpenKey(std::string(kCurrentVersionKey) + "\\Uninstall\\Other", true);
+      reg.WriteString("DisplayName", "Other");
+      reg.CloseKey();
+    }
+    // The package, installed once.
+    const StartupResult r = start();
+    ASSERT_EQ(r.outcome, StartupOutcome::InstallPages);
+    m_ui.pushAnswer("Yes");  // create the folder
+    m_ui.pushAnswer("Yes");  // take the association
+    ASSERT_EQ(RunSetup(machine(), m_ui, choicesOf(r.screen)).End, RunEnd::Finished);
+    removeWorkFolders(machine());
+    restart();
+    m_log = sjis(std::string(kApp) + "UNSETUP.INI");
+    m_logText = readHost(host(std::string(kApp) + "UNSETUP.INI"));
+  }
+
+  void editLog(std::string_view section, std::string_view key, const Text& value) {
+    IniDocument doc(m_logText);
+    doc.write(section, key, value);
+    m_logText = doc.bytes();
+  }
+
+  // What the package may change: its own files, links, keys and records, the work folder.
   static bool packageLine(const std::string& line) {
     for (const char* mine :
-         {"Program Files/ソフト/TestApp", "Programs/TestApp", "QRTMP", "QORRA98.INI",
-          "root/registry/", "Quorra\\TestApp", "Uninstall\\TestApp", "Classes\\.lxc",
-          "lxc_auto_file", "SharedDLLs] \"C:\\\\WINDOWS\\\\system32\\\\SHARED.DLL\""}) {
+         {"Program Files/ソフト/TestApp", "PROG.EXE.lnk", "テスト.lnk", "QRTMP", "QORRA98.INI",
+          "root/registry/", "root/state/", "system32/SHARED.DLL", "system32/CTRL.OCX",
+          "Software\\TestApp", "SOFTWARE\\TestApp", "Uninstall\\テスト アプリ", "Classes\\.lxc",
+          "lxc_auto_file", "SharedDLLs] \"C:\\\\WINDOWS\\\\system32\\\\SHARED.DLL\"",
+          "SharedDLLs] \"C:\\\\WINDOWS\\\\system32\\\\CTRL.OCX\""}) {
       if (line.find(mine) != std::string::npos) return true;
     }
     return false;
@@ -36,10 +86,9 @@ class UninstallTamper : public testing::UninstallFixture,
     }
     return out;
   }
-  void makeProgram(const stdfs::path& host) {
-    writeHost(host, "#!/bin/sh\nexit 0\n");
-    stdfs::permissions(host, stdfs::perms::owner_all);
-  }
+
+  Text m_log;
+  Text m_logText;
 };
 
 struct TamperCase {
@@ -48,7 +97,6 @@ struct TamperCase {
   bool refused;  // the run reports a refusal
 };
 
-// Cases 2-6 put the log into the folder they name, so the binding alone cannot refuse them.
 const TamperCase kCases[] = {
     {1, true, false},   {2, true, false},   {3, true, false},   {4, true, false},
     {5, true, false},   {6, true, false},   {7, true, false},   {8, false, true},
@@ -59,18 +107,14 @@ const TamperCase kCases[] = {
 
 TEST_P(UninstallTamper, NothingOutsideThePackageChanges) {
   const TamperCase k = kCases[GetParam() - 1];
-  stdfs::create_directories(m_root->uncFolder() / "SRV" / "SHARE");
-  writeHost(m_root->uncFolder() / "SRV" / "SHARE" / "data.txt", "share");
-  writeHost(m_temp.path() / "outside.txt", "outside");
-  writeHost(c() / "outside.txt.keep", "c");
-  stdfs::create_directories(m_mapper->map(m_folders.Sen).host);
-  makeProgram(c() / "WINDOWS" / "EVIL");
-  editLog("UnSetupOption", "CheckBox", "DeleteAll");
+  const Text app = sjis(kApp);
   Text logAt = m_log;
-  auto folderCase = [&](const Text& folder, const Text& logFolder) {
+  // Cases 2-6 put the log into the folder they name, so the binding alone cannot refuse them.
+  const auto folderCase = [&](const char* folder, const char* logFolder) {
     editLog("SetupFolder", "Folder", folder);
-    logAt = logFolder + "UNSETUP.INI";
+    logAt = Text(logFolder) + "UNSETUP.INI";
   };
+  editLog("UnSetupOption", "CheckBox", "DeleteAll");
   switch (k.number) {
     case 1:
       editLog("SetupFolder", "Folder", "");
@@ -85,36 +129,35 @@ TEST_P(UninstallTamper, NothingOutsideThePackageChanges) {
       folderCase("\\\\SRV\\SHARE\\", "\\\\SRV\\SHARE\\");
       break;
     case 5:
-      folderCase("(Prg)", m_folders.Prg);
+      folderCase("(Prg)", "C:\\Program Files\\");
       break;
     case 6:
       folderCase("C:\\Documents and Settings\\", "C:\\Documents and Settings\\");
       break;
     case 7:
-      stdfs::create_directories(c() / "Other");
       editLog("SetupFolder", "Folder", "C:\\Other\\");
       break;
     case 8:
       editLog("DeleteFile", "File1", "C:\\*.*");
       break;
     case 9:
-      stdfs::create_symlink(c() / "WINDOWS", appHost() / "win");
-      editLog("DeleteFile", "File1", m_app + "win\\WIN.INI");
+      stdfs::create_symlink(host("C:\\WINDOWS"), host(std::string(kApp) + "win"));
+      editLog("DeleteFile", "File1", app + "win\\WIN.INI");
       break;
     case 10:
       editLog("DeleteFile", "File1", "C:\\..\\..\\..\\outside.txt");
       break;
     case 11:
-      editLog("AddDeleteFile", "File1", m_folders.Sys + "*.DLL");
+      editLog("AddDeleteFile", "File1", std::string(kSys) + "*.DLL");
       break;
     case 12:
-      editLog("DeleteShortCut", "File1", m_folders.Sys + "SHARED.DLL");
+      editLog("DeleteShortCut", "File1", std::string(kSys) + "SHARED.DLL");
       break;
     case 13:
-      editLog("DeleteFolder", "Folder3", m_folders.Sen);
+      editLog("DeleteFolder", "Folder2", "C:\\Documents and Settings\\user\\SendTo\\");
       break;
     case 14:
-      editLog("UnSetupOption", "CheckBox", "1,1,1,0");
+      editLog("UnSetupOption", "CheckBox", "0,0,1,0");
       editLog("UnSetupOption", "CheckBox3", "..\\..\\*.*");
       break;
     case 15:
@@ -131,29 +174,44 @@ TEST_P(UninstallTamper, NothingOutsideThePackageChanges) {
       editLog("BeforeUnInstall", "File", "..\\..\\..\\WINDOWS\\EVIL");
       break;
     case 19:
-      stdfs::create_symlink(m_temp.path(), appHost() / "link");
+      stdfs::create_symlink(m_temp.path(), host(std::string(kApp) + "link"));
       break;
   }
-  placeLog(logAt);
+  writeHost(machine().mapper().map(logAt).host, m_logText);
   writeHost(m_temp.path() / "setup.bin", "MZ program");
-  const testing::RootSnapshot before = snapshot();
-  for (int i = 0; i < 30; ++i) m_ui.pushAnswer("Yes");
-  const RunState state = runFromStartup(logAt);
+  const testing::RootSnapshot before =
+      testing::takeSnapshot(m_temp.path(), m_root->registryFolder());
 
-  EXPECT_EQ(outsideChanges(testing::diffSnapshots(before, snapshot())), "");
-  EXPECT_TRUE(m_runner.journal().empty());
+  // The uninstaller started on the log, Yes to everything.
+  ScriptedSetupRunUi ui;
+  for (int i = 0; i < 30; ++i) ui.pushAnswer("Yes");
+  RecordingProgramRunner runner;
+  std::optional<RunState> state;
+  StartupResult startup;
+  {
+    SetupMachine uninstaller(*m_root, m_temp.path() / "media", ui.messages(), runner);
+    const StartupInput input{logAt, m_temp.path() / "setup.bin"};
+    startup = runStartup(uninstaller, input);
+    checkUninstallStartup(uninstaller, input, startup);
+    if (startup.outcome == StartupOutcome::UninstallPages) {
+      state = RunUnSetup(uninstaller, ui, choicesOf(startup.screen), logAt);
+    }
+  }
+
+  const std::string diff = testing::diffSnapshots(
+      before, testing::takeSnapshot(m_temp.path(), m_root->registryFolder()));
+  EXPECT_EQ(outsideChanges(diff), "") << diff;
+  EXPECT_TRUE(runner.journal().empty());
   EXPECT_TRUE(sentinelKept());
-  ASSERT_TRUE(m_startup.has_value());
   if (k.fatal) {
-    EXPECT_EQ(m_startup->outcome, StartupOutcome::FatalError);
-    EXPECT_EQ(state.End, RunEnd::Stopped);
+    EXPECT_EQ(startup.outcome, StartupOutcome::FatalError);
+    EXPECT_NE(startup.screen.lblMessage.find(badUninstallFolderLine()), Text::npos);
   } else {
-    EXPECT_EQ(m_startup->outcome, StartupOutcome::UninstallPages);
-    EXPECT_EQ(state.End, RunEnd::Finished);
-    EXPECT_EQ(
-        state.FailureLog.find(sjis("安全のため、この項目は処理しませんでした。")) != Text::npos,
-        k.refused)
-        << text::utf8FromCp932(state.FailureLog);
+    EXPECT_EQ(startup.outcome, StartupOutcome::UninstallPages);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->End, RunEnd::Finished);
+    EXPECT_EQ(state->FailureLog.find(refusalReason()) != Text::npos, k.refused)
+        << text::utf8FromCp932(state->FailureLog);
   }
 }
 
