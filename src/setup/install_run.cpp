@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -170,6 +171,7 @@ RunState InstallRun::run() {
   m_stepDelay = m_choices.HiSpeed ? 10 : m_values.StepDelay;
   m_setupOnly = isSetupOnly(m_values.TitleUnSetup);
   bool recordsWritten = false;
+  bool listsRead = false;
   try {
     m_ui.setWizardVisible(false);
     m_ui.processMessages();
@@ -195,6 +197,7 @@ RunState InstallRun::run() {
     iniEntries();
     m_lists.registryKeys = readDeleteRegistryKeys(script());
     m_lists.extraFiles = readAddDeleteFiles(script(), m_folders);
+    listsRead = true;
     associations();
     recordsWritten = true;
     records();
@@ -205,8 +208,17 @@ RunState InstallRun::run() {
     m_state.End = RunEnd::Stopped;
     m_ui.endWizard(false);
   } catch (const PlatformFailure& failure) {
-    // What was made so far stays removable: the records come first, then the error.
+    // What was made so far stays removable: the records come first, then the error. The
+    // log lists itself and the script's own removal lists even when the run ended before
+    // it reached them.
     if (!recordsWritten) {
+      if (std::find(m_lists.files.begin(), m_lists.files.end(), m_logPath) == m_lists.files.end()) {
+        m_lists.files.push_back(m_logPath);
+      }
+      if (!listsRead) {
+        m_lists.registryKeys = readDeleteRegistryKeys(script());
+        m_lists.extraFiles = readAddDeleteFiles(script(), m_folders);
+      }
       try {
         records();
       } catch (const PlatformFailure&) {
@@ -619,9 +631,14 @@ void InstallRun::registryValues() {
           reg.WriteInteger(name, static_cast<std::int32_t>(data.Number));
           break;
         case RegistryValueKind::Binary:
-          reg.WriteBinaryData(name,
-                              std::string_view(reinterpret_cast<const char*>(data.Bytes.data()),
-                                               data.Bytes.size()));
+          try {
+            reg.WriteBinaryData(name,
+                                std::string_view(reinterpret_cast<const char*>(data.Bytes.data()),
+                                                 data.Bytes.size()));
+          } catch (const RegistryError&) {
+            // A binary value that cannot be written is left out, as one that does not
+            // parse; the key itself stands.
+          }
           break;
       }
       reg.CloseKey();

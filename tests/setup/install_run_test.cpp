@@ -270,6 +270,9 @@ TEST_F(InstallRunTest, RegistryFailureStillLeavesTheLogOfWhatWasDone) {
   EXPECT_NE(log.find(sjis("File1=" + app("README.TXT"))), std::string::npos);
   EXPECT_NE(log.find(sjis("File2=C:\\Documents and Settings\\user\\Desktop\\テスト.lnk")),
             std::string::npos);
+  // The script's removal lists and the log itself are there, though the run never got to them.
+  EXPECT_NE(log.find("[DeleteRegistry]\r\nKey1=(Local)Software\\TestApp\r\n"), std::string::npos);
+  EXPECT_NE(log.find(sjis("File7=" + app("UNSETUP.INI"))), std::string::npos);
   const auto box = m_ui.callsOf("messageBox").back();
   EXPECT_EQ(box.text, "<Registry> Software\\TestApp\r\n" + GetErrorText(kErrorAccessDenied));
   EXPECT_EQ(m_ui.calls().back().what, "endWizard");
@@ -409,6 +412,17 @@ File1=open,(App)PROG.EXE,%1
   EXPECT_NE(read("C:\\App\\UNSETUP.INI")
                 .find("[RestoreRelate]\r\nKey1=docx,Word.Document\r\nKey2=doc,OldDoc\r\n"),
             std::string::npos);
+}
+
+TEST_F(InstallRunTest, ARefusedFolderStopsTheRunBeforeAnythingIsWritten) {
+  const StartupResult r = start();
+  RunChoices choices = choicesOf(r.screen);
+  choices.Folder = "C:\\WINDOWS";
+  const RunState state = RunSetup(machine(), m_ui, choices);
+  EXPECT_EQ(state.End, RunEnd::Stopped);
+  EXPECT_EQ(m_ui.callsOf("messageBox").at(0).caption, sjis("インストール中止"));
+  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\README.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\UNSETUP.INI")));
 }
 
 TEST(CheckInstallFolder, RefusesFoldersTheLogOrTheSystemCannotTake) {
