@@ -67,7 +67,7 @@ class UninstallRun {
                           kMbIconQuestion | kMbYesNo) != 7;
   }
 
-  bool beforeUninstall();
+  void beforeUninstall();
   void files();
   int fileEntry(Text& flags, const Text& path);
   int sharedFile(Text& flags, const Text& path);
@@ -119,8 +119,10 @@ RunState UninstallRun::run() {
   m_installFolder = *bound;
   folders.App = m_installFolder;
   m_guard.emplace(m_machine.mapper(), folders, m_installFolder);
-  m_machine.files().setBeforeDelete([this](const Text& path) {
-    if (IsOcxOrDll(path)) m_machine.registrar().RegisterServer(path, false);
+  // A control or library is unregistered before it goes (the hook outlives this run, so it
+  // holds the machine, not the run).
+  m_machine.files().setBeforeDelete([&machine = m_machine](const Text& path) {
+    if (IsOcxOrDll(path)) machine.registrar().RegisterServer(path, false);
   });
 
   const Text programId = read("ProgramID", "ID");
@@ -140,12 +142,12 @@ RunState UninstallRun::run() {
   return m_state;
 }
 
-bool UninstallRun::beforeUninstall() {
+void UninstallRun::beforeUninstall() {
   m_state.StatusLog += m_u + sjis("処理前のプログラム実行．．．");
   m_state.StepResult = sjis("なし");
   show();
   const Text value = read("BeforeUnInstall", "File");
-  if (value.empty()) return true;
+  if (value.empty()) return;
   const Text command = AddBackslash(m_installFolder, "B") + RemoveBackslash(value, "T");
   Text program = command;
   Text parameters;
@@ -156,11 +158,10 @@ bool UninstallRun::beforeUninstall() {
   if (!m_guard->programAllowed(program)) {
     fail(refusalBlock("<BeforeUnInstall>", program));
     m_state.StepResult = sjis("失敗");
-    return false;
+    return;
   }
   const bool ran = m_machine.programs().ExecuteAndWait(program, parameters) == -1;
   m_state.StepResult = sjis(ran ? "完了" : "失敗");
-  return ran;
 }
 
 void UninstallRun::files() {
