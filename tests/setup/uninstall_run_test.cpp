@@ -232,6 +232,19 @@ TEST_F(UninstallRunTest, BeforeUninstallProgram) {
   EXPECT_NE(m_ui.progressText().find(sjis("処理前のプログラム実行．．．完了")), std::string::npos);
 }
 
+TEST_F(UninstallRunTest, ABeforeUninstallProgramThatCannotStartFails) {
+  editLog("BeforeUnInstall", "File", "CLEAN.EXE");
+  editLog("DeleteFile", "File5", m_app + "CLEAN.EXE");
+  editLog("DeleteFile", "File6", m_log);
+  writeHost(appHost() / "CLEAN.EXE", "#!/bin/sh\n");
+  stdfs::permissions(appHost() / "CLEAN.EXE", stdfs::perms::owner_exec, stdfs::perm_options::add);
+  m_runner.setStartResult(8);  // ENOEXEC
+  const RunState state = run(choices());
+  EXPECT_EQ(state.FailureCount, 0) << "a failed program is no failure entry";
+  EXPECT_NE(m_ui.progressText().find(sjis("処理前のプログラム実行．．．失敗\r\n")),
+            std::string::npos);
+}
+
 TEST_F(UninstallRunTest, AnUnknownFolderStopsTheRun) {
   RunChoices c = choices();
   c.Folder = "";
