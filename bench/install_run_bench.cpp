@@ -47,6 +47,20 @@ bool installOnce(const stdfs::path& dir, const stdfs::path& media, int iteration
   return state.End == RunEnd::Finished && state.FailureCount == 0;
 }
 
+// One install per iteration, each into a new root that is removed outside the timing.
+void installEachIteration(benchmark::State& state, const stdfs::path& dir) {
+  int iteration = 0;
+  for (auto _ : state) {
+    if (!installOnce(dir, dir / "media", ++iteration)) {
+      state.SkipWithError("install failed");
+      break;
+    }
+    state.PauseTiming();
+    stdfs::remove_all(dir / ("root" + std::to_string(iteration)));
+    state.ResumeTiming();
+  }
+}
+
 struct BenchFolder {
   BenchFolder()
       : path(stdfs::temp_directory_path() / ("lobirex-install-" + std::to_string(::getpid()))) {
@@ -68,16 +82,7 @@ void BM_InstallSmallFiles(benchmark::State& state) {
     put(folder.path / "media" / name, kilobyte);
   }
   put(folder.path / "media" / "SETUP.INI", script);
-  int iteration = 0;
-  for (auto _ : state) {
-    if (!installOnce(folder.path, folder.path / "media", ++iteration)) {
-      state.SkipWithError("install failed");
-      break;
-    }
-    state.PauseTiming();
-    stdfs::remove_all(folder.path / ("root" + std::to_string(iteration)));
-    state.ResumeTiming();
-  }
+  installEachIteration(state, folder.path);
   state.counters["files/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFiles,
                                                  benchmark::Counter::kIsRate);
 }
@@ -102,16 +107,7 @@ void BM_InstallLargeSzdd(benchmark::State& state) {
   }
   put(folder.path / "media" / "SETUP.INI",
       "[DefaultFolder]\r\nFolder=C:\\Bench\\\r\n[CopyFile]\r\nFile1=(App)\\DATA.BI_\r\n");
-  int iteration = 0;
-  for (auto _ : state) {
-    if (!installOnce(folder.path, folder.path / "media", ++iteration)) {
-      state.SkipWithError("install failed");
-      break;
-    }
-    state.PauseTiming();
-    stdfs::remove_all(folder.path / ("root" + std::to_string(iteration)));
-    state.ResumeTiming();
-  }
+  installEachIteration(state, folder.path);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
 BENCHMARK(BM_InstallLargeSzdd)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -107,6 +107,12 @@ class InstallRun {
     m_state.StepResult = sj("完了");
     show();
   }
+  // A step whose line ends in "なし" unless one of its entries is carried out.
+  void openStepNone(const Text& line) {
+    m_state.StatusLog += line;
+    m_state.StepResult = sj("なし");
+    show();
+  }
   void abortCheck() {
     if (m_ui.abortRequested()) throw RunAborted{};
   }
@@ -479,7 +485,7 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
     if (entry.Compressed) {
       compressedName = ExtractFileName(source);
       const ExpandedFile expanded = m_files.ExpandLzFile(source, destination);
-      destination = expanded.destination;
+      if (!expanded.destination.empty()) destination = expanded.destination;
       if (expanded.error != 0) {
         code = expanded.error;
       } else {
@@ -559,9 +565,7 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
 }
 
 void InstallRun::shortcuts() {
-  m_state.StatusLog += sj("ショートカットを作成しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("ショートカットを作成しています．．．"));
   for (const ShortCutEntry& e : readShortCuts(script(), m_folders)) {
     bool selected = true;
     switch (e.Box) {
@@ -601,9 +605,7 @@ void InstallRun::shortcuts() {
 }
 
 void InstallRun::registryValues() {
-  m_state.StatusLog += sj("レジストリキーを作成しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("レジストリキーを作成しています．．．"));
   const IniReader read = script();
   const std::vector<Text> keys = readNumberedList(read, "Registry", "Key");
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -651,9 +653,7 @@ void InstallRun::registryValues() {
 }
 
 void InstallRun::iniEntries() {
-  m_state.StatusLog += sj("INIファイルを設定しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("INIファイルを設定しています．．．"));
   for (const IniFileEntry& e : readIniFileEntries(script(), m_folders)) {
     show();
     abortCheck();
@@ -664,9 +664,7 @@ void InstallRun::iniEntries() {
 }
 
 void InstallRun::associations() {
-  m_state.StatusLog += sj("関連付けを設定しています．．．");
-  m_state.StepResult = sj("なし");
-  show();
+  openStepNone(sj("関連付けを設定しています．．．"));
   for (const RelatePair& pair : m_relate) {
     show();
     abortCheck();

@@ -425,6 +425,90 @@ TEST_F(InstallRunTest, ARefusedFolderStopsTheRunBeforeAnythingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\UNSETUP.INI")));
 }
 
+TEST_F(InstallRunTest, SmallScriptEdgeCases) {
+  writeScript(R"([DefaultFolder]
+Folder=C:\App
+[CopyFile]
+File1=(App)\PROG.EXE,/W
+File2=(App)\CONFIG.INI
+File3=(App)\MISSING.DAT
+File4=(App)\CTRL.OCX
+[Registry]
+Key1=(Local)Software\Empty\
+[Relate]
+Name3=lxc
+File3=open,(App)PROG.EXE
+Name5=abc
+[ExecuteFile]
+File=WINDOWS_REBOOT
+)");
+  write("C:\\App\\PROG.EXE", "older but kept?");
+  const StartupResult r = start();
+  RunChoices choices = choicesOf(r.screen);
+  choices.OverWrite = false;
+  choices.HiSpeed = true;
+  m_ui.pushAnswer("No");  // PROG.EXE: declined, but /W copies it all the same
+  m_ui.pushAnswer("No");  // the association
+  m_ui.pushAnswer("No");  // no details
+  const RunState state = RunSetup(machine(), m_ui, choices);
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_EQ(m_ui.pendingAnswers(), 0u);
+  EXPECT_EQ(read("C:\\App\\PROG.EXE"), "program");
+  EXPECT_EQ(m_ui.texts("gauge"), (std::vector<Text>{"(1/4)", "(2/4)", "(3/4)", "(4/4)"}));
+  // A missing source turns the gauge to entry numbers and skips the disk check.
+  EXPECT_EQ(m_ui.callsOf("gauge").back().number, 100);
+  EXPECT_EQ(state.StatusLog.find(sjis("ディスクの空き容量")), std::string::npos);
+  EXPECT_NE(state.StatusLog.find(sjis("ファイルをコピーしています．．．一部失敗\r\n"
+                                      "ショートカットを作成しています．．．なし\r\n"
+                                      "レジストリキーを作成しています．．．完了\r\n"
+                                      "INIファイルを設定しています．．．なし\r\n"
+                                      "関連付けを設定しています．．．なし\r\n")),
+            std::string::npos);
+  EXPECT_EQ(state.FailureLog,
+            sjis("<File> D:\\MISSING.DAT\r\nコピー元のファイルが見つかりません。\r\n\r\n"));
+  EXPECT_TRUE(m_ui.callsOf("detailsPage").empty());
+  // The key is made without a value; the declined association leaves the registry alone.
+  registry::Registry lm(machine().registry(), registry::RootKey::LocalMachine);
+  EXPECT_TRUE(lm.KeyExists("Software\\Empty"));
+  EXPECT_EQ(machine().registry().dump().find("lxc_auto_file"), std::string::npos);
+  EXPECT_NE(read("C:\\App\\UNSETUP.INI").find("[RestoreRelate]\r\n\r\n"), std::string::npos);
+  // Pauses of 10 ms with the high-speed box.
+  for (const auto& p : m_ui.callsOf("pause")) EXPECT_TRUE(p.number == 10 || p.number >= 500);
+  // The restart is asked for and taken; no program runs.
+  EXPECT_EQ(m_ui.callsOf("finalOptions").at(0).caption,
+            sjis("いいえ、Windowsは再起動せずに、インストーラーを終了します。(&N)"));
+  EXPECT_EQ(restartRequests(*m_root), std::vector<int>{2});
+  EXPECT_TRUE(m_runner.journal().empty());
+}
+
+TEST_F(InstallRunTest, NoToTheFolderQuestionStopsWithNothingWritten) {
+  const StartupResult r = start();
+  m_ui.pushAnswer("No");
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.End, RunEnd::Stopped);
+  const auto box = m_ui.callsOf("messageBox").back();
+  EXPECT_EQ(box.text, sjis("インストールを続行できませんでした。"));
+  EXPECT_EQ(box.caption, sjis("インストール中止"));
+  EXPECT_FALSE(std::filesystem::exists(host(kApp)));
+  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\QORRA98.INI")));
+}
+
+TEST_F(InstallRunTest, ALogThatCannotBeSavedAnywhereIsReportedAsAFailure) {
+  // The setup folder is read-only from inside the machine: nothing can be written there.
+  writeScript(R"([DefaultFolder]
+Folder=D:\sub\
+[CopyFile]
+File1=(App)\PROG.EXE
+)");
+  const StartupResult r = start();
+  m_ui.pushAnswer("Yes");  // show the details
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_EQ(state.FailureCount, 2);
+  EXPECT_NE(state.FailureLog.find("<SetupFile> D:\\sub\\UNSETUP.INI\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(m_temp.path() / "media" / "sub" / "UNTMP1.INI"));
+}
+
 TEST(CheckInstallFolder, RefusesFoldersTheLogOrTheSystemCannotTake) {
   const FolderValues folders = test::sampleFolders();
   struct Case {
