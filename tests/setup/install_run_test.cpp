@@ -498,7 +498,7 @@ TEST_F(InstallRunTest, ALogThatCannotBeSavedAnywhereIsReportedAsAFailure) {
   writeScript(R"([DefaultFolder]
 Folder=D:\sub\
 [CopyFile]
-File1=(App)\PROG.EXE
+File1=(App)\PROG.EXE,/S
 )");
   const StartupResult r = start();
   m_ui.pushAnswer("Yes");  // show the details
@@ -507,6 +507,26 @@ File1=(App)\PROG.EXE
   EXPECT_EQ(state.FailureCount, 2);
   EXPECT_NE(state.FailureLog.find("<SetupFile> D:\\sub\\UNSETUP.INI\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(m_temp.path() / "media" / "sub" / "UNTMP1.INI"));
+  // The copy failed, so nobody counts as a user of the shared file.
+  EXPECT_EQ(sharedCount("D:\\sub\\PROG.EXE"), 0);
+}
+
+TEST_F(InstallRunTest, AShortcutThatCannotBeMadeIsReportedNotRecorded) {
+  std::filesystem::create_directories(
+      host("C:\\Documents and Settings\\user\\Start Menu\\Programs\\PROG.EXE.lnk"));
+  if (!machine().files().FolderExists(sjis(kApp))) m_ui.pushAnswer("Yes");
+  const StartupResult r = start();
+  m_ui.pushAnswer("Yes");  // the association
+  m_ui.pushAnswer("No");   // no details
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.FailureCount, 1);
+  EXPECT_EQ(state.FailureLog,
+            "<ShortCut> C:\\Documents and Settings\\user\\Start Menu\\Programs\\PROG.EXE.lnk\r\n" +
+                GetErrorText(kErrorAccessDenied) + "\r\n");
+  const std::string log = read(app("UNSETUP.INI"));
+  EXPECT_NE(log.find(sjis("[DeleteShortCut]\r\nFile1=C:\\Documents and "
+                          "Settings\\user\\Desktop\\テスト.lnk\r\n\r\n")),
+            std::string::npos);
 }
 
 TEST(CheckInstallFolder, RefusesFoldersTheLogOrTheSystemCannotTake) {

@@ -257,5 +257,27 @@ TEST_F(Startup, FolderProposalFromRecordRegistryAndIniFile) {
   }
 }
 
+TEST_F(Startup, DeleteAllOffersOneRemovalBox) {
+  write("C:\\Old\\UNSETUP.INI",
+        crlf("[SetupFolder]\nFolder=C:\\Old\n[UnSetupOption]\nCheckBox=DeleteAll\n[Extend]\n"
+             "UnSetupString=削除\n"));
+  const StartupResult r = start("C:\\Old\\UNSETUP.INI");
+  ASSERT_EQ(r.outcome, StartupOutcome::UninstallPages);
+  EXPECT_EQ(r.screen.txtFolder.caption, "C:\\Old\\");
+  EXPECT_EQ(r.screen.chkSCutDesktop.caption, sjis("削除フォルダ以下の全ファイル・フォルダ"));
+  EXPECT_TRUE(r.screen.chkSCutDesktop.checked && r.screen.chkSCutDesktop.enabled);
+  for (const ControlState* box :
+       {&r.screen.chkSCutStartMenu, &r.screen.chkSCutStartUp, &r.screen.chkSCutSendTo}) {
+    EXPECT_FALSE(box->visible || box->checked);
+  }
+  EXPECT_EQ(r.screen.btnEnd.caption, sjis("削除終了(&E)"));
+  EXPECT_EQ(r.screen.grpSetupFolder, sjis("削除フォルダ"));
+  EXPECT_FALSE(r.screen.chkOverWrite.visible);
+  EXPECT_EQ(
+      r.screen.lblUnSetupInfo.caption,
+      sjis("　削除フォルダの中で、コピーされたファイル以外に追加削除するファイルをチェック(選択)"
+           "してください。"));
+}
+
 }  // namespace
 }  // namespace lobirex::setup
