@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-liberation2
   xvfb xauth poppler-utils locales
+  # Readers of the metafiles written apart from ours, which the tests open them with.
+  libwmf-bin emf2svg
 )
 # The tests run under a locale with a decimal comma, so that no number passes through the C
 # library's locale-dependent formatting unnoticed.

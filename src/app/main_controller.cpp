@@ -248,7 +248,9 @@ void MainController::formResize() {
     core::BuildSpecLinePoints(m_doc);
     const std::int16_t kept = m_view.ZoomRequest;
     m_view.ZoomRequest = -1;
-    m_window.setScrollBars(scrollBarsFor(m_view, m_doc.PaperWidthMm, m_doc.PaperHeightMm));
+    const ScrollBars bars = scrollBarsFor(m_view, m_doc.PaperWidthMm, m_doc.PaperHeightMm);
+    m_state.verticalBar = bars.vertical;
+    m_window.setScrollBars(bars);
     m_view.ZoomRequest = kept;
   }
   if (m_state.LoadInProgress == 0) m_window.parkFocus();
@@ -274,6 +276,7 @@ void MainController::vScrollChanged(int value) {
 }
 
 void MainController::scrollChanged(std::optional<int> hValue, std::optional<int> vValue) {
+  if (vValue) m_state.verticalBar.value = *vValue;
   if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
   if (!hValue && !vValue) return;
   if (hValue) m_view.ViewOriginX = viewOriginForScrollValue(m_view, *hValue);
@@ -281,6 +284,12 @@ void MainController::scrollChanged(std::optional<int> hValue, std::optional<int>
   m_window.clearWindow();
   runPagePass();
   m_window.parkFocus();
+}
+
+void MainController::scrollVerticallyTo(int value) {
+  if (value == m_state.verticalBar.value) return;
+  m_window.moveVerticalThumb(value);
+  vScrollChanged(value);
 }
 
 void MainController::displayZoom(int index) {

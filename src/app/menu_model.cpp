@@ -113,6 +113,8 @@ MenuModel::MenuModel() {
   for (int i = 0; i < kZoomEntries; ++i) {
     add("mnuDisplay", K::Command, menuArrayName("mnuDisplayNo", i), kZoomCaptions[i]);
   }
+  // Shown only while the menu is the page's popup.
+  sep("mnuDisplay", "mnuDisplayBar", false);
   add("mnuDisplay", K::Command, "mnuAtitlDisp", "全ﾀｲﾄﾙ表示(&A)", false);
 
   add("", K::Submenu, "mnuHelp", "ﾍﾙﾌﾟ(&P)");

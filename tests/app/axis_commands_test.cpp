@@ -44,7 +44,9 @@ TEST(AxisCommands, AddArmsThePlacementOfTheNewAxisWithoutRedrawing) {
   f.openGraph({R, P}, 2);
   f.newAxis.kind = axes::NewAxisPreset::Smith;
   const int passes = f.h.window.pagePasses;
+  f.page().EllipseDrawMode = core::kTrue;  // an armed drawing gives way to the placement
   f.run("mnuAxAdd");
+  EXPECT_EQ(f.page().EllipseDrawMode, 0);
   EXPECT_EQ(f.newAxis.builtSlots, std::vector<int>{3});
   EXPECT_EQ(f.doc().AxisCount, 3);
   EXPECT_EQ(f.doc().axes[3].AxisKind, S);

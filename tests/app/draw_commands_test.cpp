@@ -140,6 +140,26 @@ TEST(DrawCommands, DeleteAndCopyTakeTheSelectedObject) {
   EXPECT_EQ(g.doc().GraphModified, core::kTrue);
 }
 
+TEST(DrawCommands, ADrawingCommandEndsAWaitingPasteOrAxisPlacement) {
+  CommandsFixture f;
+  threeRects(f);
+  f.page().RectSelected = core::kTrue;
+  f.page().SelectedRect = 1;
+  f.run("mnuFigCopy");
+  f.run("mnuDline");
+  EXPECT_EQ(f.page().PasteMode, 0);
+  EXPECT_EQ(f.page().LineDrawMode, core::kTrue);
+  EXPECT_EQ(armedModes(f.page()), 1);
+
+  // A placement waiting for its press gives way too; the axis keeps its place.
+  f.page().AxisPlacePending = f.page().PasteMode = f.page().DragActive = core::kTrue;
+  f.run("mnuDrect");
+  EXPECT_EQ(f.page().AxisPlacePending, 0);
+  EXPECT_EQ(f.page().PasteMode, 0);
+  EXPECT_EQ(f.page().DragActive, 0);
+  EXPECT_EQ(f.page().RectDrawMode, core::kTrue);
+}
+
 TEST(DrawCommands, DeletingTheOnlyTextReportsIt) {
   CommandsFixture f;
   f.openGraph({core::kAxisRect});
@@ -299,11 +319,14 @@ TEST(DrawCommands, ANewGraphForgetsTheSelectionAndTheArmedModes) {
   PageState& p = f.page();
   p.RectSelected = p.LabelSelected = p.TextPlaceMode = p.PasteMode = p.AxisPlacePending =
       p.DragActive = core::kTrue;
+  p.cursor = DataCursor{core::kTrue, 0, 0, 1, 1, 1, 0, 5, core::kTrue};
   f.run("mnuFileNew");
   EXPECT_EQ(f.doc().RectCount, 0);
   EXPECT_EQ(std::vector<int>({p.RectSelected, p.LabelSelected, p.TextPlaceMode, p.PasteMode,
                               p.AxisPlacePending, p.DragActive}),
             std::vector<int>(6, 0));
+  // Nor does the data cursor name a trace of the graph that went.
+  EXPECT_EQ(p.cursor, DataCursor{});
 }
 
 TEST(DrawCommands, StaleSelectionsChangeNothing) {

@@ -153,7 +153,7 @@ TEST(frmMain, ScrollMovesQueuedBeforeTheEventLoopDrawOnceAtTheLastValue) {
   ASSERT_GT(h->maximum() - h->minimum(), 20);
   ASSERT_GT(v->maximum() - v->minimum(), 20);
 
-  const int draws = window.pageDraws();
+  const int draws = window.pagePassCount();
   const float originX = session.view.ViewOriginX;
   const float originY = session.view.ViewOriginY;
   const int lastH = h->minimum() + 3;
@@ -161,19 +161,19 @@ TEST(frmMain, ScrollMovesQueuedBeforeTheEventLoopDrawOnceAtTheLastValue) {
   v->setValue(v->minimum() + 5);
   v->setValue(v->minimum() + 7);
   // Nothing is drawn while the moves arrive.
-  EXPECT_EQ(window.pageDraws(), draws);
+  EXPECT_EQ(window.pagePassCount(), draws);
   EXPECT_EQ(session.view.ViewOriginX, originX);
   EXPECT_EQ(session.view.ViewOriginY, originY);
 
   QApplication::processEvents();
-  EXPECT_EQ(window.pageDraws(), draws + 1);
+  EXPECT_EQ(window.pagePassCount(), draws + 1);
   EXPECT_FLOAT_EQ(session.view.ViewOriginX, static_cast<float>(lastH) - session.view.PageMarginMm);
   EXPECT_NE(session.view.ViewOriginY, originY);
   // The drawn view is the one the bars show: scrolling back by one step moves it by one.
   const float drawnY = session.view.ViewOriginY;
   v->setValue(v->value() + 1);
   QApplication::processEvents();
-  EXPECT_EQ(window.pageDraws(), draws + 2);
+  EXPECT_EQ(window.pagePassCount(), draws + 2);
   EXPECT_FLOAT_EQ(session.view.ViewOriginY, drawnY - 1.0f);
 }
 

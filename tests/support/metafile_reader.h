@@ -5,6 +5,7 @@
 // that can be compared with what the recording device saw (object numbers aside).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -54,6 +55,14 @@ inline std::string penText(int style, int width, std::uint32_t color) {
 inline std::string brushText(int style, std::uint32_t color) {
   // A hollow brush has no color.
   return "Brush " + std::to_string(style) + " " + hex(style == 1 ? 0 : color);
+}
+// A rectangle or ellipse as its box, whichever corners the record names first: the graphics
+// interface sorts them.
+inline std::string boxText(bool rectangle, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                           std::int32_t y2) {
+  return std::string(rectangle ? "Rectangle " : "Ellipse ") + std::to_string(std::min(x1, x2)) +
+         " " + std::to_string(std::min(y1, y2)) + " " + std::to_string(std::max(x1, x2)) + " " +
+         std::to_string(std::max(y1, y2));
 }
 inline std::string fontText(int height, int escapement, int weight, int italic,
                             const std::string& faceUtf8) {
@@ -244,9 +253,7 @@ inline DecodedMetafile decodeWmf(const std::vector<std::uint8_t>& bytes) {
       }
       case 0x041B:
       case 0x0418:
-        out.calls.push_back(std::string(fn == 0x041B ? "Rectangle " : "Ellipse ") +
-                            std::to_string(w(3)) + " " + std::to_string(w(2)) + " " +
-                            std::to_string(w(1)) + " " + std::to_string(w(0)));
+        out.calls.push_back(boxText(fn == 0x041B, w(3), w(2), w(1), w(0)));
         break;
       case 0x0521: {
         const int n = w(0);
@@ -398,9 +405,7 @@ inline DecodedMetafile decodeEmf(const std::vector<std::uint8_t>& bytes) {
       }
       case 43:
       case 42:
-        out.calls.push_back(std::string(type == 43 ? "Rectangle " : "Ellipse ") +
-                            std::to_string(v(0)) + " " + std::to_string(v(1)) + " " +
-                            std::to_string(v(2)) + " " + std::to_string(v(3)));
+        out.calls.push_back(boxText(type == 43, v(0), v(1), v(2), v(3)));
         break;
       case 84: {
         const std::uint32_t chars = r.u32(p + 36);
@@ -518,9 +523,8 @@ inline std::vector<std::string> normalisedCalls(const std::vector<gdi::Call>& ca
       }
       case gdi::Op::Rectangle:
       case gdi::Op::Ellipse:
-        out.push_back(std::string(c.op == gdi::Op::Rectangle ? "Rectangle " : "Ellipse ") +
-                      std::to_string(c16(c.a[0])) + " " + std::to_string(c16(c.a[1])) + " " +
-                      std::to_string(c16(c.a[2])) + " " + std::to_string(c16(c.a[3])));
+        out.push_back(boxText(c.op == gdi::Op::Rectangle, c16(c.a[0]), c16(c.a[1]), c16(c.a[2]),
+                              c16(c.a[3])));
         break;
       case gdi::Op::TextOut:
         if (!c.text.empty())

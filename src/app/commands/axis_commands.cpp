@@ -4,6 +4,7 @@
 #include "app/menu_model.h"
 #include "core/axis_init.h"
 #include "core/kinds.h"
+#include "editing/page_modes.h"
 
 namespace lobirex::app {
 
@@ -125,11 +126,8 @@ void AxisCommands::addAxis() {
   menus.setScrollBarsVisible(true);
   m_ctx.menusChanged();
 
-  PageState& page = m_ctx.page();
-  page.PasteMode = core::kTrue;
-  page.AxisPlacePending = core::kTrue;
-  page.DragActive = core::kTrue;
-  page.PickAxis = static_cast<std::int16_t>(slot);
+  // The next press places the axis, whatever drawing was armed before.
+  editing::armAxisPlacement(m_ctx.page(), slot);
   m_ctx.prompt(axisPlacePrompt(slot));
 }
 
@@ -144,11 +142,7 @@ void AxisCommands::copyAxis() {
   m_ctx.menusChanged();
   // The copied labels, edits included, move with the axis when it is placed.
   m_ctx.doc.axes[static_cast<std::size_t>(t)].RebuildScaleLabels = core::kFalse;
-  PageState& page = m_ctx.page();
-  page.AxisPlacePending = core::kTrue;
-  page.PasteMode = core::kTrue;
-  page.PickAxis = static_cast<std::int16_t>(t);
-  page.DragActive = core::kTrue;
+  editing::armAxisPlacement(m_ctx.page(), t);
   m_ctx.prompt(axisPlacePrompt(t));
 }
 

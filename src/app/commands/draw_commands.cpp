@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text_box.h"
+#include "editing/page_modes.h"
 
 namespace lobirex::app {
 
@@ -73,25 +74,20 @@ void DrawCommands::draw(DrawKind kind) {
   PageState& page = m_ctx.page();
   const DrawRow& row = kDrawRows[static_cast<int>(kind)];
   std::int16_t count = 0;
-  std::int16_t* mode = nullptr;
   switch (kind) {
     case DrawKind::Line:
     case DrawKind::SingleArrow:
     case DrawKind::DoubleArrow:
       count = doc.LineCount;
-      mode = &page.LineDrawMode;
       break;
     case DrawKind::Rect:
       count = doc.RectCount;
-      mode = &page.RectDrawMode;
       break;
     case DrawKind::Ellipse:
       count = doc.EllipseCount;
-      mode = &page.EllipseDrawMode;
       break;
     case DrawKind::Text:
       count = doc.TextCount;
-      mode = &page.TextPlaceMode;
       break;
   }
   // The tables hold 100 objects each for the whole page, whatever the message says.
@@ -102,26 +98,27 @@ void DrawCommands::draw(DrawKind kind) {
     m_ctx.messages.show(box);
     return;
   }
-  page.clearObjectSelections();
-  page.clearDrawModes();
+  editing::DrawMode drawMode = editing::DrawMode::Line;
   switch (kind) {
     case DrawKind::Line:
     case DrawKind::SingleArrow:
     case DrawKind::DoubleArrow:
-      page.LineEndDrag = 0;
-      page.NewLineArrowKind = static_cast<std::int16_t>(kind);
       break;
     case DrawKind::Rect:
-      page.RectCornerDrag = 0;
+      drawMode = editing::DrawMode::Rect;
       break;
     case DrawKind::Ellipse:
-      page.EllipseCornerDrag = 0;
+      drawMode = editing::DrawMode::Ellipse;
       break;
     case DrawKind::Text:
+      drawMode = editing::DrawMode::Text;
       break;
   }
+  // A paste or an axis placement still waiting would otherwise take the next press.
+  editing::endModesForDrawing(page, drawMode);
   m_ctx.fullRedraw();
-  *mode = core::kTrue;
+  const int arrowKind = kind == DrawKind::SingleArrow ? 1 : kind == DrawKind::DoubleArrow ? 2 : 0;
+  editing::armDrawing(page, drawMode, static_cast<std::int16_t>(arrowKind));
   m_ctx.prompt(row.prompt);
 }
 
@@ -183,7 +180,7 @@ void DrawCommands::copyObject() {
     m_ctx.markModified();
     return;
   }
-  std::int16_t* mode = nullptr;
+  editing::DrawMode mode = editing::DrawMode::Line;
   switch (kind) {
     case Kind::Line: {
       const core::LineObject& o = doc.lines[static_cast<std::size_t>(page.SelectedLine)];
@@ -192,7 +189,6 @@ void DrawCommands::copyObject() {
                          o.LineArrowKind, o.LineArrowLength, o.LineArrowAngle};
       page.NewLineArrowKind = 0;
       page.LineEndDrag = 0;
-      mode = &page.LineDrawMode;
       break;
     }
     case Kind::Rect: {
@@ -200,7 +196,7 @@ void DrawCommands::copyObject() {
       page.copiedRect = {o.RectX1,        o.RectY1,        o.RectX2,     o.RectY2,
                          o.RectLineWidth, o.RectLineColor, o.RectFillOn, o.RectFillColor};
       page.RectCornerDrag = 0;
-      mode = &page.RectDrawMode;
+      mode = editing::DrawMode::Rect;
       break;
     }
     case Kind::Ellipse: {
@@ -209,7 +205,7 @@ void DrawCommands::copyObject() {
                             o.EllipseY2,     o.EllipseLineWidth, o.EllipseLineColor,
                             o.EllipseFillOn, o.EllipseFillColor};
       page.EllipseCornerDrag = 0;
-      mode = &page.EllipseDrawMode;
+      mode = editing::DrawMode::Ellipse;
       break;
     }
     case Kind::Text: {
@@ -219,17 +215,15 @@ void DrawCommands::copyObject() {
                          o.TextY4,       o.TextBoxRight, o.TextBoxBottom, o.TextDirection,
                          o.TextFontName, o.TextColor,    o.TextFontSize,  o.TextBold,
                          o.TextItalic};
-      mode = &page.TextPlaceMode;
+      mode = editing::DrawMode::Text;
       break;
     }
     case Kind::None:
       return;
   }
-  page.PasteMode = core::kTrue;
-  page.clearObjectSelections();
-  page.clearDrawModes();
+  editing::endModesForPaste(page);
   m_ctx.fullRedraw();
-  *mode = core::kTrue;
+  editing::armPaste(page, mode);
   m_ctx.state.PageStatusText = std::string(kPastePrompt);
   m_ctx.fullRedraw();
   m_ctx.markModified();

@@ -8,9 +8,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,6 +24,7 @@
 #include <utility>
 
 #include "app/qt/toolbar_icons.h"
+#include "editing/data_cursor_keys.h"
 
 namespace lobirex::app {
 
@@ -34,6 +37,28 @@ QString qs(const std::string& s) {
 // A recent file's path is shown as it is: an ampersand in it is no mnemonic.
 QString literalCaption(const std::string& s) {
   return qs(s).replace('&', QStringLiteral("&&"));
+}
+
+// The virtual-key code of the keys the page acts on; 0 for every other key.
+int virtualKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Escape:
+      return editing::kKeyEscape;
+    case Qt::Key_PageUp:
+      return editing::kKeyPageUp;
+    case Qt::Key_PageDown:
+      return editing::kKeyPageDown;
+    case Qt::Key_Left:
+      return editing::kKeyLeft;
+    case Qt::Key_Up:
+      return editing::kKeyUp;
+    case Qt::Key_Right:
+      return editing::kKeyRight;
+    case Qt::Key_Down:
+      return editing::kKeyDown;
+    default:
+      return 0;
+  }
 }
 
 bool isCheckable(const std::string& name) {
@@ -52,12 +77,42 @@ PageCanvas::PageCanvas(QWidget* parent) : QWidget(parent) {
 
 void PageCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (m_source) {
-    p.fillRect(event->rect(), Qt::white);
-    p.drawImage(event->rect(), m_source(), event->rect());
-  } else {
-    p.fillRect(event->rect(), Qt::white);
+  p.fillRect(event->rect(), Qt::white);
+  if (m_source) p.drawImage(event->rect(), m_source(), event->rect());
+  for (std::size_t k = 0; k < m_feedback.size(); ++k) {
+    const std::optional<editing::FeedbackShape>& shape = m_feedback[k];
+    if (!shape) continue;
+    const gdi::ColorRef c = shape->color;
+    QPen pen(QColor(gdi::redOf(c), gdi::greenOf(c), gdi::blueOf(c)));
+    pen.setWidth(shape->widthPx);
+    pen.setStyle(shape->style == editing::BorderStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const QPointF a(shape->x1 / m_tpp, shape->y1 / m_tpp);
+    const QPointF b(shape->x2 / m_tpp, shape->y2 / m_tpp);
+    switch (static_cast<editing::Feedback>(k)) {
+      case editing::Feedback::shpRect:
+        p.drawRect(QRectF(a, b));
+        break;
+      case editing::Feedback::shpEllip:
+        p.drawEllipse(QRectF(a, b));
+        break;
+      case editing::Feedback::linLine:
+      case editing::Feedback::TextLine0:
+      case editing::Feedback::TextLine1:
+      case editing::Feedback::TextLine2:
+      case editing::Feedback::TextLine3:
+        p.drawLine(a, b);
+        break;
+    }
   }
+}
+
+void PageCanvas::setFeedback(int which, const std::optional<editing::FeedbackShape>& shape) {
+  std::optional<editing::FeedbackShape>& slot = m_feedback[static_cast<std::size_t>(which)];
+  if (slot == shape) return;
+  slot = shape;
+  update();
 }
 
 void PageCanvas::resizeEvent(QResizeEvent* event) {
@@ -96,6 +151,7 @@ frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget*
   m_device = std::make_unique<gdi::QtBackBufferDevice>(QSize(1, 1), dpi, m_fonts);
   m_device->setChangedCallback([this] { m_canvas->update(); });
   m_canvas->setImageSource([this]() -> const QImage& { return m_device->image(); });
+  m_canvas->setTwipsPerPixel(twipsPerPixel());
 
   buildMenus();
   buildToolbar();
@@ -113,6 +169,9 @@ frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget*
     m_queuedV = m_vScrollTop + 1 - v;
     queueScroll();
   });
+
+  // The window previews every key, whichever of its controls has the focus.
+  qApp->installEventFilter(this);
 
   // 10470 x 7140 in 1/1440 inch.
   const double tpp = twipsPerPixel();
@@ -266,12 +325,12 @@ void frmMain::drawQueuedScroll() {
 }
 
 void frmMain::drawPage() {
-  ++m_pageDraws;
   core::DrawingState& drawing = m_session.drawing;
   drawing.PrinterTextMeasurer = &m_printerText;
   const core::PageContext ctx{*m_session.doc, m_session.work, drawing,       *m_device,
                               m_session.view, m_graphs,       &m_printerText};
   core::RedrawMainPage(ctx);
+  ++m_pagePasses;
   m_device->flush();
 }
 
@@ -344,6 +403,28 @@ bool frmMain::takeScaleLabelOverflow() {
   const bool overflow = m_session.drawing.ScaleLabelOverflow;
   m_session.drawing.ScaleLabelOverflow = false;
   return overflow;
+}
+
+void frmMain::moveVerticalThumb(int value) {
+  // The controller draws this position now; a drag position still waiting is older.
+  m_queuedV.reset();
+  const QSignalBlocker block(m_vScroll);
+  m_vScroll->setValue(m_vScrollTop + 1 - value);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !m_loaded || !m_keyPreview) return false;
+  // A key travels from the focused control up through its parents when they ignore it; it
+  // is taken once, on its first delivery, and only while it is meant for this window.
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* first = focus ? focus : this;
+  if (watched != first || first->window() != this) return false;
+  const int key = virtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+  if (key != 0) {
+    m_keyPreview(key);
+    syncMenus();
+  }
+  return false;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "app/main_controller.h"
 #include "app/main_session.h"
 #include "core/page_pass.h"
+#include "editing/page_port.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/gdi/qt/qt_painter_device.h"
 
@@ -30,13 +32,21 @@ class QToolBar;
 
 namespace lobirex::app {
 
-// The drawing area: shows the back buffer, and nothing else.
+// The drawing area: shows the back buffer and, over it, the page editor's feedback shapes,
+// which a redraw of the back buffer leaves in place.
 class PageCanvas final : public QWidget {
   Q_OBJECT
  public:
   explicit PageCanvas(QWidget* parent = nullptr);
   // Where the picture comes from: the back buffer, which may be replaced when it is resized.
   void setImageSource(std::function<const QImage&()> source) { m_source = std::move(source); }
+  // Feedback shape `which` (editing::Feedback) in window units; nullopt hides it.
+  void setFeedback(int which, const std::optional<editing::FeedbackShape>& shape);
+  const std::optional<editing::FeedbackShape>& feedback(int which) const {
+    return m_feedback[static_cast<std::size_t>(which)];
+  }
+  // 1/1440 inch per pixel, to place the feedback shapes.
+  void setTwipsPerPixel(double tpp) { m_tpp = tpp; }
 
  signals:
   void resized();
@@ -47,6 +57,8 @@ class PageCanvas final : public QWidget {
 
  private:
   std::function<const QImage&()> m_source;
+  std::array<std::optional<editing::FeedbackShape>, editing::kFeedbackCount> m_feedback;
+  double m_tpp = 15.0;
 };
 
 class frmMain final : public QMainWindow, public MainWindowPort, public PageSurface {
@@ -74,8 +86,10 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   QLabel* statusLabel() const { return m_status; }
   // The drawn page, complete.
   const QImage& pageImage();
-  // Page passes drawn into the window so far.
-  int pageDraws() const { return m_pageDraws; }
+  // The device of the drawn page, on which marks are drawn until the next redraw.
+  gdi::Device& backBuffer() { return *m_device; }
+  // Page passes run so far (each full redraw with an axis runs one).
+  int pagePassCount() const { return m_pagePasses; }
 
   // MainWindowPort.
   void setCaption(const std::string& caption) override;
@@ -90,6 +104,11 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   void openHelpPage(const std::filesystem::path& page) override;
   void quit() override;
   bool takeScaleLabelOverflow() override;
+  void moveVerticalThumb(int value) override;
+
+  // Every key pressed while the window or one of its controls has the focus, by its
+  // virtual-key code, before the control gets it (the control still does).
+  void setKeyPreview(std::function<void(int)> handler) { m_keyPreview = std::move(handler); }
 
   // PageSurface: the pictures of the clipboard copy and the export.
   core::PageContext pageContext() override;
@@ -98,6 +117,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Sees every key pressed in the window before the focused control does, and lets it pass.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
@@ -117,6 +138,7 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   gdi::QtTextMeasurer m_printerText{m_fonts};
   const core::AxisGraphPasses* m_graphs = nullptr;
+  std::function<void(int)> m_keyPreview;
 
   PageCanvas* m_canvas = nullptr;
   QScrollBar* m_hScroll = nullptr;
@@ -127,10 +149,10 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   std::map<std::string, QMenu*> m_menus;
   QSize m_laidOutSize;   // the drawing area of the last full redraw, in pixels
   int m_vScrollTop = 1;  // the vertical bar's value at its top end
+  int m_pagePasses = 0;
   bool m_busy = false;
   bool m_loaded = false;
   bool m_resizing = false;
-  int m_pageDraws = 0;
   // The bars' latest values not drawn yet, in the controller's terms.
   std::optional<int> m_queuedH;
   std::optional<int> m_queuedV;

@@ -9,6 +9,7 @@
 #include "app/qt/frm_meta_sel.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
+#include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
 #include "engines/graph_passes.h"
 #include "platform/ui/qt/popup_menu_service.h"
@@ -92,6 +93,16 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_export->attach(m_controller->commands());
   m_window->setController(*m_controller);
   m_window->setGraphPasses(&m_graphs);
+  m_pagePort = std::make_unique<QtPagePort>(
+      session, *m_window, *m_controller,
+      QtPagePort::Services{*m_titled, *m_styles, services.popups ? *services.popups : *m_qtPopups,
+                           m_measurer});
+  // A click that picks nothing asks the data cursor what lies under it; the keys step it.
+  m_pageKeys = std::make_unique<editing::PageKeys>(
+      *session.doc, session.view, session.state, *m_pagePort,
+      [controller = m_controller.get()](int value) { controller->scrollVerticallyTo(value); });
+  m_pagePort->editor().setNothingPicked([keys = m_pageKeys.get()] { keys->nothingPicked(); });
+  m_window->setKeyPreview([keys = m_pageKeys.get()](int key) { keys->keyDown(key); });
 }
 
 // The members go in reverse order: the commands and forms before the window that parents them.

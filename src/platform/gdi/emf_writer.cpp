@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/text/cp932.h"
 
@@ -159,16 +160,61 @@ int EmfWriter::writeCreate(const LogFont& f) {
 
 void EmfWriter::include(Point logical) {
   const Point d = toDevice(logical);
+  includeDevice(d.x, d.y);
+}
+
+void EmfWriter::includeDevice(double x, double y) {
+  // Held to the 32-bit range the header's fields have (a NaN counts as 0).
+  auto field = [](double v) {
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v >= kMin ? std::min(v, kMax) : (v < kMin ? kMin : 0.0));
+  };
+  // A hair's breadth is forgiven, so that a turned box is not widened by rounding noise.
+  constexpr double kHair = 1e-6;
+  const std::int32_t left = field(std::floor(x + kHair));
+  const std::int32_t right = field(std::ceil(x - kHair));
+  const std::int32_t top = field(std::floor(y + kHair));
+  const std::int32_t bottom = field(std::ceil(y - kHair));
   if (!m_hasBounds) {
-    m_left = m_right = d.x;
-    m_top = m_bottom = d.y;
+    m_left = left;
+    m_right = right;
+    m_top = top;
+    m_bottom = bottom;
     m_hasBounds = true;
     return;
   }
-  m_left = std::min(m_left, d.x);
-  m_right = std::max(m_right, d.x);
-  m_top = std::min(m_top, d.y);
-  m_bottom = std::max(m_bottom, d.y);
+  m_left = std::min(m_left, left);
+  m_right = std::max(m_right, right);
+  m_top = std::min(m_top, top);
+  m_bottom = std::max(m_bottom, bottom);
+}
+
+void EmfWriter::includeText(Point at, Size extent) {
+  const double w = extent.cx * std::abs(scaleX());
+  const double h = extent.cy * std::abs(scaleY());
+  const unsigned align = state().textAlign;
+  double x0 = 0;
+  if ((align & ta::kHorizontalMask) == ta::kCenter) {
+    x0 = -w / 2;
+  } else if ((align & ta::kHorizontalMask) == ta::kRight) {
+    x0 = -w;
+  }
+  // Down from the reference point to the cell's foot; from the baseline the split between
+  // ascent and descent is not known here, so a whole cell is taken each way.
+  double y0 = 0, y1 = h;
+  if ((align & ta::kVerticalMask) == ta::kBottom) {
+    y0 = -h;
+    y1 = 0;
+  } else if ((align & ta::kVerticalMask) == ta::kBaseline) {
+    y0 = -h;
+  }
+  // Escapement runs counter-clockwise as seen; device y grows downward.
+  const double turn = -currentFont().escapement / 10.0 * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(turn), s = std::sin(turn);
+  const Point d = toDevice(at);
+  for (const double lx : {x0, x0 + w})
+    for (const double ly : {y0, y1}) includeDevice(d.x + lx * c - ly * s, d.y + lx * s + ly * c);
 }
 
 void EmfWriter::textRecord(const Call& c) {
@@ -188,8 +234,7 @@ void EmfWriter::textRecord(const Call& c) {
   }
   dx.resize(units.size(), 0);
   const Size whole{before, measureInLogicalFont(m_measurer, currentFont(), c.text).cy};
-  include({c.a[0], c.a[1]});
-  include({c.a[0] + whole.cx, c.a[1] + whole.cy});
+  includeText({c.a[0], c.a[1]}, whole);
 
   const std::uint32_t stringBytes = static_cast<std::uint32_t>(units.size() * 2);
   const std::uint32_t paddedString = (stringBytes + 3) / 4 * 4;
@@ -280,11 +325,13 @@ void EmfWriter::onCall(const Call& c) {
       break;
     }
     case Op::Rectangle:
-    case Op::Ellipse:
-      include({c.a[0], c.a[1]});
-      include({c.a[2], c.a[3]});
-      recordInts(c.op == Op::Rectangle ? kRectangle : kEllipse, {c.a[0], c.a[1], c.a[2], c.a[3]});
+    case Op::Ellipse: {
+      const std::array<std::int32_t, 4> box = deviceOrderedBox(c);
+      include({box[0], box[1]});
+      include({box[2], box[3]});
+      recordInts(c.op == Op::Rectangle ? kRectangle : kEllipse, {box[0], box[1], box[2], box[3]});
       break;
+    }
     case Op::TextOut:
       if (!c.text.empty()) textRecord(c);
       break;

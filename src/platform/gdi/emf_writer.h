@@ -45,6 +45,10 @@ class EmfWriter final : public metafile::MetafileDevice {
   void writeSelectInitial(Handle initial) override;
   void textRecord(const Call& call);
   void include(Point logical);  // grows the picture's bounds, in reference pixels
+  void includeDevice(double x, double y);
+  // The box a text of `extent` (logical units) takes at `at`, placed by the text alignment and
+  // turned by the font's escapement as players draw it.
+  void includeText(Point at, Size extent);
 
   DeviceCaps m_reference;
   std::int32_t m_frameRight = 0;

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "platform/text/cp932.h"
 
@@ -66,6 +67,15 @@ bool MetafileDevice::recordObjectCall(const Call& c) {
     default:
       return false;
   }
+}
+
+std::array<std::int32_t, 4> MetafileDevice::deviceOrderedBox(const Call& c) const {
+  std::array<std::int32_t, 4> box = {c.a[0], c.a[1], c.a[2], c.a[3]};
+  const Point first = toDevice({box[0], box[1]});
+  const Point second = toDevice({box[2], box[3]});
+  if (first.x > second.x) std::swap(box[0], box[2]);
+  if (first.y > second.y) std::swap(box[1], box[3]);
+  return box;
 }
 
 void MetafileDevice::onObjectDeleted(Handle h) {

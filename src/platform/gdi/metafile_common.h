@@ -3,6 +3,7 @@
 // players rebuild (an object takes the lowest free index) and the font face as stored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -102,6 +103,10 @@ class MetafileDevice : public Device {
 
   // Records an object call (create, select, the window's fill); false for any other call.
   bool recordObjectCall(const Call& call);
+  // The box of a rectangle or ellipse call (left, top, right, bottom) with its corners in the
+  // order they take on the device. The graphics interface sorts the corners itself, but some
+  // players do not: given a box upside down they draw its outline and leave it unfilled.
+  std::array<std::int32_t, 4> deviceOrderedBox(const Call& call) const;
   void onObjectDeleted(Handle h) override;
 
   void doLineTo(Point, Point) override {}

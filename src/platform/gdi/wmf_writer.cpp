@@ -203,11 +203,11 @@ void WmfWriter::onCall(const Call& c) {
       break;
     }
     case Op::Rectangle:
-      recordWords(kRectangle, {c.a[3], c.a[2], c.a[1], c.a[0]});
+    case Op::Ellipse: {
+      const std::array<std::int32_t, 4> box = deviceOrderedBox(c);
+      recordWords(c.op == Op::Rectangle ? kRectangle : kEllipse, {box[3], box[2], box[1], box[0]});
       break;
-    case Op::Ellipse:
-      recordWords(kEllipse, {c.a[3], c.a[2], c.a[1], c.a[0]});
-      break;
+    }
     case Op::TextOut: {
       if (c.text.empty()) break;
       std::string bytes = text::cp932FromUtf8(c.text);

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/gdi/emf_writer.h"
 #include "platform/gdi/recording_device.h"
 #include "platform/gdi/wmf_writer.h"
@@ -14,6 +16,7 @@ namespace lobirex::gdi {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 // One of everything the page pass does: mapping, saved states, tools created, selected,
@@ -222,6 +225,105 @@ TEST(EmfWriter, TextCarriesOneAdvancePerCharacterSummingToItsWidth) {
   EXPECT_EQ(u32(at + offDx), 100u);
   EXPECT_EQ(u32(at + offDx + 4), 200u);
   EXPECT_EQ(u32(at + offDx + 8), 100u);
+}
+
+// The parameters of the first record of `function` in a 16-bit metafile without its
+// placeable header, as signed words.
+std::vector<int> wmfParams(const std::vector<std::uint8_t>& b, std::uint16_t function) {
+  for (std::size_t at = 18; at + 6 <= b.size();) {
+    const std::size_t words = b[at] | (b[at + 1] << 8) | (b[at + 2] << 16);
+    if ((b[at + 4] | (b[at + 5] << 8)) == function) {
+      std::vector<int> out;
+      for (std::size_t i = 0; i + 3 < words; ++i)
+        out.push_back(static_cast<std::int16_t>(b[at + 6 + 2 * i] | (b[at + 7 + 2 * i] << 8)));
+      return out;
+    }
+    if (words < 3) break;
+    at += 2 * words;
+  }
+  return {};
+}
+
+// The parameters of the first record of `type` in an enhanced metafile, as signed 32-bit values.
+std::vector<std::int32_t> emfParams(const std::vector<std::uint8_t>& b, std::uint32_t type) {
+  auto u32 = [&](std::size_t p) {
+    return static_cast<std::uint32_t>(b[p] | (b[p + 1] << 8) | (b[p + 2] << 16) | (b[p + 3] << 24));
+  };
+  for (std::size_t at = 0; at + 8 <= b.size();) {
+    const std::uint32_t size = u32(at + 4);
+    if (u32(at) == type) {
+      std::vector<std::int32_t> out;
+      for (std::size_t i = 8; i + 4 <= size; i += 4)
+        out.push_back(static_cast<std::int32_t>(u32(at + i)));
+      return out;
+    }
+    if (size < 8) break;
+    at += size;
+  }
+  return {};
+}
+
+// A box given upside down or right to left is written with its corners in the order they take
+// on the device, which players that fill only a box in that order (libwmf) need; the shape
+// stays the same for the graphics interface, which sorts the corners itself.
+TEST(MetafileWriters, BoxesAreWrittenInDeviceOrder) {
+  FixedPitchMeasurer m;
+  WmfWriter wmf(m);
+  wmf.rectangle(100, 200, 10, 20);
+  wmf.ellipse(10, 200, 100, 20);
+  const std::vector<std::uint8_t> w = wmf.toBytes();
+  // Parameters bottom, right, top, left.
+  EXPECT_THAT(wmfParams(w, 0x041B), ElementsAre(200, 100, 20, 10));
+  EXPECT_THAT(wmfParams(w, 0x0418), ElementsAre(200, 100, 20, 10));
+
+  // The page's mapping of an enhanced metafile turns y upward: the box's top on the device is
+  // its larger logical y.
+  EmfWriter emf(m, DeviceCaps{});
+  emf.setMapMode(MapMode::Anisotropic);
+  emf.setWindowExt({1000, 1000});
+  emf.setViewportExt({100, -100});
+  emf.rectangle(10, 20, 100, 200);
+  emf.ellipse(100, 200, 10, 20);
+  const std::vector<std::uint8_t> e = emf.toBytes();
+  EXPECT_THAT(emfParams(e, 43), ElementsAre(10, 200, 100, 20));
+  EXPECT_THAT(emfParams(e, 42), ElementsAre(10, 200, 100, 20));
+  EXPECT_THAT(testsupport::decodeEmf(e).problems, IsEmpty());
+}
+
+// The header's bounds hold each text where players draw it: placed by its alignment and
+// turned by its escapement about the reference point. Readers that crop the picture to the
+// bounds (emf2svg) otherwise cut off a centred or right-aligned title.
+TEST(EmfWriter, BoundsHoldTextAsAlignedAndTurned) {
+  struct Case {
+    unsigned align;
+    std::int32_t escapement;
+    std::array<std::int32_t, 4> bounds;  // left, top, right, bottom in pixels
+  } cases[] = {
+      {ta::kLeft | ta::kTop, 0, {50, 50, 90, 70}},
+      {ta::kCenter | ta::kTop, 0, {30, 50, 70, 70}},
+      {ta::kRight | ta::kBottom, 0, {10, 30, 50, 50}},
+      {ta::kLeft | ta::kTop, 900, {50, 10, 70, 50}},        // running upward
+      {ta::kCenter | ta::kBottom, 2700, {50, 30, 70, 70}},  // running downward
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "align " << c.align << ", escapement " << c.escapement);
+    FixedPitchMeasurer m;  // half an em per CP932 byte
+    EmfWriter w(m, DeviceCaps{});
+    // The page's mapping: a tenth of a pixel per unit, y upward.
+    w.setMapMode(MapMode::Anisotropic);
+    w.setWindowExt({1000, 1000});
+    w.setViewportExt({100, -100});
+    LogFont f;
+    f.height = -200;  // 10 points: 200 units high, "aあb" 400 units wide
+    f.escapement = c.escapement;
+    w.selectObject(w.createFont(f));
+    w.setTextAlign(c.align);
+    w.textOut({500, -500}, "aあb");  // at pixel (50, 50)
+    const std::vector<std::int32_t> header = emfParams(w.toBytes(), 1);
+    ASSERT_GE(header.size(), 4u);
+    EXPECT_THAT(std::vector<std::int32_t>(header.begin(), header.begin() + 4),
+                ElementsAreArray(c.bounds));
+  }
 }
 
 TEST(EmfWriter, EmptyPictureHasEmptyBounds) {
