@@ -175,6 +175,14 @@ TEST(frmMain, ScrollMovesQueuedBeforeTheEventLoopDrawOnceAtTheLastValue) {
   QApplication::processEvents();
   EXPECT_EQ(window.pagePassCount(), draws + 2);
   EXPECT_FLOAT_EQ(session.view.ViewOriginY, drawnY - 1.0f);
+  // A drag position still waiting when the keys move the view is older than that move.
+  v->setValue(v->value() + 4);
+  const int keyed = session.state.verticalBar.value + 2;
+  root.controller().scrollVerticallyTo(keyed);
+  QApplication::processEvents();
+  EXPECT_EQ(window.pagePassCount(), draws + 3);
+  EXPECT_EQ(session.state.verticalBar.value, keyed);
+  EXPECT_FLOAT_EQ(session.view.ViewOriginY, drawnY + 1.0f);
 }
 
 TEST(frmDispSizeN, OkKeepsRefusedValuesOpen) {
