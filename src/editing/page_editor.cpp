@@ -1244,14 +1244,12 @@ void PageEditor::pickPass() {
       p.SelectedText = static_cast<std::int16_t>(i);
       p.PickedElement = static_cast<std::int16_t>(3000 + i);
       p.ModeAxis = 0;
-      MarkPainter marks(m_port.markDevice());
       std::vector<WindowPoint> outline;
       for (int k = 1; k <= 5; ++k) {
         const int v = k == 5 ? 1 : k;
         outline.push_back({windowX(poly.PolygonX[at(v)]), windowY(poly.PolygonY[at(v)])});
       }
-      marks.polyline(outline, BorderStyle::Dotted);
-      marksDone(marks);
+      drawMarks([&](MarkPainter& marks) { marks.polyline(outline, BorderStyle::Dotted); });
       return;
     }
   }
@@ -1272,10 +1270,10 @@ void PageEditor::pickPass() {
     setGrip(4, x1, y2);
     objectPopupItems(kind, false);
     p.ModeAxis = 0;
-    MarkPainter marks(m_port.markDevice());
-    markGrips(marks, 4);
-    markPickBox(marks);
-    marksDone(marks);
+    drawMarks([&](MarkPainter& marks) {
+      markGrips(marks, 4);
+      markPickBox(marks);
+    });
   };
   for (const BoxKind& k : kBoxKinds) {
     for (int i = 1; i <= d.*k.count; ++i) {
@@ -1305,11 +1303,11 @@ void PageEditor::pickPass() {
     p.SelectedLine = static_cast<std::int16_t>(i);
     p.PickedElement = static_cast<std::int16_t>(1000 + i);
     p.ModeAxis = 0;
-    MarkPainter marks(m_port.markDevice());
-    markGrips(marks, 2);
-    marks.line({windowX(l.LineX1), windowY(l.LineY1)}, {windowX(l.LineX2), windowY(l.LineY2)},
-               BorderStyle::Dotted);
-    marksDone(marks);
+    drawMarks([&](MarkPainter& marks) {
+      markGrips(marks, 2);
+      marks.line({windowX(l.LineX1), windowY(l.LineY1)}, {windowX(l.LineX2), windowY(l.LineY2)},
+                 BorderStyle::Dotted);
+    });
     return;
   }
 
@@ -1321,7 +1319,11 @@ void PageEditor::pickPass() {
   if (m_nothingPicked) m_nothingPicked();
 }
 
-void PageEditor::marksDone(MarkPainter&) {
+void PageEditor::drawMarks(const std::function<void(MarkPainter&)>& draw) {
+  {
+    MarkPainter marks(m_port.markDevice());
+    draw(marks);
+  }
   m_port.marksDrawn();
 }
 
@@ -1344,11 +1346,7 @@ bool PageEditor::pickAxis(int a) {
     p.PickBoxMaxY = top(r);
     p.PickedElement = static_cast<std::int16_t>(element);
     p.ElementSelected = kT;
-    {
-      MarkPainter marks(m_port.markDevice());
-      markPickBox(marks);
-    }
-    m_port.marksDrawn();
+    drawMarks([&](MarkPainter& marks) { markPickBox(marks); });
     return true;
   };
   if (polar && axis.PolarDirArrowShown == kT && pickElement(7)) return true;
@@ -1373,11 +1371,7 @@ bool PageEditor::pickAxis(int a) {
     p.LabelSelected = kT;
     p.LabelAxis = static_cast<std::int16_t>(a);
     p.LabelIndex = static_cast<std::int16_t>(k);
-    {
-      MarkPainter marks(m_port.markDevice());
-      markPickBox(marks);
-    }
-    m_port.marksDrawn();
+    drawMarks([&](MarkPainter& marks) { markPickBox(marks); });
     return true;
   }
   return pickAxisBody(a);
