@@ -248,7 +248,9 @@ void MainController::formResize() {
     core::BuildSpecLinePoints(m_doc);
     const std::int16_t kept = m_view.ZoomRequest;
     m_view.ZoomRequest = -1;
-    m_window.setScrollBars(scrollBarsFor(m_view, m_doc.PaperWidthMm, m_doc.PaperHeightMm));
+    const ScrollBars bars = scrollBarsFor(m_view, m_doc.PaperWidthMm, m_doc.PaperHeightMm);
+    m_state.verticalBar = bars.vertical;
+    m_window.setScrollBars(bars);
     m_view.ZoomRequest = kept;
   }
   if (m_state.LoadInProgress == 0) m_window.parkFocus();
@@ -274,11 +276,18 @@ void MainController::hScrollChanged(int value) {
 }
 
 void MainController::vScrollChanged(int value) {
+  m_state.verticalBar.value = value;
   if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
   m_view.ViewOriginY = viewOriginForScrollValue(m_view, value);
   m_window.clearWindow();
   runPagePass();
   m_window.parkFocus();
+}
+
+void MainController::scrollVerticallyTo(int value) {
+  if (value == m_state.verticalBar.value) return;
+  m_window.moveVerticalThumb(value);
+  vScrollChanged(value);
 }
 
 void MainController::displayZoom(int index) {

@@ -62,6 +62,8 @@ struct MainWindowState {
   core::OfferedFonts fonts;
   std::string caption;  // what the window's title bar shows
   std::string status;   // what the status bar shows
+  // The vertical scroll bar as last set, its value following every change.
+  ScrollBarSettings verticalBar;
 };
 
 // The drawing area of the window in 1/1440 inch.
@@ -95,6 +97,8 @@ class MainWindowPort {
   // True once after a page pass that found an axis with more scale labels than its table
   // holds; the flag is cleared by the call.
   virtual bool takeScaleLabelOverflow() { return false; }
+  // Moves the vertical bar's thumb to `value` (the bar's own values) without reporting it.
+  virtual void moveVerticalThumb(int value) { (void)value; }
 };
 
 // The N % dialog of the View menu: edits view.ZoomPercent; true when it ended with OK.
@@ -156,6 +160,10 @@ class MainController {
   // Scroll-bar changes, in the bars' own values (see ScrollBarSettings).
   void hScrollChanged(int value);
   void vScrollChanged(int value);
+
+  // Moves the vertical bar to `value` as the user would: the thumb moves and the bar's change
+  // path moves the view. A value the bar already holds changes nothing.
+  void scrollVerticallyTo(int value);
 
   // View menu entry 0..9.
   void displayZoom(int index);

@@ -81,6 +81,24 @@ inline constexpr std::int16_t kElementSubTitle = 5;
 inline constexpr std::int16_t kElementLegend = 6;
 inline constexpr std::int16_t kElementDirArrow = 7;
 
+// Where the data cursor sits, kept between clicks so the arrow keys can move it. The place
+// flags are read in their order (trace, line, mirrored line); the first that is -1 holds.
+struct DataCursor {
+  std::int16_t CursorOnTrace = 0;
+  std::int16_t CursorOnSpecLine = 0;
+  std::int16_t CursorOnMirrorLine = 0;
+  std::int16_t CursorAxis = 0;
+  std::int16_t CursorSeries = 0;
+  std::int16_t CursorTrace = 0;
+  std::int16_t CursorSpecLine = 0;
+  std::int32_t CursorPoint = 0;  // 1..TracePoints of the trace, or 1..501 on a line
+  std::int16_t CursorRightIsNext = 0;
+
+  bool operator==(const DataCursor&) const = default;
+  // After a new graph, an open or an axis deletion nothing the cursor names is there.
+  void drop() { *this = DataCursor{}; }
+};
+
 struct PageState {
   // The last press made while the document had an axis.
   float PressX = 0.0f;
@@ -173,6 +191,9 @@ struct PageState {
   CopiedEllipse copiedEllipse;
   CopiedText copiedText;
 
+  // Where the data cursor sits; only a click that picks nothing and the arrow keys move it.
+  DataCursor cursor;
+
   // Lines, rectangles, ellipses, texts and axis elements: what a drawing command unselects.
   void clearObjectSelections() {
     LineSelected = RectSelected = EllipseSelected = TextSelected = ElementSelected = 0;
@@ -183,8 +204,8 @@ struct PageState {
     LineMoveDrag = RectMoveDrag = EllipseMoveDrag = TextMoveDrag = 0;
     ElementMoveDrag = LabelMoveDrag = AxisMoveDrag = 0;
   }
-  // After the document was replaced or an axis deleted no selection, mode or pending
-  // placement may refer to what was there before.
+  // After the document was replaced or an axis deleted no selection, mode, pending
+  // placement or data cursor may refer to what was there before.
   void forgetPage() {
     clearObjectSelections();
     LabelSelected = AxisSelected = 0;
@@ -192,6 +213,7 @@ struct PageState {
     PasteMode = AxisPlacePending = DragActive = 0;
     clearDrags();
     PickedElement = 0;
+    cursor.drop();
     PickBoxMinX = PickBoxMaxX = PickBoxMinY = PickBoxMaxY = 0.0f;
   }
 };

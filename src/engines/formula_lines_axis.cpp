@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,38 @@ bool IsDrawableSpecLine(const core::SpecLine& line) {
     return false;
   // Ends closer than the input dialog allows leave no range to sample (and no slope).
   return std::fabs(line.SpecLineX2 - line.SpecLineX1) >= 0.0001f;
+}
+
+bool AxisShowsSpecLines(const core::Axis& ax) {
+  if (ax.SpecLinesOnAxis != core::kTrue) return false;
+  const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
+  if (!kind) return false;
+  switch (*kind) {
+    case core::AxisKind::Rect:
+    case core::AxisKind::Polar:
+    case core::AxisKind::HalfPolar:
+      return true;
+    case core::AxisKind::Smith:
+      return false;
+  }
+  return false;
+}
+
+bool SpecLineDrawnOn(const core::SpecLine& line, int axis, bool polar) {
+  if (axis < 1 || axis > core::kMaxAxes) return false;
+  if (line.SpecLineOnAxis[static_cast<std::size_t>(axis)] == 0 || line.SpecLineShown != 1)
+    return false;
+  if (!IsDrawableSpecLine(line)) return false;
+  return !polar || PolarSpecLineSegments(line.SpecLineX1, line.SpecLineX2) >= 1;
+}
+
+bool DrawsSpecLineOnAxis(const core::Document& doc, int k, int axis) {
+  if (axis < 1 || axis > std::min<int>(doc.AxisCount, core::kMaxAxes)) return false;
+  if (k < 1 || k > std::min<int>(doc.SpecLineCount, core::kMaxSpecLines)) return false;
+  const core::Axis& ax = doc.axes[static_cast<std::size_t>(axis)];
+  if (!AxisShowsSpecLines(ax)) return false;
+  return SpecLineDrawnOn(doc.specLines[static_cast<std::size_t>(k)], axis,
+                         ax.AxisKind != core::kAxisRect);
 }
 
 int PolarSpecLineSegments(float x1, float x2) {
@@ -105,9 +138,8 @@ void drawSpecLines(const core::PageContext& ctx, std::int16_t axis, SpecPlotter 
 
   for (int k = 1; k <= count; ++k) {
     const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
-    if (!onAxis(line) || !IsDrawableSpecLine(line)) continue;
+    if (!SpecLineDrawnOn(line, axis, polar)) continue;
     const int m = polar ? PolarSpecLineSegments(line.SpecLineX1, line.SpecLineX2) : 500;
-    if (m < 1) continue;
     const float x1 = line.SpecLineX1;
     const float step = (line.SpecLineX2 - x1) / static_cast<float>(m);
     xs.resize(static_cast<std::size_t>(m + 1));

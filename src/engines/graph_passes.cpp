@@ -305,7 +305,7 @@ void DrawRectGraph(const core::PageContext& ctx, std::int16_t axis) {
   // lines; the legend samples are drawn in page millimetres, never folded.
   drawSeries(ctx, axis, PlotOnRectAxis);
   const core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
-  if (ax.SpecLinesOnAxis == kTrue) DrawRectSpecLines(ctx, axis);
+  if (AxisShowsSpecLines(ax)) DrawRectSpecLines(ctx, axis);
   drawLegendAt(ctx, axis, rectLegendPlace(ax, ax.LegendPosition));
 }
 
@@ -321,7 +321,7 @@ void drawPolarFamily(const core::PageContext& ctx, std::int16_t axis,
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
   ax.PolarHalfFlag = halfFlag;
   drawSeries(ctx, axis, PlotOnPolarAxis);
-  if (ax.SpecLinesOnAxis == kTrue) DrawPolarSpecLines(ctx, axis);
+  if (AxisShowsSpecLines(ax)) DrawPolarSpecLines(ctx, axis);
   drawLegendAt(ctx, axis, polarLegendPlace(ax, ax.LegendPosition, legendPositions));
 }
 

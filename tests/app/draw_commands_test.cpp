@@ -319,11 +319,14 @@ TEST(DrawCommands, ANewGraphForgetsTheSelectionAndTheArmedModes) {
   PageState& p = f.page();
   p.RectSelected = p.LabelSelected = p.TextPlaceMode = p.PasteMode = p.AxisPlacePending =
       p.DragActive = core::kTrue;
+  p.cursor = DataCursor{core::kTrue, 0, 0, 1, 1, 1, 0, 5, core::kTrue};
   f.run("mnuFileNew");
   EXPECT_EQ(f.doc().RectCount, 0);
   EXPECT_EQ(std::vector<int>({p.RectSelected, p.LabelSelected, p.TextPlaceMode, p.PasteMode,
                               p.AxisPlacePending, p.DragActive}),
             std::vector<int>(6, 0));
+  // Nor does the data cursor name a trace of the graph that went.
+  EXPECT_EQ(p.cursor, DataCursor{});
 }
 
 TEST(DrawCommands, StaleSelectionsChangeNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "support/page_fixture.h"
 
@@ -187,6 +188,50 @@ TEST_F(SpecLinesTest, RectangularLinesTake500SegmentsWhateverTheirRange) {
   EXPECT_EQ(count(gdi::Op::LineTo), 500);
   EXPECT_EQ(moves()[0].x, 440);  // -10 degrees: 10 + 170 x 0.2 mm
   EXPECT_EQ(moves()[0].y, 700);  // -20 dB: 30 mm
+}
+
+// What the data cursor asks: the engines draw a line on an axis only through both switches,
+// on the kinds that show limit lines, and when the line can be drawn there.
+TEST(SpecLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
+  struct Case {
+    const char* what;
+    std::int16_t kind;
+    std::int16_t axisSwitch;
+    std::int16_t lineFlag;
+    std::int16_t shown;
+    float x2;
+    bool drawn;
+  } cases[] = {
+      {"rectangular", core::kAxisRect, kTrue, kTrue, 1, 90, true},
+      {"polar circle", core::kAxisPolar, kTrue, kTrue, 1, 90, true},
+      {"half circle", core::kAxisHalfPolar, kTrue, kTrue, 1, 90, true},
+      {"Smith chart", core::kAxisSmith, kTrue, kTrue, 1, 90, false},
+      {"axis switch off", core::kAxisRect, core::kFalse, kTrue, 1, 90, false},
+      {"line not on the axis", core::kAxisRect, kTrue, 0, 1, 90, false},
+      {"hidden line", core::kAxisRect, kTrue, kTrue, 0, 90, false},
+      {"no polar segment", core::kAxisPolar, kTrue, kTrue, 1, 0.18f, false},
+      {"the same span on a frame", core::kAxisRect, kTrue, kTrue, 1, 0.18f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = std::make_unique<core::Document>();
+    doc->AxisCount = 1;
+    doc->axes[1].AxisKind = c.kind;
+    doc->axes[1].SpecLinesOnAxis = c.axisSwitch;
+    doc->SpecLineCount = 1;
+    doc->specLines[1] = line(core::kSpecLinear, 0, c.x2, 0, -10);
+    doc->specLines[1].SpecLineOnAxis[1] = c.lineFlag;
+    doc->specLines[1].SpecLineShown = c.shown;
+    EXPECT_EQ(DrawsSpecLineOnAxis(*doc, 1, 1), c.drawn);
+  }
+  auto doc = std::make_unique<core::Document>();
+  doc->AxisCount = 1;
+  doc->axes[1].AxisKind = core::kAxisRect;
+  doc->specLines[1] = line(core::kSpecLinear, 0, 90, 0, -10);
+  EXPECT_FALSE(DrawsSpecLineOnAxis(*doc, 1, 1));  // beyond SpecLineCount
+  doc->SpecLineCount = 1;
+  EXPECT_TRUE(DrawsSpecLineOnAxis(*doc, 1, 1));
+  EXPECT_FALSE(DrawsSpecLineOnAxis(*doc, 1, 2));  // beyond AxisCount
 }
 
 }  // namespace

@@ -308,6 +308,23 @@ TEST_F(LimitLineWindowTest, MoveThroughTheDialog) {
   EXPECT_EQ(flags.DataDialogChanged, kTrue);
 }
 
+// With a single line there is nowhere to move it: a warning, no dialog, nothing changed.
+TEST_F(LimitLineWindowTest, MoveWithOneLineOnlyWarns) {
+  lines(1);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    clickRow(d, 1);
+    act(d, "mnuMove")->trigger();
+    act(d, "mnuExit")->trigger();
+  });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, limitlines::kSingleLineMoveText);
+  EXPECT_EQ(msgs.shown()[0].title, limitlines::kSingleLineMoveTitle);
+  EXPECT_EQ(shows.shows(), 1);  // the window only
+  EXPECT_EQ(order(), (std::vector<int>{1}));
+  EXPECT_EQ(flags.DataDialogChanged, kFalse);
+}
+
 TEST_F(LimitLineWindowTest, DialogsRefillAndEmptyTheBuffer) {
   lines(3);
   frmSpcl w(context());

@@ -8,9 +8,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +23,7 @@
 #include <algorithm>
 
 #include "app/qt/toolbar_icons.h"
+#include "editing/data_cursor_keys.h"
 
 namespace lobirex::app {
 
@@ -33,6 +36,28 @@ QString qs(const std::string& s) {
 // A recent file's path is shown as it is: an ampersand in it is no mnemonic.
 QString literalCaption(const std::string& s) {
   return qs(s).replace('&', QStringLiteral("&&"));
+}
+
+// The virtual-key code of the keys the page acts on; 0 for every other key.
+int virtualKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Escape:
+      return editing::kKeyEscape;
+    case Qt::Key_PageUp:
+      return editing::kKeyPageUp;
+    case Qt::Key_PageDown:
+      return editing::kKeyPageDown;
+    case Qt::Key_Left:
+      return editing::kKeyLeft;
+    case Qt::Key_Up:
+      return editing::kKeyUp;
+    case Qt::Key_Right:
+      return editing::kKeyRight;
+    case Qt::Key_Down:
+      return editing::kKeyDown;
+    default:
+      return 0;
+  }
 }
 
 bool isCheckable(const std::string& name) {
@@ -136,6 +161,9 @@ frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget*
           [this](int v) { m_controller->hScrollChanged(v); });
   connect(m_vScroll, &QScrollBar::valueChanged, this,
           [this](int v) { m_controller->vScrollChanged(m_vScrollTop + 1 - v); });
+
+  // The window previews every key, whichever of its controls has the focus.
+  qApp->installEventFilter(this);
 
   // 10470 x 7140 in 1/1440 inch.
   const double tpp = twipsPerPixel();
@@ -352,6 +380,26 @@ bool frmMain::takeScaleLabelOverflow() {
   const bool overflow = m_session.drawing.ScaleLabelOverflow;
   m_session.drawing.ScaleLabelOverflow = false;
   return overflow;
+}
+
+void frmMain::moveVerticalThumb(int value) {
+  const QSignalBlocker block(m_vScroll);
+  m_vScroll->setValue(m_vScrollTop + 1 - value);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !m_loaded || !m_keyPreview) return false;
+  // A key travels from the focused control up through its parents when they ignore it; it
+  // is taken once, on its first delivery, and only while it is meant for this window.
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* first = focus ? focus : this;
+  if (watched != first || first->window() != this) return false;
+  const int key = virtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+  if (key != 0) {
+    m_keyPreview(key);
+    syncMenus();
+  }
+  return false;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

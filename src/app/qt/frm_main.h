@@ -103,6 +103,11 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   void openHelpPage(const std::filesystem::path& page) override;
   void quit() override;
   bool takeScaleLabelOverflow() override;
+  void moveVerticalThumb(int value) override;
+
+  // Every key pressed while the window or one of its controls has the focus, by its
+  // virtual-key code, before the control gets it (the control still does).
+  void setKeyPreview(std::function<void(int)> handler) { m_keyPreview = std::move(handler); }
 
   // PageSurface: the pictures of the clipboard copy and the export.
   core::PageContext pageContext() override;
@@ -111,6 +116,8 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Sees every key pressed in the window before the focused control does, and lets it pass.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
@@ -126,6 +133,7 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   std::unique_ptr<gdi::QtBackBufferDevice> m_device;
   gdi::QtTextMeasurer m_printerText{m_fonts};
   const core::AxisGraphPasses* m_graphs = nullptr;
+  std::function<void(int)> m_keyPreview;
 
   PageCanvas* m_canvas = nullptr;
   QScrollBar* m_hScroll = nullptr;

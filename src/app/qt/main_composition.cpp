@@ -97,6 +97,12 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
       session, *m_window, *m_controller,
       QtPagePort::Services{*m_titled, *m_styles, services.popups ? *services.popups : *m_qtPopups,
                            m_measurer});
+  // A click that picks nothing asks the data cursor what lies under it; the keys step it.
+  m_pageKeys = std::make_unique<editing::PageKeys>(
+      *session.doc, session.view, session.state, *m_pagePort,
+      [controller = m_controller.get()](int value) { controller->scrollVerticallyTo(value); });
+  m_pagePort->editor().setNothingPicked([keys = m_pageKeys.get()] { keys->nothingPicked(); });
+  m_window->setKeyPreview([keys = m_pageKeys.get()](int key) { keys->keyDown(key); });
 }
 
 // The members go in reverse order: the commands and forms before the window that parents them.

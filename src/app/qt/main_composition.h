@@ -13,6 +13,7 @@
 #include "app/printer_service.h"
 #include "app/titled_message_service.h"
 #include "core/page_pass.h"
+#include "editing/page_keys.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/modal_show_service.h"
@@ -66,6 +67,8 @@ class MainComposition {
   MenuCommands& commands() { return *m_commands; }
   PrintCommands& print() { return *m_print; }
   QtPagePort& pagePort() { return *m_pagePort; }
+  // The data cursor and the keys of the page.
+  editing::PageKeys& pageKeys() { return *m_pageKeys; }
 
  private:
   gdi::QtFontCatalog m_fonts;
@@ -92,6 +95,7 @@ class MainComposition {
   std::unique_ptr<QtMetaSelDialog> m_metaSel;
   std::unique_ptr<ExportCommands> m_export;
   std::unique_ptr<QtPagePort> m_pagePort;
+  std::unique_ptr<editing::PageKeys> m_pageKeys;
 };
 
 }  // namespace lobirex::app
