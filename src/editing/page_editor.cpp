@@ -70,7 +70,7 @@ bool inHitRect(float x, float y, const core::HitRect& r) {
 }
 
 // The hit rectangle of axis element 2..6.
-const core::HitRect* elementRect(const core::Axis& axis, int element) {
+const core::HitRect* elementRect(const core::AxisHitRects& axis, int element) {
   switch (element) {
     case 2:
       return &axis.AngleTitleHitRect;
@@ -380,7 +380,7 @@ bool PageEditor::pressAxisParts() {
   if (p.LabelSelected == kT && leftButton && inTable(p.LabelAxis, m_doc.AxisCount)) {
     const core::Axis& axis = m_doc.axes[at(p.LabelAxis)];
     if (inTable(p.LabelIndex, axis.ScaleLabelCount)) {
-      const core::ScaleLabel& label = axis.scaleLabels[at(p.LabelIndex)];
+      const core::ScaleLabelBox& label = m_state.hits[p.LabelAxis].labelBox(p.LabelIndex);
       p.DragX1 = label.ScaleLabelBoxLeft - 0.1f;
       p.DragY1 = label.ScaleLabelBoxBottom - 0.1f;
       p.DragX2 = label.ScaleLabelBoxRight + 0.1f;
@@ -770,7 +770,7 @@ void PageEditor::move(const PageMouseEvent& event) {
   if (p.ElementMoveDrag == kT) {
     displacement();
     if (inTable(p.PickAxis, d.AxisCount) && p.PickedElement >= 2 && p.PickedElement <= 6) {
-      const core::HitRect& r = *elementRect(d.axes[at(p.PickAxis)], p.PickedElement);
+      const core::HitRect& r = *elementRect(m_state.hits[p.PickAxis], p.PickedElement);
       setDrag(left(r) + p.DragDX, bottom(r) + p.DragDY, right(r) + p.DragDX, top(r) + p.DragDY);
     }
     showBox(Feedback::shpRect, p.DragX1, p.DragY1, p.DragX2, p.DragY2, 1, kRed,
@@ -782,7 +782,7 @@ void PageEditor::move(const PageMouseEvent& event) {
     if (inTable(p.LabelAxis, d.AxisCount)) {
       const core::Axis& axis = d.axes[at(p.LabelAxis)];
       if (inTable(p.LabelIndex, axis.ScaleLabelCount)) {
-        const core::ScaleLabel& l = axis.scaleLabels[at(p.LabelIndex)];
+        const core::ScaleLabelBox& l = m_state.hits[p.LabelAxis].labelBox(p.LabelIndex);
         setDrag(l.ScaleLabelBoxLeft + p.DragDX, l.ScaleLabelBoxBottom + p.DragDY,
                 l.ScaleLabelBoxRight + p.DragDX, l.ScaleLabelBoxTop + p.DragDY);
       }
@@ -984,10 +984,12 @@ void PageEditor::release(const PageMouseEvent& event) {
     core::Axis& axis = d.axes[at(p.LabelAxis)];
     if (!inTable(p.LabelIndex, axis.ScaleLabelCount)) return;
     core::ScaleLabel& l = axis.scaleLabels[at(p.LabelIndex)];
-    l.ScaleLabelBoxLeft = p.DragX1;
-    l.ScaleLabelBoxBottom = p.DragY1;
-    l.ScaleLabelBoxRight = p.DragX2;
-    l.ScaleLabelBoxTop = p.DragY2;
+    // The box holds until the next redraw measures the label again.
+    core::ScaleLabelBox& box = m_state.hits[p.LabelAxis].labelBox(p.LabelIndex);
+    box.ScaleLabelBoxLeft = p.DragX1;
+    box.ScaleLabelBoxBottom = p.DragY1;
+    box.ScaleLabelBoxRight = p.DragX2;
+    box.ScaleLabelBoxTop = p.DragY2;
     if (l.ScaleLabelAlignH >= 0 && l.ScaleLabelAlignH <= 2 && l.ScaleLabelAlignV >= 0 &&
         l.ScaleLabelAlignV <= 2) {
       const float xs[] = {p.DragX1, (p.DragX1 + p.DragX2) / 2, p.DragX2};
@@ -1337,7 +1339,7 @@ bool PageEditor::pickAxis(int a) {
   const float x = p.PressX;
   const float y = p.PressY;
   auto pickElement = [&](int element) {
-    const core::HitRect& r = *elementRect(axis, element);
+    const core::HitRect& r = *elementRect(m_state.hits[a], element);
     if (!inHitRect(x, y, r)) return false;
     p.PickAxis = static_cast<std::int16_t>(a);
     p.PickBoxMinX = left(r);
@@ -1357,7 +1359,7 @@ bool PageEditor::pickAxis(int a) {
   if (!smith && pickElement(2)) return true;
 
   for (int k = 1; k <= std::min<int>(axis.ScaleLabelCount, core::kMaxScaleLabels); ++k) {
-    const core::ScaleLabel& l = axis.scaleLabels[at(k)];
+    const core::ScaleLabelBox& l = m_state.hits[a].labelBox(k);
     const float l0 = l.ScaleLabelBoxLeft - 0.1f;
     const float r0 = l.ScaleLabelBoxRight + 0.1f;
     const float b0 = l.ScaleLabelBoxBottom - 0.1f;
@@ -1477,7 +1479,7 @@ void PageEditor::doubleClick() {
   for (int a = 1; a <= m_doc.AxisCount; ++a) {
     const core::Axis& axis = m_doc.axes[at(a)];
     if (axis.AxisShown == 0) continue;
-    const core::HitRect& r = axis.AxisBodyHitRect;
+    const core::HitRect& r = m_state.hits[a].AxisBodyHitRect;
     const float cx = (left(r) + right(r)) / 2;
     const float radius = std::abs(right(r) - left(r)) / 2;
     const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);

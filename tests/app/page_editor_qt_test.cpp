@@ -182,8 +182,8 @@ TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
 
   for (const char* zoom : {"mnuDisplayNo(5)", "mnuDisplayNo(7)"}) {
     root->controller().runCommand(zoom);
-    const core::ScaleLabel& label = rect.scaleLabels[1];
-    const core::HitRect& title = rect.MainTitleHitRect;
+    const core::ScaleLabelBox& label = session.state.hits[1].labelBox(1);
+    const core::HitRect& title = session.state.hits[1].MainTitleHitRect;
     const struct {
       const char* name;
       float x, y;
