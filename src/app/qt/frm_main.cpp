@@ -327,8 +327,10 @@ void frmMain::drawQueuedScroll() {
 void frmMain::drawPage() {
   core::DrawingState& drawing = m_session.drawing;
   drawing.PrinterTextMeasurer = &m_printerText;
-  const core::PageContext ctx{*m_session.doc, m_session.work, drawing,       *m_device,
-                              m_session.view, m_graphs,       &m_printerText};
+  // Only this pass tells a click where things are.
+  const core::PageContext ctx{*m_session.doc, m_session.work,       drawing,
+                              *m_device,      m_session.view,       m_graphs,
+                              &m_printerText, &m_session.state.hits};
   core::RedrawMainPage(ctx);
   ++m_pagePasses;
   m_device->flush();
