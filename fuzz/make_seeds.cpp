@@ -81,6 +81,20 @@ std::string olderSeed(int kind) {
 
 // An installer script touching every section the parsers read, in CP932 ("\x83\x7C" is ポ,
 // "\x95\x5C" is 表), and an uninstall log section.
+// An uninstall log of the small machine the uninstaller's target runs on.
+constexpr const char* kUnsetupSeed =
+    "[SetupFolder]\r\nFolder=C:\\App\\\r\n[ProgramID]\r\nID=APP\r\n"
+    "[BeforeUnInstall]\r\nFile=RUN.EXE,/q\r\n"
+    "[DeleteFile]\r\nFile1=C:\\App\\A.TXT\r\nFile2=C:\\WINDOWS\\system32\\SHARED.DLL,/S\r\n"
+    "File3=C:\\App\\UNSETUP.INI,/C/F\r\n"
+    "[AddDeleteFile]\r\nFile1=C:\\App\\sub\\*.*\r\n"
+    "[DeleteShortCut]\r\nFile1=C:\\App\\x.lnk\r\n"
+    "[DeleteFolder]\r\nFolder1=C:\\App\\\r\nFolder2=C:\\App\\sub\\\r\n"
+    "[DeleteRegistry]\r\nKey1=(Local)SOFTWARE\\App\r\nKey2=Software\\App\r\n"
+    "[RestoreRelate]\r\nKey1=app,appfile\r\n"
+    "[UnSetupRegistryKey]\r\nKey=SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\App\r\n"
+    "[UnSetupOption]\r\nCheckBox=1,1,1,1\r\nCheckBox3=*.LOG\r\nCheckBox4=*.DAT\r\n";
+
 constexpr const char* kSetupScriptSeed =
     "[Extend]\r\nSetupString=Setup\r\nSetupSpeed=20\r\nEnabled=False\r\n"
     "[Title]\r\nSetup=\"Tool Setup\"\r\nUnSetup=Tool (Setup Only.)\r\n"
@@ -132,5 +146,6 @@ int main(int argc, char** argv) {
                                "..\\sub\\*.*", "C:/hostlink/etc"};
   int n = 0;
   for (const char* p : paths) write(dir / "fuzz_setup_paths" / std::to_string(++n), p);
+  write(dir / "fuzz_unsetup" / "UNSETUP.INI", kUnsetupSeed);
   return 0;
 }

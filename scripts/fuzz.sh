@@ -25,7 +25,7 @@ workers=$((cores / 2))
 ((workers > 8)) && workers=8
 status=0
 for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar fuzz_page_pass \
-    fuzz_setup_script fuzz_szdd fuzz_setup_paths fuzz_registry_hive fuzz_data_file; do
+    fuzz_setup_script fuzz_szdd fuzz_setup_paths fuzz_registry_hive fuzz_data_file fuzz_unsetup; do
   corpus="$work/corpus/$target"
   logs="$work/logs/$target"
   artifacts="$work/artifacts/$target"

@@ -118,9 +118,22 @@ std::optional<Found> findEntry(const stdfs::path& dir, const Text& name, const s
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
     if (entry == "." || entry == "..") continue;
-    bool ok = true;
-    const Text spelled = text::cp932FromUtf8(entry, &ok);
-    if (!ok || MapString(spelled, kMapUpperCase) != wanted) continue;
+    // Most names are ASCII, which CP932 spells byte for byte: compare them without a
+    // conversion, so that looking up a new name in a folder of thousands stays cheap.
+    const bool ascii = std::all_of(entry.begin(), entry.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+      const auto upper = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+      };
+      if (!std::equal(entry.begin(), entry.end(), wanted.begin(), wanted.end(),
+                      [&](char a, char b) { return upper(a) == b; }))
+        continue;
+    } else {
+      bool ok = true;
+      const Text spelled = text::cp932FromUtf8(entry, &ok);
+      if (!ok || MapString(spelled, kMapUpperCase) != wanted) continue;
+    }
     if (!best || entry < *best) best = entry;
   }
   ::closedir(d);

@@ -12,7 +12,7 @@
 // (the option taken on the closing page), "abort=N" (the user aborts during the N-th
 // message processing).
 //
-// Exit codes: 0 finished, 1 fatal start-up, 2 refused, 3 uninstall mode not available here,
+// Exit codes: 0 finished, 1 fatal start-up, 2 refused, 3 (not used),
 // 4 folder refused, 5 stopped, 6 aborted, 7 ended by a platform error, 8 another installer
 // runs (nothing is done), 9 bad arguments, 10 a question the answers did not expect.
 #include <unistd.h>
@@ -31,6 +31,8 @@
 #include "setup/setup_lock.h"
 #include "setup/setup_machine.h"
 #include "setup/startup.h"
+#include "setup/uninstall_run.h"
+#include "setup/uninstall_startup.h"
 #include "support/scripted_setup_run_ui.h"
 
 namespace {
@@ -153,7 +155,9 @@ int run(const Options& options) {
 
   std::optional<Text> argument;
   if (options.argument) argument = text::cp932FromUtf8(*options.argument);
-  const StartupResult start = runStartup(machine, {argument, executable});
+  const StartupInput input{argument, executable};
+  StartupResult start = runStartup(machine, input);
+  checkUninstallStartup(machine, input, start);
   RunChoices choices = choicesOf(start.screen);
   if (options.answers && !applyAnswers(*options.answers, ui, choices)) return 9;
 
@@ -166,10 +170,12 @@ int run(const Options& options) {
     case StartupOutcome::Refused:
       code = 2;
       break;
-    case StartupOutcome::UninstallPages:
-      std::cerr << "setup_scripted: the uninstall run is not built in\n";
-      code = 3;
+    case StartupOutcome::UninstallPages: {
+      const RunState state = RunUnSetup(machine, ui, choices, argument.value_or(""));
+      std::cout << text::utf8FromCp932(state.StatusLog);
+      code = exitCodeOf(state.End);
       break;
+    }
     case StartupOutcome::InstallPages: {
       if (const Text refusal = checkInstallFolder(machine.folders(), choices.Folder);
           !refusal.empty()) {

@@ -52,11 +52,17 @@ TEST_F(SetupScripted, InstallsFromAnAnswersFileAndLeavesARunnableUninstaller) {
   struct stat st {};
   ASSERT_EQ(::stat((windows / "UNQRLYNX.EXE").c_str(), &st), 0);
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
-  // The copy finds its machine by itself and takes the log's path as its argument.
+  // The copy finds its machine by itself and takes the log's path as its argument: the
+  // shared files go on "delete all", the asked file on Yes.
+  writeHost(m_temp.path() / "answers2.txt", "Delete\nYes\n");
   const int code = runProgram((windows / "UNQRLYNX.EXE").string(),
-                              "'C:\\Program Files\\ソフト\\TestApp\\UNSETUP.INI'");
-  EXPECT_EQ(code, 3) << output();
-  EXPECT_NE(output().find("uninstall run"), std::string::npos);
+                              "--answers '" + (m_temp.path() / "answers2.txt").string() +
+                                  "' 'C:\\Program Files\\ソフト\\TestApp\\UNSETUP.INI'");
+  EXPECT_EQ(code, 0) << output();
+  EXPECT_NE(output().find("インストールフォルダのアンインストール処理．．．完了"),
+            std::string::npos)
+      << output();
+  EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "ソフト" / "TestApp"));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/axis.h"
+#include "core/kinds.h"
 #include "core/legend.h"
 #include "engines/graph_passes.h"
 #include "series/legend_values.h"
@@ -93,82 +95,84 @@ void LegendPositionPicture::paintEvent(QPaintEvent*) {
   const QPen gridPen(QColor(0x90, 0x90, 0x90), 1.0, Qt::DotLine);
   const double r = 40.0 * scale;
   const QPointF c = toPx(0, 0);
-  switch (m_kind) {
-    case core::kAxisRect: {
-      const QRectF frame(toPx(0, 80), toPx(120, 0));
-      p.setPen(gridPen);
-      for (int i = 1; i < 6; ++i) {
-        const double x = frame.left() + frame.width() * i / 6;
-        p.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-      }
-      for (int i = 1; i < 4; ++i) {
-        const double y = frame.top() + frame.height() * i / 4;
-        p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-      }
-      p.setPen(axisPen);
-      p.drawRect(frame);
-      break;
-    }
-    case core::kAxisPolar:
-    case core::kAxisHalfPolar: {
-      const bool half = m_kind == core::kAxisHalfPolar;
-      p.setPen(gridPen);
-      for (int i = 1; i < 4; ++i) {
-        const double ri = r * i / 4;
-        if (half) {
-          p.drawArc(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), 0, 180 * 16);
-        } else {
-          p.drawEllipse(c, ri, ri);
+  // A slot of no kind draws no model axis, only the positions.
+  const std::optional<core::AxisKind> kind = core::axisKindOf(m_kind);
+  if (kind) {
+    switch (*kind) {
+      case core::AxisKind::Rect: {
+        const QRectF frame(toPx(0, 80), toPx(120, 0));
+        p.setPen(gridPen);
+        for (int i = 1; i < 6; ++i) {
+          const double x = frame.left() + frame.width() * i / 6;
+          p.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
         }
+        for (int i = 1; i < 4; ++i) {
+          const double y = frame.top() + frame.height() * i / 4;
+          p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
+        }
+        p.setPen(axisPen);
+        p.drawRect(frame);
+        break;
       }
-      for (int deg = 0; deg < 360; deg += 30) {
-        if (half && deg > 180) break;
-        const double t = deg * std::numbers::pi / 180.0;
-        p.drawLine(c, c + QPointF(r * std::cos(t), -r * std::sin(t)));
+      case core::AxisKind::Polar:
+      case core::AxisKind::HalfPolar: {
+        const bool half = m_kind == core::kAxisHalfPolar;
+        p.setPen(gridPen);
+        for (int i = 1; i < 4; ++i) {
+          const double ri = r * i / 4;
+          if (half) {
+            p.drawArc(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), 0, 180 * 16);
+          } else {
+            p.drawEllipse(c, ri, ri);
+          }
+        }
+        for (int deg = 0; deg < 360; deg += 30) {
+          if (half && deg > 180) break;
+          const double t = deg * std::numbers::pi / 180.0;
+          p.drawLine(c, c + QPointF(r * std::cos(t), -r * std::sin(t)));
+        }
+        p.setPen(axisPen);
+        if (half) {
+          p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
+          p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+          // The direction arrow over the top of the arc.
+          const QRectF arc(c.x() - 1.1 * r, c.y() - 1.1 * r, 2.2 * r, 2.2 * r);
+          p.drawArc(arc, 80 * 16, 20 * 16);
+          const double t = 80.0 * std::numbers::pi / 180.0;
+          const QPointF tip = c + QPointF(1.1 * r * std::cos(t), -1.1 * r * std::sin(t));
+          QPainterPath head;
+          head.moveTo(tip);
+          head.lineTo(tip + QPointF(-6, -4));
+          head.lineTo(tip + QPointF(-6, 4));
+          head.closeSubpath();
+          p.fillPath(head, Qt::black);
+        } else {
+          p.drawEllipse(c, r, r);
+        }
+        break;
       }
-      p.setPen(axisPen);
-      if (half) {
-        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
-        p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
-        // The direction arrow over the top of the arc.
-        const QRectF arc(c.x() - 1.1 * r, c.y() - 1.1 * r, 2.2 * r, 2.2 * r);
-        p.drawArc(arc, 80 * 16, 20 * 16);
-        const double t = 80.0 * std::numbers::pi / 180.0;
-        const QPointF tip = c + QPointF(1.1 * r * std::cos(t), -1.1 * r * std::sin(t));
-        QPainterPath head;
-        head.moveTo(tip);
-        head.lineTo(tip + QPointF(-6, -4));
-        head.lineTo(tip + QPointF(-6, 4));
-        head.closeSubpath();
-        p.fillPath(head, Qt::black);
-      } else {
+      case core::AxisKind::Smith: {
+        p.setPen(gridPen);
+        for (double rr : {0.33, 1.0, 3.0}) {  // resistance circles touch the right end
+          const double rad = r / (1 + rr);
+          p.drawEllipse(c + QPointF(r - rad, 0), rad, rad);
+        }
+        p.save();
+        QPainterPath clip;
+        clip.addEllipse(c, r, r);
+        p.setClipPath(clip);
+        for (double x : {0.5, 1.0, 2.0}) {  // reactance arcs, above and below
+          const double rad = r / x;
+          p.drawEllipse(c + QPointF(r, -rad), rad, rad);
+          p.drawEllipse(c + QPointF(r, rad), rad, rad);
+        }
+        p.restore();
+        p.setPen(axisPen);
         p.drawEllipse(c, r, r);
+        p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+        break;
       }
-      break;
     }
-    case core::kAxisSmith: {
-      p.setPen(gridPen);
-      for (double rr : {0.33, 1.0, 3.0}) {  // resistance circles touch the right end
-        const double rad = r / (1 + rr);
-        p.drawEllipse(c + QPointF(r - rad, 0), rad, rad);
-      }
-      p.save();
-      QPainterPath clip;
-      clip.addEllipse(c, r, r);
-      p.setClipPath(clip);
-      for (double x : {0.5, 1.0, 2.0}) {  // reactance arcs, above and below
-        const double rad = r / x;
-        p.drawEllipse(c + QPointF(r, -rad), rad, rad);
-        p.drawEllipse(c + QPointF(r, rad), rad, rad);
-      }
-      p.restore();
-      p.setPen(axisPen);
-      p.drawEllipse(c, r, r);
-      p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
-      break;
-    }
-    default:
-      break;
   }
 
   QFont f = font();
