@@ -23,6 +23,8 @@
 #include "setup/install_run.h"
 #include "setup/startup.h"
 #include "setup/test_support.h"
+#include "setup/uninstall_run.h"
+#include "setup/uninstall_startup.h"
 #include "setup/wizard_texts.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
@@ -125,21 +127,17 @@ class SetupWindowsTest : public testing::RootFixture {
 
   WizardEngine engine() {
     WizardEngine e;
-    e.startUp = startUp;
+    e.startUp = [](SetupMachine& m, const StartupInput& input) {
+      StartupResult result = startUp(m, input);
+      checkUninstallStartup(m, input, result);
+      return result;
+    };
     e.checkBeforeInstall = checkBeforeInstall;
     e.checkInstallFolder = checkInstallFolder;
     e.runSetup = [](SetupMachine& m, SetupRunUi& ui, const RunChoices& c) { RunSetup(m, ui, c); };
-    // Stands for the uninstall run: the progress window, "次へ(&N)", the final page, the end.
-    e.runUnSetup = [this](SetupMachine&, SetupRunUi& ui, const RunChoices& c) {
+    e.runUnSetup = [this](SetupMachine& m, SetupRunUi& ui, const RunChoices& c) {
       m_unsetupChoices = c;
-      ui.setWizardVisible(false);
-      ui.setProgressVisible(true);
-      ui.setProgressText(sjis("アンインストール中\r\n「次へ(N)」をクリックして"));
-      ui.processMessages();
-      ui.waitForNext();
-      m_finalOption = ui.waitOnFinalPage(
-          {sjis("完了しました。"), sjis("終了します。(&Y)"), "", sjis("アンインストール完了(&E)")});
-      ui.endWizard(true);
+      RunUnSetup(m, ui, c, m_argument);
     };
     return e;
   }
@@ -155,6 +153,7 @@ class SetupWindowsTest : public testing::RootFixture {
     m_windows = std::make_unique<SetupWindows>(*m_machine, m_msgs, m_shows, engine(), options);
     std::optional<Text> arg;
     if (argumentUtf8) arg = sjis(*argumentUtf8);
+    m_argument = arg.value_or(Text());
     wizard().setStartupInput({arg, m_temp.path() / "setup.bin"});
     wizard().show();
     QApplication::processEvents();
@@ -208,7 +207,7 @@ class SetupWindowsTest : public testing::RootFixture {
   std::optional<SetupMachine> m_machine;
   std::unique_ptr<SetupWindows> m_windows;
   RunChoices m_unsetupChoices;
-  int m_finalOption = 0;
+  Text m_argument;
 };
 
 TEST_F(SetupWindowsTest, WalkAnInstall) {
@@ -389,6 +388,8 @@ TEST_F(SetupWindowsTest, WalkAnUninstall) {
   EXPECT_EQ(w("lblUnSetupInfo")->y(), 16 + 17 + 2);
   shoot(wizard(), "wizard-removal");
 
+  m_msgs.clear();
+  m_msgs.pushAnswer(ui::MsgResult::No);  // no failure details
   Robot robot;
   robot.add([&] { return w("btnAbort")->isEnabled(); }, [&] { click("btnAbort"); });
   robot.add([&] { return !wizard().fraSelectType()->isHidden() && w("btnEvent")->isEnabled(); },
@@ -398,12 +399,60 @@ TEST_F(SetupWindowsTest, WalkAnUninstall) {
             });
   click("btnEvent");
   EXPECT_TRUE(robot.done());
-  EXPECT_EQ(m_finalOption, 1);
   EXPECT_EQ(m_unsetupChoices.Folder, "C:\\Program Files\\Tool\\");
   EXPECT_TRUE(m_unsetupChoices.SCutDesktop);
   EXPECT_FALSE(m_unsetupChoices.SCutStartMenu);
+  // BYE.TXT, which no box names, keeps the folder: the run offers its failure details.
+  ASSERT_EQ(m_msgs.shown().size(), 1u);
+  EXPECT_EQ(m_msgs.shown()[0].title, "情報");
+  EXPECT_TRUE(std::filesystem::exists(c() / "Program Files" / "Tool" / "BYE.TXT"));
   EXPECT_FALSE(wizard().isVisible());
   EXPECT_TRUE(m_windows->back().isEnabled());
+}
+
+TEST_F(SetupWindowsTest, InstallThenRemoveWithTheRealRuns) {
+  open();
+  walkToFolderPage();
+  m_msgs.pushAnswer(ui::MsgResult::Yes);  // make the folder
+  {
+    Robot robot;
+    robot.add(
+        [&] {
+          return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("次へ(&N)");
+        },
+        [&] { click("btnAbort"); });
+    robot.add([&] { return shown("fraSelectType") && w("btnEvent")->isEnabled(); },
+              [&] { click("btnEvent"); });
+    click("btnEvent");
+    ASSERT_TRUE(robot.done());
+  }
+  const std::filesystem::path tool = c() / "Program Files" / "Tool";
+  ASSERT_TRUE(std::filesystem::exists(tool / "PROG.EXE"));
+
+  m_msgs.clear();
+  open("C:\\Program Files\\Tool\\UNSETUP.INI");
+  EXPECT_EQ(wizard().outcome(), StartupOutcome::UninstallPages);
+  EXPECT_EQ(text("btnEvent"), QStringLiteral("アンインストール開始(&S)"));
+  Robot robot;
+  robot.add(
+      [&] { return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("次へ(&N)"); },
+      [&] {
+        shoot(m_windows->status(), "progress-uninstall");
+        click("btnAbort");
+      });
+  robot.add([&] { return shown("fraSelectType") && w("btnEvent")->isEnabled(); },
+            [&] {
+              EXPECT_EQ(text("btnEvent"), QStringLiteral("アンインストール完了(&E)"));
+              shoot(wizard(), "wizard-uninstall-final");
+              click("btnEvent");
+            });
+  click("btnEvent");
+  EXPECT_TRUE(robot.done());
+  EXPECT_FALSE(wizard().isVisible());
+  EXPECT_TRUE(m_windows->back().isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(tool / "PROG.EXE"));
+  EXPECT_FALSE(std::filesystem::exists(tool / "UNSETUP.INI"));
+  for (const auto& m : m_msgs.shown()) ADD_FAILURE() << m.title << ": " << m.text;
 }
 
 TEST_F(SetupWindowsTest, AbortWithNoThenYes) {

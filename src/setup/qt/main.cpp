@@ -16,6 +16,8 @@
 #include "setup/setup_command_line.h"
 #include "setup/setup_lock.h"
 #include "setup/startup.h"
+#include "setup/uninstall_run.h"
+#include "setup/uninstall_startup.h"
 
 namespace {
 
@@ -77,11 +79,19 @@ int main(int argc, char** argv) {
   if (line.argument) argument = firstArgument(*line.argument, machine.mapper(), current);
 
   WizardEngine engine;
-  engine.startUp = startUp;
+  engine.startUp = [](SetupMachine& m, const StartupInput& input) {
+    StartupResult result = startUp(m, input);
+    checkUninstallStartup(m, input, result);
+    return result;
+  };
   engine.checkBeforeInstall = checkBeforeInstall;
   engine.checkInstallFolder = checkInstallFolder;
   engine.runSetup = [](SetupMachine& m, SetupRunUi& ui, const RunChoices& c) {
     RunSetup(m, ui, c);
+  };
+  engine.runUnSetup = [logPath = argument.value_or(Text())](SetupMachine& m, SetupRunUi& ui,
+                                                            const RunChoices& c) {
+    RunUnSetup(m, ui, c, logPath);
   };
 
   ui::QtModalShowService shows;
