@@ -140,12 +140,12 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   doc.LineCount = doc.RectCount = doc.TextCount = 1;
   doc.texts[1].TextString = "A";
   doc.axes[1].ScaleLabelCount = 1;
-  PageState& page = session.state.page;
+  editing::PageState& page = session.state.page;
   page.PickAxis = 1;  // the axis that mnuAxisSet edits
   struct Case {
     const char* command;
     const char* form;
-    std::int16_t PageState::*selected;
+    std::int16_t editing::PageState::*selected;
   };
   const Case cases[] = {
       {"mnuData", "frmData", nullptr},
@@ -159,13 +159,13 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
       {"mnuDefDraw", "frmDefDrawSet", nullptr},
       {"mnuVersion", "frmVersion", nullptr},
       {"mnuAxcopy", "frmAxisCopy", nullptr},
-      {"mnuSetLine", "frmSetlin", &PageState::LineSelected},
-      {"mnuSetArhead", "frmSetArhead", &PageState::LineSelected},
-      {"mnuSetFill", "frmSetbrs", &PageState::RectSelected},
-      {"mnuSetFont", "frmSetFont", &PageState::TextSelected},
-      {"mnuTextEdit", "frmTextInp", &PageState::TextSelected},
-      {"mnuAxnumEdit", "frmTextInp1", &PageState::LabelSelected},
-      {"mnuSetFontN", "frmSetFont", &PageState::LabelSelected},
+      {"mnuSetLine", "frmSetlin", &editing::PageState::LineSelected},
+      {"mnuSetArhead", "frmSetArhead", &editing::PageState::LineSelected},
+      {"mnuSetFill", "frmSetbrs", &editing::PageState::RectSelected},
+      {"mnuSetFont", "frmSetFont", &editing::PageState::TextSelected},
+      {"mnuTextEdit", "frmTextInp", &editing::PageState::TextSelected},
+      {"mnuAxnumEdit", "frmTextInp1", &editing::PageState::LabelSelected},
+      {"mnuSetFontN", "frmSetFont", &editing::PageState::LabelSelected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
