@@ -2,6 +2,7 @@
 // Printing through the real window into the built-in PDF printer, measured on the PDF, and
 // the copies and preview forms by control name.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +13,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/commands/print_commands.h"
 #include "app/qt/qt_print_job.h"
@@ -139,6 +143,52 @@ TEST_F(PrintOnScreen, FailedJobSaysSoAndWritesNothing) {
   for (const auto& entry : stdfs::directory_iterator(dir.path()))
     EXPECT_TRUE(entry.path() == held || entry.path().extension() != ".pdf") << entry.path();
   EXPECT_TRUE(stdfs::is_empty(held));
+}
+
+std::string fileBytes(const stdfs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes past `bytes` fail in this process while it lives, as on a full disk or a used-up
+// quota; root is held to it too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{bytes, m_old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldSignal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit m_old{};
+  void (*m_oldSignal)(int) = nullptr;
+};
+
+TEST_F(PrintOnScreen, JobFailingOnAFullDiskKeepsTheExistingPdf) {
+  const stdfs::path pdf = dir.path() / "graph.pdf";
+  const std::string earlier = "%PDF-1.4\n% an earlier print of this graph\n%%EOF\n";
+  std::ofstream(pdf, std::ios::binary) << earlier;
+  answerPrintGo();
+  files.pushAnswer(pdf.string());
+  {
+    const FileSizeLimit full(512);
+    command("mnuPrint");
+  }
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, kPrinterOpenFailedText);
+  expectScreenTargetAndNormalPointer();
+  EXPECT_EQ(fileBytes(pdf), earlier);
+  // No partial file is left beside it.
+  for (const auto& entry : stdfs::directory_iterator(dir.path()))
+    EXPECT_TRUE(entry.path() == pdf || entry.path().extension() != ".pdf") << entry.path();
 }
 
 TEST_F(PrintOnScreen, PrintGoTakesEnterAndEscapeAndKeepsItsCopies) {
