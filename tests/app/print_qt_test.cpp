@@ -10,17 +10,22 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "app/commands/print_commands.h"
+#include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
 #include "core/axis_init.h"
+#include "core/page_view.h"
 #include "platform/fs/files.h"
 #include "window_on_screen.h"
 
@@ -55,9 +60,18 @@ std::pair<int, int> redColumns(const QImage& page) {
   return {left, right};
 }
 
+// Qt's print dialog answered by the test; the printer is described as a real job sees it.
+class ScriptedSetup final : public PrinterSetupService {
+ public:
+  std::optional<PrinterSetupChoice> ask(const PrinterInfo&) override { return answer; }
+  PrinterInfo describe(const PrinterInfo& printer) override { return describePrinter(printer); }
+  std::optional<PrinterSetupChoice> answer;
+};
+
 class PrintOnScreen : public onscreen::WindowOnScreen {
  protected:
   void SetUp() override {
+    printerSetup = &setup;
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
     doc.axes[1].AxisKind = core::kAxisRect;
@@ -76,6 +90,7 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
   }
   // The menu items are enabled by opening a graph; this page was built in place.
   void command(const char* name) { root->controller().runCommand(name); }
+  ScriptedSetup setup;
   // frmPrintGo answers with `button` after checking its printer line.
   void answerPrintGo(const char* button = "cmdOK") {
     shows.push([button](QDialog& d) {
@@ -83,6 +98,30 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
       EXPECT_EQ(d.findChild<QLabel*>("lblPrname")->text(), QStringLiteral("出力ﾌﾟﾘﾝﾀ: PDF"));
       press(d, button);
     });
+  }
+  editing::PageEditor& editor() { return root->pagePort().editor(); }
+  // The canvas pixel where the main view shows a page point.
+  QPoint px(float x, float y) {
+    const double tpp = session.state.ScreenTwipsPerPixel;
+    return {static_cast<int>(editor().windowX(x) / tpp),
+            static_cast<int>(editor().windowY(y) / tpp)};
+  }
+  // The page point the pointer maps to at a canvas pixel.
+  QPointF pointerAt(QPoint pixel) {
+    const double tpp = session.state.ScreenTwipsPerPixel;
+    return {editor().pageX(static_cast<float>(pixel.x() * tpp)),
+            editor().pageY(static_cast<float>(pixel.y() * tpp))};
+  }
+  // The red pixels of the window's page picture, as the bounding box.
+  QRect redOnPage() {
+    const QImage& image = window->pageImage();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == QColor(255, 0, 0)) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
   }
   void expectScreenTargetAndNormalPointer() {
     EXPECT_EQ(session.drawing.OutputTarget, core::kTargetScreen);
@@ -189,6 +228,83 @@ TEST_F(PrintOnScreen, JobFailingOnAFullDiskKeepsTheExistingPdf) {
   // No partial file is left beside it.
   for (const auto& entry : stdfs::directory_iterator(dir.path()))
     EXPECT_TRUE(entry.path() == pdf || entry.path().extension() != ".pdf") << entry.path();
+}
+
+TEST_F(PrintOnScreen, PointerMapsThroughTheMainViewAfterAPreviewOrAPrint) {
+  const stdfs::path pdf = dir.path() / "graph.pdf";
+  const std::vector<std::pair<const char*, std::function<void()>>> runs = {
+      {"preview",
+       [&] {
+         shows.push([](QDialog& d) { d.findChild<QAction*>("mnuEnd")->trigger(); });
+         command("mnuPreview");
+       }},
+      {"print from the preview",
+       [&] {
+         shows.push([&](QDialog& d) {
+           answerPrintGo();
+           files.pushAnswer(pdf.string());
+           d.findChild<QAction*>("mnuPrint")->trigger();
+         });
+         command("mnuPreview");
+       }},
+      {"print",
+       [&] {
+         answerPrintGo();
+         files.pushAnswer(pdf.string());
+         command("mnuPrint");
+       }},
+  };
+  for (const auto& [name, job] : runs) {
+    SCOPED_TRACE(name);
+    // Moved without a redraw: only a fresh drawing shows the line at 40 mm.
+    session.doc->lines[1].LineY1 = session.doc->lines[1].LineY2 = 40.0f;
+    job();
+    EXPECT_TRUE(messages.shown().empty());
+    const QRect red = redOnPage();
+    ASSERT_FALSE(red.isEmpty()) << "the page was not redrawn";
+    // Where the line shows, the pointer is on the line.
+    const QPointF left = pointerAt(QPoint(red.left(), red.center().y()));
+    const QPointF right = pointerAt(QPoint(red.right(), red.center().y()));
+    const double mmPerPixel =
+        session.state.ScreenTwipsPerPixel / core::viewUnitsPerMm(session.view);
+    EXPECT_NEAR(left.x(), 50.0, 2 * mmPerPixel);
+    EXPECT_NEAR(right.x(), 150.0, 2 * mmPerPixel);
+    EXPECT_NEAR(left.y(), 40.0, 2 * mmPerPixel);
+    session.doc->lines[1].LineY1 = session.doc->lines[1].LineY2 = 20.0f;
+  }
+}
+
+TEST_F(PrintOnScreen, SetupRedrawsTheTurnedPaperWithEverythingAtItsMillimetres) {
+  const core::Axis before = session.doc->axes[1];
+  session.doc->GraphModified = 0;
+  PrinterSetupChoice landscape;
+  landscape.printerName = "pdf";  // letter case aside
+  landscape.settings.paperId = static_cast<int>(QPageSize::A4);
+  landscape.settings.landscape = true;
+  setup.answer = landscape;
+  // Moved without a redraw: only the set-up's redraw shows the line at 40 mm.
+  session.doc->lines[1].LineY1 = session.doc->lines[1].LineY2 = 40.0f;
+  command("mnuPrintSetup");
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_GT(session.doc->PaperWidthMm, session.doc->PaperHeightMm);
+  EXPECT_EQ(session.doc->GraphModified, 0);
+  // The axis keeps its millimetres; the line is drawn where the main view puts them.
+  const core::Axis& after = session.doc->axes[1];
+  EXPECT_EQ(after.RectFrameLeft, before.RectFrameLeft);
+  EXPECT_EQ(after.RectFrameBottom, before.RectFrameBottom);
+  EXPECT_EQ(after.RectFrameWidth, before.RectFrameWidth);
+  EXPECT_EQ(after.RectFrameHeight, before.RectFrameHeight);
+  const QRect red = redOnPage();
+  ASSERT_FALSE(red.isEmpty()) << "the page was not redrawn";
+  EXPECT_NEAR(red.left(), px(50.0f, 40.0f).x(), 2);
+  EXPECT_NEAR(red.right(), px(150.0f, 40.0f).x(), 2);
+  EXPECT_NEAR(red.center().y(), px(50.0f, 40.0f).y(), 2);
+  // The frame's left side is drawn at its millimetres too.
+  const QImage& image = window->pageImage();
+  const QPoint side = px(after.RectFrameLeft, after.RectFrameBottom + after.RectFrameHeight / 2);
+  bool dark = false;
+  for (int dx = -2; dx <= 2; ++dx) dark |= qGray(image.pixel(side + QPoint(dx, 0))) < 80;
+  EXPECT_TRUE(dark) << "no frame at " << side.x() << "," << side.y();
 }
 
 TEST_F(PrintOnScreen, PrintGoTakesEnterAndEscapeAndKeepsItsCopies) {
