@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +29,7 @@
 #include "core/axis_init.h"
 #include "core/page_view.h"
 #include "platform/fs/files.h"
+#include "tools/page_render.h"
 #include "window_on_screen.h"
 
 namespace lobirex::app {
@@ -366,6 +369,68 @@ TEST_F(PrintOnScreen, PreviewEndsByItsMenuAndPrintsThenCloses) {
   command("mnuPreview");
   EXPECT_TRUE(stdfs::exists(pdf));
   expectScreenTargetAndNormalPointer();
+}
+
+// With LOBIREX_SCREENSHOT_DIR set: the preview, and the printed PDF rasterised beside the
+// picture render_page draws of the same page, to be looked at.
+TEST_F(PrintOnScreen, Screenshots) {
+  const char* shots = std::getenv("LOBIREX_SCREENSHOT_DIR");
+  if (!shots) GTEST_SKIP() << "LOBIREX_SCREENSHOT_DIR is not set";
+  const QString folder = QString::fromUtf8(shots);
+  core::Document& doc = *session.doc;
+  core::Axis& ax = doc.axes[1];
+  ax.RectXLeft = -180;
+  ax.RectXRight = 180;
+  ax.RectFrameWidth = 150;
+  ax.RectYTop = 0;
+  ax.RectYBottom = -40;
+  ax.RectFrameHeight = 100;
+  ax.RectXStep = ax.RectXMinorStep = 30;
+  ax.RectYStep = ax.RectYMinorStep = 10;  // the sign of top - bottom
+  ax.AmpTitleRotated = core::kTrue;
+  core::InitNewAxis(doc, 1);
+  ax.RebuildScaleLabels = core::kTrue;
+  doc.axes[1].MainTitleText = "放射パターン";
+  doc.axes[1].SubTitleText = "周波数 10 GHz";
+  doc.axes[1].AngleTitleText = "角度 (度)";
+  doc.axes[1].AmpTitleText = "相対電力 (dB)";
+  window->resize(900, 640);
+  QApplication::processEvents();
+
+  shows.push([&](QDialog& d) {
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(folder + "/frmPreview.png"));
+    d.findChild<QAction*>("mnuEnd")->trigger();
+  });
+  command("mnuPreview");
+
+  const QString pdf = folder + "/print.pdf";
+  answerPrintGo();
+  files.pushAnswer(pdf.toStdString());
+  command("mnuPrint");
+  ASSERT_TRUE(messages.shown().empty());
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "no pdftoppm";
+  // 96 dots per inch, as render_page draws at 100 %.
+  run("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, folder + "/print_pdf"});
+  const QImage printed(folder + "/print_pdf.png");
+  ASSERT_FALSE(printed.isNull());
+
+  QImage rendered(testing::PageRenderer::imageSizeFor(doc, 100), QImage::Format_RGB32);
+  {
+    const gdi::QtFontCatalog catalog;
+    testing::PageRenderer renderer(rendered, catalog);
+    renderer.render(doc, 100);
+  }
+  EXPECT_TRUE(rendered.save(folder + "/render_page.png"));
+
+  QImage beside(printed.width() + rendered.width() + 16,
+                std::max(printed.height(), rendered.height()), QImage::Format_RGB32);
+  beside.fill(Qt::darkGray);
+  QPainter painter(&beside);
+  painter.drawImage(0, 0, printed);
+  painter.drawImage(printed.width() + 16, 0, rendered);
+  painter.end();
+  EXPECT_TRUE(beside.save(folder + "/print_beside_render_page.png"));
 }
 
 }  // namespace
