@@ -56,8 +56,9 @@ void BM_CursorSearch100Series(benchmark::State& state) {
     doc->series[static_cast<std::size_t>(s)].SeriesDataNo = 1;
   }
   const core::PageView view = hundredPercent();
+  const auto hits = std::make_unique<core::PageHits>();  // no page drawn: no axis body to hit
   for (auto _ : state) {
-    const editing::CursorSearch found = editing::SearchDataCursor(*doc, view, 145.0f, 95.0f);
+    const editing::CursorSearch found = editing::SearchDataCursor(*doc, *hits, view, 145.0f, 95.0f);
     benchmark::DoNotOptimize(found.point);
   }
   state.counters["points"] =
@@ -71,8 +72,10 @@ void BM_CursorSearchStress(benchmark::State& state) {
   core::BuildSpecLinePoints(*e.doc);
   e.doc->SpecLineSymmetric = core::kTrue;
   const core::PageView view = hundredPercent();
+  const auto hits = std::make_unique<core::PageHits>();
   for (auto _ : state) {
-    const editing::CursorSearch found = editing::SearchDataCursor(*e.doc, view, 395.0f, 275.0f);
+    const editing::CursorSearch found =
+        editing::SearchDataCursor(*e.doc, *hits, view, 395.0f, 275.0f);
     benchmark::DoNotOptimize(found.stage);
   }
   e.doc->SpecLineSymmetric = core::kFalse;

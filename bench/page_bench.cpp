@@ -14,7 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/page_pass.h"
+#include "engines/graph_passes.h"
+#include "platform/gdi/qt/qt_painter_device.h"
 #include "stress_page_env.h"
+#include "support/reference_pages.h"
 #include "support/stress_document.h"
 #include "tools/page_render.h"
 
@@ -142,6 +146,105 @@ void BM_PageVsBaseline(benchmark::State& state) {
   state.counters["ratio"] = baseSec > 0 ? pageSec / baseSec : 0.0;
 }
 
+// The main window's redraw as a scroll step runs it: the 1600 x 1000 back buffer cleared, the
+// view kept at its scale (set once at the zoom, centred on the paper), the page pass, the
+// flush that hands the picture to the window.
+class WindowRedraw {
+ public:
+  WindowRedraw(core::Document& doc, int zoomPercent)
+      : m_doc(doc),
+        m_fonts(core::BuildFontList(*env().catalog)),
+        m_state(m_fonts),
+        m_device(QSize(1600, 1000), 96.0, *env().catalog),
+        m_printerText(*env().catalog),
+        m_graphs(engines::makeAxisGraphPasses()) {
+    m_view.DrawAreaWidth = 1600.0f * 15.0f;
+    m_view.DrawAreaHeight = 1000.0f * 15.0f;
+    m_view.PageMarginMm = 20.0f;
+    core::SetWorldWindow(m_view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
+    m_view.ZoomPercent = static_cast<std::int16_t>(zoomPercent);
+    m_view.ZoomRequest = core::kZoomPercentN;
+    redraw();
+    m_view.ZoomRequest = core::kZoomKeep;
+  }
+
+  void redraw() {
+    m_device.clear();
+    m_device.flush();
+    m_state.PrinterTextMeasurer = &m_printerText;
+    core::RedrawMainPage(
+        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
+    m_device.flush();
+  }
+
+  const QImage& image() { return m_device.image(); }
+
+ private:
+  core::Document& m_doc;
+  core::OfferedFonts m_fonts;
+  core::DrawingState m_state;
+  gdi::QtBackBufferDevice m_device;
+  gdi::QtTextMeasurer m_printerText;
+  core::AxisGraphPasses m_graphs;
+  core::PageView m_view;
+  std::unique_ptr<core::WorkBuffers> m_work = std::make_unique<core::WorkBuffers>();
+};
+
+// doc 0..4: one axis of each kind (the reference pages: rectangular, polar circle, polar half
+// circle, Smith chart) and the stress document.
+std::unique_ptr<core::Document> redrawDocument(int which) {
+  namespace ref = engines::reference;
+  switch (which) {
+    case 0:
+      return ref::rect_smith::rectPage();
+    case 1:
+      return ref::polarPage(core::kAxisPolar, 160, 150);
+    case 2:
+      return ref::polarPage(core::kAxisHalfPolar, 160, 110);
+    case 3:
+      return ref::rect_smith::smithPage();
+    default:
+      return testing::makeStressDocument();
+  }
+}
+
+void BM_WindowRedraw(benchmark::State& state) {
+  env();
+  auto doc = redrawDocument(static_cast<int>(state.range(0)));
+  WindowRedraw window(*doc, static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    window.redraw();
+    benchmark::ClobberMemory();
+  }
+  if (const char* dir = std::getenv("LOBIREX_BENCH_PICTURES"))
+    window.image().save(QString::fromUtf8(dir) + "/redraw_" + QString::number(state.range(0)) +
+                        "_" + QString::number(state.range(1)) + ".png");
+}
+
+// The stress document with every trace drawn in one pen width (in pixels at 100 %), all line
+// types kept: the cost of wide pens against the one-pixel pen.
+void BM_TracePenWidth(benchmark::State& state) {
+  BenchEnv& e = env();
+  auto doc = testing::makeStressDocument();
+  const double pixels = static_cast<double>(state.range(0));
+  for (int s = 1; s <= core::kMaxSeries; ++s) {
+    // 56.7 units per mm at 100 %, 15 units per pixel.
+    doc->series[static_cast<std::size_t>(s)].SeriesLineWidth =
+        static_cast<float>(pixels * 15.0 / core::kScreenUnitsPerMm);
+  }
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  testing::PageRenderer renderer(image, *e.catalog);
+  for (auto _ : state) {
+    renderer.render(*doc, 100);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_WindowRedraw)
+    ->ArgNames({"doc", "zoom"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {100, 1000}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TracePenWidth)->ArgName("px")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagePass100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagePass1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasuringPass)->Unit(benchmark::kMillisecond);

@@ -55,8 +55,9 @@ void clickOnLastAxis(benchmark::State& state, bool redraws) {
   bench::StressPageEnv& e = bench::env();
   QImage image(1920, 1080, QImage::Format_RGB32);
   testing::PageRenderer renderer(image, *e.catalog);
-  renderer.render(*e.doc, 100);  // the hit rectangles of the screen
   app::MainWindowState window;
+  renderer.setHits(&window.hits);
+  renderer.render(*e.doc, 100);  // the hit rectangles of the screen
   BenchPort port(renderer, *e.doc, redraws);
   editing::PageEditor editor(*e.doc, renderer.view(), window, port);
   const core::Axis& axis = e.doc->axes[core::kMaxAxes];

@@ -268,17 +268,19 @@ void MainController::redrawWholeGraph() {
 }
 
 void MainController::hScrollChanged(int value) {
-  if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
-  m_view.ViewOriginX = viewOriginForScrollValue(m_view, value);
-  m_window.clearWindow();
-  runPagePass();
-  m_window.parkFocus();
+  scrollChanged(value, std::nullopt);
 }
 
 void MainController::vScrollChanged(int value) {
-  m_state.verticalBar.value = value;
+  scrollChanged(std::nullopt, value);
+}
+
+void MainController::scrollChanged(std::optional<int> hValue, std::optional<int> vValue) {
+  if (vValue) m_state.verticalBar.value = *vValue;
   if (m_doc.AxisCount == 0 || m_view.ZoomRequest == -1) return;
-  m_view.ViewOriginY = viewOriginForScrollValue(m_view, value);
+  if (!hValue && !vValue) return;
+  if (hValue) m_view.ViewOriginX = viewOriginForScrollValue(m_view, *hValue);
+  if (vValue) m_view.ViewOriginY = viewOriginForScrollValue(m_view, *vValue);
   m_window.clearWindow();
   runPagePass();
   m_window.parkFocus();

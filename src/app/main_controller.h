@@ -21,6 +21,7 @@
 #include "core/dialog_transfer.h"
 #include "core/document.h"
 #include "core/name_tables.h"
+#include "core/page_hits.h"
 #include "core/page_view.h"
 #include "core/recent_files.h"
 #include "core/work_buffers.h"
@@ -54,6 +55,8 @@ struct MainWindowState {
   std::string PageStatusText;
   // Selection and armed modes of the page, shared by the page editor and the commands.
   PageState page;
+  // What the page last drew where, for picking; written by the window's screen pass only.
+  core::PageHits hits;
   std::int16_t ClipboardFormatEmf = core::kTrue;
   PrinterInfo CurrentPrinter;
   // 1/1440 inch per pixel of the screen and of the current printer (means of x and y).
@@ -160,6 +163,8 @@ class MainController {
   // Scroll-bar changes, in the bars' own values (see ScrollBarSettings).
   void hScrollChanged(int value);
   void vScrollChanged(int value);
+  // Both bars at once, with one redraw: a bar without a value keeps its place.
+  void scrollChanged(std::optional<int> hValue, std::optional<int> vValue);
 
   // Moves the vertical bar to `value` as the user would: the thumb moves and the bar's change
   // path moves the view. A value the bar already holds changes nothing.

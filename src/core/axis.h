@@ -99,7 +99,8 @@ struct ScaleLabelData {
   bool operator==(const ScaleLabelData&) const = default;
 };
 
-// Where the label was last drawn on the screen (page mm); only for picking.
+// Where a label was last drawn on the screen (page mm), for picking; kept per axis in
+// PageHits (page_hits.h), not in the document.
 struct ScaleLabelBox {
   float ScaleLabelBoxLeft = 0.0f;
   float ScaleLabelBoxBottom = 0.0f;
@@ -109,7 +110,7 @@ struct ScaleLabelBox {
   bool operator==(const ScaleLabelBox&) const = default;
 };
 
-struct ScaleLabel : ScaleLabelData, ScaleLabelBox {
+struct ScaleLabel : ScaleLabelData {
   bool operator==(const ScaleLabel&) const = default;
 };
 
@@ -235,7 +236,8 @@ inline void setHitRect(HitRect& r, float left, float bottom, float right, float 
   r[2][2] = top;
 }
 
-// Written by the drawers on the screen only, read by the page editor; never stored or copied.
+// Where the screen last drew an axis' parts, for picking; kept in PageHits (page_hits.h),
+// written by the window's screen pass only and never stored or copied.
 struct AxisHitRects {
   HitRect AxisBodyHitRect{};
   HitRect AngleTitleHitRect{};
@@ -257,8 +259,7 @@ struct Axis : TextStyles,
               RectScale,
               PolarScale,
               PolarDirArrow,
-              SmithGrid,
-              AxisHitRects {
+              SmithGrid {
   bool operator==(const Axis&) const = default;
 };
 

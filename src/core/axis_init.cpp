@@ -249,16 +249,17 @@ void InitSmithAxis(Document& doc, int a) {
 // Every per-axis member lives in one of the parts below; CopyAxisSettings copies parts as a
 // whole, so this check fails when a member is added to Axis directly instead of to a part.
 namespace {
-constexpr std::size_t roundUp(std::size_t n, std::size_t a) {
-  return (n + a - 1) / a * a;
-}
+struct AxisParts : TextStyles,
+                   AxisTitles,
+                   AxisLists,
+                   AxisSettings,
+                   AxisLegend,
+                   RectScale,
+                   PolarScale,
+                   PolarDirArrow,
+                   SmithGrid {};
 }  // namespace
-static_assert(sizeof(Axis) ==
-                  roundUp(sizeof(TextStyles) + sizeof(AxisTitles) + sizeof(AxisLists) +
-                              sizeof(AxisSettings) + sizeof(AxisLegend) + sizeof(RectScale) +
-                              sizeof(PolarScale) + sizeof(PolarDirArrow) + sizeof(SmithGrid) +
-                              sizeof(AxisHitRects),
-                          alignof(Axis)),
+static_assert(sizeof(Axis) == sizeof(AxisParts),
               "per-axis members belong in a part record; decide how CopyAxisSettings treats it");
 
 void CopyAxisSettings(Document& doc, int from, int to) {

@@ -16,8 +16,8 @@ namespace lobirex::core {
 void InitNewAxis(Document& doc, int a);
 
 // Copies axis slot `from` onto slot `to` (both 1..10 and different, else nothing happens),
-// raising AxisCount to `to` when the target lies past the last axis. Hit rectangles,
-// label boxes and RebuildScaleLabels of the target are kept; the caller asks for a rebuild.
+// raising AxisCount to `to` when the target lies past the last axis. RebuildScaleLabels of
+// the target is kept; the caller asks for a rebuild.
 void CopyAxisSettings(Document& doc, int from, int to);
 
 // Kind defaults, run by InitNewAxis after the common part; they place the axis on the

@@ -149,8 +149,8 @@ LegendLayout DrawLegend(const PageContext& ctx, std::int16_t a, std::int16_t anc
     DrawRectangle(cv, l.left, l.bottom, l.right, l.top);
     state.RestoreBrush(ctx.form);
   }
-  if (state.OutputTarget == kTargetScreen && !state.measuring())
-    setHitRect(ax.LegendHitRect, l.left, l.bottom, l.right, l.top);
+  if (AxisPageHits* hits = screenHits(ctx, a))
+    setHitRect(hits->LegendHitRect, l.left, l.bottom, l.right, l.top);
 
   const float xs = l.left + 1.0f + (markers ? l.markerSize / 2.0f : 0.0f);
   int c = 0;

@@ -148,6 +148,14 @@ void DrawObjects(const PageContext& ctx) {
   }
 }
 
+AxisPageHits* screenHits(const PageContext& ctx, int axis) {
+  if (ctx.hits == nullptr || ctx.state.OutputTarget != kTargetScreen || ctx.state.measuring() ||
+      axis < 1 || axis > kMaxAxes) {
+    return nullptr;
+  }
+  return &(*ctx.hits)[axis];
+}
+
 void applyScreenMapping(gdi::Device& dev) {
   const gdi::DeviceCaps c = dev.caps();
   dev.saveDC();

@@ -11,6 +11,7 @@
 
 #include "core/document.h"
 #include "core/gdi_selection.h"
+#include "core/page_hits.h"
 #include "core/page_view.h"
 #include "core/primitives.h"
 #include "core/work_buffers.h"
@@ -33,9 +34,15 @@ struct PageContext {
   const AxisGraphPasses* graphs = nullptr;
   // Measures text for the metafile targets as the printer would (see Canvas).
   const gdi::TextMeasurer* printerText = nullptr;
+  // Where the drawn page's pickable parts go: the main window's screen pass only.
+  PageHits* hits = nullptr;
 
   Canvas canvas() const { return Canvas{state, form, view, doc.linePattern(), printerText}; }
 };
+
+// Where this pass writes the pickable parts of axis `axis`: nullptr unless it is the main
+// window's screen pass drawing (not measuring).
+AxisPageHits* screenHits(const PageContext& ctx, int axis);
 
 // The graph pass of one axis kind: the axis, the traces of its series, its limit
 // lines and its legend, for axis 1..10 of that kind.

@@ -233,8 +233,9 @@ struct Best {
 
 class Search {
  public:
-  Search(const core::Document& doc, const core::PageView& view, float pressX, float pressY)
-      : m_doc(doc), m_view(view), m_pressX(pressX), m_pressY(pressY) {}
+  Search(const core::Document& doc, const core::PageHits& hits, const core::PageView& view,
+         float pressX, float pressY)
+      : m_doc(doc), m_hits(hits), m_view(view), m_pressX(pressX), m_pressY(pressY) {}
 
   CursorSearch run() {
     CursorSearch out;
@@ -360,7 +361,7 @@ class Search {
     for (int n = 1; n <= axisCountOf(m_doc); ++n) {
       const core::Axis& ax = m_doc.axes[static_cast<std::size_t>(n)];
       if (ax.AxisShown == 0) continue;
-      const core::HitRect& r = ax.AxisBodyHitRect;
+      const core::HitRect& r = m_hits[n].AxisBodyHitRect;
       const double xl = r[1][1];
       const double xr = r[2][1];
       const double yl = r[1][2];
@@ -392,6 +393,7 @@ class Search {
   }
 
   const core::Document& m_doc;
+  const core::PageHits& m_hits;
   const core::PageView& m_view;
   double m_pressX;
   double m_pressY;
@@ -421,9 +423,9 @@ std::string AxisReadout(int axis) {
   return "Axis " + std::to_string(axis);
 }
 
-CursorSearch SearchDataCursor(const core::Document& doc, const core::PageView& view, float pressX,
-                              float pressY) {
-  return Search(doc, view, pressX, pressY).run();
+CursorSearch SearchDataCursor(const core::Document& doc, const core::PageHits& hits,
+                              const core::PageView& view, float pressX, float pressY) {
+  return Search(doc, hits, view, pressX, pressY).run();
 }
 
 void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor) {

@@ -12,6 +12,7 @@
 
 #include "app/page_state.h"
 #include "core/document.h"
+#include "core/page_hits.h"
 #include "core/page_view.h"
 #include "editing/page_marks.h"
 
@@ -74,9 +75,10 @@ struct CursorSearch {
   int pickAxis = 0;
 };
 
-// The four stages for a click at page point (pressX, pressY) mm.
-CursorSearch SearchDataCursor(const core::Document& doc, const core::PageView& view, float pressX,
-                              float pressY);
+// The four stages for a click at page point (pressX, pressY) mm; the axis bodies are where
+// the screen last drew them (`hits`).
+CursorSearch SearchDataCursor(const core::Document& doc, const core::PageHits& hits,
+                              const core::PageView& view, float pressX, float pressY);
 
 // The cursor state after a search.
 void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor);

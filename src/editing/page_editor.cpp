@@ -70,7 +70,7 @@ bool inHitRect(float x, float y, const core::HitRect& r) {
 }
 
 // The hit rectangle of axis element 2..6.
-const core::HitRect* elementRect(const core::Axis& axis, int element) {
+const core::HitRect* elementRect(const core::AxisHitRects& axis, int element) {
   switch (element) {
     case 2:
       return &axis.AngleTitleHitRect;
@@ -380,7 +380,7 @@ bool PageEditor::pressAxisParts() {
   if (p.LabelSelected == kT && leftButton && inTable(p.LabelAxis, m_doc.AxisCount)) {
     const core::Axis& axis = m_doc.axes[at(p.LabelAxis)];
     if (inTable(p.LabelIndex, axis.ScaleLabelCount)) {
-      const core::ScaleLabel& label = axis.scaleLabels[at(p.LabelIndex)];
+      const core::ScaleLabelBox& label = m_state.hits[p.LabelAxis].labelBox(p.LabelIndex);
       p.DragX1 = label.ScaleLabelBoxLeft - 0.1f;
       p.DragY1 = label.ScaleLabelBoxBottom - 0.1f;
       p.DragX2 = label.ScaleLabelBoxRight + 0.1f;
@@ -770,7 +770,7 @@ void PageEditor::move(const PageMouseEvent& event) {
   if (p.ElementMoveDrag == kT) {
     displacement();
     if (inTable(p.PickAxis, d.AxisCount) && p.PickedElement >= 2 && p.PickedElement <= 6) {
-      const core::HitRect& r = *elementRect(d.axes[at(p.PickAxis)], p.PickedElement);
+      const core::HitRect& r = *elementRect(m_state.hits[p.PickAxis], p.PickedElement);
       setDrag(left(r) + p.DragDX, bottom(r) + p.DragDY, right(r) + p.DragDX, top(r) + p.DragDY);
     }
     showBox(Feedback::shpRect, p.DragX1, p.DragY1, p.DragX2, p.DragY2, 1, kRed,
@@ -782,7 +782,7 @@ void PageEditor::move(const PageMouseEvent& event) {
     if (inTable(p.LabelAxis, d.AxisCount)) {
       const core::Axis& axis = d.axes[at(p.LabelAxis)];
       if (inTable(p.LabelIndex, axis.ScaleLabelCount)) {
-        const core::ScaleLabel& l = axis.scaleLabels[at(p.LabelIndex)];
+        const core::ScaleLabelBox& l = m_state.hits[p.LabelAxis].labelBox(p.LabelIndex);
         setDrag(l.ScaleLabelBoxLeft + p.DragDX, l.ScaleLabelBoxBottom + p.DragDY,
                 l.ScaleLabelBoxRight + p.DragDX, l.ScaleLabelBoxTop + p.DragDY);
       }
@@ -984,10 +984,12 @@ void PageEditor::release(const PageMouseEvent& event) {
     core::Axis& axis = d.axes[at(p.LabelAxis)];
     if (!inTable(p.LabelIndex, axis.ScaleLabelCount)) return;
     core::ScaleLabel& l = axis.scaleLabels[at(p.LabelIndex)];
-    l.ScaleLabelBoxLeft = p.DragX1;
-    l.ScaleLabelBoxBottom = p.DragY1;
-    l.ScaleLabelBoxRight = p.DragX2;
-    l.ScaleLabelBoxTop = p.DragY2;
+    // The box holds until the next redraw measures the label again.
+    core::ScaleLabelBox& box = m_state.hits[p.LabelAxis].labelBox(p.LabelIndex);
+    box.ScaleLabelBoxLeft = p.DragX1;
+    box.ScaleLabelBoxBottom = p.DragY1;
+    box.ScaleLabelBoxRight = p.DragX2;
+    box.ScaleLabelBoxTop = p.DragY2;
     if (l.ScaleLabelAlignH >= 0 && l.ScaleLabelAlignH <= 2 && l.ScaleLabelAlignV >= 0 &&
         l.ScaleLabelAlignV <= 2) {
       const float xs[] = {p.DragX1, (p.DragX1 + p.DragX2) / 2, p.DragX2};
@@ -1244,14 +1246,12 @@ void PageEditor::pickPass() {
       p.SelectedText = static_cast<std::int16_t>(i);
       p.PickedElement = static_cast<std::int16_t>(3000 + i);
       p.ModeAxis = 0;
-      MarkPainter marks(m_port.markDevice());
       std::vector<WindowPoint> outline;
       for (int k = 1; k <= 5; ++k) {
         const int v = k == 5 ? 1 : k;
         outline.push_back({windowX(poly.PolygonX[at(v)]), windowY(poly.PolygonY[at(v)])});
       }
-      marks.polyline(outline, BorderStyle::Dotted);
-      marksDone(marks);
+      drawMarks([&](MarkPainter& marks) { marks.polyline(outline, BorderStyle::Dotted); });
       return;
     }
   }
@@ -1272,10 +1272,10 @@ void PageEditor::pickPass() {
     setGrip(4, x1, y2);
     objectPopupItems(kind, false);
     p.ModeAxis = 0;
-    MarkPainter marks(m_port.markDevice());
-    markGrips(marks, 4);
-    markPickBox(marks);
-    marksDone(marks);
+    drawMarks([&](MarkPainter& marks) {
+      markGrips(marks, 4);
+      markPickBox(marks);
+    });
   };
   for (const BoxKind& k : kBoxKinds) {
     for (int i = 1; i <= d.*k.count; ++i) {
@@ -1305,11 +1305,11 @@ void PageEditor::pickPass() {
     p.SelectedLine = static_cast<std::int16_t>(i);
     p.PickedElement = static_cast<std::int16_t>(1000 + i);
     p.ModeAxis = 0;
-    MarkPainter marks(m_port.markDevice());
-    markGrips(marks, 2);
-    marks.line({windowX(l.LineX1), windowY(l.LineY1)}, {windowX(l.LineX2), windowY(l.LineY2)},
-               BorderStyle::Dotted);
-    marksDone(marks);
+    drawMarks([&](MarkPainter& marks) {
+      markGrips(marks, 2);
+      marks.line({windowX(l.LineX1), windowY(l.LineY1)}, {windowX(l.LineX2), windowY(l.LineY2)},
+                 BorderStyle::Dotted);
+    });
     return;
   }
 
@@ -1321,7 +1321,11 @@ void PageEditor::pickPass() {
   if (m_nothingPicked) m_nothingPicked();
 }
 
-void PageEditor::marksDone(MarkPainter&) {
+void PageEditor::drawMarks(const std::function<void(MarkPainter&)>& draw) {
+  {
+    MarkPainter marks(m_port.markDevice());
+    draw(marks);
+  }
   m_port.marksDrawn();
 }
 
@@ -1335,7 +1339,7 @@ bool PageEditor::pickAxis(int a) {
   const float x = p.PressX;
   const float y = p.PressY;
   auto pickElement = [&](int element) {
-    const core::HitRect& r = *elementRect(axis, element);
+    const core::HitRect& r = *elementRect(m_state.hits[a], element);
     if (!inHitRect(x, y, r)) return false;
     p.PickAxis = static_cast<std::int16_t>(a);
     p.PickBoxMinX = left(r);
@@ -1344,11 +1348,7 @@ bool PageEditor::pickAxis(int a) {
     p.PickBoxMaxY = top(r);
     p.PickedElement = static_cast<std::int16_t>(element);
     p.ElementSelected = kT;
-    {
-      MarkPainter marks(m_port.markDevice());
-      markPickBox(marks);
-    }
-    m_port.marksDrawn();
+    drawMarks([&](MarkPainter& marks) { markPickBox(marks); });
     return true;
   };
   if (polar && axis.PolarDirArrowShown == kT && pickElement(7)) return true;
@@ -1359,7 +1359,7 @@ bool PageEditor::pickAxis(int a) {
   if (!smith && pickElement(2)) return true;
 
   for (int k = 1; k <= std::min<int>(axis.ScaleLabelCount, core::kMaxScaleLabels); ++k) {
-    const core::ScaleLabel& l = axis.scaleLabels[at(k)];
+    const core::ScaleLabelBox& l = m_state.hits[a].labelBox(k);
     const float l0 = l.ScaleLabelBoxLeft - 0.1f;
     const float r0 = l.ScaleLabelBoxRight + 0.1f;
     const float b0 = l.ScaleLabelBoxBottom - 0.1f;
@@ -1373,11 +1373,7 @@ bool PageEditor::pickAxis(int a) {
     p.LabelSelected = kT;
     p.LabelAxis = static_cast<std::int16_t>(a);
     p.LabelIndex = static_cast<std::int16_t>(k);
-    {
-      MarkPainter marks(m_port.markDevice());
-      markPickBox(marks);
-    }
-    m_port.marksDrawn();
+    drawMarks([&](MarkPainter& marks) { markPickBox(marks); });
     return true;
   }
   return pickAxisBody(a);
@@ -1483,7 +1479,7 @@ void PageEditor::doubleClick() {
   for (int a = 1; a <= m_doc.AxisCount; ++a) {
     const core::Axis& axis = m_doc.axes[at(a)];
     if (axis.AxisShown == 0) continue;
-    const core::HitRect& r = axis.AxisBodyHitRect;
+    const core::HitRect& r = m_state.hits[a].AxisBodyHitRect;
     const float cx = (left(r) + right(r)) / 2;
     const float radius = std::abs(right(r) - left(r)) / 2;
     const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);

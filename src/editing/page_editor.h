@@ -94,7 +94,8 @@ class PageEditor {
   void setGrip(int k, float x, float y);
   void markGrips(MarkPainter& marks, int count);
   void markPickBox(MarkPainter& marks);
-  void marksDone(MarkPainter& marks);
+  // Red marks onto the drawn page; the next redraw removes them.
+  void drawMarks(const std::function<void(MarkPainter&)>& draw);
 
   core::Document& m_doc;
   const core::PageView& m_view;

@@ -30,7 +30,8 @@ void PageKeys::keyDown(int keyCode) {
 
 void PageKeys::nothingPicked() {
   app::PageState& page = m_state.page;
-  const CursorSearch found = SearchDataCursor(m_doc, m_view, page.PressX, page.PressY);
+  const CursorSearch found =
+      SearchDataCursor(m_doc, m_state.hits, m_view, page.PressX, page.PressY);
   ApplyCursorSearch(found, page.cursor);
   page.PickAxis = static_cast<std::int16_t>(found.pickAxis);
   m_port.setStatusText(found.status);

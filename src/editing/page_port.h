@@ -64,8 +64,8 @@ class PagePort {
   virtual void hideFeedback(Feedback which) = 0;
 
   // The device of the window's drawn page, for the marks of a selection or the data cursor:
-  // what is drawn there stays until the next redraw. The caller maps it (markMapping in
-  // page_marks.h) and calls marksDrawn() when done.
+  // what is drawn there stays until the next redraw. Draw through MarkPainter
+  // (page_marks.h), which maps it in window units, and call marksDrawn() when done.
   virtual gdi::Device& markDevice() = 0;
   virtual void marksDrawn() = 0;
 

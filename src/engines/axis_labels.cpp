@@ -11,8 +11,8 @@
 
 namespace lobirex::engines {
 
-bool writesHitBoxes(const core::PageContext& ctx) {
-  return ctx.state.OutputTarget == core::kTargetScreen && !ctx.state.measuring();
+core::AxisPageHits* hitsOf(const core::PageContext& ctx, std::int16_t axis) {
+  return core::screenHits(ctx, axis);
 }
 
 namespace {
@@ -53,13 +53,9 @@ void clearHitRect(core::HitRect& r) {
   core::setHitRect(r, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-void clearLabelBox(core::ScaleLabel& label) {
-  static_cast<core::ScaleLabelBox&>(label) = core::ScaleLabelBox{};
-}
-
-void clearLabelBoxes(core::Axis& ax) {
+void clearLabelBoxes(const core::Axis& ax, core::AxisPageHits& hits) {
   const int n = std::clamp<int>(ax.ScaleLabelCount, 0, core::kMaxScaleLabels);
-  for (int k = 1; k <= n; ++k) clearLabelBox(ax.scaleLabels[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= n; ++k) hits.labelBox(k) = core::ScaleLabelBox{};
 }
 
 ScaleLabelRebuild::ScaleLabelRebuild(const core::Axis& ax) {
@@ -90,11 +86,10 @@ void ScaleLabelRebuild::commitTo(core::Axis& ax) const {
   ax.ScaleLabelCount = static_cast<std::int16_t>(m_entries.size());
 }
 
-void drawScaleLabels(const core::PageContext& ctx, core::Axis& ax, std::int16_t transparent,
-                     const LabelBoxRule& boxOf) {
+void drawScaleLabels(const core::PageContext& ctx, core::Axis& ax, core::AxisPageHits* hits,
+                     std::int16_t transparent, const LabelBoxRule& boxOf) {
   const core::Canvas cv = ctx.canvas();
   core::DrawingState& st = ctx.state;
-  const bool boxes = writesHitBoxes(ctx);
   const int n = std::clamp<int>(ax.ScaleLabelCount, 0, core::kMaxScaleLabels);
   for (int k = 1; k <= n; ++k) {
     core::ScaleLabel& e = ax.scaleLabels[static_cast<std::size_t>(k)];
@@ -104,14 +99,13 @@ void drawScaleLabels(const core::PageContext& ctx, core::Axis& ax, std::int16_t 
                   transparent);
     st.SetTextAlignment(ctx.form, e.ScaleLabelAlignH, e.ScaleLabelAlignV);
     if (e.ScaleLabelText.empty()) {
-      if (boxes) clearLabelBox(e);
+      if (hits) hits->labelBox(k) = core::ScaleLabelBox{};
       continue;
     }
     core::DrawTextAt(cv, e.ScaleLabelX, e.ScaleLabelY, e.ScaleLabelText);
-    if (boxes) {
-      core::ScaleLabelBox box = e;
-      if (boxOf(e, screenTextSize(ctx, e.ScaleLabelText), box))
-        static_cast<core::ScaleLabelBox&>(e) = box;
+    if (hits) {
+      core::ScaleLabelBox box = hits->labelBox(k);
+      if (boxOf(e, screenTextSize(ctx, e.ScaleLabelText), box)) hits->labelBox(k) = box;
     }
   }
 }

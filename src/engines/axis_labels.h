@@ -16,8 +16,9 @@
 
 namespace lobirex::engines {
 
-// Hit boxes are written only while drawing to the screen outside a measuring pass.
-bool writesHitBoxes(const core::PageContext& ctx);
+// Hit boxes are written only by the main window's screen pass, outside a measuring pass:
+// where axis `axis` writes them then, else nullptr.
+core::AxisPageHits* hitsOf(const core::PageContext& ctx, std::int16_t axis);
 
 // Width and height in page mm of one line of text in the font selected on the window's
 // device (the screen target).
@@ -37,9 +38,8 @@ void drawGridPolyline(const core::PageContext& ctx, const core::PlotFrame& clip,
                       std::span<const float> xs, std::span<const float> ys);
 
 void clearHitRect(core::HitRect& r);
-void clearLabelBox(core::ScaleLabel& label);
 // Entries 1..ScaleLabelCount of the axis get the box 0, 0, 0, 0.
-void clearLabelBoxes(core::Axis& ax);
+void clearLabelBoxes(const core::Axis& ax, core::AxisPageHits& hits);
 
 // A scale-label table regenerated aside: the axis' own table changes only when the whole
 // rebuild fits, so an overflow never leaves a partial table behind (it would be saved with
@@ -71,8 +71,8 @@ using LabelBoxRule = std::function<bool(const core::ScaleLabelData& label, TextS
 // alignment; the previously selected font is restored before each, and the last entry's font
 // stays selected. On the screen a drawn entry gets its box by `boxOf`, an entry with empty
 // text the box 0, 0, 0, 0.
-void drawScaleLabels(const core::PageContext& ctx, core::Axis& ax, std::int16_t transparent,
-                     const LabelBoxRule& boxOf);
+void drawScaleLabels(const core::PageContext& ctx, core::Axis& ax, core::AxisPageHits* hits,
+                     std::int16_t transparent, const LabelBoxRule& boxOf);
 
 // Text of the "##0.00####" and "#0.##"-like patterns: the value with at most maxDecimals
 // decimals, trailing zeros dropped down to minDecimals (and the point with them).

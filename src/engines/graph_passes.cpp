@@ -286,8 +286,8 @@ LegendPlace smithLegendPlace(const core::Axis& ax, int pos) {
 // legend that draws nothing leaves no box to pick.
 void drawLegendAt(const core::PageContext& ctx, std::int16_t axis, const LegendPlace& place) {
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
-  if (ctx.state.OutputTarget == core::kTargetScreen && !ctx.state.measuring())
-    core::setHitRect(ax.LegendHitRect, 0.0f, 0.0f, 0.0f, 0.0f);
+  if (core::AxisPageHits* hits = core::screenHits(ctx, axis))
+    core::setHitRect(hits->LegendHitRect, 0.0f, 0.0f, 0.0f, 0.0f);
   if (ax.LegendShown != kTrue) return;
   core::DrawLegend(ctx, axis, place.anchor, place.x + ax.LegendOffsetX, place.y + ax.LegendOffsetY);
 }

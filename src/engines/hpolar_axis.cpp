@@ -85,8 +85,8 @@ void DrawHalfPolarAxis(const core::PageContext& ctx, std::int16_t axis) {
   const PolarFrame f = polarFrame(ax, true);
   const std::int16_t g = effectiveGridStyle(ax.AxisGridStyle);
 
-  if (writesHitBoxes(ctx))
-    core::setHitRect(ax.AxisBodyHitRect, f.Cx - f.R, f.Cy, f.Cx + f.R, f.Cy + f.R);
+  if (core::AxisPageHits* hits = hitsOf(ctx, axis))
+    core::setHitRect(hits->AxisBodyHitRect, f.Cx - f.R, f.Cy, f.Cx + f.R, f.Cy + f.R);
 
   drawArcs(ctx, ax, f, g);
   drawRadials(ctx, ax, f, g);

@@ -111,8 +111,8 @@ void DrawPolarAxis(const core::PageContext& ctx, std::int16_t axis) {
   const PolarFrame f = polarFrame(ax, false);
   const std::int16_t g = effectiveGridStyle(ax.AxisGridStyle);
 
-  if (writesHitBoxes(ctx))
-    core::setHitRect(ax.AxisBodyHitRect, f.Cx - f.R, f.Cy - f.R, f.Cx + f.R, f.Cy + f.R);
+  if (core::AxisPageHits* hits = hitsOf(ctx, axis))
+    core::setHitRect(hits->AxisBodyHitRect, f.Cx - f.R, f.Cy - f.R, f.Cx + f.R, f.Cy + f.R);
 
   // Circles are outlines only.
   ctx.state.SelectBrush(ctx.form, core::kFalse, core::kBlack);

@@ -169,10 +169,7 @@ bool DrawPolarScaleLabels(const core::PageContext& ctx, std::int16_t axis, const
     ScaleLabelRebuild rebuild(ax);
     if (!buildPolarScaleLabels(ax, f, half, rebuild)) {
       ctx.state.ScaleLabelOverflow = true;
-      if (writesHitBoxes(ctx)) {
-        const int n = std::clamp<int>(ax.ScaleLabelCount, 0, core::kMaxScaleLabels);
-        for (int k = 1; k <= n; ++k) clearLabelBox(ax.scaleLabels[static_cast<std::size_t>(k)]);
-      }
+      if (core::AxisPageHits* hits = hitsOf(ctx, axis)) clearLabelBoxes(ax, *hits);
       return false;
     }
     rebuild.commitTo(ax);
@@ -182,7 +179,7 @@ bool DrawPolarScaleLabels(const core::PageContext& ctx, std::int16_t axis, const
   ctx.state.SelectFont(ctx.form, cv.k(), ax.ScaleNumberFontName, ax.ScaleNumberFontSize,
                        ax.ScaleNumberFontColor, 0, ax.ScaleNumberFontBold, ax.ScaleNumberFontItalic,
                        core::kTrue);
-  drawScaleLabels(ctx, ax, core::kTrue,
+  drawScaleLabels(ctx, ax, hitsOf(ctx, axis), core::kTrue,
                   [](const core::ScaleLabelData& l, TextSizeMm size, core::ScaleLabelBox& box) {
                     box = alignedTextBox(l.ScaleLabelX, l.ScaleLabelY, l.ScaleLabelAlignH,
                                          l.ScaleLabelAlignV, size);

@@ -31,15 +31,15 @@ void clearBox(core::HitRect& r) {
 }
 
 // One line of a title in its own font at (x, y) with alignment h, v; its box goes to `rect`
-// on the screen.
-void writeTitle(const core::PageContext& ctx, core::HitRect& rect, std::string_view text,
+// when the pass writes hit boxes (not nullptr).
+void writeTitle(const core::PageContext& ctx, core::HitRect* rect, std::string_view text,
                 std::string_view face, float size, core::ColorRef color, std::int16_t bold,
                 std::int16_t italic, std::int16_t h, std::int16_t v, float x, float y) {
   const core::Canvas cv = ctx.canvas();
   ctx.state.SelectFont(ctx.form, cv.k(), face, size, color, 0, bold, italic, core::kTrue);
   ctx.state.SetTextAlignment(ctx.form, h, v);
   core::DrawTextAt(cv, x, y, text);
-  if (writesHitBoxes(ctx)) setBox(rect, alignedTextBox(x, y, h, v, screenTextSize(ctx, text)));
+  if (rect) setBox(*rect, alignedTextBox(x, y, h, v, screenTextSize(ctx, text)));
   ctx.state.RestoreFont(ctx.form);
 }
 
@@ -68,11 +68,11 @@ constexpr std::array<UnitLabelPlace, 10> kUnitLabelPlaces = {{
 
 // The unit label: on the radius and side of the amplitude numbers, between the second and
 // third circle (full circle), or under the right half of the diameter (half circle).
-void drawUnitLabel(const core::PageContext& ctx, core::Axis& ax, const PolarFrame& f, int widest,
-                   bool half) {
+void drawUnitLabel(const core::PageContext& ctx, core::Axis& ax, core::AxisPageHits* hits,
+                   const PolarFrame& f, int widest, bool half) {
   const bool drawn = isShown(ax.AmpTitleText, ax.AmpTitleShown) && ax.AmpTitleText != "なし";
   if (!drawn) {
-    if (writesHitBoxes(ctx)) clearBox(ax.AmpTitleHitRect);
+    if (hits) clearBox(hits->AmpTitleHitRect);
     return;
   }
   const float F = ax.ScaleNumberFontSize;
@@ -99,7 +99,7 @@ void drawUnitLabel(const core::PageContext& ctx, core::Axis& ax, const PolarFram
     x = cx + p.xSign * (p.gapAlongX ? s : e);
     y = f.Cy + p.ySign * (p.gapAlongX ? e : s);
   }
-  writeTitle(ctx, ax.AmpTitleHitRect, ax.AmpTitleText, ax.AmpTitleFontName, FU,
+  writeTitle(ctx, hits ? &hits->AmpTitleHitRect : nullptr, ax.AmpTitleText, ax.AmpTitleFontName, FU,
              ax.AmpTitleFontColor, ax.AmpTitleFontBold, ax.AmpTitleFontItalic, h, v,
              x + ax.AmpTitleOffsetX, y + ax.AmpTitleOffsetY);
 }
@@ -137,23 +137,23 @@ DirArrowGeometry dirArrowGeometry(const core::Axis& ax, const PolarFrame& f) {
 }
 
 void clearPolarTitleHitRects(const core::PageContext& ctx, std::int16_t axis) {
-  if (!writesHitBoxes(ctx)) return;
-  core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
-  clearBox(ax.AmpTitleHitRect);
-  clearBox(ax.DirArrowHitRect);
-  clearBox(ax.AngleTitleHitRect);
-  clearBox(ax.MainTitleHitRect);
-  clearBox(ax.SubTitleHitRect);
+  core::AxisPageHits* hits = hitsOf(ctx, axis);
+  if (!hits) return;
+  clearBox(hits->AmpTitleHitRect);
+  clearBox(hits->DirArrowHitRect);
+  clearBox(hits->AngleTitleHitRect);
+  clearBox(hits->MainTitleHitRect);
+  clearBox(hits->SubTitleHitRect);
 }
 
 void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
                      int widest, bool half) {
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
   const core::Canvas cv = ctx.canvas();
-  const bool boxes = writesHitBoxes(ctx);
+  core::AxisPageHits* const hits = hitsOf(ctx, axis);
   const float F = ax.ScaleNumberFontSize;
 
-  drawUnitLabel(ctx, ax, f, widest, half);
+  drawUnitLabel(ctx, ax, hits, f, widest, half);
 
   // The direction arrow; the angle-axis title continues past its tip.
   float refX = f.Cx;
@@ -166,26 +166,27 @@ void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const Pola
                   ax.PolarDirArrowWidth);
     core::DrawLine(cv, g.head1X, g.head1Y, g.tipX, g.tipY);
     core::DrawLine(cv, g.head2X, g.head2Y, g.tipX, g.tipY);
-    if (boxes) {
+    if (hits) {
       const float left = ax.PolarDirection == 1 ? f.Cx : g.tipX;
       const float right = ax.PolarDirection == 1 ? g.tipX : f.Cx;
-      core::setHitRect(ax.DirArrowHitRect, left, std::min(g.y0, g.tipY), right, g.y1);
+      core::setHitRect(hits->DirArrowHitRect, left, std::min(g.y0, g.tipY), right, g.y1);
     }
     refX = g.tipX;
     refY = g.tipY;
-  } else if (boxes) {
-    clearBox(ax.DirArrowHitRect);
+  } else if (hits) {
+    clearBox(hits->DirArrowHitRect);
   }
 
   if (isShown(ax.AngleTitleText, ax.AngleTitleShown)) {
     const std::int16_t h = ax.PolarDirection == 1 ? 0 : 2;
     const float FA = ax.AngleTitleFontSize;
-    writeTitle(ctx, ax.AngleTitleHitRect, ax.AngleTitleText, ax.AngleTitleFontName, FA,
-               ax.AngleTitleFontColor, ax.AngleTitleFontBold, ax.AngleTitleFontItalic, h, 1,
+    writeTitle(ctx, hits ? &hits->AngleTitleHitRect : nullptr, ax.AngleTitleText,
+               ax.AngleTitleFontName, FA, ax.AngleTitleFontColor, ax.AngleTitleFontBold,
+               ax.AngleTitleFontItalic, h, 1,
                refX + static_cast<float>(ax.PolarDirection) * 0.25f * FA + ax.AngleTitleOffsetX,
                refY + ax.AngleTitleOffsetY);
-  } else if (boxes) {
-    clearBox(ax.AngleTitleHitRect);
+  } else if (hits) {
+    clearBox(hits->AngleTitleHitRect);
   }
 
   // Main title under the circle (under the row of numbers below a half circle's diameter),
@@ -194,12 +195,12 @@ void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const Pola
   float y1 =
       half ? f.Cy - 2.0f * ax.AmpTitleFontSize - 0.3f * FM : f.Cy - f.R - 1.2f * F - 0.3f * FM;
   if (isShown(ax.MainTitleText, ax.MainTitleShown)) {
-    writeTitle(ctx, ax.MainTitleHitRect, ax.MainTitleText, ax.MainTitleFontName, FM,
-               ax.MainTitleFontColor, ax.MainTitleFontBold, ax.MainTitleFontItalic, 1, 0,
-               f.Cx + ax.MainTitleOffsetX, y1 + ax.MainTitleOffsetY);
+    writeTitle(ctx, hits ? &hits->MainTitleHitRect : nullptr, ax.MainTitleText,
+               ax.MainTitleFontName, FM, ax.MainTitleFontColor, ax.MainTitleFontBold,
+               ax.MainTitleFontItalic, 1, 0, f.Cx + ax.MainTitleOffsetX, y1 + ax.MainTitleOffsetY);
     y1 -= 1.1f * FM;
-  } else if (boxes) {
-    clearBox(ax.MainTitleHitRect);
+  } else if (hits) {
+    clearBox(hits->MainTitleHitRect);
   }
 
   if (isShown(ax.SubTitleText, ax.SubTitleShown)) {
@@ -210,14 +211,14 @@ void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const Pola
                          ax.SubTitleFontBold, ax.SubTitleFontItalic, core::kTrue);
     ctx.state.SetTextAlignment(ctx.form, 1, 0);
     core::DrawTextRotated(cv, x, y, ax.SubTitleText);
-    if (boxes) {
+    if (hits) {
       // The block as the primitive wrote it, all lines together.
       const TextSizeMm s = lastTextSize(ctx);
-      core::setHitRect(ax.SubTitleHitRect, x - s.w / 2.0f, y - s.h, x + s.w / 2.0f, y);
+      core::setHitRect(hits->SubTitleHitRect, x - s.w / 2.0f, y - s.h, x + s.w / 2.0f, y);
     }
     ctx.state.RestoreFont(ctx.form);
-  } else if (boxes) {
-    clearBox(ax.SubTitleHitRect);
+  } else if (hits) {
+    clearBox(hits->SubTitleHitRect);
   }
 }
 

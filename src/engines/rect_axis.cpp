@@ -88,7 +88,7 @@ float snappedValue(float from, float step, std::int64_t k) {
 
 class RectAxisDrawer {
  public:
-  RectAxisDrawer(const core::PageContext& ctx, Axis& ax)
+  RectAxisDrawer(const core::PageContext& ctx, Axis& ax, core::AxisPageHits* hits)
       : m_ctx(ctx),
         m_cv(ctx.canvas()),
         m_st(ctx.state),
@@ -101,7 +101,7 @@ class RectAxisDrawer {
         m_yT(ax.RectFrameBottom + ax.RectFrameHeight),
         m_F(ax.ScaleNumberFontSize),
         m_rebuild(ax.RebuildScaleLabels == core::kTrue),
-        m_boxes(writesHitBoxes(ctx)),
+        m_hits(hits),
         m_labels(ax) {}
 
   void draw();
@@ -150,7 +150,7 @@ class RectAxisDrawer {
   Axis& m_ax;
   const float m_xL, m_W, m_xR, m_yB, m_H, m_yT, m_F;
   const bool m_rebuild;
-  const bool m_boxes;
+  core::AxisPageHits* const m_hits;  // nullptr: this pass writes no hit boxes
   ScaleLabelRebuild m_labels;
   float m_tick = 0.0f;
   float m_widest = 0.0f;
@@ -231,12 +231,12 @@ bool RectAxisDrawer::divisions(const Run& r, const RectDivisions& dv, bool grid)
 // pass. The caller reports it once after the pass.
 void RectAxisDrawer::stopOnOverflow() {
   m_st.ScaleLabelOverflow = true;
-  if (m_boxes) {
-    clearLabelBoxes(m_ax);
-    clearHitRect(m_ax.AngleTitleHitRect);
-    clearHitRect(m_ax.AmpTitleHitRect);
-    clearHitRect(m_ax.MainTitleHitRect);
-    clearHitRect(m_ax.SubTitleHitRect);
+  if (m_hits) {
+    clearLabelBoxes(m_ax, *m_hits);
+    clearHitRect(m_hits->AngleTitleHitRect);
+    clearHitRect(m_hits->AmpTitleHitRect);
+    clearHitRect(m_hits->MainTitleHitRect);
+    clearHitRect(m_hits->SubTitleHitRect);
   }
   m_st.RestoreFont(m_ctx.form);
 }
@@ -250,7 +250,7 @@ void RectAxisDrawer::draw() {
   const bool grid = rectGridFits(dx, dy, m_ax.AxisGridStyle);
   m_tick = std::min(m_H / 45.0f, m_W / 45.0f);
 
-  if (m_boxes) core::setHitRect(m_ax.AxisBodyHitRect, m_xL, m_yB, m_xR, m_yT);
+  if (m_hits) core::setHitRect(m_hits->AxisBodyHitRect, m_xL, m_yB, m_xR, m_yT);
   m_st.SelectFont(m_ctx.form, m_cv.k(), m_ax.ScaleNumberFontName, m_F, m_ax.ScaleNumberFontColor, 0,
                   m_ax.ScaleNumberFontBold, m_ax.ScaleNumberFontItalic, core::kTrue);
 
@@ -269,7 +269,7 @@ void RectAxisDrawer::draw() {
     return stopOnOverflow();
 
   if (m_rebuild) m_labels.commitTo(m_ax);
-  drawScaleLabels(m_ctx, m_ax, core::kTrue,
+  drawScaleLabels(m_ctx, m_ax, m_hits, core::kTrue,
                   [](const core::ScaleLabelData& e, TextSizeMm s, core::ScaleLabelBox& b) {
                     const float X = e.ScaleLabelX;
                     const float Y = e.ScaleLabelY;
@@ -303,12 +303,12 @@ void RectAxisDrawer::titles(float widestNumber) {
     const float X = xMid + a.AngleTitleOffsetX;
     const float Y = m_yB - 1.2f * m_F - 0.2f * FA + a.AngleTitleOffsetY;
     core::DrawTextAt(m_cv, X, Y, a.AngleTitleText);
-    if (m_boxes) {
+    if (m_hits) {
       const TextSizeMm s = screenTextSize(m_ctx, a.AngleTitleText);
-      core::setHitRect(a.AngleTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+      core::setHitRect(m_hits->AngleTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
-  } else if (m_boxes) {
-    clearHitRect(a.AngleTitleHitRect);
+  } else if (m_hits) {
+    clearHitRect(m_hits->AngleTitleHitRect);
   }
 
   if (!a.AmpTitleText.empty() && a.AmpTitleShown == core::kTrue && a.AmpTitleText != "なし") {
@@ -320,15 +320,15 @@ void RectAxisDrawer::titles(float widestNumber) {
     const float X = xA - 0.2f * FU + a.AmpTitleOffsetX;
     const float Y = m_yB + m_H / 2.0f + a.AmpTitleOffsetY;
     core::DrawTextAt(m_cv, X, Y, a.AmpTitleText);
-    if (m_boxes) {
+    if (m_hits) {
       const TextSizeMm s = screenTextSize(m_ctx, a.AmpTitleText);
       if (rotated)
-        core::setHitRect(a.AmpTitleHitRect, X - s.h, Y - s.w / 2.0f, X, Y + s.w / 2.0f);
+        core::setHitRect(m_hits->AmpTitleHitRect, X - s.h, Y - s.w / 2.0f, X, Y + s.w / 2.0f);
       else
-        core::setHitRect(a.AmpTitleHitRect, X - s.w, Y - s.h / 2.0f, X, Y + s.h / 2.0f);
+        core::setHitRect(m_hits->AmpTitleHitRect, X - s.w, Y - s.h / 2.0f, X, Y + s.h / 2.0f);
     }
-  } else if (m_boxes) {
-    clearHitRect(a.AmpTitleHitRect);
+  } else if (m_hits) {
+    clearHitRect(m_hits->AmpTitleHitRect);
   }
 
   // Main title and subtitle stack below the horizontal title's place, shown or not.
@@ -340,13 +340,13 @@ void RectAxisDrawer::titles(float widestNumber) {
     const float X = xMid + a.MainTitleOffsetX;
     const float Y = b - 0.3f * FM + a.MainTitleOffsetY;
     core::DrawTextAt(m_cv, X, Y, a.MainTitleText);
-    if (m_boxes) {
+    if (m_hits) {
       const TextSizeMm s = screenTextSize(m_ctx, a.MainTitleText);
-      core::setHitRect(a.MainTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+      core::setHitRect(m_hits->MainTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
     b -= 1.3f * FM;
-  } else if (m_boxes) {
-    clearHitRect(a.MainTitleHitRect);
+  } else if (m_hits) {
+    clearHitRect(m_hits->MainTitleHitRect);
   }
 
   if (!a.SubTitleText.empty() && a.SubTitleShown == core::kTrue) {
@@ -356,12 +356,12 @@ void RectAxisDrawer::titles(float widestNumber) {
     const float X = xMid + a.SubTitleOffsetX;
     const float Y = b - 0.1f * FS + a.SubTitleOffsetY;
     core::DrawTextRotated(m_cv, X, Y, a.SubTitleText);
-    if (m_boxes) {
+    if (m_hits) {
       const TextSizeMm s = lastTextSize(m_ctx);
-      core::setHitRect(a.SubTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+      core::setHitRect(m_hits->SubTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
-  } else if (m_boxes) {
-    clearHitRect(a.SubTitleHitRect);
+  } else if (m_hits) {
+    clearHitRect(m_hits->SubTitleHitRect);
   }
 }
 
@@ -369,7 +369,7 @@ void RectAxisDrawer::titles(float widestNumber) {
 
 void DrawRectAxis(const core::PageContext& ctx, std::int16_t axis) {
   if (axis < 1 || axis > core::kMaxAxes) return;
-  RectAxisDrawer(ctx, ctx.doc.axes[static_cast<std::size_t>(axis)]).draw();
+  RectAxisDrawer(ctx, ctx.doc.axes[static_cast<std::size_t>(axis)], hitsOf(ctx, axis)).draw();
 }
 
 }  // namespace lobirex::engines

@@ -42,7 +42,7 @@ std::string gridValueText(float v, int maxDecimals) {
 
 class SmithAxisDrawer {
  public:
-  SmithAxisDrawer(const core::PageContext& ctx, Axis& ax)
+  SmithAxisDrawer(const core::PageContext& ctx, Axis& ax, core::AxisPageHits* hits)
       : m_ctx(ctx),
         m_cv(ctx.canvas()),
         m_st(ctx.state),
@@ -52,7 +52,7 @@ class SmithAxisDrawer {
         m_R(ax.PolarRadius),
         m_d(0.2f * ax.ScaleNumberFontSize),
         m_rebuild(ax.RebuildScaleLabels == core::kTrue),
-        m_boxes(writesHitBoxes(ctx)),
+        m_hits(hits),
         m_labels(ax) {}
 
   void draw();
@@ -71,7 +71,7 @@ class SmithAxisDrawer {
   Axis& m_ax;
   const float m_Cx, m_Cy, m_R, m_d;
   const bool m_rebuild;
-  const bool m_boxes;
+  core::AxisPageHits* const m_hits;  // nullptr: this pass writes no hit boxes
   ScaleLabelRebuild m_labels;
   // The points of one r circle or x arc, from 1 (the shared work buffers are not touched).
   struct CurveBuffer {
@@ -188,10 +188,10 @@ bool SmithAxisDrawer::reactanceArcs(std::span<const float> values, float G) {
 // pending, and neither labels nor titles are drawn; the caller reports it after the pass.
 void SmithAxisDrawer::stopOnOverflow() {
   m_st.ScaleLabelOverflow = true;
-  if (m_boxes) {
-    clearLabelBoxes(m_ax);
-    clearHitRect(m_ax.MainTitleHitRect);
-    clearHitRect(m_ax.SubTitleHitRect);
+  if (m_hits) {
+    clearLabelBoxes(m_ax, *m_hits);
+    clearHitRect(m_hits->MainTitleHitRect);
+    clearHitRect(m_hits->SubTitleHitRect);
   }
   m_st.RestoreFont(m_ctx.form);
 }
@@ -206,8 +206,8 @@ void SmithAxisDrawer::draw() {
     resistances = kValues2;
     reactances = kValues2;
   }
-  if (m_boxes)
-    core::setHitRect(m_ax.AxisBodyHitRect, m_Cx - m_R, m_Cy - m_R, m_Cx + m_R, m_Cy + m_R);
+  if (m_hits)
+    core::setHitRect(m_hits->AxisBodyHitRect, m_Cx - m_R, m_Cy - m_R, m_Cx + m_R, m_Cy + m_R);
 
   m_st.SelectBrush(m_ctx.form, core::kFalse, core::kWhite);
   m_st.SelectPen(m_ctx.form, m_cv.k(), m_ax.FrameLineWidth, m_ax.FrameLineColor);
@@ -250,7 +250,7 @@ void SmithAxisDrawer::draw() {
 
   if (m_rebuild) m_labels.commitTo(m_ax);
   if (m_ax.SmithGridLabelsShown == core::kTrue) {
-    drawScaleLabels(m_ctx, m_ax, core::kFalse,
+    drawScaleLabels(m_ctx, m_ax, m_hits, core::kFalse,
                     [](const core::ScaleLabelData& e, TextSizeMm s, core::ScaleLabelBox& b) {
                       const float left =
                           e.ScaleLabelX - s.w * static_cast<float>(e.ScaleLabelAlignH) / 2.0f;
@@ -259,9 +259,9 @@ void SmithAxisDrawer::draw() {
                       b = {left, bottom, left + s.w, bottom + s.h};
                       return true;
                     });
-  } else if (m_boxes) {
+  } else if (m_hits) {
     // Hidden labels must not be picked where they were last drawn.
-    clearLabelBoxes(m_ax);
+    clearLabelBoxes(m_ax, *m_hits);
   }
   m_ax.RebuildScaleLabels = core::kFalse;
   m_st.RestoreFont(m_ctx.form);
@@ -280,13 +280,13 @@ void SmithAxisDrawer::titles() {
     const float X = m_Cx + a.MainTitleOffsetX;
     const float Y = y1 + a.MainTitleOffsetY;
     core::DrawTextAt(m_cv, X, Y, a.MainTitleText);
-    if (m_boxes) {
+    if (m_hits) {
       const TextSizeMm s = screenTextSize(m_ctx, a.MainTitleText);
-      core::setHitRect(a.MainTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+      core::setHitRect(m_hits->MainTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
     y1 -= 1.1f * FM;
-  } else if (m_boxes) {
-    clearHitRect(a.MainTitleHitRect);
+  } else if (m_hits) {
+    clearHitRect(m_hits->MainTitleHitRect);
   }
 
   if (!a.SubTitleText.empty() && a.SubTitleShown == core::kTrue) {
@@ -296,12 +296,12 @@ void SmithAxisDrawer::titles() {
     const float X = m_Cx + a.SubTitleOffsetX;
     const float Y = y1 - 0.1f * FS + a.SubTitleOffsetY;
     core::DrawTextRotated(m_cv, X, Y, a.SubTitleText);
-    if (m_boxes) {
+    if (m_hits) {
       const TextSizeMm s = lastTextSize(m_ctx);
-      core::setHitRect(a.SubTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
+      core::setHitRect(m_hits->SubTitleHitRect, X - s.w / 2.0f, Y - s.h, X + s.w / 2.0f, Y);
     }
-  } else if (m_boxes) {
-    clearHitRect(a.SubTitleHitRect);
+  } else if (m_hits) {
+    clearHitRect(m_hits->SubTitleHitRect);
   }
   m_st.RestoreFont(m_ctx.form);
 }
@@ -310,7 +310,7 @@ void SmithAxisDrawer::titles() {
 
 void DrawSmithAxis(const core::PageContext& ctx, std::int16_t axis) {
   if (axis < 1 || axis > core::kMaxAxes) return;
-  SmithAxisDrawer(ctx, ctx.doc.axes[static_cast<std::size_t>(axis)]).draw();
+  SmithAxisDrawer(ctx, ctx.doc.axes[static_cast<std::size_t>(axis)], hitsOf(ctx, axis)).draw();
 }
 
 }  // namespace lobirex::engines

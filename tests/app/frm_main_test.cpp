@@ -61,6 +61,36 @@ int bluePixels(const QImage& image) {
   return n;
 }
 
+// A graph file of one rectangular axis and an arrow line.
+void writeOneAxisGraph(const std::filesystem::path& graph) {
+  auto doc = std::make_unique<core::Document>();
+  core::Axis& ax = doc->axes[1];
+  ax.AxisKind = core::kAxisRect;
+  ax.MainTitleText = "放射パターン";
+  ax.RectXLeft = -180;
+  ax.RectXRight = 180;
+  ax.RectFrameWidth = 150;
+  ax.RectYTop = 0;
+  ax.RectYBottom = -40;
+  ax.RectFrameHeight = 100;
+  ax.RectXStep = ax.RectXMinorStep = 30;
+  ax.RectYStep = ax.RectYMinorStep = -10;
+  core::InitNewAxis(*doc, 1);
+  doc->AxisCount = 1;
+  doc->PaperWidthMm = 199.8236f;
+  doc->PaperHeightMm = 286.8584f;
+  doc->LineCount = 1;
+  doc->lines[1].LineX1 = 30;
+  doc->lines[1].LineY1 = 30;
+  doc->lines[1].LineX2 = 170;
+  doc->lines[1].LineY2 = 250;
+  doc->lines[1].LineArrowKind = core::kArrowEnd;
+  doc->lines[1].LineAxis = 1;
+  const core::GraphImage image = core::graphFileImage(*doc);
+  ASSERT_TRUE(image.ok());
+  ASSERT_EQ(fs::replaceFileAtomically(graph, image.bytes), 0);
+}
+
 TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
   testing::application();
   fs::testing::TempFolder dir;
@@ -68,34 +98,7 @@ TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
   const char* shots = std::getenv("LOBIREX_SCREENSHOT_DIR");
   const std::filesystem::path folder = shots ? std::filesystem::path(shots) : dir.path();
   const std::filesystem::path graph = folder / "one_axis.lxc";
-  {
-    auto doc = std::make_unique<core::Document>();
-    core::Axis& ax = doc->axes[1];
-    ax.AxisKind = core::kAxisRect;
-    ax.MainTitleText = "放射パターン";
-    ax.RectXLeft = -180;
-    ax.RectXRight = 180;
-    ax.RectFrameWidth = 150;
-    ax.RectYTop = 0;
-    ax.RectYBottom = -40;
-    ax.RectFrameHeight = 100;
-    ax.RectXStep = ax.RectXMinorStep = 30;
-    ax.RectYStep = ax.RectYMinorStep = -10;
-    core::InitNewAxis(*doc, 1);
-    doc->AxisCount = 1;
-    doc->PaperWidthMm = 199.8236f;
-    doc->PaperHeightMm = 286.8584f;
-    doc->LineCount = 1;
-    doc->lines[1].LineX1 = 30;
-    doc->lines[1].LineY1 = 30;
-    doc->lines[1].LineX2 = 170;
-    doc->lines[1].LineY2 = 250;
-    doc->lines[1].LineArrowKind = core::kArrowEnd;
-    doc->lines[1].LineAxis = 1;
-    const core::GraphImage image = core::graphFileImage(*doc);
-    ASSERT_TRUE(image.ok());
-    ASSERT_EQ(fs::replaceFileAtomically(graph, image.bytes), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(writeOneAxisGraph(graph));
   MainSession session;
   FixedPrinterService printers({builtInPdfPrinter()});
   MainComposition root(session, printers, standardGraphReaders(session.state.fonts));
@@ -124,6 +127,62 @@ TEST(frmMain, CommandLineGraphIsShownWithItsPage) {
     window.grab().save(QString::fromStdString((folder / "frm_main.png").string()));
     window.pageImage().save(QString::fromStdString((folder / "page.png").string()));
   }
+}
+
+// Scroll-bar moves that arrive before the event loop runs (a thumb drag outrunning the
+// redraw) are drawn once, at the latest values of both bars.
+TEST(frmMain, ScrollMovesQueuedBeforeTheEventLoopDrawOnceAtTheLastValue) {
+  testing::application();
+  fs::testing::TempFolder dir;
+  const std::filesystem::path graph = dir.path() / "one_axis.lxc";
+  ASSERT_NO_FATAL_FAILURE(writeOneAxisGraph(graph));
+  MainSession session;
+  FixedPrinterService printers({builtInPdfPrinter()});
+  MainComposition root(session, printers, standardGraphReaders(session.state.fonts));
+  frmMain& window = root.window();
+  StartupEnvironment env;
+  env.settingsDir = dir.path();
+  env.commandLine = graph.string();
+  ASSERT_TRUE(window.load(env));
+  window.show();
+  QApplication::processEvents();
+  window.action("mnuDisplayNo(8)")->trigger();  // 400 %: both bars can move
+  QApplication::processEvents();
+  auto* h = window.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+  auto* v = window.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  ASSERT_GT(h->maximum() - h->minimum(), 20);
+  ASSERT_GT(v->maximum() - v->minimum(), 20);
+
+  const int draws = window.pagePassCount();
+  const float originX = session.view.ViewOriginX;
+  const float originY = session.view.ViewOriginY;
+  const int lastH = h->minimum() + 3;
+  for (const int value : {h->minimum() + 10, h->minimum() + 15, lastH}) h->setValue(value);
+  v->setValue(v->minimum() + 5);
+  v->setValue(v->minimum() + 7);
+  // Nothing is drawn while the moves arrive.
+  EXPECT_EQ(window.pagePassCount(), draws);
+  EXPECT_EQ(session.view.ViewOriginX, originX);
+  EXPECT_EQ(session.view.ViewOriginY, originY);
+
+  QApplication::processEvents();
+  EXPECT_EQ(window.pagePassCount(), draws + 1);
+  EXPECT_FLOAT_EQ(session.view.ViewOriginX, static_cast<float>(lastH) - session.view.PageMarginMm);
+  EXPECT_NE(session.view.ViewOriginY, originY);
+  // The drawn view is the one the bars show: scrolling back by one step moves it by one.
+  const float drawnY = session.view.ViewOriginY;
+  v->setValue(v->value() + 1);
+  QApplication::processEvents();
+  EXPECT_EQ(window.pagePassCount(), draws + 2);
+  EXPECT_FLOAT_EQ(session.view.ViewOriginY, drawnY - 1.0f);
+  // A drag position still waiting when the keys move the view is older than that move.
+  v->setValue(v->value() + 4);
+  const int keyed = session.state.verticalBar.value + 2;
+  root.controller().scrollVerticallyTo(keyed);
+  QApplication::processEvents();
+  EXPECT_EQ(window.pagePassCount(), draws + 3);
+  EXPECT_EQ(session.state.verticalBar.value, keyed);
+  EXPECT_FLOAT_EQ(session.view.ViewOriginY, drawnY + 1.0f);
 }
 
 TEST(frmDispSizeN, OkKeepsRefusedValuesOpen) {

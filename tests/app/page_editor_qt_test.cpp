@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
@@ -181,8 +182,8 @@ TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
 
   for (const char* zoom : {"mnuDisplayNo(5)", "mnuDisplayNo(7)"}) {
     root->controller().runCommand(zoom);
-    const core::ScaleLabel& label = rect.scaleLabels[1];
-    const core::HitRect& title = rect.MainTitleHitRect;
+    const core::ScaleLabelBox& label = session.state.hits[1].labelBox(1);
+    const core::HitRect& title = session.state.hits[1].MainTitleHitRect;
     const struct {
       const char* name;
       float x, y;
@@ -211,6 +212,33 @@ TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
       QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4);
     }
   }
+}
+
+// A text placed through the real text dialog is measured in the page's own fonts: its box
+// fits the drawn text, two lines twice as high as one.
+TEST_F(PageOnScreen, TextPlacedThroughTheDialogFitsItsLines) {
+  std::string caption;
+  for (const char* text : {"Lobirex", "Lobirex\nLobirex"}) {
+    window->action("mnuDtext")->trigger();
+    shows.push([&, text](QDialog& d) {
+      caption = d.windowTitle().toStdString();
+      d.findChild<QPlainTextEdit*>("rtxTextInp")->setPlainText(QString::fromUtf8(text));
+      press(d, "cmdOK");
+    });
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, inFrame(0.3f, 0.5f));
+  }
+  EXPECT_EQ(caption, "ﾃｷｽﾄの入力");
+  core::Document& doc = *session.doc;
+  ASSERT_EQ(doc.TextCount, 2);
+  const core::TextObject& one = doc.texts[1];
+  const core::TextObject& two = doc.texts[2];
+  EXPECT_EQ(two.TextString, "Lobirex\r\nLobirex");
+  EXPECT_FLOAT_EQ(one.TextBoxRight, two.TextBoxRight);
+  EXPECT_NEAR(two.TextY1 - two.TextBoxBottom, 2 * (one.TextY1 - one.TextBoxBottom), 0.05);
+  // About 7 characters of 3.7 mm type: wider than 7 mm, narrower than 40.
+  EXPECT_GT(one.TextBoxRight - one.TextX1, 7.0f);
+  EXPECT_LT(one.TextBoxRight - one.TextX1, 40.0f);
+  EXPECT_EQ(doc.GraphModified, core::kTrue);
 }
 
 TEST_F(PageOnScreen, AxisFrameMarkAndMoveByDrag) {

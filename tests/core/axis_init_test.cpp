@@ -315,7 +315,6 @@ void fillAxis(Axis& ax, unsigned char byte, const std::string& tag) {
   fill<PolarScale>(ax, byte);
   fill<PolarDirArrow>(ax, byte);
   fill<SmithGrid>(ax, byte);
-  fill<AxisHitRects>(ax, byte);
   const float f = byte;
   const std::int16_t i = byte;
   TextStyles& ts = ax;
@@ -334,7 +333,6 @@ void fillAxis(Axis& ax, unsigned char byte, const std::string& tag) {
     ScaleLabel& l = ax.scaleLabels[k];
     static_cast<ScaleLabelData&>(l) = ScaleLabelData{
         tag + "label" + std::to_string(k), i, i, f, f, tag + "font", 7u + byte, f, i, i};
-    static_cast<ScaleLabelBox&>(l) = patterned<ScaleLabelBox>(byte);
   }
 }
 
@@ -372,20 +370,17 @@ TEST_F(CopyAxisTest, CopiesEveryMemberOfTheCommonPartsAndTheKindPart) {
     EXPECT_EQ(static_cast<const TextStyles&>(dst), static_cast<const TextStyles&>(src));
     EXPECT_EQ(static_cast<const AxisTitles&>(dst), static_cast<const AxisTitles&>(src));
     EXPECT_EQ(static_cast<const AxisLegend&>(dst), static_cast<const AxisLegend&>(src));
-    EXPECT_EQ(static_cast<const AxisHitRects&>(dst), static_cast<const AxisHitRects&>(before));
 
     // Legend entries 1..5 copied; 6..12 of the target are stale and untouched.
     for (std::size_t k = 1; k <= 12; ++k) {
       EXPECT_EQ(dst.legendEntries[k], (k <= 5 ? src : before).legendEntries[k]) << k;
     }
-    // Labels 1..3: what they are from the source, where they were drawn from the target.
+    // Labels 1..3 from the source; where they were drawn is no part of the axis.
     EXPECT_EQ(dst.ScaleLabelCount, 3);
     for (std::size_t k = 1; k <= 4; ++k) {
       const ScaleLabel& l = dst.scaleLabels[k];
       EXPECT_EQ(static_cast<const ScaleLabelData&>(l),
                 static_cast<const ScaleLabelData&>((k <= 3 ? src : before).scaleLabels[k]));
-      EXPECT_EQ(static_cast<const ScaleLabelBox&>(l),
-                static_cast<const ScaleLabelBox&>(before.scaleLabels[k]));
     }
     for (int k = 1; k <= kMaxSpecLines; ++k) {
       EXPECT_EQ(doc->specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[2],

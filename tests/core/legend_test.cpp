@@ -76,10 +76,10 @@ TEST_F(LegendTest, LayoutOfTwoRowsAtTheBottomLeftAnchor) {
   EXPECT_EQ(out[0]->a[0], 618);
   EXPECT_EQ(out[0]->a[1], 420);
   EXPECT_EQ(texts(), (Strings{"short", "twenty characters..."}));
-  EXPECT_EQ(axis(1).LegendHitRect[1][1], 50.0f);
-  EXPECT_EQ(axis(1).LegendHitRect[2][1], 82.75f);
-  EXPECT_EQ(axis(1).LegendHitRect[1][2], 50.0f);
-  EXPECT_EQ(axis(1).LegendHitRect[2][2], 59.0f);
+  EXPECT_EQ(hits[1].LegendHitRect[1][1], 50.0f);
+  EXPECT_EQ(hits[1].LegendHitRect[2][1], 82.75f);
+  EXPECT_EQ(hits[1].LegendHitRect[1][2], 50.0f);
+  EXPECT_EQ(hits[1].LegendHitRect[2][2], 59.0f);
   EXPECT_TRUE(form.violations().empty());
 }
 
@@ -172,13 +172,13 @@ TEST_F(LegendTest, MeasuringWidensByTheBlockEvenWithoutAFrame) {
   EXPECT_EQ(count(Op::Rectangle), 0);
 
   form.clearCalls();
-  axis(1).LegendHitRect = {};
+  hits[1].LegendHitRect = {};
   startMeasuring();
   DrawLegend(ctx, 1, 7, 10, 20);
   EXPECT_FLOAT_EQ(state.Extents.ExtentMinX, 10.0f);
   EXPECT_FLOAT_EQ(state.Extents.ExtentMaxX, 26.75f);
   EXPECT_FLOAT_EQ(state.Extents.ExtentMaxY, 25.0f);
-  EXPECT_EQ(axis(1).LegendHitRect[2][1], 0.0f);  // not written while measuring
+  EXPECT_EQ(hits[1].LegendHitRect[2][1], 0.0f);  // not written while measuring
   EXPECT_TRUE(form.calls().empty() || count(Op::Rectangle) == 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(LegendTest, HitRectOnlyOnTheScreen) {
   state.PrinterDC = &printer;
   state.OutputTarget = kTargetPrinter;
   DrawLegend(ctx, 1, 7, 10, 20);
-  EXPECT_EQ(axis(1).LegendHitRect[2][1], 0.0f);
+  EXPECT_EQ(hits[1].LegendHitRect[2][1], 0.0f);
   EXPECT_EQ(printer.log(Op::Rectangle).size(), 1u);
 }
 

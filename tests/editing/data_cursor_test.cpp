@@ -45,6 +45,7 @@ class CursorTest : public ::testing::Test {
     core::Axis& ax = doc->axes[static_cast<std::size_t>(n)];
     ax = core::Axis{};
     ax.AxisKind = kind;
+    (*hits)[n] = core::AxisPageHits{};
     return ax;
   }
 
@@ -59,7 +60,8 @@ class CursorTest : public ::testing::Test {
     ax.RectXRight = size;
     ax.RectYBottom = 0;
     ax.RectYTop = size;
-    core::setHitRect(ax.AxisBodyHitRect, left, bottom, left + size, bottom + size);
+    core::setHitRect((*hits)[doc->AxisCount].AxisBodyHitRect, left, bottom, left + size,
+                     bottom + size);
     return ax;
   }
 
@@ -75,7 +77,7 @@ class CursorTest : public ::testing::Test {
     ax.PolarTopAngle = 0;
     ax.PolarDirection = 1;
     const float top = kind == core::kAxisHalfPolar ? 50.0f : 10.0f;
-    core::setHitRect(ax.AxisBodyHitRect, 10, top, 90, 90);
+    core::setHitRect((*hits)[doc->AxisCount].AxisBodyHitRect, 10, top, 90, 90);
     return ax;
   }
 
@@ -114,12 +116,13 @@ class CursorTest : public ::testing::Test {
   }
 
   CursorSearch click(float x, float y) {
-    CursorSearch found = SearchDataCursor(*doc, view, x, y);
+    CursorSearch found = SearchDataCursor(*doc, *hits, view, x, y);
     ApplyCursorSearch(found, cursor);
     return found;
   }
 
   std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
+  std::unique_ptr<core::PageHits> hits = std::make_unique<core::PageHits>();
   core::PageView view;
   DataCursor cursor;
 };

@@ -119,7 +119,7 @@ class PageEditorTest : public ::testing::Test {
     ax.RectFrameBottom = b;
     ax.RectFrameWidth = w;
     ax.RectFrameHeight = h;
-    core::setHitRect(ax.AxisBodyHitRect, l, b, l + w, b + h);
+    core::setHitRect(state.hits[a].AxisBodyHitRect, l, b, l + w, b + h);
     return a;
   }
   // A polar circle (2), half circle (3) or Smith chart (4) about (cx, cy).
@@ -132,9 +132,9 @@ class PageEditorTest : public ::testing::Test {
     ax.PolarCenterY = cy;
     ax.PolarRadius = r;
     if (kind == 3) {
-      core::setHitRect(ax.AxisBodyHitRect, cx - r, cy, cx + r, cy + r);
+      core::setHitRect(state.hits[a].AxisBodyHitRect, cx - r, cy, cx + r, cy + r);
     } else {
-      core::setHitRect(ax.AxisBodyHitRect, cx - r, cy - r, cx + r, cy + r);
+      core::setHitRect(state.hits[a].AxisBodyHitRect, cx - r, cy - r, cx + r, cy + r);
     }
     return a;
   }

@@ -318,15 +318,16 @@ TEST_P(LabelMove, TheReferencePointFollowsTheBoxByAlignment) {
   const LabelCase c = GetParam();
   const int a = addRectAxis(150, 20, 100, 80);
   core::ScaleLabel& l = axis(a).scaleLabels[1];
+  core::ScaleLabelBox& box = state.hits[a].labelBox(1);
   axis(a).ScaleLabelCount = 1;
   l.ScaleLabelAlignH = c.alignH;
   l.ScaleLabelAlignV = c.alignV;
-  l.ScaleLabelBoxLeft = 20, l.ScaleLabelBoxRight = 30;
-  l.ScaleLabelBoxBottom = 40, l.ScaleLabelBoxTop = 44;
+  box.ScaleLabelBoxLeft = 20, box.ScaleLabelBoxRight = 30;
+  box.ScaleLabelBoxBottom = 40, box.ScaleLabelBoxTop = 44;
   clickAt(25, 42);
   ASSERT_EQ(page.LabelSelected, kTrue);
   drag(25, 42, 35, 47);
-  EXPECT_FLOAT_EQ(l.ScaleLabelBoxLeft, 30);
+  EXPECT_FLOAT_EQ(box.ScaleLabelBoxLeft, 30);
   EXPECT_EQ(doc.GraphModified, kTrue);
   EXPECT_NEAR(l.ScaleLabelX, c.x, 1e-4);
   EXPECT_NEAR(l.ScaleLabelY, c.y, 1e-4);
@@ -341,9 +342,11 @@ TEST_F(PageEditorTest, LabelReleasedWithoutAMoveTakesItsBoxWidened) {
   axis(a).ScaleLabelCount = 2;
   for (int k = 1; k <= 2; ++k) {
     core::ScaleLabel& l = axis(a).scaleLabels[static_cast<std::size_t>(k)];
+    core::ScaleLabelBox& box = state.hits[a].labelBox(k);
     l.ScaleLabelAlignH = static_cast<std::int16_t>(k == 1 ? 0 : 1);
-    l.ScaleLabelBoxLeft = 20, l.ScaleLabelBoxRight = 30;
-    l.ScaleLabelBoxBottom = 40.0f * static_cast<float>(k), l.ScaleLabelBoxTop = 40.0f * k + 4;
+    box.ScaleLabelBoxLeft = 20, box.ScaleLabelBoxRight = 30;
+    box.ScaleLabelBoxBottom = 40.0f * static_cast<float>(k);
+    box.ScaleLabelBoxTop = 40.0f * static_cast<float>(k) + 4;
     l.ScaleLabelX = k == 1 ? 20.0f : 25.0f;
   }
   for (int k = 1; k <= 2; ++k) {
@@ -353,8 +356,8 @@ TEST_F(PageEditorTest, LabelReleasedWithoutAMoveTakesItsBoxWidened) {
   }
   const core::ScaleLabel& left = axis(a).scaleLabels[1];
   const core::ScaleLabel& centred = axis(a).scaleLabels[2];
-  EXPECT_NEAR(left.ScaleLabelBoxLeft, 19.9f, 1e-5);
-  EXPECT_NEAR(left.ScaleLabelBoxTop, 44.1f, 1e-5);
+  EXPECT_NEAR(state.hits[a].labelBox(1).ScaleLabelBoxLeft, 19.9f, 1e-5);
+  EXPECT_NEAR(state.hits[a].labelBox(1).ScaleLabelBoxTop, 44.1f, 1e-5);
   EXPECT_NEAR(left.ScaleLabelX, 19.9f, 1e-5);
   EXPECT_NEAR(centred.ScaleLabelX, 25.0f, 1e-5);
 }
@@ -451,8 +454,8 @@ TEST_F(PageEditorTest, TextMoveShowsItsTurnedBoxAndMovesAllFivePoints) {
 
 TEST_F(PageEditorTest, TitleDragMovesItsOffsetAndTheArrowDoesNotMove) {
   const int a = addRoundAxis(2, 100, 100, 40);
-  core::setHitRect(axis(a).MainTitleHitRect, 80, 40, 120, 50);
-  core::setHitRect(axis(a).DirArrowHitRect, 150, 40, 160, 50);
+  core::setHitRect(state.hits[a].MainTitleHitRect, 80, 40, 120, 50);
+  core::setHitRect(state.hits[a].DirArrowHitRect, 150, 40, 160, 50);
   axis(a).PolarDirArrowShown = kTrue;
   clickAt(100, 45);
   ASSERT_EQ(page.PickedElement, 4);

@@ -43,7 +43,7 @@ class PickTest : public PageEditorTest {
 
 TEST_F(PickTest, PriorityOrderAndLowestIndexWithinAKind) {
   const int a = addRectAxis(10, 10, 100, 80);
-  core::setHitRect(axis(a).MainTitleHitRect, 40, 95, 80, 105);
+  core::setHitRect(state.hits[a].MainTitleHitRect, 40, 95, 80, 105);
   addRect(20, 20, 60, 60);
   addRect(30, 30, 70, 70);
   addText(35, 50, 10, 5);
@@ -122,11 +122,11 @@ TEST_F(PickTest, AxisBodyBecomesCurrentWithItsStatusAndMark) {
 TEST_F(PickTest, SmithTitlesAreNeverPickedAndTheArrowOnlyOnPolarAxes) {
   addRoundAxis(4, 100, 100, 40);
   addRoundAxis(2, 250, 100, 30);
-  core::setHitRect(axis(1).AmpTitleHitRect, 0, 0, 20, 20);
-  core::setHitRect(axis(1).AngleTitleHitRect, 0, 30, 20, 50);
-  core::setHitRect(axis(1).DirArrowHitRect, 0, 60, 20, 80);
+  core::setHitRect(state.hits[1].AmpTitleHitRect, 0, 0, 20, 20);
+  core::setHitRect(state.hits[1].AngleTitleHitRect, 0, 30, 20, 50);
+  core::setHitRect(state.hits[1].DirArrowHitRect, 0, 60, 20, 80);
   axis(1).PolarDirArrowShown = kTrue;
-  core::setHitRect(axis(2).DirArrowHitRect, 0, 60, 20, 80);
+  core::setHitRect(state.hits[2].DirArrowHitRect, 0, 60, 20, 80);
   axis(2).PolarDirArrowShown = kTrue;
   clickAt(10, 10);
   EXPECT_EQ(picked(), "nothing");
@@ -200,7 +200,7 @@ TEST_F(PickTest, DeleteEndsTheClickAndNoCommandPicksAgain) {
 TEST_F(PickTest, LegendOpensAtOnceAndTheDisplayPopupShowsAllTitles) {
   const int a = addRectAxis(150, 10, 100, 80);
   axis(a).LegendShown = kTrue;
-  core::setHitRect(axis(a).LegendHitRect, 10, 10, 40, 30);
+  core::setHitRect(state.hits[a].LegendHitRect, 10, 10, 40, 30);
   clickAt(20, 20);
   ASSERT_EQ(picked(), "element 6 of 1");
   clickAt(20, 20, MouseButton::Right);

@@ -287,13 +287,35 @@ TEST_F(GraphPassTest, RectPassFoldsAnglesForSeriesOnly) {
   EXPECT_EQ(segmentsIn(kSeriesA), (std::vector<std::string>{"280,500-460,500"}));
 }
 
+TEST_F(GraphPassTest, OnlyTheScreenPassMovesWhatAClickIsTestedAgainst) {
+  polarAxis(core::kAxisPolar);
+  DrawPolarGraph(ctx, 1);
+  const core::AxisPageHits drawn = hits[1];
+  EXPECT_FLOAT_EQ(drawn.AxisBodyHitRect[1][1], 10.0f);
+  // A pass that is not the window's own (print, export, picture) leaves them alone, though
+  // the axis has moved since.
+  axis(1).PolarCenterX += 30.0f;
+  core::PageContext other = ctx;
+  other.hits = nullptr;
+  DrawPolarGraph(other, 1);
+  EXPECT_EQ(static_cast<const core::AxisHitRects&>(hits[1]),
+            static_cast<const core::AxisHitRects&>(drawn));
+  // So does a measuring pass on the screen.
+  state.MeasureOnly = core::kTrue;
+  DrawPolarGraph(ctx, 1);
+  state.MeasureOnly = core::kFalse;
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[1][1], 10.0f);
+  DrawPolarGraph(ctx, 1);
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[1][1], 40.0f);
+}
+
 TEST_F(GraphPassTest, LegendHitBoxIsClearedWhenTheLegendIsNotShown) {
   polarAxis(core::kAxisPolar);
-  core::setHitRect(axis(1).LegendHitRect, 1, 2, 3, 4);
+  core::setHitRect(hits[1].LegendHitRect, 1, 2, 3, 4);
   axis(1).LegendShown = 0;
   DrawPolarGraph(ctx, 1);
-  EXPECT_EQ(axis(1).LegendHitRect[1][1], 0.0f);
-  EXPECT_EQ(axis(1).LegendHitRect[2][2], 0.0f);
+  EXPECT_EQ(hits[1].LegendHitRect[1][1], 0.0f);
+  EXPECT_EQ(hits[1].LegendHitRect[2][2], 0.0f);
 
   // Shown, at position 2 of the circle: centred above it.
   addTrace(doc, {0}, {0});
@@ -302,7 +324,7 @@ TEST_F(GraphPassTest, LegendHitBoxIsClearedWhenTheLegendIsNotShown) {
   axis(1).LegendPosition = 2;
   form.clearCalls();
   DrawPolarGraph(ctx, 1);
-  const core::HitRect& r = axis(1).LegendHitRect;
+  const core::HitRect& r = hits[1].LegendHitRect;
   const float yHigh =
       50.0f + 1.1f * 40.0f + 1.3f * axis(1).ScaleNumberFontSize + 0.2f * axis(1).AngleTitleFontSize;
   EXPECT_NEAR(r[1][2], yHigh, 1e-3f);                     // bottom on the point

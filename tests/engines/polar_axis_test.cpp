@@ -95,6 +95,8 @@ class PolarAxisTest : public core::testing::PageTest {
   const core::ScaleLabel& label(int k) const {
     return doc.axes[1].scaleLabels[static_cast<std::size_t>(k)];
   }
+  // Where label k of axis 1 was last drawn on the screen.
+  const core::ScaleLabelBox& box(int k) const { return hits[1].labelBox(k); }
   static bool isZero(const core::HitRect& r) {
     return r[1][1] == 0.0f && r[2][1] == 0.0f && r[1][2] == 0.0f && r[2][2] == 0.0f;
   }
@@ -192,8 +194,8 @@ TEST_F(PolarAxisTest, SolidGridDrawsCirclesAndRadialsWithTheirWidths) {
   EXPECT_EQ(segs[3], std::make_pair(std::string("500,100-500,500"), 4));
   EXPECT_EQ(segs[6], std::make_pair(std::string("100,500-500,500"), 3));
   EXPECT_EQ(segs[9], std::make_pair(std::string("500,900-500,500"), 4));
-  EXPECT_EQ(axis(1).AxisBodyHitRect[1][1], 10.0f);
-  EXPECT_EQ(axis(1).AxisBodyHitRect[2][2], 90.0f);
+  EXPECT_EQ(hits[1].AxisBodyHitRect[1][1], 10.0f);
+  EXPECT_EQ(hits[1].AxisBodyHitRect[2][2], 90.0f);
 
   // An enhanced metafile keeps the full width on every major radial.
   gdi::RecordingDevice metafile;
@@ -331,16 +333,16 @@ TEST_F(PolarAxisTest, StoredLabelsAreWrittenAsTheyStand) {
   ax.scaleLabels[1].ScaleLabelX = 20;
   ax.scaleLabels[1].ScaleLabelY = 20;
   ax.scaleLabels[2].ScaleLabelText = "";
-  ax.scaleLabels[2].ScaleLabelBoxRight = 5;
+  hits[1].labelBox(2).ScaleLabelBoxRight = 5;
   DrawPolarAxis(ctx, 1);
   EXPECT_EQ(texts(), Strings{"x"});
   EXPECT_TRUE(form.violations().empty());
   // 1 mm wide, 3 mm high, hanging below its point.
-  EXPECT_FLOAT_EQ(label(1).ScaleLabelBoxLeft, 20.0f);
-  EXPECT_FLOAT_EQ(label(1).ScaleLabelBoxRight, 21.0f);
-  EXPECT_FLOAT_EQ(label(1).ScaleLabelBoxBottom, 17.0f);
-  EXPECT_FLOAT_EQ(label(1).ScaleLabelBoxTop, 20.0f);
-  EXPECT_EQ(label(2).ScaleLabelBoxRight, 0.0f);
+  EXPECT_FLOAT_EQ(box(1).ScaleLabelBoxLeft, 20.0f);
+  EXPECT_FLOAT_EQ(box(1).ScaleLabelBoxRight, 21.0f);
+  EXPECT_FLOAT_EQ(box(1).ScaleLabelBoxBottom, 17.0f);
+  EXPECT_FLOAT_EQ(box(1).ScaleLabelBoxTop, 20.0f);
+  EXPECT_EQ(box(2).ScaleLabelBoxRight, 0.0f);
 }
 
 TEST_F(PolarAxisTest, TooManyLabelsKeepTheTableAndStopTheAxis) {
@@ -351,9 +353,9 @@ TEST_F(PolarAxisTest, TooManyLabelsKeepTheTableAndStopTheAxis) {
   ax.PolarDirArrowShown = kTrue;
   ax.ScaleLabelCount = 1;
   ax.scaleLabels[1].ScaleLabelText = "old";
-  ax.scaleLabels[1].ScaleLabelBoxRight = 5;
-  core::setHitRect(ax.MainTitleHitRect, 1, 1, 2, 2);
-  core::setHitRect(ax.DirArrowHitRect, 1, 1, 2, 2);
+  hits[1].labelBox(1).ScaleLabelBoxRight = 5;
+  core::setHitRect(hits[1].MainTitleHitRect, 1, 1, 2, 2);
+  core::setHitRect(hits[1].DirArrowHitRect, 1, 1, 2, 2);
   for (int pass = 0; pass < 2; ++pass) {  // reported again on every redraw
     state.ScaleLabelOverflow = false;
     form.clearCalls();
@@ -362,11 +364,11 @@ TEST_F(PolarAxisTest, TooManyLabelsKeepTheTableAndStopTheAxis) {
     EXPECT_EQ(ax.RebuildScaleLabels, kTrue);
     EXPECT_EQ(ax.ScaleLabelCount, 1);
     EXPECT_EQ(label(1).ScaleLabelText, "old");
-    EXPECT_EQ(label(1).ScaleLabelBoxRight, 0.0f);
+    EXPECT_EQ(box(1).ScaleLabelBoxRight, 0.0f);
     EXPECT_EQ(count(Op::TextOut), 0);
     EXPECT_EQ(count(Op::Ellipse), 4);  // the line work is drawn
-    EXPECT_TRUE(isZero(ax.MainTitleHitRect));
-    EXPECT_TRUE(isZero(ax.DirArrowHitRect));
+    EXPECT_TRUE(isZero(hits[1].MainTitleHitRect));
+    EXPECT_TRUE(isZero(hits[1].DirArrowHitRect));
     EXPECT_TRUE(form.violations().empty());
   }
 }
@@ -458,18 +460,18 @@ TEST_F(PolarAxisTest, UnitLabelSitsBetweenTheSecondAndThirdCircle) {
   ax.AmpTitleText = "dB";
   DrawPolarAxis(ctx, 1);
   // Position 8: centred under the right radius, one title size below it, at R - 1.5 rings.
-  EXPECT_FLOAT_EQ(ax.AmpTitleHitRect[1][1], 75.0f - 1.0f);
-  EXPECT_FLOAT_EQ(ax.AmpTitleHitRect[2][2], 47.0f);
+  EXPECT_FLOAT_EQ(hits[1].AmpTitleHitRect[1][1], 75.0f - 1.0f);
+  EXPECT_FLOAT_EQ(hits[1].AmpTitleHitRect[2][2], 47.0f);
 
   ax.PolarAmpCenter = -10;  // one ring: half the radius
   DrawPolarAxis(ctx, 1);
-  EXPECT_FLOAT_EQ(ax.AmpTitleHitRect[1][1], 70.0f - 1.0f);
+  EXPECT_FLOAT_EQ(hits[1].AmpTitleHitRect[1][1], 70.0f - 1.0f);
 
   for (const char* hidden : {"なし", ""}) {
     ax.AmpTitleText = hidden;
     form.clearCalls();
     DrawPolarAxis(ctx, 1);
-    EXPECT_TRUE(isZero(ax.AmpTitleHitRect));
+    EXPECT_TRUE(isZero(hits[1].AmpTitleHitRect));
   }
 }
 
@@ -507,22 +509,22 @@ TEST_F(PolarAxisTest, DirectionArrowRunsFromTheTopTowardsIncreasingAngles) {
     form.clearCalls();
     DrawPolarAxis(ctx, 1);
     EXPECT_TRUE(hasSegment("500,61-500,21"));  // the start line
-    EXPECT_FLOAT_EQ(ax.DirArrowHitRect[1][1], dir == 1 ? 50.0f : g.tipX);
-    EXPECT_FLOAT_EQ(ax.DirArrowHitRect[2][1], dir == 1 ? g.tipX : 50.0f);
-    EXPECT_FLOAT_EQ(ax.DirArrowHitRect[1][2], g.y0);
-    EXPECT_FLOAT_EQ(ax.DirArrowHitRect[2][2], g.y1);
+    EXPECT_FLOAT_EQ(hits[1].DirArrowHitRect[1][1], dir == 1 ? 50.0f : g.tipX);
+    EXPECT_FLOAT_EQ(hits[1].DirArrowHitRect[2][1], dir == 1 ? g.tipX : 50.0f);
+    EXPECT_FLOAT_EQ(hits[1].DirArrowHitRect[1][2], g.y0);
+    EXPECT_FLOAT_EQ(hits[1].DirArrowHitRect[2][2], g.y1);
     // The angle title continues past the tip: 5 characters of 1 mm, 0.25 FA away.
     const float start = g.tipX + dir * 0.75f;
-    EXPECT_FLOAT_EQ(ax.AngleTitleHitRect[1][1], dir == 1 ? start : start - 5.0f);
-    EXPECT_FLOAT_EQ(ax.AngleTitleHitRect[1][2], g.tipY - 1.5f);
+    EXPECT_FLOAT_EQ(hits[1].AngleTitleHitRect[1][1], dir == 1 ? start : start - 5.0f);
+    EXPECT_FLOAT_EQ(hits[1].AngleTitleHitRect[1][2], g.tipY - 1.5f);
   }
   // Without the arrow the title sits 1.05 R + 1.3 F above the centre.
   ax.PolarDirArrowShown = kFalse;
   ax.PolarDirection = 1;
   DrawPolarAxis(ctx, 1);
-  EXPECT_TRUE(isZero(ax.DirArrowHitRect));
-  EXPECT_FLOAT_EQ(ax.AngleTitleHitRect[1][1], 50.75f);
-  EXPECT_FLOAT_EQ(ax.AngleTitleHitRect[1][2], 95.9f - 1.5f);
+  EXPECT_TRUE(isZero(hits[1].DirArrowHitRect));
+  EXPECT_FLOAT_EQ(hits[1].AngleTitleHitRect[1][1], 50.75f);
+  EXPECT_FLOAT_EQ(hits[1].AngleTitleHitRect[1][2], 95.9f - 1.5f);
 }
 
 TEST_F(PolarAxisTest, TitlesUnderTheCircleAndTheirBoxes) {
@@ -531,24 +533,24 @@ TEST_F(PolarAxisTest, TitlesUnderTheCircleAndTheirBoxes) {
   ax.SubTitleText = "one\r\ntwo";
   DrawPolarAxis(ctx, 1);
   // Main title hangs from Cy - R - 1.2 F - 0.3 FM = 4.6, the subtitle 1.1 FM + 0.1 FS lower.
-  EXPECT_FLOAT_EQ(ax.MainTitleHitRect[2][2], 4.6f);
-  EXPECT_FLOAT_EQ(ax.MainTitleHitRect[1][1], 50.0f - 4.0f);  // 4 characters of 2 mm
-  EXPECT_NEAR(ax.SubTitleHitRect[2][2], 4.6f - 6.6f - 0.3f, 1e-5);
-  EXPECT_NEAR(ax.SubTitleHitRect[1][2], 4.6f - 6.6f - 0.3f - 6.0f, 1e-5);  // both lines
+  EXPECT_FLOAT_EQ(hits[1].MainTitleHitRect[2][2], 4.6f);
+  EXPECT_FLOAT_EQ(hits[1].MainTitleHitRect[1][1], 50.0f - 4.0f);  // 4 characters of 2 mm
+  EXPECT_NEAR(hits[1].SubTitleHitRect[2][2], 4.6f - 6.6f - 0.3f, 1e-5);
+  EXPECT_NEAR(hits[1].SubTitleHitRect[1][2], 4.6f - 6.6f - 0.3f - 6.0f, 1e-5);  // both lines
 
   ax.MainTitleShown = kFalse;  // the subtitle takes its place
   DrawPolarAxis(ctx, 1);
-  EXPECT_TRUE(isZero(ax.MainTitleHitRect));
-  EXPECT_NEAR(ax.SubTitleHitRect[2][2], 4.3f, 1e-5);
+  EXPECT_TRUE(isZero(hits[1].MainTitleHitRect));
+  EXPECT_NEAR(hits[1].SubTitleHitRect[2][2], 4.3f, 1e-5);
   EXPECT_TRUE(form.violations().empty());
 
   // Measuring and printing leave every rectangle as the screen left it.
-  const core::AxisHitRects before = ax;
+  const core::AxisHitRects before = hits[1];
   startMeasuring();
   ax.MainTitleShown = kTrue;
   ax.PolarCenterX = 10;
   DrawPolarAxis(ctx, 1);
-  EXPECT_EQ(static_cast<const core::AxisHitRects&>(ax), before);
+  EXPECT_EQ(static_cast<const core::AxisHitRects&>(hits[1]), before);
   EXPECT_GT(state.Extents.ExtentMaxX, state.Extents.ExtentMinX);
 }
 
@@ -625,8 +627,8 @@ TEST_F(HalfPolarAxisTest, StandsOnItsDiameterWithLabelsAtBothEnds) {
   EXPECT_EQ(segs[0], std::make_pair(std::string("900,500-100,500"), 5));
   EXPECT_EQ(segs[1].second, 3);
   EXPECT_EQ(segs[3], std::make_pair(std::string("500,100-500,500"), 4));
-  EXPECT_FLOAT_EQ(axis(1).AxisBodyHitRect[1][2], 50.0f);
-  EXPECT_FLOAT_EQ(axis(1).AxisBodyHitRect[2][2], 90.0f);
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[1][2], 50.0f);
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[2][2], 90.0f);
 }
 
 TEST_F(HalfPolarAxisTest, TickStyleStaysAboveTheDiameter) {
@@ -648,10 +650,10 @@ TEST_F(HalfPolarAxisTest, UnitLabelAndMainTitleGoUnderTheNumbers) {
   axis(1).MainTitleText = "Main";
   DrawHalfPolarAxis(ctx, 1);
   // Unit label centred at R - 1.5 rings right of the centre, one title size below the diameter.
-  EXPECT_FLOAT_EQ(axis(1).AmpTitleHitRect[1][1], 74.0f);
-  EXPECT_FLOAT_EQ(axis(1).AmpTitleHitRect[2][2], 47.0f);
+  EXPECT_FLOAT_EQ(hits[1].AmpTitleHitRect[1][1], 74.0f);
+  EXPECT_FLOAT_EQ(hits[1].AmpTitleHitRect[2][2], 47.0f);
   // Main title from Cy - 2 FU - 0.3 FM.
-  EXPECT_FLOAT_EQ(axis(1).MainTitleHitRect[2][2], 50.0f - 6.0f - 1.8f);
+  EXPECT_FLOAT_EQ(hits[1].MainTitleHitRect[2][2], 50.0f - 6.0f - 1.8f);
 }
 
 TEST_F(HalfPolarAxisTest, WhiteFrameHidesTheOuterArcButNotTheDiameter) {

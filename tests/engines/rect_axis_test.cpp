@@ -187,13 +187,16 @@ TEST_F(RectAxisTest, GridLinesNumbersAndTheirTable) {
   EXPECT_EQ(y0.ScaleLabelFontName, "Arial");
   EXPECT_FLOAT_EQ(y0.ScaleLabelFontSize, 3.0f);
   // Screen boxes: centred under the point, and ending at the point.
-  EXPECT_FLOAT_EQ((first.ScaleLabelBoxLeft + first.ScaleLabelBoxRight) / 2.0f, 10.0f);
-  EXPECT_FLOAT_EQ(first.ScaleLabelBoxTop, first.ScaleLabelY);
-  EXPECT_LT(first.ScaleLabelBoxBottom, first.ScaleLabelBoxTop);
-  EXPECT_FLOAT_EQ(y0.ScaleLabelBoxRight, y0.ScaleLabelX);
-  EXPECT_FLOAT_EQ(y0.ScaleLabelBoxTop - y0.ScaleLabelY, y0.ScaleLabelY - y0.ScaleLabelBoxBottom);
-  EXPECT_FLOAT_EQ(axis(1).AxisBodyHitRect[1][1], 10.0f);
-  EXPECT_FLOAT_EQ(axis(1).AxisBodyHitRect[2][2], 120.0f);
+  const core::ScaleLabelBox& firstBox = hits[1].labelBox(1);
+  const core::ScaleLabelBox& y0Box = hits[1].labelBox(14);
+  EXPECT_FLOAT_EQ((firstBox.ScaleLabelBoxLeft + firstBox.ScaleLabelBoxRight) / 2.0f, 10.0f);
+  EXPECT_FLOAT_EQ(firstBox.ScaleLabelBoxTop, first.ScaleLabelY);
+  EXPECT_LT(firstBox.ScaleLabelBoxBottom, firstBox.ScaleLabelBoxTop);
+  EXPECT_FLOAT_EQ(y0Box.ScaleLabelBoxRight, y0.ScaleLabelX);
+  EXPECT_FLOAT_EQ(y0Box.ScaleLabelBoxTop - y0.ScaleLabelY,
+                  y0.ScaleLabelY - y0Box.ScaleLabelBoxBottom);
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[1][1], 10.0f);
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[2][2], 120.0f);
 }
 
 TEST_F(RectAxisTest, OffsetRangesSnapToTheStepAndMinorSpacingFollowsTheIntervals) {
@@ -265,7 +268,7 @@ TEST_F(RectAxisTest, GridStylesPutTicksAndLinesOnTheirSides) {
 }
 
 TEST_F(RectAxisTest, MeasuringPassDrawsNoGridButRebuildsTheTable) {
-  core::setHitRect(axis(1).AngleTitleHitRect, 1.0f, 2.0f, 3.0f, 4.0f);
+  core::setHitRect(hits[1].AngleTitleHitRect, 1.0f, 2.0f, 3.0f, 4.0f);
   startMeasuring();
   draw();
   EXPECT_EQ(count(gdi::Op::LineTo), 0);
@@ -274,7 +277,7 @@ TEST_F(RectAxisTest, MeasuringPassDrawsNoGridButRebuildsTheTable) {
   EXPECT_FLOAT_EQ(state.Extents.ExtentMinX, std::min(10.0f, state.Extents.ExtentMinX));
   EXPECT_LE(state.Extents.ExtentMinY, 20.0f);
   EXPECT_GE(state.Extents.ExtentMaxX, 160.0f);
-  EXPECT_FLOAT_EQ(axis(1).AngleTitleHitRect[1][1], 1.0f);  // boxes untouched
+  EXPECT_FLOAT_EQ(hits[1].AngleTitleHitRect[1][1], 1.0f);  // boxes untouched
 }
 
 TEST_F(RectAxisTest, OverflowKeepsThePreviousTableAndDrawsNoLabelsOrTitles) {
@@ -291,10 +294,10 @@ TEST_F(RectAxisTest, OverflowKeepsThePreviousTableAndDrawsNoLabelsOrTitles) {
   for (int k = 1; k <= 18; ++k) {
     const auto& l = axis(1).scaleLabels[static_cast<std::size_t>(k)];
     EXPECT_EQ(l.ScaleLabelText, before.scaleLabels[static_cast<std::size_t>(k)].ScaleLabelText);
-    EXPECT_EQ(l.ScaleLabelBoxRight, 0.0f);  // not drawn: not pickable
+    EXPECT_EQ(hits[1].labelBox(k).ScaleLabelBoxRight, 0.0f);  // not drawn: not pickable
   }
   EXPECT_EQ(count(gdi::Op::TextOut), 0);
-  EXPECT_EQ(axis(1).MainTitleHitRect, core::HitRect{});
+  EXPECT_EQ(hits[1].MainTitleHitRect, core::HitRect{});
   EXPECT_GT(count(gdi::Op::LineTo), 4);  // the grid drawn so far stays
 
   // 100 numbers in all fit exactly.
@@ -351,24 +354,24 @@ TEST_F(RectAxisTest, TitlesStackAndHiddenOnesCannotBePicked) {
   a.MainTitleText = "E-plane";
   a.MainTitleShown = kFalse;
   a.SubTitleText = "f = 10 GHz";
-  core::setHitRect(a.AmpTitleHitRect, 1.0f, 1.0f, 2.0f, 2.0f);
-  core::setHitRect(a.MainTitleHitRect, 1.0f, 1.0f, 2.0f, 2.0f);
+  core::setHitRect(hits[1].AmpTitleHitRect, 1.0f, 1.0f, 2.0f, 2.0f);
+  core::setHitRect(hits[1].MainTitleHitRect, 1.0f, 1.0f, 2.0f, 2.0f);
   draw();
   const std::vector<std::string> texts = writtenTexts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "なし"), 0);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "E-plane"), 0);
-  EXPECT_EQ(a.AmpTitleHitRect, core::HitRect{});
-  EXPECT_EQ(a.MainTitleHitRect, core::HitRect{});
+  EXPECT_EQ(hits[1].AmpTitleHitRect, core::HitRect{});
+  EXPECT_EQ(hits[1].MainTitleHitRect, core::HitRect{});
   // The subtitle takes the main title's place: b = yB - 1.2 F - 1.2 FA, less 0.1 FS.
   const float b = 20.0f - 1.2f * 3.0f - 1.2f * 4.0f;
-  EXPECT_NEAR(a.SubTitleHitRect[2][2], b - 0.1f * 4.0f, 1e-4);
-  EXPECT_NEAR((a.SubTitleHitRect[1][1] + a.SubTitleHitRect[2][1]) / 2.0f, 85.0f, 1e-4);
-  EXPECT_NEAR(a.AngleTitleHitRect[2][2], 20.0f - 1.2f * 3.0f - 0.2f * 4.0f, 1e-4);
+  EXPECT_NEAR(hits[1].SubTitleHitRect[2][2], b - 0.1f * 4.0f, 1e-4);
+  EXPECT_NEAR((hits[1].SubTitleHitRect[1][1] + hits[1].SubTitleHitRect[2][1]) / 2.0f, 85.0f, 1e-4);
+  EXPECT_NEAR(hits[1].AngleTitleHitRect[2][2], 20.0f - 1.2f * 3.0f - 0.2f * 4.0f, 1e-4);
 
   a.MainTitleShown = kTrue;
   draw();
-  EXPECT_NEAR(a.MainTitleHitRect[2][2], b - 0.3f * 5.0f, 1e-4);
-  EXPECT_NEAR(a.SubTitleHitRect[2][2], b - 1.3f * 5.0f - 0.1f * 4.0f, 1e-4);
+  EXPECT_NEAR(hits[1].MainTitleHitRect[2][2], b - 0.3f * 5.0f, 1e-4);
+  EXPECT_NEAR(hits[1].SubTitleHitRect[2][2], b - 1.3f * 5.0f - 0.1f * 4.0f, 1e-4);
 }
 
 TEST_F(RectAxisTest, VerticalTitleFollowsTheWidestGeneratedNumber) {
@@ -376,7 +379,7 @@ TEST_F(RectAxisTest, VerticalTitleFollowsTheWidestGeneratedNumber) {
   a.AmpTitleText = "Level (dB)";
   a.AmpTitleRotated = kTrue;
   draw();
-  const core::HitRect rotated = a.AmpTitleHitRect;
+  const core::HitRect rotated = hits[1].AmpTitleHitRect;
   // Rotated: the text runs upward and ends left of its point, centred on the frame height.
   EXPECT_NEAR((rotated[1][2] + rotated[2][2]) / 2.0f, 70.0f, 1e-4);
   EXPECT_LT(rotated[2][1], 10.0f - 0.6f);
@@ -388,15 +391,15 @@ TEST_F(RectAxisTest, VerticalTitleFollowsTheWidestGeneratedNumber) {
   // A label the user widened does not move the title; it follows the scale's own numbers.
   a.scaleLabels[14].ScaleLabelText = "a very long edited label";
   draw();
-  EXPECT_EQ(a.AmpTitleHitRect, rotated);
+  EXPECT_EQ(hits[1].AmpTitleHitRect, rotated);
   // An empty label is skipped with no box; an unusual alignment keeps its box.
   a.scaleLabels[2].ScaleLabelText.clear();
   a.scaleLabels[3].ScaleLabelAlignH = 0;
-  core::setHitRect(a.AmpTitleHitRect, 0, 0, 0, 0);
-  const core::ScaleLabelBox kept = a.scaleLabels[3];
+  core::setHitRect(hits[1].AmpTitleHitRect, 0, 0, 0, 0);
+  const core::ScaleLabelBox kept = hits[1].labelBox(3);
   draw();
-  EXPECT_EQ(static_cast<core::ScaleLabelBox>(a.scaleLabels[2]), core::ScaleLabelBox{});
-  EXPECT_EQ(static_cast<core::ScaleLabelBox>(a.scaleLabels[3]), kept);
+  EXPECT_EQ(hits[1].labelBox(2), core::ScaleLabelBox{});
+  EXPECT_EQ(hits[1].labelBox(3), kept);
 }
 
 }  // namespace

@@ -165,10 +165,16 @@ TEST_F(SmithAxisTest, LabelPlacesAtTheEdgesOfTheChart) {
   EXPECT_EQ(inf->ScaleLabelAlignH, 0);
 
   // Box by alignment: "+j1" centred, standing on its point.
-  EXPECT_NEAR((pj1->ScaleLabelBoxLeft + pj1->ScaleLabelBoxRight) / 2.0f, pj1->ScaleLabelX, 1e-4);
-  EXPECT_NEAR(pj1->ScaleLabelBoxBottom, pj1->ScaleLabelY, 1e-4);
-  EXPECT_NEAR(one->ScaleLabelBoxRight, one->ScaleLabelX, 1e-4);
-  EXPECT_NEAR(one->ScaleLabelBoxTop, one->ScaleLabelY, 1e-4);
+  const auto boxOf = [&](const core::ScaleLabel* l) -> const core::ScaleLabelBox& {
+    return hits[1].labelBox(static_cast<int>(l - &axis(1).scaleLabels[0]));
+  };
+  const core::ScaleLabelBox& pj1Box = boxOf(pj1);
+  const core::ScaleLabelBox& oneBox = boxOf(one);
+  EXPECT_NEAR((pj1Box.ScaleLabelBoxLeft + pj1Box.ScaleLabelBoxRight) / 2.0f, pj1->ScaleLabelX,
+              1e-4);
+  EXPECT_NEAR(pj1Box.ScaleLabelBoxBottom, pj1->ScaleLabelY, 1e-4);
+  EXPECT_NEAR(oneBox.ScaleLabelBoxRight, one->ScaleLabelX, 1e-4);
+  EXPECT_NEAR(oneBox.ScaleLabelBoxTop, one->ScaleLabelY, 1e-4);
 
   axis(1).SmithGridPreset = 2;
   axis(1).RebuildScaleLabels = kTrue;
@@ -252,7 +258,7 @@ TEST_F(SmithAxisTest, VswrCircleIsUnclippedWithItsLabelBelow) {
 
 TEST_F(SmithAxisTest, HiddenLabelsAreRebuiltButNotDrawnNorPickable) {
   draw();
-  ASSERT_GT(axis(1).scaleLabels[1].ScaleLabelBoxRight, 0.0f);
+  ASSERT_GT(hits[1].labelBox(1).ScaleLabelBoxRight, 0.0f);
   axis(1).SmithGridLabelsShown = kFalse;
   axis(1).RebuildScaleLabels = kTrue;
   axis(1).scaleLabels[1].ScaleLabelText = "moved";
@@ -261,8 +267,7 @@ TEST_F(SmithAxisTest, HiddenLabelsAreRebuiltButNotDrawnNorPickable) {
   EXPECT_EQ(axis(1).RebuildScaleLabels, kFalse);
   EXPECT_EQ(count(gdi::Op::TextOut), 0);
   for (int k = 1; k <= axis(1).ScaleLabelCount; ++k)
-    EXPECT_EQ(static_cast<core::ScaleLabelBox>(axis(1).scaleLabels[static_cast<std::size_t>(k)]),
-              core::ScaleLabelBox{});
+    EXPECT_EQ(hits[1].labelBox(k), core::ScaleLabelBox{});
 }
 
 TEST_F(SmithAxisTest, UnknownPresetDrawsOnlyCircleAxisVswrAndTitles) {
@@ -286,26 +291,26 @@ TEST_F(SmithAxisTest, TitlesUnderTheChartAndHiddenOnesCannotBePicked) {
   a.SubTitleText = "1-2 GHz";
   draw();
   const float y1 = kCy - kR - 1.2f * kF - 0.3f * 4.0f;
-  EXPECT_NEAR(a.MainTitleHitRect[2][2], y1, 1e-4);
-  EXPECT_NEAR((a.MainTitleHitRect[1][1] + a.MainTitleHitRect[2][1]) / 2.0f, kCx, 1e-4);
-  EXPECT_NEAR(a.SubTitleHitRect[2][2], y1 - 1.1f * 4.0f - 0.1f * 3.0f, 1e-4);
+  EXPECT_NEAR(hits[1].MainTitleHitRect[2][2], y1, 1e-4);
+  EXPECT_NEAR((hits[1].MainTitleHitRect[1][1] + hits[1].MainTitleHitRect[2][1]) / 2.0f, kCx, 1e-4);
+  EXPECT_NEAR(hits[1].SubTitleHitRect[2][2], y1 - 1.1f * 4.0f - 0.1f * 3.0f, 1e-4);
 
   a.MainTitleShown = kFalse;
   draw();
-  EXPECT_EQ(a.MainTitleHitRect, core::HitRect{});
-  EXPECT_NEAR(a.SubTitleHitRect[2][2], y1 - 0.1f * 3.0f, 1e-4);  // in the main title's place
+  EXPECT_EQ(hits[1].MainTitleHitRect, core::HitRect{});
+  EXPECT_NEAR(hits[1].SubTitleHitRect[2][2], y1 - 0.1f * 3.0f, 1e-4);  // in the main title's place
   a.SubTitleText.clear();
   draw();
-  EXPECT_EQ(a.SubTitleHitRect, core::HitRect{});
+  EXPECT_EQ(hits[1].SubTitleHitRect, core::HitRect{});
 }
 
 TEST_F(SmithAxisTest, MeasuringPassRebuildsAndWidensButWritesNoBoxes) {
-  core::setHitRect(axis(1).AxisBodyHitRect, 1.0f, 1.0f, 2.0f, 2.0f);
+  core::setHitRect(hits[1].AxisBodyHitRect, 1.0f, 1.0f, 2.0f, 2.0f);
   startMeasuring();
   draw();
   EXPECT_EQ(axis(1).ScaleLabelCount, 11);
   EXPECT_EQ(axis(1).RebuildScaleLabels, kFalse);
-  EXPECT_FLOAT_EQ(axis(1).AxisBodyHitRect[1][1], 1.0f);
+  EXPECT_FLOAT_EQ(hits[1].AxisBodyHitRect[1][1], 1.0f);
   EXPECT_LE(state.Extents.ExtentMinX, kCx - kR - 1.0f);  // the "0" label left of the chart
   EXPECT_GE(state.Extents.ExtentMaxX, kCx + kR + 1.0f);  // "Inf." right of it
 }

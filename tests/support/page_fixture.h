@@ -41,7 +41,10 @@ class PageTest : public ::testing::Test {
   gdi::RecordingDevice form{gdi::RecordingDevice::defaultCaps(), &measurer};
   PageView view = tenUnitsPerMm();
   AxisGraphPasses graphs;
-  PageContext ctx{doc, *work, state, form, view, &graphs};
+  // Where a screen pass writes what a click can pick.
+  std::unique_ptr<PageHits> hitsPtr = std::make_unique<PageHits>();
+  PageHits& hits = *hitsPtr;
+  PageContext ctx{doc, *work, state, form, view, &graphs, nullptr, &hits};
 
   static OfferedFonts oneFont() {
     OfferedFonts f;

@@ -81,8 +81,11 @@ class PageRenderer {
   }
 
   core::PageContext context(core::Document& doc) {
-    return core::PageContext{doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText};
+    return core::PageContext{doc,    *m_work,   m_state,        m_device,
+                             m_view, &m_graphs, &m_printerText, m_hits};
   }
+  // Where the renders write the pickable parts, as the main window's screen pass does.
+  void setHits(core::PageHits* hits) { m_hits = hits; }
   core::PageView& view() { return m_view; }
 
  private:
@@ -93,6 +96,7 @@ class PageRenderer {
   gdi::QtTextMeasurer m_printerText;
   core::AxisGraphPasses m_graphs;
   core::PageView m_view;
+  core::PageHits* m_hits = nullptr;
   std::unique_ptr<core::WorkBuffers> m_work = std::make_unique<core::WorkBuffers>();
 };
 

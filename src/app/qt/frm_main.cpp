@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "app/qt/toolbar_icons.h"
 #include "editing/data_cursor_keys.h"
@@ -157,10 +158,17 @@ frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget*
   syncMenus();
 
   connect(m_canvas, &PageCanvas::resized, this, &frmMain::canvasResized);
-  connect(m_hScroll, &QScrollBar::valueChanged, this,
-          [this](int v) { m_controller->hScrollChanged(v); });
-  connect(m_vScroll, &QScrollBar::valueChanged, this,
-          [this](int v) { m_controller->vScrollChanged(m_vScrollTop + 1 - v); });
+  m_scrollTimer.setSingleShot(true);
+  m_scrollTimer.setInterval(0);
+  connect(&m_scrollTimer, &QTimer::timeout, this, &frmMain::drawQueuedScroll);
+  connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int v) {
+    m_queuedH = v;
+    queueScroll();
+  });
+  connect(m_vScroll, &QScrollBar::valueChanged, this, [this](int v) {
+    m_queuedV = m_vScrollTop + 1 - v;
+    queueScroll();
+  });
 
   // The window previews every key, whichever of its controls has the focus.
   qApp->installEventFilter(this);
@@ -306,11 +314,23 @@ void frmMain::clearWindow() {
   m_device->flush();
 }
 
+void frmMain::queueScroll() {
+  if (!m_scrollTimer.isActive()) m_scrollTimer.start();
+}
+
+void frmMain::drawQueuedScroll() {
+  const std::optional<int> h = std::exchange(m_queuedH, std::nullopt);
+  const std::optional<int> v = std::exchange(m_queuedV, std::nullopt);
+  if (m_controller) m_controller->scrollChanged(h, v);
+}
+
 void frmMain::drawPage() {
   core::DrawingState& drawing = m_session.drawing;
   drawing.PrinterTextMeasurer = &m_printerText;
-  const core::PageContext ctx{*m_session.doc, m_session.work, drawing,       *m_device,
-                              m_session.view, m_graphs,       &m_printerText};
+  // Only this pass tells a click where things are.
+  const core::PageContext ctx{*m_session.doc, m_session.work,       drawing,
+                              *m_device,      m_session.view,       m_graphs,
+                              &m_printerText, &m_session.state.hits};
   core::RedrawMainPage(ctx);
   ++m_pagePasses;
   m_device->flush();
@@ -340,6 +360,11 @@ std::vector<std::uint8_t> frmMain::renderPng(gdi::Size px,
 }
 
 void frmMain::setScrollBars(const ScrollBars& bars) {
+  // A move still waiting belongs to the bars being replaced: the redraw under way shows the
+  // view these bars describe.
+  m_scrollTimer.stop();
+  m_queuedH.reset();
+  m_queuedV.reset();
   const QSignalBlocker hBlock(m_hScroll);
   const QSignalBlocker vBlock(m_vScroll);
   m_hScroll->setRange(bars.horizontal.minimum, bars.horizontal.maximum);
@@ -383,6 +408,8 @@ bool frmMain::takeScaleLabelOverflow() {
 }
 
 void frmMain::moveVerticalThumb(int value) {
+  // The controller draws this position now; a drag position still waiting is older.
+  m_queuedV.reset();
   const QSignalBlocker block(m_vScroll);
   m_vScroll->setValue(m_vScrollTop + 1 - value);
 }

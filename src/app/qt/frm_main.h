@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -126,6 +127,10 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   void runCommand(const std::string& name);
   void canvasResized();
   double twipsPerPixel() const;
+  // Scroll-bar moves are drawn from the event loop, once for all the moves that arrived
+  // before it ran: a thumb drag that outruns the redraw shows only the latest position.
+  void queueScroll();
+  void drawQueuedScroll();
 
   MainSession& m_session;
   const gdi::QtFontCatalog& m_fonts;
@@ -148,6 +153,10 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   bool m_busy = false;
   bool m_loaded = false;
   bool m_resizing = false;
+  // The bars' latest values not drawn yet, in the controller's terms.
+  std::optional<int> m_queuedH;
+  std::optional<int> m_queuedV;
+  QTimer m_scrollTimer;
 };
 
 }  // namespace lobirex::app

@@ -299,7 +299,9 @@ std::int32_t roundToDevice(double v) {
   const double lower = std::floor(v);
   const double fraction = v - lower;  // exact in this range
   double r = lower;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0)) r = lower + 1.0;
+  // The parity test on the integer: this runs for every point drawn, and fmod is slow.
+  if (fraction > 0.5 || (fraction == 0.5 && (static_cast<std::int64_t>(lower) & 1) != 0))
+    r = lower + 1.0;
   return static_cast<std::int32_t>(r);
 }
 

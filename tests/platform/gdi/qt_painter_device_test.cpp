@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "support/reference_image.h"
 
@@ -189,6 +191,83 @@ TEST_F(QtDeviceTest, BatchedLinesDrawTheSamePixels) {
   const QImage single = draw(false);
   EXPECT_EQ(lobirex::testing::differingShare(batched, single), 0.0);
   EXPECT_NE(batched.pixel(0, 0), QColor(Qt::black).rgb());
+}
+
+// Long polylines go to Qt in runs when the pen is wide; the joins at the splits must look as
+// one polyline's do.
+TEST_F(QtDeviceTest, LongWidePolylinesDrawTheSamePixelsAsOneCall) {
+  std::vector<Point> points;
+  for (int i = 0; i <= 2000; ++i) {
+    points.push_back({150 + 3 * i, static_cast<int>(2200 + 1800 * std::sin(i * 0.05) +
+                                                    300 * std::sin(i * 0.9))});
+  }
+  for (const int px : {2, 3, 7}) {
+    QImage split(420, 320, QImage::Format_RGB32);
+    split.fill(Qt::white);
+    {
+      QtImageDevice dev(split, catalog(), 96);
+      mapTwips(dev);
+      dev.deleteObject(dev.selectObject(dev.createPen({PenStyle::Solid, px * 15, rgb(0, 0, 0)})));
+      dev.polyline(points);
+      dev.flush();
+    }
+    QImage whole(split.size(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+      QPainter p(&whole);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(QPen(Qt::black, px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      QPolygon poly;
+      for (const Point& pt : points) poly.append(QPoint((pt.x + 7) / 15, (pt.y + 7) / 15));
+      p.drawPolyline(poly);
+    }
+    EXPECT_EQ(lobirex::testing::differingShare(split, whole), 0.0) << px << " px";
+  }
+}
+
+// Lines and figures wholly outside the image are not handed to Qt; those just outside with a
+// wide pen still leave their edge on it, as Qt would draw them.
+TEST_F(QtDeviceTest, FiguresNearTheImageEdgeDrawAsQtDrawsThem) {
+  const QSize size(120, 90);
+  QImage device(size, QImage::Format_RGB32);
+  device.fill(Qt::white);
+  QImage direct(size, QImage::Format_RGB32);
+  direct.fill(Qt::white);
+  QPainter p(&direct);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  {
+    QtImageDevice dev(device, catalog(), 96);
+    mapTwips(dev);  // 15 units a pixel
+    for (const int px : {1, 3, 9}) {
+      const QPen pen(Qt::black, px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      dev.deleteObject(
+          dev.selectObject(dev.createPen({PenStyle::Solid, px > 1 ? px * 15 : 0, rgb(0, 0, 0)})));
+      p.setPen(pen);
+      for (int off = 1; off <= 8; ++off) {
+        // Horizontal and vertical lines off each edge, and a box off the corner.
+        const int x = 10 * off + px;
+        const QLine lines[] = {{x, -off, x + 6, -off},
+                               {x, size.height() - 1 + off, x + 6, size.height() - 1 + off},
+                               {-off, x, -off, x + 6},
+                               {size.width() - 1 + off, x - 20, size.width() - 1 + off, x - 14}};
+        for (const QLine& l : lines) {
+          dev.moveTo({l.x1() * 15, l.y1() * 15});
+          dev.lineTo({l.x2() * 15, l.y2() * 15});
+          p.drawLine(l);
+        }
+        dev.rectangle(-20 * 15, -20 * 15, -off * 15 + 15, -off * 15 + 15);
+        p.drawRect(QRect(QPoint(-20, -20), QPoint(-off, -off)));
+      }
+      // Far away: nothing.
+      dev.moveTo({-90000, -90000});
+      dev.lineTo({-60000, -90000});
+      dev.ellipse(900000, 900000, 990000, 990000);
+    }
+    dev.flush();
+  }
+  p.end();
+  EXPECT_EQ(lobirex::testing::differingShare(device, direct), 0.0);
+  EXPECT_NE(device.pixel(10 + 9 + 2, 0), QColor(Qt::white).rgb());  // a 9-pixel pen's edge
 }
 
 TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {

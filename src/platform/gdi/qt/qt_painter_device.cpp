@@ -15,6 +15,19 @@ QColor qcolor(ColorRef c) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
+// Qt strokes a wide pen over the whole path of one polyline at once, at a cost that grows
+// much faster than its length; long polylines go to it in runs of this many points. (Lines
+// drawn apart are stroked one by one already.)
+constexpr qsizetype kStrokeRun = 64;
+
+// A pen whose runs can be drawn apart with the same pixels: a wide one with round ends and
+// joins (a split at a vertex then leaves a round end on each side, which together cover what
+// the round join covered). One-pixel lines are no cost to Qt and keep one call.
+bool splitsIntoRuns(const QPen& pen) {
+  return pen.style() == Qt::SolidLine && pen.widthF() > 1.0 && pen.capStyle() == Qt::RoundCap &&
+         pen.joinStyle() == Qt::RoundJoin;
+}
+
 }  // namespace
 
 // ---- QtPainterDevice
@@ -60,6 +73,17 @@ QFont QtPainterDevice::currentQFont() {
   const double scale = std::abs(scaleY());
   if (h == m_fontHandle && scale == m_fontScale) return m_font;
   const LogFont& lf = currentFont();
+  LogFont desc = lf;
+  desc.escapement = 0;
+  desc.orientation = 0;
+  for (const MadeFont& made : m_madeFonts) {
+    if (made.scale == scale && made.desc == desc) {
+      m_fontHandle = h;
+      m_fontScale = scale;
+      m_font = made.font;
+      return m_font;
+    }
+  }
   QFont f(m_catalog.renderFamily(lf.faceName));
   f.setWeight(static_cast<QFont::Weight>(lf.weight <= 0 ? 400 : std::clamp(lf.weight, 1, 1000)));
   f.setItalic(lf.italic != 0);
@@ -80,6 +104,9 @@ QFont QtPainterDevice::currentQFont() {
     px = 12.0 * caps().dpiY / 72.0;
   }
   f.setPixelSize(std::clamp(text::roundToDevice(px), 1, 1000000));
+  constexpr std::size_t kMadeFonts = 32;
+  if (m_madeFonts.size() == kMadeFonts) m_madeFonts.erase(m_madeFonts.begin());
+  m_madeFonts.push_back({std::move(desc), scale, f});
   m_fontHandle = h;
   m_fontScale = scale;
   m_font = f;
@@ -100,6 +127,28 @@ QRect QtPainterDevice::deviceRect(std::int32_t x1, std::int32_t y1, std::int32_t
   return QRect(QPoint(l, t), QPoint(std::max(l, r - 1), std::max(t, bt - 1)));
 }
 
+bool QtPainterDevice::missesSurface(int x1, int y1, int x2, int y2, double reach) const {
+  const QRect surface = surfaceRect();
+  if (surface.isEmpty()) return false;
+  // Compared in doubles: coordinates far outside the surface are where this matters most.
+  const double r = reach;
+  return std::max<double>(x1, x2) < surface.left() - r ||
+         std::min<double>(x1, x2) > surface.right() + r ||
+         std::max<double>(y1, y2) < surface.top() - r ||
+         std::min<double>(y1, y2) > surface.bottom() + r;
+}
+
+double QtPainterDevice::penReach() {
+  if (m_reachEpoch == penEpoch()) return m_reach;
+  // Half the width with its round end, and a margin for the rasteriser's rounding.
+  const LogPen& lp = currentPen();
+  const double width =
+      lp.style == PenStyle::Solid ? std::abs(static_cast<double>(lp.width) * scaleX()) : 1.0;
+  m_reach = std::max(1.0, width) / 2.0 + 2.0;
+  m_reachEpoch = penEpoch();
+  return m_reach;
+}
+
 void QtPainterDevice::drawPendingLines() {
   if (m_batch.lines.empty()) return;
   std::vector<QLine> lines;
@@ -117,6 +166,8 @@ void QtPainterDevice::doLineTo(Point from, Point to) {
   if (lp.style == PenStyle::Null) return;
   const Point a = toDevice(from);
   const Point b = toDevice(to);
+  // A line far outside the window (an arc's grid at a high zoom) costs Qt its whole length.
+  if (missesSurface(a.x, a.y, b.x, b.y, penReach())) return;
   const QLine line(a.x, a.y, b.x, b.y);
   // One drawLines call per run of lines of one pen: each line is drawn as by itself (ends and
   // all), so the pixels are those of single calls. A dotted pen restarts its pattern on every
@@ -149,9 +200,19 @@ void QtPainterDevice::doPolyline(std::span<const Point> points) {
     Point d = toDevice(pt);
     poly.append(QPoint(d.x, d.y));
   }
-  p->setPen(currentQPen());
+  const QPen pen = currentQPen();
+  p->setPen(pen);
   p->setBrush(Qt::NoBrush);
-  p->drawPolyline(poly);
+  const qsizetype count = poly.size();
+  if (!splitsIntoRuns(pen) || count <= kStrokeRun) {
+    p->drawPolyline(poly);
+    return;
+  }
+  // Runs share their end vertex, so the line stays unbroken.
+  for (qsizetype first = 0; first + 1 < count; first += kStrokeRun - 1) {
+    p->drawPolyline(poly.constData() + first,
+                    static_cast<int>(std::min(kStrokeRun, count - first)));
+  }
 }
 
 void QtPainterDevice::doRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -166,6 +227,7 @@ void QtPainterDevice::doEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x
 
 void QtPainterDevice::drawFigure(const QRect& r, bool ellipse) {
   m_drawn = true;
+  if (missesSurface(r.left(), r.top(), r.right() + 1, r.bottom() + 1, penReach())) return;
   drawPendingLines();
   QPainter* p = activePainter();
   if (!p) return;

@@ -42,6 +42,9 @@ class QtPainterDevice : public Device {
   virtual QPaintDevice* metricsDevice() = 0;
   // Called after pending lines were drawn on flush(): end painting where that is cheap.
   virtual void afterFlush() {}
+  // The whole drawing surface in device pixels when it is known exactly (an image): figures
+  // wholly outside it are not handed to Qt. Empty: everything is drawn.
+  virtual QRect surfaceRect() const { return {}; }
   // Sets the rendering hints every back-end uses; for a painter that has just begun.
   static void preparePainter(QPainter& p);
 
@@ -66,6 +69,10 @@ class QtPainterDevice : public Device {
   QBrush currentQBrush() const;
   QFont currentQFont();
   QRect deviceRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
+  // True when nothing within `reach` pixels of the box (x1..x2, y1..y2) falls on the surface.
+  bool missesSurface(int x1, int y1, int x2, int y2, double reach) const;
+  // How far a pen of the current one's width can put pixels from the line it draws.
+  double penReach();
   void drawFigure(const QRect& r, bool ellipse);
 
   const QtFontCatalog& m_catalog;
@@ -80,9 +87,20 @@ class QtPainterDevice : public Device {
     std::vector<QLine> lines;
   } m_batch;
 
+  std::uint64_t m_reachEpoch = 0;  // the pen epoch m_reach was computed for
+  double m_reach = 0;
+
   Handle m_fontHandle = 0;
   double m_fontScale = 0;
   QFont m_font;
+  // Fonts made before, by what makes the Qt font: the drawing code creates a font object for
+  // every text, mostly of a few faces and sizes, and a new QFont is a font-database lookup.
+  struct MadeFont {
+    LogFont desc;  // escapement and orientation zero: the painter turns the text
+    double scale = 0;
+    QFont font;
+  };
+  std::vector<MadeFont> m_madeFonts;
 };
 
 // Draws on a QImage that the caller owns and keeps alive.
@@ -97,6 +115,7 @@ class QtImageDevice : public QtPainterDevice {
   QPainter* activePainter() override;
   QPaintDevice* metricsDevice() override { return m_image; }
   void afterFlush() override;
+  QRect surfaceRect() const override { return m_image->rect(); }
   // Replaces the image drawn on (the old painter ends first).
   void retarget(QImage& image);
 
