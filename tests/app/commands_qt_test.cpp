@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The axis, drawing and window commands through the real window and forms, with the boxes
 // and the modal shows answered by the test. With LOBIREX_SCREENSHOT_DIR set, the version
-// dialog and the window after the axis commands are saved there for a look.
+// dialog, the window after the axis commands, the limit-line window and the page with its
+// line are saved there for a look.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
+#include "app/qt/qt_page_port.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
@@ -131,6 +135,72 @@ TEST_F(CommandsOnScreen, LimitLineWindowRoundTrip) {
   EXPECT_EQ(doc.SpecLineSymmetric, core::kTrue);
   EXPECT_EQ(doc.GraphModified, core::kTrue);
   EXPECT_EQ(shows.shows(), 4);  // two for the new graph
+}
+
+// As a user would: the limit-line window opened by its menu-bar item, a line entered through
+// its input dialog, the window closed, and the line drawn on the page inside the frame.
+TEST_F(CommandsOnScreen, LimitLineEnteredFromTheMenuBarIsDrawnOnThePage) {
+  answerNewAxis("optRectan", QStringLiteral("規格"));
+  window->action("mnuFileNew")->trigger();
+  QApplication::processEvents();
+  const core::Axis& ax = session.doc->axes[1];
+  ASSERT_EQ(ax.AxisKind, core::kAxisRect);
+  // The line runs level across the middle half of the frame, off the grid lines.
+  const float x1 = ax.RectXLeft + (ax.RectXRight - ax.RectXLeft) / 4;
+  const float x2 = ax.RectXRight - (ax.RectXRight - ax.RectXLeft) / 4;
+  const float y = ax.RectYBottom + (ax.RectYTop - ax.RectYBottom) * 0.3f;
+  const QImage before = window->pageImage().copy();
+
+  shows.push([&](QDialog& spcl) {
+    EXPECT_EQ(spcl.objectName(), "frmSpcl");
+    shows.push([&](QDialog& in) {
+      EXPECT_EQ(in.objectName(), "frmSpcin");
+      in.findChild<QRadioButton*>("OptPoint")->setChecked(true);
+      in.findChild<QLineEdit*>("rtxStra")->setText(QString::number(x1));
+      in.findChild<QLineEdit*>("rtxStoa")->setText(QString::number(x2));
+      in.findChild<QLineEdit*>("rtxCona")->setText(QString::number(y));
+      in.findChild<QLineEdit*>("rtxConb")->setText(QString::number(y));
+      press(in, "cmdOK");
+    });
+    spcl.findChild<QAction*>("mnuInput")->trigger();
+    saveScreenshot(spcl, "frmSpcl_one_line.png");
+    spcl.findChild<QAction*>("mnuExit")->trigger();
+  });
+  QMenuBar* bar = window->menuBar();
+  QAction* item = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->text() == QStringLiteral("規格線(&L)")) item = a;
+  }
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+  QApplication::processEvents();
+  ASSERT_EQ(session.doc->SpecLineCount, 1);
+  EXPECT_EQ(shows.shows(), 4);  // two for the new graph
+
+  // What the page gained is the line: level, where the frame maps its two ends.
+  const QImage& after = window->pageImage();
+  ASSERT_EQ(after.size(), before.size());
+  QRect gained;
+  for (int r = 0; r < after.height(); ++r) {
+    for (int c = 0; c < after.width(); ++c) {
+      if (after.pixel(c, r) != before.pixel(c, r)) gained |= QRect(c, r, 1, 1);
+    }
+  }
+  ASSERT_FALSE(gained.isEmpty()) << "the page shows no new line";
+  const double tpp = session.state.ScreenTwipsPerPixel;
+  const editing::PageEditor& editor = root->pagePort().editor();
+  auto pixelX = [&](float value) {
+    const float mm = ax.RectFrameLeft +
+                     (value - ax.RectXLeft) / (ax.RectXRight - ax.RectXLeft) * ax.RectFrameWidth;
+    return editor.windowX(mm) / tpp;
+  };
+  const float yMm = ax.RectFrameBottom +
+                    (y - ax.RectYBottom) / (ax.RectYTop - ax.RectYBottom) * ax.RectFrameHeight;
+  EXPECT_NEAR(gained.left(), pixelX(x1), 3);
+  EXPECT_NEAR(gained.right(), pixelX(x2), 3);
+  EXPECT_NEAR(gained.center().y(), editor.windowY(yMm) / tpp, 3);
+  EXPECT_LE(gained.height(), 6);
+  saveScreenshot(*window, "limit_line_on_page.png");
 }
 
 TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
