@@ -8,8 +8,8 @@
 #include <QImage>
 #include <memory>
 
-#include "app/main_controller.h"
 #include "editing/page_editor.h"
+#include "editing/page_window.h"
 #include "platform/gdi/recording_device.h"
 #include "stress_page_env.h"
 #include "tools/page_render.h"
@@ -30,7 +30,8 @@ class BenchPort final : public editing::PagePort {
   gdi::Device& markDevice() override { return m_marks; }
   void marksDrawn() override {}
   void setStatusText(const std::string&) override {}
-  app::MenuModel& menus() override { return m_menus; }
+  void setMenuVisible(std::string_view, bool) override {}
+  void checkCurrentAxis(int) override {}
   void menusChanged() override {}
   ui::MsgResult showMessage(const ui::MessageRequest&) override { return ui::MsgResult::Ok; }
   std::optional<editing::TextInpValues> askText(std::string_view, std::string_view,
@@ -47,7 +48,6 @@ class BenchPort final : public editing::PagePort {
   core::Document& m_doc;
   bool m_redraws;
   gdi::RecordingDevice m_marks;
-  app::MenuModel m_menus;
   gdi::FixedPitchMeasurer m_measurer;
 };
 
@@ -55,7 +55,7 @@ void clickOnLastAxis(benchmark::State& state, bool redraws) {
   bench::StressPageEnv& e = bench::env();
   QImage image(1920, 1080, QImage::Format_RGB32);
   testing::PageRenderer renderer(image, *e.catalog);
-  app::MainWindowState window;
+  editing::PageWindowState window;
   renderer.setHits(&window.hits);
   renderer.render(*e.doc, 100);  // the hit rectangles of the screen
   BenchPort port(renderer, *e.doc, redraws);

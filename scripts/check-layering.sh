@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One rule for the whole tree: widgets and every other Qt include live in qt/ folders only.
+# Two rules for the whole tree. Widgets and every other Qt include live in qt/ folders only.
 # The libraries outside them are Qt-free; those that use QtCore value types today stand on
 # the list below by file (empty: none does). The build checks the same rule for what the
 # libraries link (cmake/LobirexLayering.cmake), so the configure step fails on a Qt-free
@@ -16,6 +16,32 @@ done
 if [ -n "$hits" ]; then
   echo "Qt include outside a qt/ folder:" >&2
   echo "$hits" >&2
+  exit 1
+fi
+
+# Layers include downward only: platform, then core, then the engines and feature modules,
+# then app. A file may include from its own layer and those below it.
+rank() {
+  case "$1" in
+    platform) echo 0 ;;
+    core) echo 1 ;;
+    engines | axes | data | series | editing | limitlines | setup) echo 2 ;;
+    app) echo 3 ;;
+    *) echo 9 ;;
+  esac
+}
+upward=""
+while IFS= read -r line; do
+  file=${line%%:*}
+  from=$(cut -d/ -f2 <<< "$file")
+  to=$(sed -E 's/.*#\s*include\s*"([a-z_]+)\/.*/\1/' <<< "$line")
+  if [ "$(rank "$to")" -ne 9 ] && [ "$(rank "$to")" -gt "$(rank "$from")" ]; then
+    upward+="$line"$'\n'
+  fi
+done < <(grep -rnE '^\s*#\s*include\s*"[a-z_]+/' src --include='*.h' --include='*.cpp' || true)
+if [ -n "$upward" ]; then
+  echo "Include from a layer above:" >&2
+  printf '%s' "$upward" >&2
   exit 1
 fi
 echo "layering: ok"

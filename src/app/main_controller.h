@@ -15,7 +15,6 @@
 #include "app/command_table.h"
 #include "app/graph_readers.h"
 #include "app/menu_model.h"
-#include "app/page_state.h"
 #include "app/printer_service.h"
 #include "app/view_controls.h"
 #include "core/dialog_transfer.h"
@@ -25,6 +24,7 @@
 #include "core/page_view.h"
 #include "core/recent_files.h"
 #include "core/work_buffers.h"
+#include "editing/page_window.h"
 #include "platform/ui/message_service.h"
 
 namespace lobirex::app {
@@ -45,22 +45,16 @@ inline constexpr std::string_view kScaleLabelOverflowText =
     "ERROR! Number of Scale Characters must be <= 100. ";
 
 // The window's own state that is not document data.
-struct MainWindowState {
+// The page editor's part (page state, hits, page status text, screen resolution) comes first.
+struct MainWindowState : editing::PageWindowState {
   std::filesystem::path SettingsDir;  // empty when no settings folder could be made
   core::RecentFileList recent;
   MenuModel menus;
   std::int16_t LoadInProgress = 0;
-  // Status text shown by the full redraw while the document has an axis or a trace; the page
-  // editor empties it on each press.
-  std::string PageStatusText;
-  // Selection and armed modes of the page, shared by the page editor and the commands.
-  PageState page;
-  // What the page last drew where, for picking; written by the window's screen pass only.
-  core::PageHits hits;
   std::int16_t ClipboardFormatEmf = core::kTrue;
   PrinterInfo CurrentPrinter;
-  // 1/1440 inch per pixel of the screen and of the current printer (means of x and y).
-  float ScreenTwipsPerPixel = 15.0f;
+  // 1/1440 inch per pixel of the current printer (mean of x and y); the screen's is in the
+  // page's part.
   float PrinterTwipsPerPixel = 15.0f;
   core::OfferedFonts fonts;
   std::string caption;  // what the window's title bar shows

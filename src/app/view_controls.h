@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/page_view.h"
+#include "editing/data_cursor_keys.h"
 
 namespace lobirex::app {
 
@@ -22,6 +23,11 @@ struct ScrollBarSettings {
   int largeChange = 1;
   bool operator==(const ScrollBarSettings&) const = default;
 };
+
+// The vertical bar as the page keys step it: its top end is the largest value.
+inline editing::VerticalBar keyStepBar(const ScrollBarSettings& bar) {
+  return {bar.value, bar.maximum, bar.minimum, bar.smallChange, bar.largeChange};
+}
 
 struct ScrollBars {
   ScrollBarSettings horizontal;

@@ -10,16 +10,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/page_state.h"
 #include "core/document.h"
 #include "core/page_hits.h"
 #include "core/page_view.h"
 #include "editing/page_marks.h"
+#include "editing/page_state.h"
 
 namespace lobirex::editing {
-
-// The cursor's state lives with the rest of the page's state.
-using app::DataCursor;
 
 // The catch radius of the search, in window units (1/1440 inch), and the radius of the
 // circle a polar mark draws round its point.

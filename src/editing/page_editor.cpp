@@ -120,11 +120,11 @@ struct BoxFields {
 // What the editor keeps of each of the two box kinds.
 struct BoxKind {
   int kind;  // kRect or kEllipse
-  std::int16_t app::PageState::*drawMode;
-  std::int16_t app::PageState::*selected;
-  std::int16_t app::PageState::*index;
-  std::int16_t app::PageState::*cornerDrag;
-  std::int16_t app::PageState::*moveDrag;
+  std::int16_t PageState::*drawMode;
+  std::int16_t PageState::*selected;
+  std::int16_t PageState::*index;
+  std::int16_t PageState::*cornerDrag;
+  std::int16_t PageState::*moveDrag;
   std::int16_t core::DrawingObjects::*count;
   std::int16_t core::DefaultDrawSettings::*defaultFill;
   Feedback feedback;
@@ -134,7 +134,7 @@ struct BoxKind {
 
 namespace {
 
-using S = app::PageState;
+using S = PageState;
 constexpr BoxKind kBoxKinds[] = {
     {kRect, &S::RectDrawMode, &S::RectSelected, &S::SelectedRect, &S::RectCornerDrag,
      &S::RectMoveDrag, &core::DrawingObjects::RectCount,
@@ -179,7 +179,7 @@ std::string axisPickedStatus(int axis) {
   return "Axis " + std::to_string(axis) + "（ドラッグで座標軸全体を移動）";
 }
 
-PageEditor::PageEditor(core::Document& doc, const core::PageView& view, app::MainWindowState& state,
+PageEditor::PageEditor(core::Document& doc, const core::PageView& view, PageWindowState& state,
                        PagePort& port)
     : m_doc(doc), m_view(view), m_state(state), m_port(port) {}
 
@@ -210,7 +210,7 @@ int PageEditor::borderPixels(float widthMm) const {
 
 void PageEditor::press(const PageMouseEvent& event) {
   if (m_doc.AxisCount <= 0) return;
-  app::PageState& p = page();
+  PageState& p = page();
   m_state.PageStatusText.clear();
   p.PressLeft = event.button == MouseButton::Left ? kT : 0;
   p.PressCtrl = event.ctrl ? kT : 0;
@@ -249,7 +249,7 @@ void PageEditor::loadTextPolygon(int n, float dx, float dy) {
 }
 
 bool PageEditor::pressText() {
-  app::PageState& p = page();
+  PageState& p = page();
   if (p.TextSelected != kT || p.PressLeft != kT || !inTable(p.SelectedText, m_doc.TextCount)) {
     return false;
   }
@@ -264,7 +264,7 @@ bool PageEditor::pressText() {
 }
 
 void PageEditor::pressArmed(const PageMouseEvent& event, int kind, std::int16_t& selected) {
-  app::PageState& p = page();
+  PageState& p = page();
   if (p.PasteMode == kT && p.PressLeft != kT) {
     p.PasteMode = 0;
     selected = 0;
@@ -282,7 +282,7 @@ void PageEditor::pressArmed(const PageMouseEvent& event, int kind, std::int16_t&
 }
 
 bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
-  app::PageState& p = page();
+  PageState& p = page();
   if (p.*k.drawMode == kT) {
     pressArmed(event, k.kind, p.*k.selected);
     return true;
@@ -316,7 +316,7 @@ bool PageEditor::pressBox(const PageMouseEvent& event, const BoxKind& k) {
 }
 
 bool PageEditor::pressLine(const PageMouseEvent& event) {
-  app::PageState& p = page();
+  PageState& p = page();
   if (p.LineDrawMode == kT) {
     pressArmed(event, kLine, p.LineSelected);
     return true;
@@ -353,7 +353,7 @@ bool PageEditor::pressLine(const PageMouseEvent& event) {
 }
 
 int PageEditor::gripAt(int count) const {
-  const app::PageState& p = page();
+  const PageState& p = page();
   const auto grips = gripFields(p);
   for (int k = 0; k < count; ++k) {
     const auto& g = grips[static_cast<std::size_t>(k)];
@@ -363,7 +363,7 @@ int PageEditor::gripAt(int count) const {
 }
 
 bool PageEditor::pressAxisParts() {
-  app::PageState& p = page();
+  PageState& p = page();
   const bool leftButton = p.PressLeft == kT;
   if (p.ElementSelected == kT && leftButton) {
     // The direction arrow has no offset to move: a press on it starts nothing.
@@ -406,7 +406,7 @@ bool PageEditor::pressAxisParts() {
 }
 
 bool PageEditor::duplicateRefused(int kind) {
-  app::PageState& p = page();
+  PageState& p = page();
   core::Document& d = m_doc;
   std::int16_t* count = nullptr;
   std::int16_t* selected = nullptr;
@@ -459,7 +459,7 @@ bool PageEditor::duplicateRefused(int kind) {
 }
 
 void PageEditor::pasteArmed(int kind) {
-  app::PageState& p = page();
+  PageState& p = page();
   core::Document& d = m_doc;
   const float px = p.PressX;
   const float py = p.PressY;
@@ -473,7 +473,7 @@ void PageEditor::pasteArmed(int kind) {
   };
   switch (kind) {
     case kText: {
-      const app::CopiedText& c = p.copiedText;
+      const CopiedText& c = p.copiedText;
       if (c.ClipTextString.empty()) break;  // nothing was copied
       if (d.TextCount >= core::kMaxObjects) return refuse(p.TextSelected);
       const int n = ++d.TextCount;
@@ -504,10 +504,10 @@ void PageEditor::pasteArmed(int kind) {
     }
     case kRect:
     case kEllipse: {
-      const app::CopiedRect& r = p.copiedRect;
-      const app::CopiedEllipse& e = p.copiedEllipse;
+      const CopiedRect& r = p.copiedRect;
+      const CopiedEllipse& e = p.copiedEllipse;
       const bool rect = kind == kRect;
-      if (rect ? r == app::CopiedRect{} : e == app::CopiedEllipse{}) break;
+      if (rect ? r == CopiedRect{} : e == CopiedEllipse{}) break;
       const BoxKind& k = kBoxKinds[rect ? 0 : 1];
       std::int16_t& count = d.*k.count;
       if (count >= core::kMaxObjects) return refuse(p.*k.selected);
@@ -526,8 +526,8 @@ void PageEditor::pasteArmed(int kind) {
       break;
     }
     default: {
-      const app::CopiedLine& c = p.copiedLine;
-      if (c == app::CopiedLine{}) break;
+      const CopiedLine& c = p.copiedLine;
+      if (c == CopiedLine{}) break;
       if (d.LineCount >= core::kMaxObjects) return refuse(p.LineSelected);
       const int n = ++d.LineCount;
       core::LineObject& l = d.lines[at(n)];
@@ -550,7 +550,7 @@ void PageEditor::pasteArmed(int kind) {
 }
 
 void PageEditor::placeAxis() {
-  app::PageState& p = page();
+  PageState& p = page();
   p.PasteMode = 0;
   p.AxisSelected = 0;
   p.AxisPlacePending = 0;
@@ -670,7 +670,7 @@ void PageEditor::hideAllFeedback() {
 }
 
 bool PageEditor::moveBox(const BoxKind& k, float x, float y) {
-  app::PageState& p = page();
+  PageState& p = page();
   const bool moving = p.*k.moveDrag == kT;
   const bool corner = p.*k.cornerDrag == kT;
   if ((moving || corner) && inTable(p.*k.index, m_doc.*k.count)) {
@@ -705,7 +705,7 @@ bool PageEditor::moveBox(const BoxKind& k, float x, float y) {
 }
 
 void PageEditor::move(const PageMouseEvent& event) {
-  app::PageState& p = page();
+  PageState& p = page();
   if (p.DragActive != kT || m_doc.AxisCount <= 0) {
     // A placement the document dropped (new graph, open, axis deleted) leaves no outline.
     hideAllFeedback();
@@ -867,7 +867,7 @@ void PageEditor::move(const PageMouseEvent& event) {
 // Release
 
 void PageEditor::release(const PageMouseEvent& event) {
-  app::PageState& p = page();
+  PageState& p = page();
   // Every release ends the drag: no later move shows it and no later release commits it.
   const bool active = p.DragActive == kT;
   p.DragActive = 0;
@@ -1019,7 +1019,7 @@ void PageEditor::createText() {
   if (!answer || answer->rtxTextInp.empty()) return;
   core::Document& d = m_doc;
   if (d.TextCount >= core::kMaxObjects) return;
-  const app::PageState& p = page();
+  const PageState& p = page();
   d.GraphModified = kT;
   const int n = ++d.TextCount;
   core::TextObject& t = d.texts[at(n)];
@@ -1051,12 +1051,12 @@ void PageEditor::click() {
 }
 
 bool PageEditor::finishPress() {
-  app::PageState& p = page();
+  PageState& p = page();
   struct Step {
-    std::int16_t app::PageState::*flag;
-    std::int16_t app::PageState::*selected;  // nullptr: a mode, which ends the click
+    std::int16_t PageState::*flag;
+    std::int16_t PageState::*selected;  // nullptr: a mode, which ends the click
   };
-  using S = app::PageState;
+  using S = PageState;
   static constexpr Step kSteps[] = {
       {&S::LineEndDrag, &S::LineSelected},
       {&S::LineMoveDrag, &S::LineSelected},
@@ -1088,7 +1088,7 @@ bool PageEditor::finishPress() {
 }
 
 bool PageEditor::popupOnSelection() {
-  app::PageState& p = page();
+  PageState& p = page();
   const core::Document& d = m_doc;
   const float x = p.PressX;
   const float y = p.PressY;
@@ -1125,7 +1125,7 @@ bool PageEditor::popupOnSelection() {
   }
 
   if (onSelection) {
-    auto objectPopup = [&](std::int16_t app::PageState::*done) {
+    auto objectPopup = [&](std::int16_t PageState::*done) {
       m_port.popup("mnuFigm");
       if (p.*done == kT) {
         p.*done = 0;
@@ -1133,12 +1133,12 @@ bool PageEditor::popupOnSelection() {
       }
       return false;
     };
-    if (line) return objectPopup(&app::PageState::LinePopupDone);
-    if (rect) return objectPopup(&app::PageState::RectPopupDone);
-    if (ellipse) return objectPopup(&app::PageState::EllipsePopupDone);
-    if (text) return objectPopup(&app::PageState::TextPopupDone);
+    if (line) return objectPopup(&PageState::LinePopupDone);
+    if (rect) return objectPopup(&PageState::RectPopupDone);
+    if (ellipse) return objectPopup(&PageState::EllipsePopupDone);
+    if (text) return objectPopup(&PageState::TextPopupDone);
     if (element) {
-      if (p.PickedElement == app::kElementLegend) {
+      if (p.PickedElement == kElementLegend) {
         m_port.legendWindow(p.PickAxis - 1);
       } else {
         m_port.popup("mnuAxpm");
@@ -1161,7 +1161,7 @@ bool PageEditor::popupOnSelection() {
     }
   }
 
-  using S = app::PageState;
+  using S = PageState;
   static constexpr std::int16_t S::*kFlags[] = {
       &S::LineSelected,    &S::RectSelected,  &S::EllipseSelected, &S::TextSelected,
       &S::ElementSelected, &S::LabelSelected, &S::AxisSelected};
@@ -1171,13 +1171,12 @@ bool PageEditor::popupOnSelection() {
       return false;
     }
   }
-  app::MenuModel& menus = m_port.menus();
-  menus.setVisible("mnuDisplayBar", true);
-  menus.setVisible("mnuAtitlDisp", true);
+  m_port.setMenuVisible("mnuDisplayBar", true);
+  m_port.setMenuVisible("mnuAtitlDisp", true);
   m_port.menusChanged();
   m_port.popup("mnuDisplay");
-  menus.setVisible("mnuDisplayBar", false);
-  menus.setVisible("mnuAtitlDisp", false);
+  m_port.setMenuVisible("mnuDisplayBar", false);
+  m_port.setMenuVisible("mnuAtitlDisp", false);
   m_port.menusChanged();
   return false;
 }
@@ -1186,7 +1185,7 @@ bool PageEditor::popupOnSelection() {
 // Pick pass
 
 void PageEditor::setGrip(int k, float x, float y) {
-  app::PageState& p = page();
+  PageState& p = page();
   const float t = p.PickTolerance;
   const auto g = gripFields(p)[static_cast<std::size_t>(k - 1)];
   *g[0] = x - t;
@@ -1204,26 +1203,25 @@ void PageEditor::markGrips(MarkPainter& marks, int count) {
 }
 
 void PageEditor::markPickBox(MarkPainter& marks) {
-  const app::PageState& p = page();
+  const PageState& p = page();
   marks.box({windowX(p.PickBoxMinX), windowY(p.PickBoxMinY)},
             {windowX(p.PickBoxMaxX), windowY(p.PickBoxMaxY)}, BorderStyle::Dotted);
 }
 
 void PageEditor::objectPopupItems(int kind, bool arrowheads) {
-  app::MenuModel& menus = m_port.menus();
   const bool boxKind = kind == kRect || kind == kEllipse;
-  menus.setVisible("mnuFigDel", true);
-  menus.setVisible("mnuFigCopy", true);
-  menus.setVisible("mnuSetLine", kind == kLine || boxKind);
-  menus.setVisible("mnuSetFill", boxKind);
-  menus.setVisible("mnuSetArhead", kind == kLine && arrowheads);
-  menus.setVisible("mnuSetFont", kind == kText);
-  menus.setVisible("mnuTextEdit", kind == kText);
+  m_port.setMenuVisible("mnuFigDel", true);
+  m_port.setMenuVisible("mnuFigCopy", true);
+  m_port.setMenuVisible("mnuSetLine", kind == kLine || boxKind);
+  m_port.setMenuVisible("mnuSetFill", boxKind);
+  m_port.setMenuVisible("mnuSetArhead", kind == kLine && arrowheads);
+  m_port.setMenuVisible("mnuSetFont", kind == kText);
+  m_port.setMenuVisible("mnuTextEdit", kind == kText);
   m_port.menusChanged();
 }
 
 void PageEditor::pickPass() {
-  app::PageState& p = page();
+  PageState& p = page();
   core::Document& d = m_doc;
   m_port.fullRedraw();
   p.TextSelected = p.RectSelected = p.EllipseSelected = p.LineSelected = 0;
@@ -1330,7 +1328,7 @@ void PageEditor::drawMarks(const std::function<void(MarkPainter&)>& draw) {
 }
 
 bool PageEditor::pickAxis(int a) {
-  app::PageState& p = page();
+  PageState& p = page();
   const core::Axis& axis = m_doc.axes[at(a)];
   const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);
   const bool polar = kind == core::AxisKind::Polar || kind == core::AxisKind::HalfPolar;
@@ -1380,7 +1378,7 @@ bool PageEditor::pickAxis(int a) {
 }
 
 bool PageEditor::pickAxisBody(int a) {
-  app::PageState& p = page();
+  PageState& p = page();
   const core::Axis& axis = m_doc.axes[at(a)];
   const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);
   if (!kind) return false;
@@ -1427,7 +1425,7 @@ bool PageEditor::pickAxisBody(int a) {
   if (!hit) return false;
   p.PickAxis = static_cast<std::int16_t>(a);
   p.AxisSelected = kT;
-  app::checkCurrentAxis(m_port.menus(), a);
+  m_port.checkCurrentAxis(a);
   m_port.menusChanged();
   m_doc.CurrentAxis = static_cast<std::int16_t>(a);
   m_port.setStatusText(axisPickedStatus(a));
@@ -1469,7 +1467,7 @@ bool PageEditor::pickAxisBody(int a) {
 // Double click
 
 void PageEditor::doubleClick() {
-  app::PageState& p = page();
+  PageState& p = page();
   if (p.LineSelected == kT || p.RectSelected == kT || p.EllipseSelected == kT ||
       p.TextSelected == kT || p.ElementSelected == kT || p.LabelSelected == kT) {
     return;

@@ -5,17 +5,17 @@
 // click that follows ends the drag or the drawing mode, or picks what lies under the press
 // point and marks it. A click with another button shows the popup of the selection; a
 // double click on an axis opens its settings.
-// All of it works on the page state shared with the menu commands (app::PageState) and
+// All of it works on the page state shared with the menu commands (PageState) and
 // reaches the window only through PagePort.
 #pragma once
 
 #include <functional>
 
-#include "app/main_controller.h"
-#include "app/page_state.h"
 #include "core/document.h"
 #include "core/page_view.h"
 #include "editing/page_port.h"
+#include "editing/page_state.h"
+#include "editing/page_window.h"
 
 namespace lobirex::editing {
 
@@ -27,7 +27,7 @@ std::string axisPickedStatus(int axis);
 
 class PageEditor {
  public:
-  PageEditor(core::Document& doc, const core::PageView& view, app::MainWindowState& state,
+  PageEditor(core::Document& doc, const core::PageView& view, PageWindowState& state,
              PagePort& port);
 
   // The mouse handlers, in the order the window delivers them: press, moves, release, then
@@ -43,8 +43,8 @@ class PageEditor {
   // cursor's readout). The page has been redrawn and every selection flag is 0 by then.
   void setNothingPicked(std::function<void()> handler) { m_nothingPicked = std::move(handler); }
 
-  app::PageState& page() { return m_state.page; }
-  const app::PageState& page() const { return m_state.page; }
+  PageState& page() { return m_state.page; }
+  const PageState& page() const { return m_state.page; }
 
   // A window point in page mm, and back.
   float pageX(float x) const;
@@ -99,7 +99,7 @@ class PageEditor {
 
   core::Document& m_doc;
   const core::PageView& m_view;
-  app::MainWindowState& m_state;
+  PageWindowState& m_state;
   PagePort& m_port;
   std::function<void()> m_nothingPicked;
 };

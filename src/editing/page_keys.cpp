@@ -6,14 +6,19 @@
 
 namespace lobirex::editing {
 
-PageKeys::PageKeys(core::Document& doc, const core::PageView& view, app::MainWindowState& state,
-                   PagePort& port, std::function<void(int)> scrollTo)
-    : m_doc(doc), m_view(view), m_state(state), m_port(port), m_scrollTo(std::move(scrollTo)) {}
+PageKeys::PageKeys(core::Document& doc, const core::PageView& view, PageWindowState& state,
+                   PagePort& port, std::function<VerticalBar()> bar,
+                   std::function<void(int)> scrollTo)
+    : m_doc(doc),
+      m_view(view),
+      m_state(state),
+      m_port(port),
+      m_bar(std::move(bar)),
+      m_scrollTo(std::move(scrollTo)) {}
 
 void PageKeys::keyDown(int keyCode) {
-  const app::ScrollBarSettings& vb = m_state.verticalBar;
-  const VerticalBar bar{vb.value, vb.maximum, vb.minimum, vb.smallChange, vb.largeChange};
-  app::PageState& page = m_state.page;
+  const VerticalBar bar = m_bar ? m_bar() : VerticalBar{};
+  PageState& page = m_state.page;
   const KeyStep step = StepPageKey(keyCode, m_doc, bar, page.cursor);
   if (step.cancelModes) {
     page.PasteMode = 0;
@@ -29,7 +34,7 @@ void PageKeys::keyDown(int keyCode) {
 }
 
 void PageKeys::nothingPicked() {
-  app::PageState& page = m_state.page;
+  PageState& page = m_state.page;
   const CursorSearch found =
       SearchDataCursor(m_doc, m_state.hits, m_view, page.PressX, page.PressY);
   ApplyCursorSearch(found, page.cursor);

@@ -8,20 +8,21 @@
 
 #include <functional>
 
-#include "app/main_controller.h"
 #include "core/document.h"
 #include "core/page_view.h"
 #include "editing/data_cursor.h"
+#include "editing/data_cursor_keys.h"
 #include "editing/page_port.h"
+#include "editing/page_window.h"
 
 namespace lobirex::editing {
 
 class PageKeys {
  public:
-  // `scrollTo` moves the vertical bar to a value of its own through the bar's change path
-  // (MainController::scrollVerticallyTo).
-  PageKeys(core::Document& doc, const core::PageView& view, app::MainWindowState& state,
-           PagePort& port, std::function<void(int)> scrollTo);
+  // `bar` tells the vertical scroll bar as last set; `scrollTo` moves it to a value of its
+  // own through the bar's change path.
+  PageKeys(core::Document& doc, const core::PageView& view, PageWindowState& state, PagePort& port,
+           std::function<VerticalBar()> bar, std::function<void(int)> scrollTo);
 
   // A key by its virtual-key code; Shift, Ctrl and Alt are not read.
   void keyDown(int keyCode);
@@ -36,8 +37,9 @@ class PageKeys {
 
   core::Document& m_doc;
   const core::PageView& m_view;
-  app::MainWindowState& m_state;
+  PageWindowState& m_state;
   PagePort& m_port;
+  std::function<VerticalBar()> m_bar;
   std::function<void(int)> m_scrollTo;
 };
 

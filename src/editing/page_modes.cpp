@@ -5,7 +5,7 @@
 
 namespace lobirex::editing {
 
-void endModesForDrawing(app::PageState& page, DrawMode mode) {
+void endModesForDrawing(PageState& page, DrawMode mode) {
   page.clearObjectSelections();
   page.clearDrawModes();
   page.PasteMode = 0;
@@ -29,7 +29,7 @@ void endModesForDrawing(app::PageState& page, DrawMode mode) {
   }
 }
 
-void armDrawing(app::PageState& page, DrawMode mode, std::int16_t arrowKind) {
+void armDrawing(PageState& page, DrawMode mode, std::int16_t arrowKind) {
   switch (mode) {
     case DrawMode::Line:
       page.NewLineArrowKind = arrowKind;
@@ -47,7 +47,7 @@ void armDrawing(app::PageState& page, DrawMode mode, std::int16_t arrowKind) {
   }
 }
 
-void endModesForPaste(app::PageState& page) {
+void endModesForPaste(PageState& page) {
   page.clearObjectSelections();
   page.clearDrawModes();
   if (page.AxisPlacePending == core::kTrue) {
@@ -57,12 +57,12 @@ void endModesForPaste(app::PageState& page) {
   }
 }
 
-void armPaste(app::PageState& page, DrawMode mode) {
+void armPaste(PageState& page, DrawMode mode) {
   page.PasteMode = core::kTrue;
   armDrawing(page, mode, page.NewLineArrowKind);
 }
 
-void armAxisPlacement(app::PageState& page, int axis) {
+void armAxisPlacement(PageState& page, int axis) {
   page.clearObjectSelections();
   page.clearDrawModes();
   page.clearDrags();
@@ -72,7 +72,7 @@ void armAxisPlacement(app::PageState& page, int axis) {
   page.PickAxis = static_cast<std::int16_t>(axis);
 }
 
-void clearSelection(app::PageState& page) {
+void clearSelection(PageState& page) {
   page.forgetPage();
 }
 

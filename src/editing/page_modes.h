@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/page_state.h"
+#include "editing/page_state.h"
 
 namespace lobirex::editing {
 
@@ -15,19 +15,19 @@ enum class DrawMode { Line, Rect, Ellipse, Text };
 // A drawing command: the object selections, every drawing mode, a paste and a pending
 // axis placement (the axis keeps the place it has) end; then `mode` is armed. A line takes
 // its arrowhead kind 0, 1 or 2. The caller redraws between the two halves.
-void endModesForDrawing(app::PageState& page, DrawMode mode);
-void armDrawing(app::PageState& page, DrawMode mode, std::int16_t arrowKind = 0);
+void endModesForDrawing(PageState& page, DrawMode mode);
+void armDrawing(PageState& page, DrawMode mode, std::int16_t arrowKind = 0);
 
 // The copy command after it filled the copied record of `mode`'s kind: the selections and
 // drawing modes end, a pending axis placement ends, and the next press pastes.
-void endModesForPaste(app::PageState& page);
-void armPaste(app::PageState& page, DrawMode mode);
+void endModesForPaste(PageState& page);
+void armPaste(PageState& page, DrawMode mode);
 
 // After an axis was added or copied: the next press places axis `axis`; drawing modes, a
 // paste and the object selections end.
-void armAxisPlacement(app::PageState& page, int axis);
+void armAxisPlacement(PageState& page, int axis);
 
 // Nothing selected, armed or dragged any more (new graph, open, axis deletion).
-void clearSelection(app::PageState& page);
+void clearSelection(PageState& page);
 
 }  // namespace lobirex::editing

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/menu_model.h"
 #include "editing/style_values.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/gdi_types.h"
@@ -72,8 +71,10 @@ class PagePort {
   // Part 0 of the status bar, until the next full redraw.
   virtual void setStatusText(const std::string& text) = 0;
 
-  // The menus; menusChanged() shows what was changed in the model.
-  virtual app::MenuModel& menus() = 0;
+  // The menus: an item shown or hidden, the current axis ticked in the axis list;
+  // menusChanged() shows what was changed.
+  virtual void setMenuVisible(std::string_view item, bool visible) = 0;
+  virtual void checkCurrentAxis(int axis) = 0;
   virtual void menusChanged() = 0;
 
   virtual ui::MsgResult showMessage(const ui::MessageRequest& request) = 0;

@@ -55,7 +55,7 @@ TEST(AxisCommands, AddArmsThePlacementOfTheNewAxisWithoutRedrawing) {
   EXPECT_EQ(f.doc().GraphModified, core::kTrue);
   EXPECT_EQ(f.h.window.pagePasses, passes);
   EXPECT_EQ(f.h.window.status, "座標軸3の位置をクリックしてください");
-  const PageState& p = f.page();
+  const editing::PageState& p = f.page();
   EXPECT_EQ(std::vector<int>({p.PasteMode, p.AxisPlacePending, p.DragActive, p.PickAxis}),
             std::vector<int>({-1, -1, -1, 3}));
   expectMenuInvariants(f);
@@ -293,7 +293,7 @@ TEST(AxisCommands, AllTitlesShowAgainAfterOneWasHidden) {
   CommandsFixture f;
   f.openGraph({R, P});
   f.page().PickAxis = 2;
-  f.page().PickedElement = kElementMainTitle;
+  f.page().PickedElement = editing::kElementMainTitle;
   f.page().ElementSelected = core::kTrue;
   f.run("mnuDispc");
   EXPECT_EQ(f.doc().axes[2].MainTitleShown, core::kFalse);
@@ -375,7 +375,7 @@ TEST(AxisCommands, ElementEditOpensTheTitleTabOfTheElement) {
   CommandsFixture f;
   f.openGraph({R});
   f.page().PickAxis = 1;
-  f.page().PickedElement = kElementSubTitle;
+  f.page().PickedElement = editing::kElementSubTitle;
   f.run("mnuaxpEdit");
   EXPECT_EQ(f.doc().GraphModified, core::kFalse);
   EXPECT_EQ(f.h.window.scrollSets, 1);
@@ -386,7 +386,7 @@ TEST(AxisCommands, StaleSelectionsChangeNothing) {
   f.openGraph({R, P});
   // Left from a graph that had more axes and labels.
   f.page().PickAxis = 5;
-  f.page().PickedElement = kElementMainTitle;
+  f.page().PickedElement = editing::kElementMainTitle;
   f.page().LabelSelected = core::kTrue;
   f.page().LabelAxis = 1;
   f.page().LabelIndex = 40;

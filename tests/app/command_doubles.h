@@ -166,7 +166,7 @@ struct CommandsFixture {
   }
 
   core::Document& doc() { return *h.doc; }
-  PageState& page() { return h.state.page; }
+  editing::PageState& page() { return h.state.page; }
   MenuModel& menus() { return h.state.menus; }
   void run(std::string_view name) { h.controller->runCommand(name); }
 

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The axis, drawing and window commands through the real window and forms, with the boxes
 // and the modal shows answered by the test. With LOBIREX_SCREENSHOT_DIR set, the version
-// dialog and the window after the axis commands are saved there for a look.
+// dialog, the window after the axis commands, the limit-line window and the page with its
+// line are saved there for a look.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <cstdlib>
 #include <memory>
 
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
+#include "app/qt/qt_page_port.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
@@ -133,6 +137,72 @@ TEST_F(CommandsOnScreen, LimitLineWindowRoundTrip) {
   EXPECT_EQ(shows.shows(), 4);  // two for the new graph
 }
 
+// As a user would: the limit-line window opened by its menu-bar item, a line entered through
+// its input dialog, the window closed, and the line drawn on the page inside the frame.
+TEST_F(CommandsOnScreen, LimitLineEnteredFromTheMenuBarIsDrawnOnThePage) {
+  answerNewAxis("optRectan", QStringLiteral("規格"));
+  window->action("mnuFileNew")->trigger();
+  QApplication::processEvents();
+  const core::Axis& ax = session.doc->axes[1];
+  ASSERT_EQ(ax.AxisKind, core::kAxisRect);
+  // The line runs level across the middle half of the frame, off the grid lines.
+  const float x1 = ax.RectXLeft + (ax.RectXRight - ax.RectXLeft) / 4;
+  const float x2 = ax.RectXRight - (ax.RectXRight - ax.RectXLeft) / 4;
+  const float y = ax.RectYBottom + (ax.RectYTop - ax.RectYBottom) * 0.3f;
+  const QImage before = window->pageImage().copy();
+
+  shows.push([&](QDialog& spcl) {
+    EXPECT_EQ(spcl.objectName(), "frmSpcl");
+    shows.push([&](QDialog& in) {
+      EXPECT_EQ(in.objectName(), "frmSpcin");
+      in.findChild<QRadioButton*>("OptPoint")->setChecked(true);
+      in.findChild<QLineEdit*>("rtxStra")->setText(QString::number(x1));
+      in.findChild<QLineEdit*>("rtxStoa")->setText(QString::number(x2));
+      in.findChild<QLineEdit*>("rtxCona")->setText(QString::number(y));
+      in.findChild<QLineEdit*>("rtxConb")->setText(QString::number(y));
+      press(in, "cmdOK");
+    });
+    spcl.findChild<QAction*>("mnuInput")->trigger();
+    saveScreenshot(spcl, "frmSpcl_one_line.png");
+    spcl.findChild<QAction*>("mnuExit")->trigger();
+  });
+  QMenuBar* bar = window->menuBar();
+  QAction* item = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (a->text() == QStringLiteral("規格線(&L)")) item = a;
+  }
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+  QApplication::processEvents();
+  ASSERT_EQ(session.doc->SpecLineCount, 1);
+  EXPECT_EQ(shows.shows(), 4);  // two for the new graph
+
+  // What the page gained is the line: level, where the frame maps its two ends.
+  const QImage& after = window->pageImage();
+  ASSERT_EQ(after.size(), before.size());
+  QRect gained;
+  for (int r = 0; r < after.height(); ++r) {
+    for (int c = 0; c < after.width(); ++c) {
+      if (after.pixel(c, r) != before.pixel(c, r)) gained |= QRect(c, r, 1, 1);
+    }
+  }
+  ASSERT_FALSE(gained.isEmpty()) << "the page shows no new line";
+  const double tpp = session.state.ScreenTwipsPerPixel;
+  const editing::PageEditor& editor = root->pagePort().editor();
+  auto pixelX = [&](float value) {
+    const float mm = ax.RectFrameLeft +
+                     (value - ax.RectXLeft) / (ax.RectXRight - ax.RectXLeft) * ax.RectFrameWidth;
+    return editor.windowX(mm) / tpp;
+  };
+  const float yMm = ax.RectFrameBottom +
+                    (y - ax.RectYBottom) / (ax.RectYTop - ax.RectYBottom) * ax.RectFrameHeight;
+  EXPECT_NEAR(gained.left(), pixelX(x1), 3);
+  EXPECT_NEAR(gained.right(), pixelX(x2), 3);
+  EXPECT_NEAR(gained.center().y(), editor.windowY(yMm) / tpp, 3);
+  EXPECT_LE(gained.height(), 6);
+  saveScreenshot(*window, "limit_line_on_page.png");
+}
+
 TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   answerNewAxis("optRectan", QStringLiteral("図"));
   window->action("mnuFileNew")->trigger();
@@ -140,12 +210,12 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   doc.LineCount = doc.RectCount = doc.TextCount = 1;
   doc.texts[1].TextString = "A";
   doc.axes[1].ScaleLabelCount = 1;
-  PageState& page = session.state.page;
+  editing::PageState& page = session.state.page;
   page.PickAxis = 1;  // the axis that mnuAxisSet edits
   struct Case {
     const char* command;
     const char* form;
-    std::int16_t PageState::*selected;
+    std::int16_t editing::PageState::*selected;
   };
   const Case cases[] = {
       {"mnuData", "frmData", nullptr},
@@ -159,13 +229,13 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
       {"mnuDefDraw", "frmDefDrawSet", nullptr},
       {"mnuVersion", "frmVersion", nullptr},
       {"mnuAxcopy", "frmAxisCopy", nullptr},
-      {"mnuSetLine", "frmSetlin", &PageState::LineSelected},
-      {"mnuSetArhead", "frmSetArhead", &PageState::LineSelected},
-      {"mnuSetFill", "frmSetbrs", &PageState::RectSelected},
-      {"mnuSetFont", "frmSetFont", &PageState::TextSelected},
-      {"mnuTextEdit", "frmTextInp", &PageState::TextSelected},
-      {"mnuAxnumEdit", "frmTextInp1", &PageState::LabelSelected},
-      {"mnuSetFontN", "frmSetFont", &PageState::LabelSelected},
+      {"mnuSetLine", "frmSetlin", &editing::PageState::LineSelected},
+      {"mnuSetArhead", "frmSetArhead", &editing::PageState::LineSelected},
+      {"mnuSetFill", "frmSetbrs", &editing::PageState::RectSelected},
+      {"mnuSetFont", "frmSetFont", &editing::PageState::TextSelected},
+      {"mnuTextEdit", "frmTextInp", &editing::PageState::TextSelected},
+      {"mnuAxnumEdit", "frmTextInp1", &editing::PageState::LabelSelected},
+      {"mnuSetFontN", "frmSetFont", &editing::PageState::LabelSelected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

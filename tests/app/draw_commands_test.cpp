@@ -12,29 +12,29 @@ using testing::CommandsFixture;
 
 struct DrawRow {
   const char* command;
-  std::int16_t PageState::*mode;
+  std::int16_t editing::PageState::*mode;
   int arrowKind;  // -1: not a line
   const char* title;
   const char* prompt;
 };
 
 const DrawRow kRows[] = {
-    {"mnuDline", &PageState::LineDrawMode, 0, "ﾗｲﾝ描画ｴﾗｰ",
+    {"mnuDline", &editing::PageState::LineDrawMode, 0, "ﾗｲﾝ描画ｴﾗｰ",
      "　直線(矢印なし)の始点をクリックし終点までドラッグして下さい（矢印はつきません）"},
-    {"mnuDsarrow", &PageState::LineDrawMode, 1, "ﾗｲﾝ描画ｴﾗｰ",
+    {"mnuDsarrow", &editing::PageState::LineDrawMode, 1, "ﾗｲﾝ描画ｴﾗｰ",
      "　直線(片矢印)の始点をクリックし終点までドラッグして下さい（終点に矢印がつきます）"},
-    {"mnuDwarrow", &PageState::LineDrawMode, 2, "ﾗｲﾝ描画ｴﾗｰ",
+    {"mnuDwarrow", &editing::PageState::LineDrawMode, 2, "ﾗｲﾝ描画ｴﾗｰ",
      "　直線(両矢印)の始点をクリックし終点までドラッグして下さい（始点と終点の両方に矢印がつきま"
      "す）"},
-    {"mnuDrect", &PageState::RectDrawMode, -1, "長方形描画エラー",
+    {"mnuDrect", &editing::PageState::RectDrawMode, -1, "長方形描画エラー",
      "　長方形の始点をクリックし終点までドラッグして下さい"},
-    {"mnuDellip", &PageState::EllipseDrawMode, -1, "楕円描画エラー",
+    {"mnuDellip", &editing::PageState::EllipseDrawMode, -1, "楕円描画エラー",
      "　楕円の始点をクリックし終点までドラッグして下さい"},
-    {"mnuDtext", &PageState::TextPlaceMode, -1, "ﾃｷｽﾄ描画ｴﾗｰ",
+    {"mnuDtext", &editing::PageState::TextPlaceMode, -1, "ﾃｷｽﾄ描画ｴﾗｰ",
      "　文字列を囲む長方形の左上点をクリックして下さい"},
 };
 
-int armedModes(const PageState& p) {
+int armedModes(const editing::PageState& p) {
   return -(p.LineDrawMode + p.RectDrawMode + p.EllipseDrawMode + p.TextPlaceMode);
 }
 
@@ -196,13 +196,13 @@ void oneOfEach(CommandsFixture& f) {
 
 TEST(DrawCommands, PenCommandTakesTheFirstSelectedOfLineRectangleEllipse) {
   struct Case {
-    std::int16_t PageState::*selected;
+    std::int16_t editing::PageState::*selected;
     const char* caption;
     core::ColorRef shown;
   };
-  const Case cases[] = {{&PageState::LineSelected, "ライン設定", 0x11},
-                        {&PageState::RectSelected, "ボーダライン設定", 0x22},
-                        {&PageState::EllipseSelected, "ボーダライン設定", 0x33}};
+  const Case cases[] = {{&editing::PageState::LineSelected, "ライン設定", 0x11},
+                        {&editing::PageState::RectSelected, "ボーダライン設定", 0x22},
+                        {&editing::PageState::EllipseSelected, "ボーダライン設定", 0x33}};
   for (const Case& c : cases) {
     for (const bool accept : {true, false}) {
       SCOPED_TRACE(std::string(c.caption) + (accept ? " OK" : " Cancel"));
@@ -215,10 +215,10 @@ TEST(DrawCommands, PenCommandTakesTheFirstSelectedOfLineRectangleEllipse) {
       EXPECT_EQ(f.styles.captions.at(0), c.caption);
       EXPECT_EQ(f.styles.shownTransfer.at(0).DlgLineColor, c.shown);
       const core::Document& d = f.doc();
-      const core::ColorRef now = c.selected == &PageState::LineSelected ? d.lines[1].LineColor
-                                 : c.selected == &PageState::RectSelected
-                                     ? d.rects[1].RectLineColor
-                                     : d.ellipses[1].EllipseLineColor;
+      const core::ColorRef now =
+          c.selected == &editing::PageState::LineSelected   ? d.lines[1].LineColor
+          : c.selected == &editing::PageState::RectSelected ? d.rects[1].RectLineColor
+                                                            : d.ellipses[1].EllipseLineColor;
       EXPECT_EQ(now, accept ? 0xABCDEFu : c.shown);
       EXPECT_EQ(d.GraphModified, accept ? core::kTrue : core::kFalse);
       EXPECT_EQ(f.page().LineSelected + f.page().RectSelected + f.page().EllipseSelected, 0);
@@ -316,17 +316,17 @@ TEST(DrawCommands, TextEditTurnsTheBoxOrDeletesAnEmptiedText) {
 TEST(DrawCommands, ANewGraphForgetsTheSelectionAndTheArmedModes) {
   CommandsFixture f;
   oneOfEach(f);
-  PageState& p = f.page();
+  editing::PageState& p = f.page();
   p.RectSelected = p.LabelSelected = p.TextPlaceMode = p.PasteMode = p.AxisPlacePending =
       p.DragActive = core::kTrue;
-  p.cursor = DataCursor{core::kTrue, 0, 0, 1, 1, 1, 0, 5, core::kTrue};
+  p.cursor = editing::DataCursor{core::kTrue, 0, 0, 1, 1, 1, 0, 5, core::kTrue};
   f.run("mnuFileNew");
   EXPECT_EQ(f.doc().RectCount, 0);
   EXPECT_EQ(std::vector<int>({p.RectSelected, p.LabelSelected, p.TextPlaceMode, p.PasteMode,
                               p.AxisPlacePending, p.DragActive}),
             std::vector<int>(6, 0));
   // Nor does the data cursor name a trace of the graph that went.
-  EXPECT_EQ(p.cursor, DataCursor{});
+  EXPECT_EQ(p.cursor, editing::DataCursor{});
 }
 
 TEST(DrawCommands, StaleSelectionsChangeNothing) {

@@ -105,7 +105,7 @@ TEST_F(PageKeys, ArrowsStepTheReadoutAndTheKeyReachesThePage) {
 
 TEST_F(PageKeys, EscCancelsTheModesAndErasesTheMarkButKeepsTheCursor) {
   clickAt(77.5f, 90.0f);
-  PageState& page = session.state.page;
+  editing::PageState& page = session.state.page;
   page.LineDrawMode = core::kTrue;
   page.TextSelected = core::kTrue;
   page.DragActive = core::kTrue;

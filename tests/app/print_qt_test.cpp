@@ -2,6 +2,7 @@
 // Printing through the real window into the built-in PDF printer, measured on the PDF, and
 // the copies and preview forms by control name.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QApplication>
@@ -9,15 +10,26 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include "app/commands/print_commands.h"
+#include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
 #include "core/axis_init.h"
+#include "core/page_view.h"
 #include "platform/fs/files.h"
+#include "tools/page_render.h"
 #include "window_on_screen.h"
 
 namespace lobirex::app {
@@ -51,9 +63,18 @@ std::pair<int, int> redColumns(const QImage& page) {
   return {left, right};
 }
 
+// Qt's print dialog answered by the test; the printer is described as a real job sees it.
+class ScriptedSetup final : public PrinterSetupService {
+ public:
+  std::optional<PrinterSetupChoice> ask(const PrinterInfo&) override { return answer; }
+  PrinterInfo describe(const PrinterInfo& printer) override { return describePrinter(printer); }
+  std::optional<PrinterSetupChoice> answer;
+};
+
 class PrintOnScreen : public onscreen::WindowOnScreen {
  protected:
   void SetUp() override {
+    printerSetup = &setup;
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
     doc.axes[1].AxisKind = core::kAxisRect;
@@ -72,6 +93,7 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
   }
   // The menu items are enabled by opening a graph; this page was built in place.
   void command(const char* name) { root->controller().runCommand(name); }
+  ScriptedSetup setup;
   // frmPrintGo answers with `button` after checking its printer line.
   void answerPrintGo(const char* button = "cmdOK") {
     shows.push([button](QDialog& d) {
@@ -79,6 +101,30 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
       EXPECT_EQ(d.findChild<QLabel*>("lblPrname")->text(), QStringLiteral("出力ﾌﾟﾘﾝﾀ: PDF"));
       press(d, button);
     });
+  }
+  editing::PageEditor& editor() { return root->pagePort().editor(); }
+  // The canvas pixel where the main view shows a page point.
+  QPoint px(float x, float y) {
+    const double tpp = session.state.ScreenTwipsPerPixel;
+    return {static_cast<int>(editor().windowX(x) / tpp),
+            static_cast<int>(editor().windowY(y) / tpp)};
+  }
+  // The page point the pointer maps to at a canvas pixel.
+  QPointF pointerAt(QPoint pixel) {
+    const double tpp = session.state.ScreenTwipsPerPixel;
+    return {editor().pageX(static_cast<float>(pixel.x() * tpp)),
+            editor().pageY(static_cast<float>(pixel.y() * tpp))};
+  }
+  // The red pixels of the window's page picture, as the bounding box.
+  QRect redOnPage() {
+    const QImage& image = window->pageImage();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == QColor(255, 0, 0)) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
   }
   void expectScreenTargetAndNormalPointer() {
     EXPECT_EQ(session.drawing.OutputTarget, core::kTargetScreen);
@@ -141,6 +187,129 @@ TEST_F(PrintOnScreen, FailedJobSaysSoAndWritesNothing) {
   EXPECT_TRUE(stdfs::is_empty(held));
 }
 
+std::string fileBytes(const stdfs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes past `bytes` fail in this process while it lives, as on a full disk or a used-up
+// quota; root is held to it too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{bytes, m_old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldSignal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit m_old{};
+  void (*m_oldSignal)(int) = nullptr;
+};
+
+TEST_F(PrintOnScreen, JobFailingOnAFullDiskKeepsTheExistingPdf) {
+  const stdfs::path pdf = dir.path() / "graph.pdf";
+  const std::string earlier = "%PDF-1.4\n% an earlier print of this graph\n%%EOF\n";
+  std::ofstream(pdf, std::ios::binary) << earlier;
+  answerPrintGo();
+  files.pushAnswer(pdf.string());
+  {
+    const FileSizeLimit full(512);
+    command("mnuPrint");
+  }
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, kPrinterOpenFailedText);
+  expectScreenTargetAndNormalPointer();
+  EXPECT_EQ(fileBytes(pdf), earlier);
+  // No partial file is left beside it.
+  for (const auto& entry : stdfs::directory_iterator(dir.path()))
+    EXPECT_TRUE(entry.path() == pdf || entry.path().extension() != ".pdf") << entry.path();
+}
+
+TEST_F(PrintOnScreen, PointerMapsThroughTheMainViewAfterAPreviewOrAPrint) {
+  const stdfs::path pdf = dir.path() / "graph.pdf";
+  const std::vector<std::pair<const char*, std::function<void()>>> runs = {
+      {"preview",
+       [&] {
+         shows.push([](QDialog& d) { d.findChild<QAction*>("mnuEnd")->trigger(); });
+         command("mnuPreview");
+       }},
+      {"print from the preview",
+       [&] {
+         shows.push([&](QDialog& d) {
+           answerPrintGo();
+           files.pushAnswer(pdf.string());
+           d.findChild<QAction*>("mnuPrint")->trigger();
+         });
+         command("mnuPreview");
+       }},
+      {"print",
+       [&] {
+         answerPrintGo();
+         files.pushAnswer(pdf.string());
+         command("mnuPrint");
+       }},
+  };
+  for (const auto& [name, job] : runs) {
+    SCOPED_TRACE(name);
+    // Moved without a redraw: only a fresh drawing shows the line at 40 mm.
+    session.doc->lines[1].LineY1 = session.doc->lines[1].LineY2 = 40.0f;
+    job();
+    EXPECT_TRUE(messages.shown().empty());
+    const QRect red = redOnPage();
+    ASSERT_FALSE(red.isEmpty()) << "the page was not redrawn";
+    // Where the line shows, the pointer is on the line.
+    const QPointF left = pointerAt(QPoint(red.left(), red.center().y()));
+    const QPointF right = pointerAt(QPoint(red.right(), red.center().y()));
+    const double mmPerPixel =
+        session.state.ScreenTwipsPerPixel / core::viewUnitsPerMm(session.view);
+    EXPECT_NEAR(left.x(), 50.0, 2 * mmPerPixel);
+    EXPECT_NEAR(right.x(), 150.0, 2 * mmPerPixel);
+    EXPECT_NEAR(left.y(), 40.0, 2 * mmPerPixel);
+    session.doc->lines[1].LineY1 = session.doc->lines[1].LineY2 = 20.0f;
+  }
+}
+
+TEST_F(PrintOnScreen, SetupRedrawsTheTurnedPaperWithEverythingAtItsMillimetres) {
+  const core::Axis before = session.doc->axes[1];
+  session.doc->GraphModified = 0;
+  PrinterSetupChoice landscape;
+  landscape.printerName = "pdf";  // letter case aside
+  landscape.settings.paperId = static_cast<int>(QPageSize::A4);
+  landscape.settings.landscape = true;
+  setup.answer = landscape;
+  // Moved without a redraw: only the set-up's redraw shows the line at 40 mm.
+  session.doc->lines[1].LineY1 = session.doc->lines[1].LineY2 = 40.0f;
+  command("mnuPrintSetup");
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_GT(session.doc->PaperWidthMm, session.doc->PaperHeightMm);
+  EXPECT_EQ(session.doc->GraphModified, 0);
+  // The axis keeps its millimetres; the line is drawn where the main view puts them.
+  const core::Axis& after = session.doc->axes[1];
+  EXPECT_EQ(after.RectFrameLeft, before.RectFrameLeft);
+  EXPECT_EQ(after.RectFrameBottom, before.RectFrameBottom);
+  EXPECT_EQ(after.RectFrameWidth, before.RectFrameWidth);
+  EXPECT_EQ(after.RectFrameHeight, before.RectFrameHeight);
+  const QRect red = redOnPage();
+  ASSERT_FALSE(red.isEmpty()) << "the page was not redrawn";
+  EXPECT_NEAR(red.left(), px(50.0f, 40.0f).x(), 2);
+  EXPECT_NEAR(red.right(), px(150.0f, 40.0f).x(), 2);
+  EXPECT_NEAR(red.center().y(), px(50.0f, 40.0f).y(), 2);
+  // The frame's left side is drawn at its millimetres too.
+  const QImage& image = window->pageImage();
+  const QPoint side = px(after.RectFrameLeft, after.RectFrameBottom + after.RectFrameHeight / 2);
+  bool dark = false;
+  for (int dx = -2; dx <= 2; ++dx) dark |= qGray(image.pixel(side + QPoint(dx, 0))) < 80;
+  EXPECT_TRUE(dark) << "no frame at " << side.x() << "," << side.y();
+}
+
 TEST_F(PrintOnScreen, PrintGoTakesEnterAndEscapeAndKeepsItsCopies) {
   shows.push([](QDialog& d) {
     auto* copies = d.findChild<QComboBox*>("cmbPrintNum");
@@ -200,6 +369,68 @@ TEST_F(PrintOnScreen, PreviewEndsByItsMenuAndPrintsThenCloses) {
   command("mnuPreview");
   EXPECT_TRUE(stdfs::exists(pdf));
   expectScreenTargetAndNormalPointer();
+}
+
+// With LOBIREX_SCREENSHOT_DIR set: the preview, and the printed PDF rasterised beside the
+// picture render_page draws of the same page, to be looked at.
+TEST_F(PrintOnScreen, Screenshots) {
+  const char* shots = std::getenv("LOBIREX_SCREENSHOT_DIR");
+  if (!shots) GTEST_SKIP() << "LOBIREX_SCREENSHOT_DIR is not set";
+  const QString folder = QString::fromUtf8(shots);
+  core::Document& doc = *session.doc;
+  core::Axis& ax = doc.axes[1];
+  ax.RectXLeft = -180;
+  ax.RectXRight = 180;
+  ax.RectFrameWidth = 150;
+  ax.RectYTop = 0;
+  ax.RectYBottom = -40;
+  ax.RectFrameHeight = 100;
+  ax.RectXStep = ax.RectXMinorStep = 30;
+  ax.RectYStep = ax.RectYMinorStep = 10;  // the sign of top - bottom
+  ax.AmpTitleRotated = core::kTrue;
+  core::InitNewAxis(doc, 1);
+  ax.RebuildScaleLabels = core::kTrue;
+  doc.axes[1].MainTitleText = "放射パターン";
+  doc.axes[1].SubTitleText = "周波数 10 GHz";
+  doc.axes[1].AngleTitleText = "角度 (度)";
+  doc.axes[1].AmpTitleText = "相対電力 (dB)";
+  window->resize(900, 640);
+  QApplication::processEvents();
+
+  shows.push([&](QDialog& d) {
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(folder + "/frmPreview.png"));
+    d.findChild<QAction*>("mnuEnd")->trigger();
+  });
+  command("mnuPreview");
+
+  const QString pdf = folder + "/print.pdf";
+  answerPrintGo();
+  files.pushAnswer(pdf.toStdString());
+  command("mnuPrint");
+  ASSERT_TRUE(messages.shown().empty());
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "no pdftoppm";
+  // 96 dots per inch, as render_page draws at 100 %.
+  run("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, folder + "/print_pdf"});
+  const QImage printed(folder + "/print_pdf.png");
+  ASSERT_FALSE(printed.isNull());
+
+  QImage rendered(testing::PageRenderer::imageSizeFor(doc, 100), QImage::Format_RGB32);
+  {
+    const gdi::QtFontCatalog catalog;
+    testing::PageRenderer renderer(rendered, catalog);
+    renderer.render(doc, 100);
+  }
+  EXPECT_TRUE(rendered.save(folder + "/render_page.png"));
+
+  QImage beside(printed.width() + rendered.width() + 16,
+                std::max(printed.height(), rendered.height()), QImage::Format_RGB32);
+  beside.fill(Qt::darkGray);
+  QPainter painter(&beside);
+  painter.drawImage(0, 0, printed);
+  painter.drawImage(printed.width() + 16, 0, rendered);
+  painter.end();
+  EXPECT_TRUE(beside.save(folder + "/print_beside_render_page.png"));
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ class WindowOnScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     lobirex::testing::application();
-    root = std::make_unique<MainComposition>(session, printers,
-                                             standardGraphReaders(session.state.fonts),
-                                             WindowServices{&messages, &shows, &files});
+    root = std::make_unique<MainComposition>(
+        session, printers, standardGraphReaders(session.state.fonts),
+        WindowServices{&messages, &shows, &files, nullptr, nullptr, printerSetup});
     window = &root->window();
     StartupEnvironment env;
     env.settingsDir = dir.path();
@@ -53,6 +53,8 @@ class WindowOnScreen : public ::testing::Test {
   ui::ScriptedFileDialogService files;
   std::unique_ptr<MainComposition> root;
   frmMain* window = nullptr;
+  // Set before SetUp() to replace Qt's print dialog.
+  PrinterSetupService* printerSetup = nullptr;
 };
 
 }  // namespace lobirex::app::onscreen

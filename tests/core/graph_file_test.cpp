@@ -2,6 +2,7 @@
 #include "core/graph_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <bit>
@@ -943,6 +944,13 @@ TEST_F(GraphFileTest, PaperNoPrinterHoldsCountsAsNoPaperStored) {
 
 // A file longer than the largest graph file is refused before it is read: no time, no
 // memory, and the bad-file message rather than a disk error.
+// The highest resident size the process has had so far, in KiB.
+long peakResidentKib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
 TEST_F(GraphFileTest, FilesLongerThanTheFormatAreRefusedUnread) {
   for (const std::uint64_t size :
        {kMaxGraphFileBytes + 1, std::uint64_t{100} << 20, std::uint64_t{1} << 30}) {
@@ -953,9 +961,12 @@ TEST_F(GraphFileTest, FilesLongerThanTheFormatAreRefusedUnread) {
     std::filesystem::resize_file(path, size);
     auto doc = versionFixtureDocument();
     messages.clear();
+    const long peakBefore = peakResidentKib();
     const FileStatus st = LoadGraphFile(*doc, path, messages);
     expectDamaged(st, messages);
     EXPECT_EQ(doc->AxisCount, 4);
+    // Refused before it is read: the process's peak memory does not grow by the file.
+    EXPECT_LT(peakResidentKib() - peakBefore, 64 * 1024);
   }
   // The bound is the format's: the largest document stays well inside it.
   EXPECT_LT(graphFileImage(*testing::MaximalDocumentBuilder().build()).bytes.size(),

@@ -35,7 +35,10 @@ class ScriptedPagePort final : public PagePort {
   gdi::Device& markDevice() override { return marks; }
   void marksDrawn() override { ++markBatches; }
   void setStatusText(const std::string& text) override { status = text; }
-  app::MenuModel& menus() override { return m_menus; }
+  void setMenuVisible(std::string_view item, bool visible) override {
+    m_menus.setVisible(item, visible);
+  }
+  void checkCurrentAxis(int axis) override { app::checkCurrentAxis(m_menus, axis); }
   void menusChanged() override {}
   ui::MsgResult showMessage(const ui::MessageRequest& request) override {
     messages.push_back(request.title + "|" + request.text);
@@ -92,7 +95,7 @@ class PageEditorTest : public ::testing::Test {
   app::MainWindowState state;
   ScriptedPagePort port{state.menus};
   PageEditor editor{doc, view, state, port};
-  app::PageState& page = state.page;
+  editing::PageState& page = state.page;
 
   static core::PageView fiftyUnitsPerMm() {
     core::PageView v;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/main_controller.h"
 #include "editing/data_cursor_keys.h"
 #include "editing/page_editor.h"
 #include "platform/gdi/recording_device.h"
@@ -26,7 +27,10 @@ class ScriptedPort final : public PagePort {
   gdi::Device& markDevice() override { return device; }
   void marksDrawn() override { ++marks; }
   void setStatusText(const std::string& text) override { status = text; }
-  app::MenuModel& menus() override { return menuModel; }
+  void setMenuVisible(std::string_view item, bool visible) override {
+    menuModel.setVisible(item, visible);
+  }
+  void checkCurrentAxis(int axis) override { app::checkCurrentAxis(menuModel, axis); }
   void menusChanged() override {}
   ui::MsgResult showMessage(const ui::MessageRequest&) override { return ui::MsgResult::Ok; }
   std::optional<TextInpValues> askText(std::string_view, std::string_view,
@@ -89,7 +93,12 @@ class PageKeysTest : public ::testing::Test {
   app::MainWindowState state;
   ScriptedPort port;
   std::vector<int> scrolls;
-  PageKeys keys{*doc, view, state, port, [this](int v) { scrolls.push_back(v); }};
+  PageKeys keys{*doc,
+                view,
+                state,
+                port,
+                [this] { return app::keyStepBar(state.verticalBar); },
+                [this](int v) { scrolls.push_back(v); }};
   PageEditor editor{*doc, view, state, port};
 };
 
@@ -112,8 +121,8 @@ TEST_F(PageKeysTest, ClickThatPicksNothingReadsOutTheDataAndMarksIt) {
 
 TEST_F(PageKeysTest, EscEndsModesDragsAndFeedbackAndKeepsTheCursor) {
   clickAt(30, 50);
-  const app::DataCursor cursor = state.page.cursor;
-  app::PageState& page = state.page;
+  const editing::DataCursor cursor = state.page.cursor;
+  editing::PageState& page = state.page;
   page.RectDrawMode = page.PasteMode = page.EllipseSelected = page.DragActive = kTrue;
   page.AxisPlacePending = kTrue;  // Esc leaves a pending placement
   const int redraws = port.redraws;

@@ -104,6 +104,13 @@ TEST_F(LimitLineWindowTest, LayoutAndCells) {
     const int width = d.grid().table().width();
     EXPECT_NEAR(d.grid().columnWidth(2), width * 0.96 * 7 / 59, 1);
     EXPECT_NEAR(d.grid().rowHeight(5), d.grid().table().height() / 12.0, 1);
+    // The lowered "10" sits in its formula's space, clear of the bar after it.
+    const auto* log = d.findChild<QLabel*>("lblFunc3");
+    const auto* base = d.findChild<QLabel*>("lblBase");
+    EXPECT_EQ(log->text(), QString::fromUtf8("[対数関数]：(振幅)＝ａ×ｌｏｇ |角度|＋ｂ"));
+    EXPECT_LE(base->x() + base->fontMetrics().horizontalAdvance("10"),
+              log->x() + log->fontMetrics().horizontalAdvance(
+                             QString::fromUtf8("[対数関数]：(振幅)＝ａ×ｌｏｇ ")));
     EXPECT_EQ(act(d, "mnuLinst9")->text(), "ﾗｲﾝ設定９(&9)");
     EXPECT_TRUE(act(d, "mnuSyoff")->isChecked());
     EXPECT_FALSE(act(d, "mnuSyon")->isChecked());

@@ -209,7 +209,7 @@ void AxisCommands::showAllTitles() {
 }
 
 void AxisCommands::editScaleLabel() {
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const int a = page.LabelAxis;
   const int k = page.LabelIndex;
   if (page.LabelSelected != core::kTrue || !m_ctx.isAxis(a)) return;
@@ -237,7 +237,7 @@ void AxisCommands::editScaleLabel() {
 }
 
 void AxisCommands::editElement() {
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const int a = page.PickAxis;
   const int e = page.PickedElement;
   core::DialogFlags& flags = m_ctx.flags;
@@ -246,18 +246,18 @@ void AxisCommands::editElement() {
   if (m_ctx.isAxis(a)) {
     const std::optional<core::AxisKind> kind =
         core::axisKindOf(m_ctx.doc.axes[static_cast<std::size_t>(a)].AxisKind);
-    if (e == kElementLegend) {
+    if (e == editing::kElementLegend) {
       m_windows.legend(a - 1);
     } else if (kind == core::AxisKind::Smith) {
-      if (e == kElementMainTitle || e == kElementSubTitle) {
-        m_windows.forms().setTitleTab(Form::frmTitleSet2, e == kElementMainTitle ? 0 : 1);
+      if (e == editing::kElementMainTitle || e == editing::kElementSubTitle) {
+        m_windows.forms().setTitleTab(Form::frmTitleSet2, e == editing::kElementMainTitle ? 0 : 1);
         m_windows.titles(a - 1);
       }
-    } else if (e == kElementDirArrow) {
+    } else if (e == editing::kElementDirArrow) {
       m_windows.arrowDetails(a);
-    } else if (e >= kElementAngleTitle && e <= kElementSubTitle) {
+    } else if (e >= editing::kElementAngleTitle && e <= editing::kElementSubTitle) {
       static constexpr int kTabs[] = {2, 3, 0, 1};  // angle, amplitude, main, subtitle
-      m_windows.forms().setTitleTab(Form::frmTitleSet, kTabs[e - kElementAngleTitle]);
+      m_windows.forms().setTitleTab(Form::frmTitleSet, kTabs[e - editing::kElementAngleTitle]);
       m_windows.titles(a - 1);
     }
   }

@@ -23,7 +23,7 @@ struct CommandContext {
   MainController& controller;
   ui::MessageService& messages;
 
-  PageState& page() { return state.page; }
+  editing::PageState& page() { return state.page; }
   void markModified() { doc.GraphModified = core::kTrue; }
   // The whole window: status text, layout and page.
   void fullRedraw() { controller.formResize(); }

@@ -71,7 +71,7 @@ void DrawCommands::attach(CommandTable& commands) {
 
 void DrawCommands::draw(DrawKind kind) {
   const core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const DrawRow& row = kDrawRows[static_cast<int>(kind)];
   std::int16_t count = 0;
   switch (kind) {
@@ -124,7 +124,7 @@ void DrawCommands::draw(DrawKind kind) {
 
 DrawCommands::Kind DrawCommands::selectedKind() const {
   const core::Document& doc = m_ctx.doc;
-  const PageState& page = m_ctx.state.page;
+  const editing::PageState& page = m_ctx.state.page;
   if (page.LineSelected == core::kTrue) {
     return inTable(page.SelectedLine, doc.LineCount) ? Kind::Line : Kind::None;
   }
@@ -142,7 +142,7 @@ DrawCommands::Kind DrawCommands::selectedKind() const {
 
 void DrawCommands::deleteObject() {
   core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   switch (selectedKind()) {
     case Kind::Line:
       removeEntry(doc.lines, doc.LineCount, page.SelectedLine);
@@ -173,7 +173,7 @@ void DrawCommands::deleteObject() {
 
 void DrawCommands::copyObject() {
   const core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const Kind kind = selectedKind();
   if (kind == Kind::None) {
     m_ctx.fullRedraw();
@@ -231,7 +231,7 @@ void DrawCommands::copyObject() {
 
 void DrawCommands::setLine() {
   core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   core::ColorRef* color = nullptr;
   float* width = nullptr;
   std::int16_t* selected = nullptr;
@@ -281,7 +281,7 @@ void DrawCommands::setLine() {
 
 void DrawCommands::setFill() {
   core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   core::ColorRef* color = nullptr;
   std::int16_t* fill = nullptr;
   if (page.RectSelected == core::kTrue && inTable(page.SelectedRect, doc.RectCount)) {
@@ -345,7 +345,7 @@ bool DrawCommands::askFont(std::string_view caption, FontFields font) {
 
 void DrawCommands::setFont() {
   core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const int k = page.SelectedText;
   if (page.TextSelected == core::kTrue && inTable(k, doc.TextCount)) {
     core::TextObject& text = doc.texts[static_cast<std::size_t>(k)];
@@ -362,7 +362,7 @@ void DrawCommands::setFont() {
 
 void DrawCommands::setLabelFont() {
   core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const int a = page.LabelAxis;
   const int k = page.LabelIndex;
   if (page.LabelSelected == core::kTrue && m_ctx.isAxis(a) &&
@@ -383,7 +383,7 @@ void DrawCommands::setLabelFont() {
 
 void DrawCommands::editText() {
   core::Document& doc = m_ctx.doc;
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const int k = page.SelectedText;
   if (page.TextSelected != core::kTrue || !inTable(k, doc.TextCount)) return;
   core::TextObject& text = doc.texts[static_cast<std::size_t>(k)];

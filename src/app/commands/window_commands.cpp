@@ -144,7 +144,7 @@ void WindowCommands::currentOnly() {
 }
 
 void WindowCommands::hideElement() {
-  PageState& page = m_ctx.page();
+  editing::PageState& page = m_ctx.page();
   const int a = page.PickAxis;
   page.ElementSelected = 0;
   // A selection left from an axis that is gone hides nothing.
@@ -154,19 +154,19 @@ void WindowCommands::hideElement() {
   }
   core::Axis& axis = m_ctx.doc.axes[static_cast<std::size_t>(a)];
   switch (page.PickedElement) {
-    case kElementAngleTitle:
+    case editing::kElementAngleTitle:
       axis.AngleTitleShown = core::kFalse;
       break;
-    case kElementAmpTitle:
+    case editing::kElementAmpTitle:
       axis.AmpTitleShown = core::kFalse;
       break;
-    case kElementMainTitle:
+    case editing::kElementMainTitle:
       axis.MainTitleShown = core::kFalse;
       break;
-    case kElementSubTitle:
+    case editing::kElementSubTitle:
       axis.SubTitleShown = core::kFalse;
       break;
-    case kElementDirArrow:
+    case editing::kElementDirArrow:
       axis.PolarDirArrowShown = core::kFalse;
       break;
     default:

@@ -100,6 +100,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   // A click that picks nothing asks the data cursor what lies under it; the keys step it.
   m_pageKeys = std::make_unique<editing::PageKeys>(
       *session.doc, session.view, session.state, *m_pagePort,
+      [&state = session.state] { return keyStepBar(state.verticalBar); },
       [controller = m_controller.get()](int value) { controller->scrollVerticallyTo(value); });
   m_pagePort->editor().setNothingPicked([keys = m_pageKeys.get()] { keys->nothingPicked(); });
   m_window->setKeyPreview([keys = m_pageKeys.get()](int key) { keys->keyDown(key); });

@@ -154,8 +154,12 @@ void QtPagePort::setStatusText(const std::string& text) {
   m_window.setStatusText(text);
 }
 
-MenuModel& QtPagePort::menus() {
-  return m_session.state.menus;
+void QtPagePort::setMenuVisible(std::string_view item, bool visible) {
+  m_session.state.menus.setVisible(item, visible);
+}
+
+void QtPagePort::checkCurrentAxis(int axis) {
+  app::checkCurrentAxis(m_session.state.menus, axis);
 }
 
 void QtPagePort::menusChanged() {

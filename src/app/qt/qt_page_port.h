@@ -50,7 +50,8 @@ class QtPagePort final : public QObject, public editing::PagePort {
   gdi::Device& markDevice() override;
   void marksDrawn() override;
   void setStatusText(const std::string& text) override;
-  MenuModel& menus() override;
+  void setMenuVisible(std::string_view item, bool visible) override;
+  void checkCurrentAxis(int axis) override;
   void menusChanged() override;
   ui::MsgResult showMessage(const ui::MessageRequest& request) override;
   std::optional<editing::TextInpValues> askText(std::string_view caption, std::string_view text,

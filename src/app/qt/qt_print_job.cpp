@@ -2,6 +2,7 @@
 #include "app/qt/qt_print_job.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -45,6 +46,16 @@ class PrinterTargetScope {
  private:
   core::DrawingState& m_state;
 };
+
+// Qt's PDF writer does not report failed writes: a full disk or a used-up quota leaves a
+// cut-off file behind a job that looks finished. A whole PDF ends with its end-of-file mark.
+bool endsAsWholePdf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  constexpr qint64 kTail = 32;
+  if (file.size() > kTail && !file.seek(file.size() - kTail)) return false;
+  return file.readAll().trimmed().endsWith("%%EOF");
+}
 
 }  // namespace
 
@@ -152,7 +163,7 @@ bool QtPrintSurface::printPage(const PrinterInfo& printer, const std::string& do
   if (!partial.open()) return false;
   partial.close();
   job.setOutputFileName(partial.fileName());
-  if (!drawJob(job, documentName)) return false;
+  if (!drawJob(job, documentName) || !endsAsWholePdf(partial.fileName())) return false;
   // The temporary file is private to its owner; the PDF gets the usual rights, or keeps
   // those of the file it replaces.
   partial.setPermissions(target.exists() ? QFile(target.filePath()).permissions()

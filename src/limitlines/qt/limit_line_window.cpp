@@ -104,7 +104,14 @@ void frmSpcl::buildHeading(QWidget* area) {
   power->setFont(small);
   power->adjustSize();
   y += step;
-  place("lblFunc3", "[対数関数]：(振幅)＝ａ×ｌｏｇ |角度|＋ｂ", x, y);
+  // The base goes into the formula's one space, widened to hold it: with the usual fonts a
+  // space is narrower than "10" and the base would cover the bar after it.
+  QFont spaced = font();
+  spaced.setWordSpacing(
+      std::max(0, QFontMetrics(small).horizontalAdvance(qs("10")) + 2 - fm.horizontalAdvance(' ')));
+  QLabel* log = place("lblFunc3", "[対数関数]：(振幅)＝ａ×ｌｏｇ |角度|＋ｂ", x, y);
+  log->setFont(spaced);
+  log->adjustSize();
   QLabel* base =
       place("lblBase", "10", x + fm.horizontalAdvance(qs("[対数関数]：(振幅)＝ａ×ｌｏｇ")),
             y + fm.height() / 2);

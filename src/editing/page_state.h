@@ -11,7 +11,7 @@
 #include "core/hit_test.h"
 #include "core/limits.h"
 
-namespace lobirex::app {
+namespace lobirex::editing {
 
 // The copies taken by the object copy command, one per kind, without the owner axis: the
 // paste chooses the owner for its new place.
@@ -218,4 +218,4 @@ struct PageState {
   }
 };
 
-}  // namespace lobirex::app
+}  // namespace lobirex::editing
