@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QPushButton>
 #include <QWindow>
 
 #include "support/qt_application.h"
@@ -42,16 +43,21 @@ TEST(FixedFrame, MinimiseIsUndoneAndOwnerlessDialogsFollowTheActiveWindow) {
   main.activateWindow();
   QApplication::setActiveWindow(&main);
   ASSERT_EQ(QApplication::activeWindow(), &main);
-  QDialog dialog;
-  makeFixedFrame(dialog);
-  makeFixedFrame(dialog);  // settled again at the next show: still one guard
-  dialog.show();
-  ASSERT_NE(dialog.windowHandle(), nullptr);
-  EXPECT_EQ(dialog.windowHandle()->transientParent(), main.windowHandle());
+  // An empty dialog, and one with controls as every form has: a child is no guard.
+  for (const bool withControls : {false, true}) {
+    SCOPED_TRACE(withControls);
+    QDialog dialog;
+    if (withControls) new QPushButton(QStringLiteral("OK"), &dialog);
+    makeFixedFrame(dialog);
+    makeFixedFrame(dialog);  // settled again at the next show: still one guard
+    dialog.show();
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), main.windowHandle());
 
-  dialog.setWindowState(Qt::WindowMinimized);
-  EXPECT_FALSE(dialog.windowState() & Qt::WindowMinimized);
-  EXPECT_TRUE(dialog.isVisible());
+    dialog.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(dialog.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(dialog.isVisible());
+  }
 }
 
 }  // namespace

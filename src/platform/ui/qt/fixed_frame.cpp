@@ -10,6 +10,8 @@
 namespace lobirex::ui {
 namespace {
 
+constexpr const char* kNoMinimiseName = "lobirexNoMinimise";
+
 // Undoes a minimise the window manager performed anyway.
 class NoMinimise final : public QObject {
  public:
@@ -50,8 +52,14 @@ void makeFixedFrame(QDialog& dialog) {
   flags.setFlag(Qt::WindowCloseButtonHint, closable);
   if (flags != dialog.windowFlags()) dialog.setWindowFlags(flags);
 
-  if (!dialog.findChild<NoMinimise*>(QString(), Qt::FindDirectChildrenOnly))
-    dialog.installEventFilter(new NoMinimise(&dialog));
+  // Found by name: the filter has no meta-object of its own, so a search by type would take
+  // any child (a layout, a button) for it and the dialog would never get one.
+  if (!dialog.findChild<QObject*>(QString::fromLatin1(kNoMinimiseName),
+                                  Qt::FindDirectChildrenOnly)) {
+    auto* filter = new NoMinimise(&dialog);
+    filter->setObjectName(QString::fromLatin1(kNoMinimiseName));
+    dialog.installEventFilter(filter);
+  }
 
   // A dialog with a parent is transient for the parent's window; one without belongs to the
   // window the user was working in.
