@@ -4,7 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -34,6 +36,16 @@ class RootFixture : public ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // Runs a program of ours with its output in out.txt of the temporary folder; its exit
+  // status, or -1 when it did not exit.
+  int runProgram(const std::string& program, const std::string& args) {
+    const std::string command =
+        "'" + program + "' " + args + " > '" + (m_temp.path() / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string output() { return readHost(m_temp.path() / "out.txt"); }
+
   std::filesystem::path c() const { return m_root->driveFolder('C'); }
   bool sentinelKept() const { return readHost(m_temp.path() / "sentinel.txt") == "keep me"; }
   bool insideRoot(const std::filesystem::path& host) const {

@@ -15,16 +15,7 @@
 namespace lobirex::setup {
 namespace {
 
-class SetupScripted : public testing::RootFixture {
- protected:
-  int runProgram(const std::string& program, const std::string& args) {
-    const std::string command =
-        "'" + program + "' " + args + " > '" + (m_temp.path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string output() { return readHost(m_temp.path() / "out.txt"); }
-};
+using SetupScripted = testing::RootFixture;
 
 TEST_F(SetupScripted, InstallsFromAnAnswersFileAndLeavesARunnableUninstaller) {
   testing::writePackageMedia(m_temp.path() / "media");

@@ -26,13 +26,6 @@ using test::sjis;
 
 class UninstallRoundTrip : public testing::RootFixture {
  protected:
-  int runProgram(const std::string& program, const std::string& args) {
-    const std::string command =
-        "'" + program + "' " + args + " > '" + (m_temp.path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string output() { return readHost(m_temp.path() / "out.txt"); }
   std::string quoted(const stdfs::path& p) { return "'" + p.string() + "'"; }
   int install(const std::string& answers) {
     writeHost(m_temp.path() / "answers.txt", answers);
