@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -131,7 +133,8 @@ void appendKeyName(std::string& out, std::string_view cp932) {
 }
 
 bool readKeyName(std::string_view text, std::string& cp932) {
-  if (text.starts_with("%%")) return parseHexBytes(text.substr(2), false, cp932);
+  // A key always has a name: "%%" with no bytes after it names none.
+  if (text.starts_with("%%")) return parseHexBytes(text.substr(2), false, cp932) && !cp932.empty();
   std::string utf8;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
@@ -321,16 +324,19 @@ void RegistryStore::load(Hive hive) {
     if (line.empty() || line.starts_with(';')) continue;
     bool ok = true;
     if (line.starts_with('[') && line.ends_with(']')) {
-      current = &state.root;
+      // Every name of the path is read before any key is made: a refused line leaves no
+      // part of its path behind.
+      std::vector<std::string> names;
       std::string_view path = line.substr(1, line.size() - 2);
       while (ok && !path.empty()) {
         const std::size_t cut = path.find('\\');
-        std::string name;
-        ok = readKeyName(path.substr(0, cut), name);
-        if (ok) current = &childOf(*current, name);
+        ok = readKeyName(path.substr(0, cut), names.emplace_back());
         path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
       }
-      if (!ok) current = nullptr;
+      current = ok ? &state.root : nullptr;
+      if (ok) {
+        for (const std::string& name : names) current = &childOf(*current, name);
+      }
     } else if (current != nullptr) {
       Value v;
       ok = parseValue(line, v);

@@ -209,5 +209,30 @@ TEST_F(RegistryTest, ABrokenLineIsReportedAndTheRestIsKept) {
   EXPECT_FALSE(reg.ValueExists("b"));
 }
 
+// A key line with an unreadable name anywhere in its path (an empty "%%" name, an empty name
+// between two separators, a bad escape) is skipped whole: none of its path is made, and what
+// was loaded saves and loads back the same.
+TEST_F(RegistryTest, AKeyLineWithAnUnreadableNameLeavesNoPartOfItsPath) {
+  for (const char* line : {"[A\\B\\%%]", "[A\\B\\\\C]", "[A\\B\\%zz]"}) {
+    SCOPED_TRACE(line);
+    std::filesystem::remove_all(folder());
+    std::filesystem::create_directories(folder());
+    std::ofstream(folder() / "HKCU.reg", std::ios::binary) << line << "\n";
+    std::string first;
+    {
+      RegistryStore store(folder());
+      EXPECT_EQ(store.loadProblems().size(), 1u);
+      Registry reg(store, RootKey::CurrentUser);
+      EXPECT_FALSE(reg.KeyExists("A"));
+      first = store.dump();
+      store.markChanged(Hive::CurrentUser);
+      store.save();
+    }
+    RegistryStore again(folder());
+    EXPECT_TRUE(again.loadProblems().empty());
+    EXPECT_EQ(again.dump(), first);
+  }
+}
+
 }  // namespace
 }  // namespace lobirex::registry
