@@ -629,6 +629,24 @@ TEST_F(GraphFileTest, AnOlderAxisBlockTooLongForTheCurrentLayoutOpensAndItsSaveN
   EXPECT_EQ(image.error.rfind("座標軸 1 ", 0), 0u) << image.error;
 }
 
+// The same for a text object: before version 252 its record had no direction, style or
+// corners, so its slot held a longer text than the current record can.
+TEST_F(GraphFileTest, AnOlderTextTooLongForTheCurrentLayoutOpensAndItsSaveNamesTheText) {
+  auto src = startupDocument();
+  src->TextCount = 1;
+  src->texts[1].TextFontName = "ＭＳ 明朝";
+  src->texts[1].TextFontSize = 10.0f;
+  while (TextObjectFits(src->texts[1].TextString, src->texts[1].TextFontName))
+    src->texts[1].TextString += "測";
+  const std::string v250 = GraphFileEncoder::encode(*src, 250);
+  auto doc = startupDocument();
+  ASSERT_TRUE(readGraphImage(v250, *doc));
+  EXPECT_EQ(doc->texts[1].TextString, src->texts[1].TextString);
+  const GraphImage image = graphFileImage(*doc);
+  ASSERT_FALSE(image.ok());
+  EXPECT_EQ(image.error.rfind("文字 1 ", 0), 0u) << image.error;
+}
+
 TEST_F(GraphFileTest, TracePathsLongerThanTheirSlotKeepTheWholePath) {
   auto doc = startupDocument();
   doc->TraceCount = 1;
