@@ -264,16 +264,8 @@ class ImageReader {
       SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
       r.seek(s1 + 2 + 64 * static_cast<std::size_t>(k - 1));
       // The leading record is the one every version understands; from 235 on the full
-      // record behind it wins.
-      l.SpecLineFunc = r.i16();
-      l.SpecLineX1 = r.f32();
-      l.SpecLineX2 = r.f32();
-      l.SpecLineA = r.f32();
-      l.SpecLineB = r.f32();
-      l.SpecLineCont = r.i16();
-      l.SpecLineShown = r.i16();
-      l.SpecLineSetNo = V >= 210 ? r.i16() : std::int16_t{1};
-      if (V >= 235) {
+      // record behind it, of the same layout, wins.
+      for (int copy = 0; copy < (V >= 235 ? 2 : 1); ++copy) {
         l.SpecLineFunc = r.i16();
         l.SpecLineX1 = r.f32();
         l.SpecLineX2 = r.f32();
@@ -281,7 +273,7 @@ class ImageReader {
         l.SpecLineB = r.f32();
         l.SpecLineCont = r.i16();
         l.SpecLineShown = r.i16();
-        l.SpecLineSetNo = r.i16();
+        l.SpecLineSetNo = V >= 210 ? r.i16() : std::int16_t{1};
       }
       if (V >= 251) {
         l.SpecLineDeltaA = r.f32();

@@ -26,12 +26,7 @@ namespace lobirex::app {
 namespace {
 
 using onscreen::press;
-
-void saveScreenshot(QWidget& widget, const char* name) {
-  const char* dir = std::getenv("LOBIREX_SCREENSHOT_DIR");
-  if (!dir) return;
-  widget.grab().save(QString::fromUtf8(dir) + "/" + name);
-}
+using onscreen::saveScreenshot;
 
 class PageOnScreen : public ::testing::Test {
  protected:

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QString>
+#include <cstdlib>
 #include <memory>
 
 #include "app/qt/frm_main.h"
@@ -18,6 +20,13 @@
 #include "support/temp_folder.h"
 
 namespace lobirex::app::onscreen {
+
+// Saves a picture of the widget into the folder LOBIREX_SCREENSHOT_DIR names, when it names one.
+inline void saveScreenshot(QWidget& widget, const char* name) {
+  const char* dir = std::getenv("LOBIREX_SCREENSHOT_DIR");
+  if (!dir) return;
+  widget.grab().save(QString::fromUtf8(dir) + "/" + name);
+}
 
 inline void press(QDialog& d, const char* button) {
   auto* b = d.findChild<QPushButton*>(button);

@@ -10,23 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "core/graph_file.h"
-#include "core/startup_defaults.h"
-#include "platform/ui/message_service.h"
+#include "tools/graph_input.h"
 #include "tools/page_render.h"
 
 namespace {
-
-// Disk-error boxes go to the standard error and end the read.
-class StderrMessages final : public lobirex::ui::MessageService {
- public:
-  lobirex::ui::MsgResult show(const lobirex::ui::MessageRequest& r) override {
-    std::cerr << r.title << ": " << r.text << "\n";
-    return r.buttons == lobirex::ui::MsgButtons::Ok ? lobirex::ui::MsgResult::Ok
-                                                    : lobirex::ui::MsgResult::Cancel;
-  }
-  void beep() override {}
-};
 
 int fail(const std::string& message) {
   std::cerr << "render_page: " << message << "\n";
@@ -60,11 +47,9 @@ int main(int argc, char** argv) {
   if (in.empty() || out.empty()) return fail("usage: render_page IN.lxc OUT.png [--zoom PERCENT]");
 
   QGuiApplication app(argc, argv);
-  auto doc = std::make_unique<core::Document>();
-  core::applyStartupDefaults(*doc);
-  StderrMessages messages;
-  const core::FileStatus read = core::LoadGraphFile(*doc, in, messages);
-  if (!read.ok()) return fail(in + ": " + (read.message.empty() ? "cannot be read" : read.message));
+  std::string error;
+  const std::unique_ptr<core::Document> doc = testing::readToolGraph(in, error);
+  if (!doc) return fail(error);
 
   const gdi::QtFontCatalog catalog;
   QImage image(testing::PageRenderer::imageSizeFor(*doc, zoom), QImage::Format_RGB32);

@@ -26,11 +26,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, std::string_view caption)
   return named(new QCheckBox(qs(caption), parent), name);
 }
 
-// Forms without a close box.
-void dropCloseBox(QWidget* w) {
-  w->setWindowFlag(Qt::WindowCloseButtonHint, false);
-}
-
 // Places given in 1/1440 inch, at 96 dots per inch.
 int px(int twips) {
   return twips / 15;
@@ -71,7 +66,7 @@ frmAnaSet::frmAnaSet(core::DialogFlags& flags, ui::ModalShowService& shows,
     : FormDialog(flags.DialogAccepted, shows, messages, parent) {
   setObjectName("frmAnaSet");
   setWindowTitle(qs("解析パラメータの設定"));
-  dropCloseBox(this);
+  ui::form::dropCloseBox(*this);
 
   auto* left = new QVBoxLayout;
   for (std::size_t i = 0; i < m_flags.size(); ++i) {
@@ -183,7 +178,7 @@ PairNumberForm::PairNumberForm(const Layout& l, core::DialogFlags& flags,
     : FormDialog(flags.DialogAccepted, shows, messages, parent) {
   setObjectName(l.name);
   setWindowTitle(qs(l.caption));
-  dropCloseBox(this);
+  ui::form::dropCloseBox(*this);
   // The outer size includes the caption bar and the frame of the window.
   setFixedSize(px(l.width) - 6, px(l.height) - 20);
 
@@ -259,7 +254,7 @@ frmSmthNo::frmSmthNo(core::DialogFlags& flags, ui::ModalShowService& shows,
                      ui::MessageService& messages, QWidget* parent)
     : FormDialog(flags.DialogAccepted, shows, messages, parent) {
   setObjectName("frmSmthNo");
-  dropCloseBox(this);
+  ui::form::dropCloseBox(*this);
   m_count = named(new QComboBox(this), "cmbSmNum");
   ui::setUpEditableCombo(m_count);
   for (int n = 3; n <= 999; n += 2) m_count->addItem(QString::number(n));

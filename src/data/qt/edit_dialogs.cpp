@@ -39,7 +39,7 @@ frmDmove::frmDmove(core::DialogFlags& flags, ui::ModalShowService& shows,
     : FormDialog(flags.DialogAccepted, shows, messages, parent) {
   setObjectName("frmDmove");
   setWindowTitle(qs("データ移動"));
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  ui::form::dropCloseBox(*this);
   m_label = label(this, "lblDmove", "");
   auto* destLabel = label(this, "lblDmovem", "移動先データ番号(&N)：");
   m_dest = named(new QComboBox(this), "cmbDmovem");

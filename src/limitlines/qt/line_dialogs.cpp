@@ -14,26 +14,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt/form_builders.h"
+
 namespace lobirex::limitlines {
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string str(const QString& s) {
-  return s.toStdString();
-}
-
-template <class W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(name);
-  return widget;
-}
-
-QPushButton* button(QWidget* parent, const char* name, std::string_view caption) {
-  return named(new QPushButton(qs(caption), parent), name);
-}
+using ui::form::button;
+using ui::form::named;
+using ui::form::qs;
+using ui::form::str;
 
 QLabel* buddyLabel(QWidget* parent, const char* name, std::string_view caption, QWidget* buddy) {
   QLabel* l = named(new QLabel(qs(caption), parent), name);
@@ -50,12 +39,6 @@ QComboBox* editableCombo(QWidget* parent, const char* name) {
 
 void addItems(QComboBox* combo, const std::vector<std::string>& items) {
   for (const std::string& item : items) combo->addItem(qs(item));
-}
-
-// OK and Cancel are the only ways out: no close box.
-void dropCloseBox(QDialog& form) {
-  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::MSWindowsFixedSizeDialogHint);
 }
 
 ui::FieldBehaviour checkedBy(std::function<std::optional<std::string>(const QString&)> check) {
@@ -116,7 +99,7 @@ OutputAxisDialog::OutputAxisDialog(const DialogContext& context, const char* nam
       m_context(context) {
   setObjectName(name);
   setWindowTitle(qs("規格線出力設定"));
-  dropCloseBox(*this);
+  ui::form::dropCloseBox(*this);
 
   m_guide = named(new QLabel(qs("規格線を出力する座標軸を、ﾁｪｯｸして下さい。"), this), "lblGuide");
   auto* grid = new QGridLayout;
@@ -185,7 +168,7 @@ frmSpcin::frmSpcin(const DialogContext& context)
       m_outAxis({context.doc, context.flags, context.messages, context.shows, this}) {
   setObjectName("frmSpcin");
   setWindowTitle(qs("規格線入力"));
-  dropCloseBox(*this);
+  ui::form::dropCloseBox(*this);
 
   auto* kinds = named(new QGroupBox(qs("関数種類"), this), "fraFunc");
   auto* kindGrid = new QGridLayout(kinds);
@@ -309,7 +292,7 @@ frmSpmove::frmSpmove(const DialogContext& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent) {
   setObjectName("frmSpmove");
   setWindowTitle(qs("規格線移動"));
-  dropCloseBox(*this);
+  ui::form::dropCloseBox(*this);
 
   m_label = named(new QLabel(this), "lblSpmove");
   m_box = editableCombo(this, "cmbSpmovem");
@@ -361,7 +344,7 @@ frmSplin::frmSplin(const DialogContext& context, ui::ColorDialogService& colors)
       m_context(context),
       m_colorDialog(colors) {
   setObjectName("frmSplin");
-  dropCloseBox(*this);
+  ui::form::dropCloseBox(*this);
 
   m_color = named(new ui::ColorSwatch(m_colorDialog, this), "lblLcolord");
   m_color->setMinimumSize(60, 22);
@@ -417,7 +400,7 @@ frmSoffset::frmSoffset(const DialogContext& context)
       m_context(context) {
   setObjectName("frmSoffset");
   setWindowTitle(qs("規格線オフセット設定"));
-  dropCloseBox(*this);
+  ui::form::dropCloseBox(*this);
 
   m_number = named(new QLabel(this), "lblSnumber");
   QFont bold = m_number->font();

@@ -59,13 +59,18 @@ inline QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel) {
   return row;
 }
 
-// Names the form and gives it its caption. These forms end by OK or Cancel only: no close
-// box is asked of the window manager (one it shows anyway cancels, as FormDialog makes it).
+// A form that ends by OK or Cancel only: no close box is asked of the window manager (one it
+// shows anyway cancels, as FormDialog makes it).
+inline void dropCloseBox(QDialog& form) {
+  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::MSWindowsFixedSizeDialogHint);
+}
+
+// Names the form, gives it its caption and drops its close box.
 inline void setUpForm(QDialog& form, const char* name, std::string_view caption) {
   form.setObjectName(QString::fromLatin1(name));
   form.setWindowTitle(qs(caption));
-  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::MSWindowsFixedSizeDialogHint);
+  dropCloseBox(form);
 }
 
 // True when the values passed; otherwise the field named by the error (a struct with the
