@@ -20,6 +20,7 @@
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
 #include "app/qt/qt_page_port.h"
+#include "app/qt/toolbar_icons.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
@@ -65,7 +66,10 @@ TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCenteredOnTheScreen) {
     EXPECT_EQ(product->text(), "Lobirex for Windows");
     EXPECT_TRUE(product->font().bold());
     EXPECT_DOUBLE_EQ(product->font().pointSizeF(), 14.25);
-    ASSERT_NE(d.findChild<QLabel*>("imgIcon"), nullptr);
+    // The program's own icon, not a stock picture.
+    const QLabel* icon = d.findChild<QLabel*>("imgIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(std::abs(d.frameGeometry().center().x() - screen.center().x()), 8);
     EXPECT_LE(std::abs(d.frameGeometry().center().y() - screen.center().y()), 30);

@@ -161,6 +161,8 @@ TEST_F(ExportCommandsTest, ExportWritesThePlaceableFileWholeAndKeepsAnOldOneOnFa
   exports->mnuWMF_Click();
   ASSERT_FALSE(files.requests().empty());
   EXPECT_EQ(files.requests()[0].title, "メタファイル形式保管");
+  EXPECT_EQ(files.requests()[0].fileName, "*.wmf");
+  EXPECT_EQ(files.requests()[0].defaultExtension, "");
   EXPECT_TRUE(files.requests()[0].confirmOverwrite);
   const std::vector<std::uint8_t> bytes = readAll(target);
   const testsupport::DecodedMetafile w = testsupport::decodeWmf(bytes);

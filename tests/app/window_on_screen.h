@@ -62,7 +62,7 @@ class WindowOnScreen : public ::testing::Test {
   ui::ScriptedFileDialogService files;
   std::unique_ptr<MainComposition> root;
   frmMain* window = nullptr;
-  // Set before SetUp() to replace Qt's print dialog.
+  // Set before SetUp() to replace the printer set-up form.
   PrinterSetupService* printerSetup = nullptr;
 };
 

@@ -75,7 +75,8 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_printSurface = std::make_unique<QtPrintSurface>(
       session, m_fonts, [w = m_window.get()] { return w->graphPasses(); }, shows, *m_titled,
       m_window.get());
-  m_qtPrinterSetup = std::make_unique<QtPrinterSetupService>(m_window.get());
+  m_qtPrinterSetup =
+      std::make_unique<QtPrinterSetupService>(printers, shows, *m_titled, m_window.get());
   m_print = std::make_unique<PrintCommands>(
       CommandContext{*session.doc, session.view, session.flags, session.state, *m_window,
                      *m_controller, *m_titled},
