@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -195,6 +196,31 @@ TEST_F(AxisSettingsFormsTest, SmithOkAndCancel) {
   axis(4).SmithGridPreset = 7;
   shows.push([&](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "座標軸 4(スミスチャート)の設定");
+    const std::pair<const char*, const char*> labels[] = {
+        {"lblWcen", "座標軸中心座標："},
+        {"lblAxpxc", "Xc(mm)(&X)＝"},
+        {"lblAxpyc", "Yc(mm)(&Y)＝"},
+        {"lbWrlen", "座標軸半径：　Rc(mm)(&R)＝"},
+        {"lblRout", "外周振幅値(0.1～1)： Outv(&O)＝"},
+        {"lblFnNumber", "ﾌｫﾝﾄ名(&N)："},
+        {"lblFsNumber", "ｻｲｽﾞ(&S)："},
+        {"lblFspoint", "(ﾎﾟｲﾝﾄ)"},
+        {"lblFcNumber", "色(&C)："},
+        {"lblVSWRc", "VSWR値（≧1.01)(&G)：　"},
+        {"lblVSWRcLw", "線幅(mm)(&O)："},
+        {"lblVSWRcLc", "線色(&C)："},
+        {"lblGrid", "軸グリッドタイプ(&G)："},
+        {"lblrxgrid", "r,xグリッドタイプ(&R)："},
+        {"lblAxoutlw", "線幅(mm)(&O)："},
+        {"lblAxoutlc", "線色(&C)："},
+        {"lblAxinlw", "線幅(mm)(&Ｉ)："},
+        {"lblAxinlc", "線色(&D)："},
+    };
+    for (const auto& [name, caption] : labels) {
+      if (const QLabel* l = find<QLabel>(d, name)) {
+        EXPECT_EQ(l->text(), QString::fromUtf8(caption));
+      }
+    }
     EXPECT_EQ(text(d, "cmbrxgrid"), "");
     EXPECT_FALSE(find<QWidget>(d, "rtxVSWRc")->isEnabled());
     find<QAbstractButton>(d, "chkVSWRcOut")->click();

@@ -49,7 +49,7 @@ frmData::frmData(DataWindowContext context, QWidget* parent)
   f.setPointSize(12);
   setFont(f);
 
-  m_menuBar = new QMenuBar(this);
+  m_menuBar = new ui::WrappingMenuBar(this);
   m_popup = new QMenu(this);
   m_popup->setObjectName("mnuDataCP");
   m_popup->setTitle(qs("ﾃﾞｰﾀCP"));
@@ -85,6 +85,7 @@ frmData::frmData(DataWindowContext context, QWidget* parent)
   for (int c = 2; c < kGridCols; ++c) m_grid->setColumnAlignment(c, kRight);
 
   resize(twipsToPixelsX(*this, 10500), twipsToPixelsY(*this, 4470));
+  m_menuBar->arrange(width());
   if (parent != nullptr) {
     move(parent->geometry().center() - rect().center());
   }
@@ -108,7 +109,7 @@ QAction* frmData::action(const QString& name) const {
 
 void frmData::buildMenus() {
   const auto top = [this](const char* name, std::string_view caption, bool enabled = true) {
-    QAction* a = m_menuBar->addAction(qs(caption));
+    QAction* a = m_menuBar->addCommand(qs(caption));
     a->setObjectName(name);
     a->setEnabled(enabled);
     return a;
@@ -171,7 +172,7 @@ void frmData::setTraceItems(bool enabled) {
 }
 
 int frmData::gridTop() const {
-  return m_menuBar->sizeHint().height();
+  return m_menuBar->height();
 }
 
 void frmData::applyColumnWidths(double oldWidthTwips, double newWidthTwips) {
@@ -188,8 +189,9 @@ void frmData::applyColumnWidths(double oldWidthTwips, double newWidthTwips) {
 
 void frmData::resizeEvent(QResizeEvent* event) {
   FormDialog::resizeEvent(event);
-  // Step 2: the grid follows the window; the row heights stay.
-  m_menuBar->setGeometry(0, 0, width(), gridTop());
+  // Step 2: the grid follows the window, below every row of the menu bar; the row heights
+  // stay.
+  m_menuBar->arrange(width());
   const int w = std::max(1, width() - twipsToPixelsX(*this, 120));
   m_table->setGeometry(0, gridTop(), w, std::max(1, height() - gridTop()));
   applyColumnWidths(10500, w * 1440.0 / logicalDpiX());

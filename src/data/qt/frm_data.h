@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTableWidget>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "data/qt/data_dialogs.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
+#include "platform/ui/qt/wrapping_menu_bar.h"
 
 namespace lobirex::data {
 
@@ -81,7 +81,8 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   void close8();
 
   DataWindowContext m_ctx;
-  QMenuBar* m_menuBar;
+  // Wrapped onto as many rows as the width needs: every item stays in sight.
+  ui::WrappingMenuBar* m_menuBar;
   QMenu* m_popup;
   QTableWidget* m_table;
   ui::GridAdapter* m_grid;
