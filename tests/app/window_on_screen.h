@@ -40,7 +40,7 @@ class WindowOnScreen : public ::testing::Test {
     lobirex::testing::application();
     root = std::make_unique<MainComposition>(
         session, printers, standardGraphReaders(session.state.fonts),
-        WindowServices{&messages, &shows, &files, nullptr, nullptr, printerSetup});
+        WindowServices{&messages, &shows, &files, &colors, nullptr, printerSetup});
     window = &root->window();
     StartupEnvironment env;
     env.settingsDir = dir.path();
@@ -60,6 +60,7 @@ class WindowOnScreen : public ::testing::Test {
   ui::ScriptedMessageService messages;
   ui::ScriptedModalShowService shows;
   ui::ScriptedFileDialogService files;
+  ui::ScriptedColorDialogService colors;
   std::unique_ptr<MainComposition> root;
   frmMain* window = nullptr;
   // Set before SetUp() to replace Qt's print dialog.
