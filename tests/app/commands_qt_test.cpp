@@ -329,21 +329,13 @@ TEST_F(CommandsOnScreen, TextsAndFacesTheFileCannotKeepAreRefusedInTheDialog) {
     page.LabelAxis = page.LabelIndex = 1;
     page.*c.selected = core::kTrue;
     doc.GraphModified = core::kFalse;
-    messages.clear();
-    bool stayed = false;
+    const int shown = shows.shows();
     shows.push([&](QDialog& d) {
       c.enter(d);
-      press(d, "cmdOK");
-      QApplication::processEvents();
-      ASSERT_EQ(messages.shown().size(), 1u);
-      EXPECT_EQ(messages.shown()[0].text, ui::kInputErrorText);
-      EXPECT_EQ(messages.shown()[0].title, ui::kInputErrorTitle);
-      stayed = d.isVisible();
-      EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(c.field));
-      press(d, "cmdCancel");
+      onscreen::expectRefusedThenCancel(d, messages, c.field);
     });
     run(c.command);
-    EXPECT_TRUE(stayed);
+    EXPECT_EQ(shows.shows(), shown + 1);
     EXPECT_EQ(doc.GraphModified, core::kFalse);
     EXPECT_EQ(doc.TextCount, 1);
     EXPECT_EQ(doc.texts[1].TextString, text);

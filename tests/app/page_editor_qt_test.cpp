@@ -240,22 +240,14 @@ TEST_F(PageOnScreen, TextPlacedThroughTheDialogFitsItsLines) {
 // keep is refused where it is typed, the focus stays in the field, and Cancel creates nothing.
 TEST_F(PageOnScreen, NewTextTheFileCannotKeepIsRefusedInTheDialog) {
   window->action("mnuDtext")->trigger();
-  messages.clear();
-  bool stayed = false;
   shows.push([&](QDialog& d) {
     d.findChild<QPlainTextEdit*>("rtxTextInp")->setPlainText(QStringLiteral("café ☺ 😀 テスト"));
-    press(d, "cmdOK");
-    QApplication::processEvents();
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, ui::kInputErrorText);
-    EXPECT_EQ(messages.shown()[0].title, ui::kInputErrorTitle);
-    stayed = d.isVisible();
-    EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>("rtxTextInp"));
-    press(d, "cmdCancel");
+    onscreen::expectRefusedThenCancel(d, messages, "rtxTextInp");
   });
+  const int shown = shows.shows();
   session.doc->GraphModified = core::kFalse;
   QTest::mouseClick(canvas, Qt::LeftButton, {}, inFrame(0.3f, 0.5f));
-  EXPECT_TRUE(stayed);
+  EXPECT_EQ(shows.shows(), shown + 1);
   EXPECT_EQ(session.doc->TextCount, 0);
   EXPECT_EQ(session.doc->GraphModified, core::kFalse);
 }

@@ -14,6 +14,7 @@
 
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
+#include "platform/ui/field_check.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
@@ -32,6 +33,21 @@ inline void press(QDialog& d, const char* button) {
   auto* b = d.findChild<QPushButton*>(button);
   ASSERT_NE(b, nullptr) << button;
   b->click();
+}
+
+// Presses OK and expects the input refused: the one standard box ("入力パラメータが不正です。",
+// "入力エラー"), the dialog still shown and the focus in `field`. Then Cancel.
+inline void expectRefusedThenCancel(QDialog& d, ui::ScriptedMessageService& messages,
+                                    const char* field) {
+  messages.clear();
+  press(d, "cmdOK");
+  QApplication::processEvents();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, ui::kInputErrorText);
+  EXPECT_EQ(messages.shown()[0].title, ui::kInputErrorTitle);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(field));
+  press(d, "cmdCancel");
 }
 
 class WindowOnScreen : public ::testing::Test {
