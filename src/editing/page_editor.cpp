@@ -12,6 +12,7 @@
 #include "core/kinds.h"
 #include "core/owner_axis.h"
 #include "core/text_box.h"
+#include "editing/acceptance_checks.h"
 #include "editing/page_marks.h"
 
 namespace lobirex::editing {
@@ -1015,7 +1016,9 @@ void PageEditor::commit() {
 }
 
 void PageEditor::createText() {
-  const std::optional<TextInpValues> answer = m_port.askText("ﾃｷｽﾄの入力", "", "0");
+  // The new text takes the default face.
+  const std::optional<TextInpValues> answer =
+      m_port.askText("ﾃｷｽﾄの入力", "", "0", textObjectTextCheck(m_doc.DefaultFontName));
   if (!answer || answer->rtxTextInp.empty()) return;
   core::Document& d = m_doc;
   if (d.TextCount >= core::kMaxObjects) return;

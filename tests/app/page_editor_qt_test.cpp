@@ -236,6 +236,22 @@ TEST_F(PageOnScreen, TextPlacedThroughTheDialogFitsItsLines) {
   EXPECT_EQ(doc.GraphModified, core::kTrue);
 }
 
+// The page editor hands its check of the text to the dialog: a text the graph file could not
+// keep is refused where it is typed, the focus stays in the field, and Cancel creates nothing.
+TEST_F(PageOnScreen, NewTextTheFileCannotKeepIsRefusedInTheDialog) {
+  window->action("mnuDtext")->trigger();
+  shows.push([&](QDialog& d) {
+    d.findChild<QPlainTextEdit*>("rtxTextInp")->setPlainText(QStringLiteral("café ☺ 😀 テスト"));
+    onscreen::expectRefusedThenCancel(d, messages, "rtxTextInp");
+  });
+  const int shown = shows.shows();
+  session.doc->GraphModified = core::kFalse;
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, inFrame(0.3f, 0.5f));
+  EXPECT_EQ(shows.shows(), shown + 1);
+  EXPECT_EQ(session.doc->TextCount, 0);
+  EXPECT_EQ(session.doc->GraphModified, core::kFalse);
+}
+
 TEST_F(PageOnScreen, AxisFrameMarkAndMoveByDrag) {
   const core::Axis& a = axis1();
   const float left = a.RectFrameLeft;

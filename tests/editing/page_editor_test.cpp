@@ -188,6 +188,61 @@ TEST_F(PageEditorTest, CtrlPressOnGripThreeDuplicatesAndDragsTheSelectedCorner) 
   EXPECT_EQ(doc.GraphModified, kTrue);
 }
 
+// A Ctrl press on the selected object of a full table duplicates nothing: the kind's
+// message, the object no longer selected, and no drag from that press.
+TEST_F(PageEditorTest, DuplicateRefusedAtOneHundredObjectsOfEachKind) {
+  struct Case {
+    const char* kind;
+    std::int16_t core::Document::*count;
+    std::int16_t PageState::*selected;
+    std::int16_t PageState::*index;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"text", &core::Document::TextCount, &PageState::TextSelected, &PageState::SelectedText,
+       "ﾃｷｽﾄｺﾋﾟｰｴﾗｰ|ﾃｷｽﾄ総数は、100個までです。"},
+      {"rectangle", &core::Document::RectCount, &PageState::RectSelected, &PageState::SelectedRect,
+       "長方形ｺﾋﾟｰｴﾗｰ|長方形総数は、100個までです。"},
+      {"ellipse", &core::Document::EllipseCount, &PageState::EllipseSelected,
+       &PageState::SelectedEllipse, "楕円ｺﾋﾟｰｴﾗｰ|楕円総数は、100個までです。"},
+      {"line", &core::Document::LineCount, &PageState::LineSelected, &PageState::SelectedLine,
+       "ﾗｲﾝｺﾋﾟｰｴﾗｰ|ﾗｲﾝ総数は、100本までです。"},
+  };
+  addRectAxis(150, 20, 100, 80);
+  // One object of each kind over (10..50, 10..40), the line along its diagonal.
+  core::TextObject& t = doc.texts[1];
+  t.TextX1 = 10, t.TextY1 = 40, t.TextX2 = 50, t.TextY2 = 10, t.TextX3 = 10, t.TextY3 = 10;
+  t.TextX4 = 50, t.TextY4 = 40, t.TextBoxRight = 50, t.TextBoxBottom = 10;
+  doc.rects[1] = {10, 10, 50, 40};
+  doc.ellipses[1] = {10, 10, 50, 40};
+  doc.lines[1].LineX1 = 10, doc.lines[1].LineY1 = 10, doc.lines[1].LineX2 = 50;
+  doc.lines[1].LineY2 = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    doc.TextCount = doc.RectCount = doc.EllipseCount = doc.LineCount = 0;
+    doc.*c.count = 100;
+    doc.GraphModified = 0;
+    port.messages.clear();
+    page.*c.selected = kTrue;
+    page.*c.index = 1;
+    editor.press(at(30, 25, MouseButton::Left, true));
+    EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(doc.*c.count, 100);
+    EXPECT_EQ(page.*c.selected, 0);
+    EXPECT_EQ(page.DragActive, 0);
+    EXPECT_EQ(page.TextMoveDrag | page.RectMoveDrag | page.EllipseMoveDrag | page.LineMoveDrag |
+                  page.RectCornerDrag | page.EllipseCornerDrag | page.LineEndDrag,
+              0);
+    editor.move(at(60, 60));
+    editor.release(at(60, 60));
+    editor.click();
+    EXPECT_FLOAT_EQ(doc.rects[1].RectX1, 10);  // nothing was moved
+    EXPECT_FLOAT_EQ(doc.lines[1].LineX1, 10);
+    EXPECT_FLOAT_EQ(doc.texts[1].TextX1, 10);
+    EXPECT_EQ(doc.GraphModified, 0);
+  }
+}
+
 TEST_F(PageEditorTest, PasteRefusedAtOneHundredTextsOnEveryPress) {
   addRectAxis(20, 20, 100, 80);
   doc.TextCount = 100;

@@ -33,8 +33,8 @@ class ScriptedPort final : public PagePort {
   void checkCurrentAxis(int axis) override { app::checkCurrentAxis(menuModel, axis); }
   void menusChanged() override {}
   ui::MsgResult showMessage(const ui::MessageRequest&) override { return ui::MsgResult::Ok; }
-  std::optional<TextInpValues> askText(std::string_view, std::string_view,
-                                       std::string_view) override {
+  std::optional<TextInpValues> askText(std::string_view, std::string_view, std::string_view,
+                                       AcceptanceCheck) override {
     return std::nullopt;
   }
   void popup(std::string_view) override {}

@@ -65,8 +65,8 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                            m_window.get()};
   m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
   m_styles = std::make_unique<QtStyleForms>(forms);
-  m_windowForms =
-      std::make_unique<QtWindowForms>(forms, services.popups ? *services.popups : *m_qtPopups);
+  m_windowForms = std::make_unique<QtWindowForms>(
+      forms, services.popups ? *services.popups : *m_qtPopups, *m_styles);
   m_commands = std::make_unique<MenuCommands>(
       *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
       FileCommands::Services{*m_titled, files, *m_newGraph},

@@ -7,6 +7,7 @@
 #include "axes/qt/frm_def_axpara.h"
 #include "axes/qt/frm_def_draw_set.h"
 #include "data/qt/analysis_menu.h"
+#include "data/qt/data_window_dialogs.h"
 #include "data/qt/edit_menu.h"
 #include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"
@@ -69,14 +70,20 @@ std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view capt
   return m_setbrs->values();
 }
 
-std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view caption) {
+editing::frmSetFont& QtStyleForms::fontDialog() {
   if (!m_setFont) {
     m_setFont = std::make_unique<editing::frmSetFont>(styleContext(m_services),
                                                       m_services.session.state.fonts);
   }
-  setCaption(*m_setFont, caption);
-  if (!m_setFont->showModal()) return std::nullopt;
-  return m_setFont->values();
+  return *m_setFont;
+}
+
+std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view caption,
+                                                            editing::AcceptanceCheck faceCheck) {
+  editing::frmSetFont& form = fontDialog();
+  setCaption(form, caption);
+  if (!form.showModal(std::move(faceCheck))) return std::nullopt;
+  return form.values();
 }
 
 std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_view caption) {
@@ -88,25 +95,28 @@ std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_v
 
 std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view caption,
                                                              std::string_view text,
-                                                             std::string_view direction) {
+                                                             std::string_view direction,
+                                                             editing::AcceptanceCheck textCheck) {
   if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(textContext(m_services));
   setCaption(*m_textInp, caption);
   m_textInp->setContents(text, direction);
-  if (!m_textInp->showModal()) return std::nullopt;
+  if (!m_textInp->showModal(std::move(textCheck))) return std::nullopt;
   return m_textInp->values();
 }
 
 std::optional<editing::TextInp1Values> QtStyleForms::editLine(std::string_view caption,
-                                                              std::string_view text) {
+                                                              std::string_view text,
+                                                              editing::AcceptanceCheck textCheck) {
   if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(textContext(m_services));
   setCaption(*m_textInp1, caption);
   m_textInp1->setContents(text);
-  if (!m_textInp1->showModal()) return std::nullopt;
+  if (!m_textInp1->showModal(std::move(textCheck))) return std::nullopt;
   return m_textInp1->values();
 }
 
-QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService& popups)
-    : m_services(services), m_popups(popups) {}
+QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService& popups,
+                             QtStyleForms& styles)
+    : m_services(services), m_popups(popups), m_styles(styles) {}
 QtWindowForms::~QtWindowForms() = default;
 
 bool QtWindowForms::has(Form form) const {
@@ -134,10 +144,9 @@ bool QtWindowForms::has(Form form) const {
 series::frmExpl& QtWindowForms::legendWindow() {
   if (!m_expl) {
     MainSession& s = m_services.session;
-    m_legendFont = std::make_unique<editing::frmSetFont>(styleContext(m_services), s.state.fonts);
     m_expl = std::make_unique<series::frmExpl>(
         series::LegendWindowContext{*s.doc, s.flags, s.transfer, m_services.messages,
-                                    m_services.shows, m_services.colors, *m_legendFont},
+                                    m_services.shows, m_services.colors, m_styles.fontDialog()},
         m_services.parent);
   }
   return *m_expl;
@@ -193,8 +202,13 @@ void QtWindowForms::show(Form form) {
   MainSession& s = m_services.session;
   switch (form) {
     case Form::frmData:
-      // The close box discards the window; the next showing builds it again.
+      // The close box discards the window; the next showing builds it again. Its dialogs
+      // stay, with what they remember.
       if (m_data && m_data->closedForGood()) m_data.reset();
+      if (!m_dataDialogs) {
+        m_dataDialogs = std::make_unique<data::DataWindowDialogs>(
+            s.flags, m_services.shows, m_services.messages, m_busy, m_services.parent);
+      }
       if (!m_data) {
         const data::DataWindowContext context{*s.doc,
                                               s.work,
@@ -205,7 +219,7 @@ void QtWindowForms::show(Form form) {
                                               m_services.clipboard,
                                               m_busy,
                                               m_services.shows};
-        m_data = std::make_unique<data::frmData>(context, m_services.parent);
+        m_data = std::make_unique<data::frmData>(context, m_services.parent, m_dataDialogs.get());
         new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
         if (!m_prompts)
           m_prompts =

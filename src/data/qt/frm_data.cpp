@@ -10,6 +10,7 @@
 
 #include "core/path_text.h"
 #include "data/data_window_model.h"
+#include "data/qt/data_window_dialogs.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/text/numbers.h"
 
@@ -32,7 +33,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmData::frmData(DataWindowContext context, QWidget* parent)
+frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* dialogs)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, parent),
       m_ctx(context) {
   setObjectName("frmData");
@@ -63,12 +64,16 @@ frmData::frmData(DataWindowContext context, QWidget* parent)
   m_grid->onKeyDown = [this](int code, bool shift) { return onKeyDown(code, shift); };
   m_grid->onSelectionChange = [this] { onSelectionChange(); };
 
-  m_dataLoc = new frmDataLoc(context.flags.DialogAccepted, context.shows, context.messages, this);
-  m_dataPnum = new frmDataPnum(context.flags.DialogAccepted, context.shows, context.messages, this);
-  m_dragDrop =
-      new frmDragDropInp(context.flags.DialogAccepted, context.shows, context.messages, this);
-  m_fname =
-      new frmDataInputFname(context.flags.DialogAccepted, context.shows, context.messages, this);
+  if (!dialogs) {
+    m_ownDialogs = std::make_unique<DataWindowDialogs>(context.flags, context.shows,
+                                                       context.messages, context.busy, this);
+    dialogs = m_ownDialogs.get();
+  }
+  m_dialogs = dialogs;
+  m_dataLoc = &dialogs->dataLoc();
+  m_dataPnum = &dialogs->dataPnum();
+  m_dragDrop = &dialogs->dragDrop();
+  m_fname = &dialogs->inputFname();
   m_commands = std::make_unique<DataCommands>(
       context.doc.traceTable(), context.work, context.flags, context.state,
       DataServices{context.messages, context.files, context.clipboard, context.busy}, *this);

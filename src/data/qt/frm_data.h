@@ -21,6 +21,8 @@
 
 namespace lobirex::data {
 
+class DataWindowDialogs;
+
 // What the data window works on and through.
 struct DataWindowContext {
   core::Document& doc;
@@ -37,8 +39,13 @@ struct DataWindowContext {
 class frmData final : public ui::FormDialog, public DataWindowPort {
   Q_OBJECT
  public:
-  explicit frmData(DataWindowContext context, QWidget* parent = nullptr);
+  // `dialogs` are the dialogs of its commands, kept by the caller so that they outlive the
+  // window; without them the window makes its own, which go with it.
+  explicit frmData(DataWindowContext context, QWidget* parent = nullptr,
+                   DataWindowDialogs* dialogs = nullptr);
   ~frmData() override;
+
+  DataWindowDialogs& dialogs() { return *m_dialogs; }
 
   // A menu or popup item by its name (mnuDataDel, mnuDataCP's mnuOffsetP, ...).
   QAction* action(const QString& name) const;
@@ -86,6 +93,8 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   QMenu* m_popup;
   QTableWidget* m_table;
   ui::GridAdapter* m_grid;
+  std::unique_ptr<DataWindowDialogs> m_ownDialogs;
+  DataWindowDialogs* m_dialogs;
   frmDataLoc* m_dataLoc;
   frmDataPnum* m_dataPnum;
   frmDragDropInp* m_dragDrop;

@@ -38,7 +38,7 @@ class TextInputForm : public CheckedForm {
   Q_OBJECT
  protected:
   TextInputForm(const TextDialogContext& context, const char* name, std::string_view caption);
-  // The text field; the caret goes to its end whenever it is entered from the keyboard.
+  // The text field; the caret goes to its end whenever it gets the focus.
   void setTextField(QWidget* field);
   // OK and Cancel, right-aligned, for the form's layout.
   QHBoxLayout* buttonRow();
