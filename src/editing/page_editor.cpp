@@ -990,13 +990,12 @@ void PageEditor::release(const PageMouseEvent& event) {
     box.ScaleLabelBoxBottom = p.DragY1;
     box.ScaleLabelBoxRight = p.DragX2;
     box.ScaleLabelBoxTop = p.DragY2;
-    if (l.ScaleLabelAlignH >= 0 && l.ScaleLabelAlignH <= 2 && l.ScaleLabelAlignV >= 0 &&
-        l.ScaleLabelAlignV <= 2) {
-      const float xs[] = {p.DragX1, (p.DragX1 + p.DragX2) / 2, p.DragX2};
-      const float ys[] = {p.DragY2, (p.DragY1 + p.DragY2) / 2, p.DragY1};
-      l.ScaleLabelX = xs[l.ScaleLabelAlignH];
-      l.ScaleLabelY = ys[l.ScaleLabelAlignV];
-    }
+    // Each coordinate follows the box by its own alignment; a code outside 0..2 keeps that
+    // coordinate where it was, and the other still follows.
+    const float xs[] = {p.DragX1, (p.DragX1 + p.DragX2) / 2, p.DragX2};
+    const float ys[] = {p.DragY2, (p.DragY1 + p.DragY2) / 2, p.DragY1};
+    if (l.ScaleLabelAlignH >= 0 && l.ScaleLabelAlignH <= 2) l.ScaleLabelX = xs[l.ScaleLabelAlignH];
+    if (l.ScaleLabelAlignV >= 0 && l.ScaleLabelAlignV <= 2) l.ScaleLabelY = ys[l.ScaleLabelAlignV];
     commit();
     return;
   }

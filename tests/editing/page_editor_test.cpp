@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AxisMove,
 
 struct LabelCase {
   std::int16_t alignH, alignV;
-  float x, y;  // the reference point after moving the box by (10, 5)
+  float x, y;  // the reference point after moving the box by (10, 5); it starts at (24, 41)
 };
 
 class LabelMove : public PageEditorTest, public ::testing::WithParamInterface<LabelCase> {};
@@ -322,6 +322,8 @@ TEST_P(LabelMove, TheReferencePointFollowsTheBoxByAlignment) {
   axis(a).ScaleLabelCount = 1;
   l.ScaleLabelAlignH = c.alignH;
   l.ScaleLabelAlignV = c.alignV;
+  l.ScaleLabelX = 24;
+  l.ScaleLabelY = 41;
   box.ScaleLabelBoxLeft = 20, box.ScaleLabelBoxRight = 30;
   box.ScaleLabelBoxBottom = 40, box.ScaleLabelBoxTop = 44;
   clickAt(25, 42);
@@ -335,7 +337,10 @@ TEST_P(LabelMove, TheReferencePointFollowsTheBoxByAlignment) {
 
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelMove,
                          ::testing::Values(LabelCase{0, 0, 30, 49}, LabelCase{1, 1, 35, 47},
-                                           LabelCase{2, 2, 40, 45}));
+                                           LabelCase{2, 2, 40, 45},
+                                           // A code outside 0..2 keeps its own coordinate
+                                           // only: the other still follows the box.
+                                           LabelCase{0, 3, 30, 41}, LabelCase{-1, 2, 24, 45}));
 
 TEST_F(PageEditorTest, LabelReleasedWithoutAMoveTakesItsBoxWidened) {
   const int a = addRectAxis(150, 20, 100, 80);
