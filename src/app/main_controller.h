@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/graph_readers.h"
 #include "app/menu_model.h"
 #include "app/printer_service.h"
@@ -25,6 +24,7 @@
 #include "core/recent_files.h"
 #include "core/work_buffers.h"
 #include "editing/page_window.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/message_service.h"
 
 namespace lobirex::app {
@@ -175,8 +175,8 @@ class MainController {
   // the caller: std::invalid_argument.
   void runCommand(std::string_view menuName);
   // The handlers of the menu commands; each menu's command class attaches its own.
-  CommandTable& commands() { return m_commands; }
-  const CommandTable& commands() const { return m_commands; }
+  ui::CommandTable& commands() { return m_commands; }
+  const ui::CommandTable& commands() const { return m_commands; }
 
   // The window's close request: false keeps the window open.
   bool queryUnload();
@@ -219,7 +219,7 @@ class MainController {
   MainWindowPort& m_window;
   Services m_services;
   std::filesystem::path m_dataDir;
-  CommandTable m_commands;
+  ui::CommandTable m_commands;
 };
 
 // The help page in the program's data folder.

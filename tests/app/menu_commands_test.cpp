@@ -83,7 +83,7 @@ TEST(MenuCommands, EveryCommandItemHasAHandlerOrIsListedAsNotBuilt) {
   MenuCommands commands(*h.doc, h.view, h.flags, h.state, h.window, *h.controller,
                         FileCommands::Services{h.messages, files, dialogs},
                         CommandForms{windows, axisCopy, styles, transfer, measurer});
-  CommandTable table;
+  ui::CommandTable table;
   commands.attach(table);
   // The print commands are built by the composition root beside the menu commands.
   NoPrinting printing;

@@ -74,7 +74,7 @@ void removeAxis(core::Document& doc, int axis) {
 AxisCommands::AxisCommands(CommandContext context, WindowCommands& windows, Services services)
     : m_ctx(context), m_windows(windows), m_services(services) {}
 
-void AxisCommands::attach(CommandTable& commands) {
+void AxisCommands::attach(ui::CommandTable& commands) {
   commands.attach("mnuAxAdd", [this] { addAxis(); });
   commands.attach("mnuAtitlDisp", [this] { showAllTitles(); });
   for (int i = 0; i <= core::kMaxAxes; ++i) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/commands/command_context.h"
 #include "app/commands/command_forms.h"
 #include "app/commands/file_commands.h"
 #include "app/commands/window_commands.h"
+#include "platform/ui/command_table.h"
 
 namespace lobirex::app {
 
@@ -45,7 +45,7 @@ class AxisCommands {
 
   // mnuAxAdd, mnuAxcopy, mnuAxCopyP, mnuAtitlDisp, mnuAxCurNo(*), mnuAxDelNo(*), mnuAxdelP,
   // mnuAxnumEdit; mnuaxpEdit when the title, legend and arrow forms exist.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
   void addAxis();
   void copyAxis();

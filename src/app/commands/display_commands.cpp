@@ -5,7 +5,7 @@
 
 namespace lobirex::app {
 
-void DisplayCommands::attach(CommandTable& commands) {
+void DisplayCommands::attach(ui::CommandTable& commands) {
   for (int i = 0; i < kZoomEntries; ++i) {
     commands.attach(menuArrayName("mnuDisplayNo", i), [this, i] { m_controller.displayZoom(i); });
   }

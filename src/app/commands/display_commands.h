@@ -2,8 +2,8 @@
 // The View menu: the ten zoom entries.
 #pragma once
 
-#include "app/command_table.h"
 #include "app/main_controller.h"
+#include "platform/ui/command_table.h"
 
 namespace lobirex::app {
 
@@ -11,7 +11,7 @@ class DisplayCommands {
  public:
   explicit DisplayCommands(MainController& controller) : m_controller(controller) {}
   // mnuDisplayNo(0..9).
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
  private:
   MainController& m_controller;

@@ -56,7 +56,7 @@ bool inTable(int index, int count) {
 DrawCommands::DrawCommands(CommandContext context, Services services)
     : m_ctx(context), m_services(services) {}
 
-void DrawCommands::attach(CommandTable& commands) {
+void DrawCommands::attach(ui::CommandTable& commands) {
   for (int k = 0; k < 6; ++k) {
     commands.attach(kDrawRows[k].command, [this, k] { draw(static_cast<DrawKind>(k)); });
   }

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/commands/command_context.h"
 #include "app/commands/command_forms.h"
 #include "core/dialog_transfer.h"
 #include "platform/gdi/text_measurer.h"
+#include "platform/ui/command_table.h"
 
 namespace lobirex::app {
 
@@ -33,7 +33,7 @@ class DrawCommands {
   // mnuDline, mnuDsarrow, mnuDwarrow, mnuDrect, mnuDellip, mnuDtext and the popup commands
   // mnuFigDel, mnuFigCopy, mnuSetLine, mnuSetFill, mnuSetArhead, mnuSetFont, mnuTextEdit,
   // mnuSetFontN.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
   void draw(DrawKind kind);
   void deleteObject();

@@ -82,7 +82,7 @@ ExportCommands::ExportCommands(core::PageView& view, MainWindowState& state, Mai
       m_controller(controller),
       m_services(services) {}
 
-void ExportCommands::attach(CommandTable& table) {
+void ExportCommands::attach(ui::CommandTable& table) {
   table.attach("mnuclip", [this] { mnuclip_Click(); });
   table.attach("mnuWMF", [this] { mnuWMF_Click(); });
 }

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_table.h"
 #include "app/main_controller.h"
 #include "core/page_pass.h"
 #include "platform/gdi/device.h"
 #include "platform/ui/clipboard_service.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/message_service.h"
 
@@ -85,7 +85,7 @@ class ExportCommands {
                  MainController& controller, Services services);
 
   // mnuclip (and the toolbar's clipboard button) and mnuWMF.
-  void attach(CommandTable& table);
+  void attach(ui::CommandTable& table);
 
   void mnuclip_Click();
   void mnuWMF_Click();

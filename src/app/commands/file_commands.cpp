@@ -66,7 +66,7 @@ FileCommands::FileCommands(core::Document& doc, core::PageView& view, core::Dial
       m_controller(controller),
       m_services(services) {}
 
-void FileCommands::attach(CommandTable& commands) {
+void FileCommands::attach(ui::CommandTable& commands) {
   commands.attach("mnuFileNew", [this] { newGraph(); });
   commands.attach("mnuFileOpen", [this] { open(); });
   commands.attach("mnuFileOsave", [this] { save(); });

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/main_controller.h"
 #include "axes/new_axis_values.h"
 #include "core/axis.h"
 #include "core/dialog_transfer.h"
 #include "core/document.h"
 #include "core/page_view.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/message_service.h"
 
@@ -78,7 +78,7 @@ class FileCommands {
 
   // Attaches the commands to their menu items: mnuFileNew, mnuFileOpen, mnuFileOsave,
   // mnuFileNsave, mnufilelist(0..) and mnuEnd.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
   void newGraph();             // File > New
   void open();                 // File > Open

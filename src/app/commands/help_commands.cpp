@@ -3,7 +3,7 @@
 
 namespace lobirex::app {
 
-void HelpCommands::attach(CommandTable& commands) {
+void HelpCommands::attach(ui::CommandTable& commands) {
   commands.attach("mnuAPHelp", [this] { m_controller.helpCommand(); });
 }
 

@@ -2,8 +2,8 @@
 // The Help menu.
 #pragma once
 
-#include "app/command_table.h"
 #include "app/main_controller.h"
+#include "platform/ui/command_table.h"
 
 namespace lobirex::app {
 
@@ -11,7 +11,7 @@ class HelpCommands {
  public:
   explicit HelpCommands(MainController& controller) : m_controller(controller) {}
   // mnuAPHelp.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
  private:
   MainController& m_controller;

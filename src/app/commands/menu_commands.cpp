@@ -17,7 +17,7 @@ MenuCommands::MenuCommands(core::Document& doc, core::PageView& view, core::Dial
       m_draw(CommandContext{doc, view, flags, state, window, controller, services.messages},
              DrawCommands::Services{forms.styles, forms.transfer, forms.measurer}) {}
 
-void MenuCommands::attach(CommandTable& commands) {
+void MenuCommands::attach(ui::CommandTable& commands) {
   m_file.attach(commands);
   m_display.attach(commands);
   m_help.attach(commands);

@@ -4,7 +4,6 @@
 // hands in the services, and tests hand in scripted ones.
 #pragma once
 
-#include "app/command_table.h"
 #include "app/commands/axis_commands.h"
 #include "app/commands/command_forms.h"
 #include "app/commands/display_commands.h"
@@ -15,6 +14,7 @@
 #include "app/main_controller.h"
 #include "core/dialog_transfer.h"
 #include "platform/gdi/text_measurer.h"
+#include "platform/ui/command_table.h"
 
 namespace lobirex::app {
 
@@ -34,7 +34,7 @@ class MenuCommands {
                FileCommands::Services services, CommandForms forms);
 
   // Attaches the handlers of every menu.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
   FileCommands& file() { return m_file; }
   AxisCommands& axis() { return m_axis; }

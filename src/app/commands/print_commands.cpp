@@ -47,7 +47,7 @@ std::string pdfProposal(std::string_view graphFileName) {
 PrintCommands::PrintCommands(CommandContext context, Services services)
     : m_ctx(context), m_services(services) {}
 
-void PrintCommands::attach(CommandTable& commands) {
+void PrintCommands::attach(ui::CommandTable& commands) {
   commands.attach("mnuPrint", [this] { print(); });
   commands.attach("mnuPreview", [this] { preview(); });
   commands.attach("mnuPrintSetup", [this] { printerSetup(); });

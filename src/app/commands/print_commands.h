@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/commands/command_context.h"
 #include "app/printer_service.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/file_dialog_service.h"
 
 namespace lobirex::app {
@@ -85,7 +85,7 @@ class PrintCommands {
   PrintCommands(CommandContext context, Services services);
 
   // Attaches mnuPrint, mnuPreview and mnuPrintSetup.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
   void print();         // from the main window: the paper check first
   void preview();       // the preview window, which can print too

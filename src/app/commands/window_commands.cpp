@@ -28,7 +28,7 @@ bool WindowCommands::hasAll(std::initializer_list<Form> forms) const {
   return true;
 }
 
-void WindowCommands::attach(CommandTable& commands) {
+void WindowCommands::attach(ui::CommandTable& commands) {
   if (m_forms.has(F::frmData)) commands.attach("mnuData", [this] { data(); });
   if (m_forms.has(F::frmScatter)) commands.attach("mnuScatter", [this] { scatter(); });
   if (m_forms.has(F::frmSpcl)) commands.attach("mnuSpcl", [this] { limitLines(); });

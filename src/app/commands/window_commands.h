@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_table.h"
 #include "app/commands/command_context.h"
 #include "app/commands/command_forms.h"
+#include "platform/ui/command_table.h"
 
 namespace lobirex::app {
 
@@ -26,7 +26,7 @@ class WindowCommands {
   // Attaches the commands whose forms the program has: mnuData, mnuScatter, mnuExplNo(*),
   // mnuTitleNo(*), mnuSpcl, mnuAxisNo(*), mnuAxisSet, mnuDefAxisSet, mnuDefDraw, mnuVersion,
   // and always mnuCurdisp and mnuDispc.
-  void attach(CommandTable& commands);
+  void attach(ui::CommandTable& commands);
 
   void data();
   void scatter();

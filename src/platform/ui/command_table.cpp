@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/command_table.h"
+#include "platform/ui/command_table.h"
 
-namespace lobirex::app {
+namespace lobirex::ui {
 
 void CommandTable::attach(std::string name, Handler handler) {
   m_handlers[std::move(name)] = std::move(handler);
@@ -27,4 +27,4 @@ std::vector<std::string> CommandTable::names() const {
   return out;
 }
 
-}  // namespace lobirex::app
+}  // namespace lobirex::ui

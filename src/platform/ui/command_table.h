@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handlers of the menu commands by menu-item name. Each menu's command class attaches
-// its handlers here (see commands/file_commands.h); the controller runs them.
+// The handlers of a window's menu commands by menu-item name. Each command class attaches
+// its handlers here (see app/commands/file_commands.h); the window runs them by the name of
+// the item chosen.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lobirex::app {
+namespace lobirex::ui {
 
 class CommandTable {
  public:
@@ -27,4 +28,4 @@ class CommandTable {
   std::map<std::string, Handler, std::less<>> m_handlers;
 };
 
-}  // namespace lobirex::app
+}  // namespace lobirex::ui
