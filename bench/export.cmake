@@ -3,6 +3,6 @@
 if(LOBIREX_BUILD_GUI)
   lobirex_add_bench(NAME bench_export
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/export_bench.cpp
-    LIBS Lobirex::AppCommands Lobirex::Core Lobirex::Engines Lobirex::GdiQt Qt6::Gui)
+    LIBS Lobirex::Core Lobirex::Engines Lobirex::GdiQt Qt6::Gui)
   target_include_directories(bench_export PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endif()

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/commands/export_commands.h"
+#include "core/metafile_export.h"
 #include "stress_page_env.h"
 #include "support/stress_document.h"
 #include "tools/page_render.h"
@@ -43,13 +43,13 @@ void picture(benchmark::State& state, Make make) {
 
 void BM_PlaceableWmf(benchmark::State& state) {
   picture(state, [](const core::PageContext& ctx) {
-    const std::optional<std::vector<std::uint8_t>> wmf = app::PlaceableWmfOf(ctx);
+    const std::optional<std::vector<std::uint8_t>> wmf = core::PlaceableWmfOf(ctx);
     return wmf ? wmf->size() : 0;
   });
 }
 
 void BM_Emf(benchmark::State& state) {
-  picture(state, [](const core::PageContext& ctx) { return app::EmfOf(ctx).size(); });
+  picture(state, [](const core::PageContext& ctx) { return core::EmfOf(ctx).size(); });
 }
 
 void BM_PngCopy(benchmark::State& state) {

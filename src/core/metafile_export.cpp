@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/gdi/emf_writer.h"
+#include "platform/gdi/text_measurer.h"
+#include "platform/gdi/wmf_writer.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::core {
@@ -106,6 +109,64 @@ gdi::Size EmfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen) {
 gdi::Size WmfPictureBox(const GraphExtents& box, int wmfDivisor) {
   return metafileWindowExt(widthOf(box), heightOf(box),
                            kPrinterUnitsPerMm / static_cast<float>(std::max(1, wmfDivisor)));
+}
+
+namespace {
+
+const gdi::TextMeasurer& printerMeasurer(const PageContext& ctx) {
+  static const gdi::FixedPitchMeasurer fallback;
+  return ctx.printerText ? *ctx.printerText : fallback;
+}
+
+}  // namespace
+
+MeasuredPicture::MeasuredPicture(const PageContext& ctx) : m_ctx(ctx) {
+  ctx.state.PresetExportLogFont();
+  MeasurePictureExtent(ctx);
+}
+
+std::optional<std::vector<std::uint8_t>> MeasuredPicture::placeableWmf() const {
+  const std::optional<int> n = WmfUnitDivisor(m_ctx.state.Extents);
+  if (!n) return std::nullopt;
+  const gdi::Size box = WmfPictureBox(m_ctx.state.Extents, *n);
+  gdi::WmfWriter writer(printerMeasurer(m_ctx));
+  if (!DrawPicture(m_ctx, kTargetWindowsMetafile, writer, *n)) return std::nullopt;
+  std::vector<std::uint8_t> bytes = gdi::WmfWriter::placeableHeader(
+      static_cast<std::int16_t>(box.cx), static_cast<std::int16_t>(box.cy),
+      static_cast<std::uint16_t>(1440 / *n));
+  const std::vector<std::uint8_t> body = writer.toBytes();
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return bytes;
+}
+
+std::vector<std::uint8_t> MeasuredPicture::emf() const {
+  const gdi::DeviceCaps screen = m_ctx.form.caps();
+  gdi::EmfWriter writer(printerMeasurer(m_ctx), screen);
+  const gdi::Size frame = EmfFrame(m_ctx.state.Extents, screen);
+  writer.setFrame(frame.cx, frame.cy);
+  DrawPicture(m_ctx, kTargetEnhancedMetafile, writer);
+  return writer.toBytes();
+}
+
+gdi::Size MeasuredPicture::viewportPx() const {
+  const gdi::DeviceCaps screen = m_ctx.form.caps();
+  const GraphExtents& b = m_ctx.state.Extents;
+  const double w = double{b.ExtentMaxX - b.ExtentMinX} * 1.1 * kPrinterUnitsPerMm;
+  const double h = double{b.ExtentMaxY - b.ExtentMinY} * 1.1 * kPrinterUnitsPerMm;
+  return {text::roundToDevice(w / screen.twipsPerPixelX()),
+          text::roundToDevice(h / screen.twipsPerPixelY())};
+}
+
+std::optional<std::vector<std::uint8_t>> PlaceableWmfOf(const PageContext& ctx) {
+  return MeasuredPicture(ctx).placeableWmf();
+}
+
+std::vector<std::uint8_t> EmfOf(const PageContext& ctx) {
+  return MeasuredPicture(ctx).emf();
+}
+
+gdi::Size PictureViewportPx(const PageContext& ctx) {
+  return MeasuredPicture(ctx).viewportPx();
 }
 
 }  // namespace lobirex::core

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/page_pass.h"
 
@@ -34,5 +35,28 @@ gdi::Size EmfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen);
 
 // The placeable header's box: the page window in 1440 / n units per inch.
 gdi::Size WmfPictureBox(const GraphExtents& box, int wmfDivisor);
+
+// The pictures of one page from one measuring pass: the export font is preset and the page
+// measured when it is made, and each picture is then drawn over that box. The window's view
+// is left on the picture (the caller redraws).
+class MeasuredPicture {
+ public:
+  explicit MeasuredPicture(const PageContext& ctx);
+
+  // The placeable Windows metafile; nullopt when it cannot be made (too large for 16-bit
+  // coordinates at any step).
+  std::optional<std::vector<std::uint8_t>> placeableWmf() const;
+  std::vector<std::uint8_t> emf() const;
+  // The pixel size of the enhanced metafile's viewport, which the PNG copy takes.
+  gdi::Size viewportPx() const;
+
+ private:
+  PageContext m_ctx;
+};
+
+// Each picture alone, with its own measuring pass.
+std::optional<std::vector<std::uint8_t>> PlaceableWmfOf(const PageContext& ctx);
+std::vector<std::uint8_t> EmfOf(const PageContext& ctx);
+gdi::Size PictureViewportPx(const PageContext& ctx);
 
 }  // namespace lobirex::core

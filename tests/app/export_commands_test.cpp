@@ -128,7 +128,7 @@ TEST_F(ExportCommandsTest, ClipboardCarriesTheChosenMetafileAndAPng) {
   EXPECT_GT(e.frameRight, 0);
   // The PNG is as large as the picture's viewport on the screen.
   ASSERT_EQ(surface.pngSizes.size(), 1u);
-  EXPECT_EQ(surface.pngSizes[0], PictureViewportPx(surface.pageContext()));
+  EXPECT_EQ(surface.pngSizes[0], core::PictureViewportPx(surface.pageContext()));
   expectScreenState();
   // The main window was drawn again, in keep mode, after the picture's passes.
   EXPECT_GT(h.window.pagePasses, passesBefore);

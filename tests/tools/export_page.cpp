@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/export_commands.h"
+#include "core/metafile_export.h"
 #include "tools/graph_input.h"
 #include "tools/page_render.h"
 #include "tools/picture_image.h"
@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
   const core::PageContext ctx = renderer.context(*doc);
 
   if (ext == "wmf") {
-    const std::optional<std::vector<std::uint8_t>> wmf = app::PlaceableWmfOf(ctx);
+    const std::optional<std::vector<std::uint8_t>> wmf = core::PlaceableWmfOf(ctx);
     if (!wmf) return fail(in + ": the picture is too large for a Windows metafile");
     if (!writeBytes(out, *wmf)) return fail(out + ": cannot be written");
   } else if (ext == "emf") {
-    if (!writeBytes(out, app::EmfOf(ctx))) return fail(out + ": cannot be written");
+    if (!writeBytes(out, core::EmfOf(ctx))) return fail(out + ": cannot be written");
   } else {
     const QImage image = testing::pictureImage(ctx, catalog, testing::PageRenderer::kDpi);
     if (!image.save(QString::fromStdString(out), "PNG")) return fail(out + ": cannot be written");

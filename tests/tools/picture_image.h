@@ -7,7 +7,6 @@
 #include <QImage>
 #include <algorithm>
 
-#include "app/commands/export_commands.h"
 #include "core/metafile_export.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/gdi/qt/qt_painter_device.h"
@@ -16,7 +15,7 @@ namespace lobirex::testing {
 
 inline QImage pictureImage(const core::PageContext& ctx, const gdi::QtFontCatalog& catalog,
                            double dpi) {
-  const gdi::Size px = app::PictureViewportPx(ctx);
+  const gdi::Size px = core::PictureViewportPx(ctx);
   QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
   image.fill(Qt::white);
   {

@@ -63,14 +63,6 @@ class MetaSelDialog {
   virtual bool ask(std::int16_t& clipboardFormatEmf) = 0;
 };
 
-// The pictures themselves. Each runs the measuring pass first; the window's view is left on
-// the picture (the caller redraws). nullopt: the picture cannot be made (a Windows metafile
-// too large for 16-bit coordinates at any step).
-std::optional<std::vector<std::uint8_t>> PlaceableWmfOf(const core::PageContext& ctx);
-std::vector<std::uint8_t> EmfOf(const core::PageContext& ctx);
-// The pixel size of the enhanced metafile's viewport, which the PNG copy takes.
-gdi::Size PictureViewportPx(const core::PageContext& ctx);
-
 class ExportCommands {
  public:
   struct Services {
