@@ -22,7 +22,7 @@ std::string menuArrayName(std::string_view array, int index) {
 }
 
 void MenuModel::add(std::string_view parent, MenuKind kind, std::string name, std::string caption,
-                    bool visible, bool enabled) {
+                    bool visible, bool enabled, bool inert) {
   MenuItem item;
   item.name = std::move(name);
   item.parent = std::string(parent);
@@ -30,6 +30,7 @@ void MenuModel::add(std::string_view parent, MenuKind kind, std::string name, st
   item.caption = std::move(caption);
   item.visible = visible;
   item.enabled = enabled;
+  item.inert = inert;
   m_index.emplace(item.name, m_items.size());
   m_items.push_back(std::move(item));
 }
@@ -50,7 +51,8 @@ MenuModel::MenuModel() {
   sep("mnufile");
   add("mnufile", K::Command, "mnuclip", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力(&C)");
   add("mnufile", K::Submenu, "mnuExport", "ｴｷｽﾎﾟｰﾄ(&X)");
-  add("mnuExport", K::Command, "mnuEMF", "拡張ﾒﾀﾌｧｲﾙ形式(&E)", false, false);
+  // Hidden and disabled, and without a command: it only stands in the menu.
+  add("mnuExport", K::Command, "mnuEMF", "拡張ﾒﾀﾌｧｲﾙ形式(&E)", false, false, true);
   add("mnuExport", K::Command, "mnuWMF", "Windowsﾒﾀﾌｧｲﾙ出力(&W)");
   sep("mnufile");
   add("mnufile", K::Command, "mnuPrint", "印刷(＆P）");

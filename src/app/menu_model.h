@@ -22,6 +22,9 @@ struct MenuItem {
   bool visible = true;
   bool enabled = true;
   bool checked = false;
+  // A command item that runs nothing: it only stands in its menu (mnuEMF, hidden and
+  // disabled). Every other command item has a handler.
+  bool inert = false;
 };
 
 // A toolbar button: its key, its tooltip and the menu item whose command it runs.
@@ -68,7 +71,7 @@ class MenuModel {
  private:
   MenuItem& mutableItem(std::string_view name);
   void add(std::string_view parent, MenuKind kind, std::string name, std::string caption,
-           bool visible = true, bool enabled = true);
+           bool visible = true, bool enabled = true, bool inert = false);
 
   std::vector<MenuItem> m_items;
   std::map<std::string, std::size_t, std::less<>> m_index;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,28 @@ class ScriptedWindowForms final : public WindowForms {
   std::map<Form, int> m_tabs;
 };
 
+// The printer and the page, for menu commands that never print or copy a picture.
+class NoPrinting final : public PrintSurface, public PrinterSetupService {
+ public:
+  bool confirmCopies(PrinterInfo&) override { return false; }
+  bool printPage(const PrinterInfo&, const std::string&, const std::string&) override {
+    return false;
+  }
+  void showPreview(const std::function<bool()>&) override {}
+  std::optional<PrinterSetupChoice> ask(const PrinterInfo&) override { return std::nullopt; }
+  PrinterInfo describe(const PrinterInfo& p) override { return p; }
+};
+
+class NoPictures final : public PageSurface, public MetaSelDialog {
+ public:
+  core::PageContext pageContext() override { throw std::logic_error("no page in this test"); }
+  std::vector<std::uint8_t> renderPng(gdi::Size,
+                                      const std::function<void(gdi::Device&)>&) override {
+    return {};
+  }
+  bool ask(std::int16_t&) override { return false; }
+};
+
 // The menu commands over the controller harness, started in a temporary settings folder.
 struct CommandsFixture {
   fs::testing::TempFolder dir;
@@ -160,6 +183,9 @@ struct CommandsFixture {
   std::unique_ptr<ScriptedAxisCopy> axisCopy;
   ScriptedStyleForms styles{transfer};
   ScriptedWindowForms windows{h.flags};
+  NoPrinting printing;
+  ui::ScriptedClipboardService clipboard;
+  NoPictures pictures;
   std::unique_ptr<MenuCommands> commands;
 
   CommandsFixture() {
@@ -168,6 +194,8 @@ struct CommandsFixture {
     commands = std::make_unique<MenuCommands>(
         *h.doc, h.view, h.flags, h.state, h.window, *h.controller,
         FileCommands::Services{h.messages, files, newAxis},
+        PrintCommands::Services{printing, printing, h.printers, files},
+        ExportCommands::Services{h.messages, files, clipboard, pictures, pictures},
         CommandForms{windows, *axisCopy, styles, transfer, measurer});
     commands->attach(h.controller->commands());
   }

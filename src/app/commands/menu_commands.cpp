@@ -6,6 +6,7 @@ namespace lobirex::app {
 MenuCommands::MenuCommands(core::Document& doc, core::PageView& view, core::DialogFlags& flags,
                            MainWindowState& state, MainWindowPort& window,
                            MainController& controller, FileCommands::Services services,
+                           PrintCommands::Services print, ExportCommands::Services pictures,
                            CommandForms forms)
     : m_file(doc, view, flags, state, window, controller, services),
       m_display(controller),
@@ -15,7 +16,10 @@ MenuCommands::MenuCommands(core::Document& doc, core::PageView& view, core::Dial
       m_axis(CommandContext{doc, view, flags, state, window, controller, services.messages},
              m_windows, AxisCommands::Services{services.newGraph, forms.axisCopy, forms.styles}),
       m_draw(CommandContext{doc, view, flags, state, window, controller, services.messages},
-             DrawCommands::Services{forms.styles, forms.transfer, forms.measurer}) {}
+             DrawCommands::Services{forms.styles, forms.transfer, forms.measurer}),
+      m_print(CommandContext{doc, view, flags, state, window, controller, services.messages},
+              print),
+      m_export(view, state, window, controller, pictures) {}
 
 void MenuCommands::attach(ui::CommandTable& commands) {
   m_file.attach(commands);
@@ -24,6 +28,8 @@ void MenuCommands::attach(ui::CommandTable& commands) {
   m_windows.attach(commands);
   m_axis.attach(commands);
   m_draw.attach(commands);
+  m_print.attach(commands);
+  m_export.attach(commands);
 }
 
 }  // namespace lobirex::app

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of every menu, attached in one place. A new menu's command class is built
 // here and attaches its handlers in attach(); the composition root (app/qt/main_composition.h)
-// hands in the services, and tests hand in scripted ones.
+// hands in the services and attaches them to the controller's table, and tests hand in
+// scripted ones.
 #pragma once
 
 #include "app/commands/axis_commands.h"
 #include "app/commands/command_forms.h"
 #include "app/commands/display_commands.h"
 #include "app/commands/draw_commands.h"
+#include "app/commands/export_commands.h"
 #include "app/commands/file_commands.h"
 #include "app/commands/help_commands.h"
+#include "app/commands/print_commands.h"
 #include "app/commands/window_commands.h"
 #include "app/main_controller.h"
 #include "core/dialog_transfer.h"
@@ -31,7 +34,8 @@ class MenuCommands {
  public:
   MenuCommands(core::Document& doc, core::PageView& view, core::DialogFlags& flags,
                MainWindowState& state, MainWindowPort& window, MainController& controller,
-               FileCommands::Services services, CommandForms forms);
+               FileCommands::Services services, PrintCommands::Services print,
+               ExportCommands::Services pictures, CommandForms forms);
 
   // Attaches the handlers of every menu.
   void attach(ui::CommandTable& commands);
@@ -40,6 +44,8 @@ class MenuCommands {
   AxisCommands& axis() { return m_axis; }
   DrawCommands& draw() { return m_draw; }
   WindowCommands& windows() { return m_windows; }
+  PrintCommands& print() { return m_print; }
+  ExportCommands& exports() { return m_export; }
 
  private:
   FileCommands m_file;
@@ -48,6 +54,8 @@ class MenuCommands {
   WindowCommands m_windows;
   AxisCommands m_axis;
   DrawCommands m_draw;
+  PrintCommands m_print;
+  ExportCommands m_export;
 };
 
 }  // namespace lobirex::app

@@ -3,7 +3,6 @@
 
 #include <QPointer>
 
-#include "app/commands/export_commands.h"
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/frm_main.h"
 #include "app/qt/frm_meta_sel.h"
@@ -51,6 +50,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
       m_qtPopups(std::make_unique<ui::QtPopupMenuService>()) {
   ui::ModalShowService& shows = services.shows ? *services.shows : m_qtShows;
   ui::FileDialogService& files = services.files ? *services.files : m_qtFiles;
+  ui::ClipboardService& clipboard = services.clipboard ? *services.clipboard : m_qtClipboard;
   m_titled = std::make_unique<TitledMessageService>(
       services.messages ? *services.messages : m_qtMessages, std::string(kProgramTitle));
   m_newGraph = std::make_unique<QtNewGraphDialogs>(session.flags, session.state, *m_titled, shows,
@@ -59,39 +59,29 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *m_window,
       MainController::Services{*m_titled, printers, m_fonts, std::move(readers), *m_zoomPercent});
-  const FormServices forms{session,       *m_titled,
-                           shows,         services.colors ? *services.colors : m_qtColors,
-                           files,         services.clipboard ? *services.clipboard : m_qtClipboard,
-                           m_window.get()};
+  const FormServices forms{
+      session, *m_titled, shows,         services.colors ? *services.colors : m_qtColors,
+      files,   clipboard, m_window.get()};
   m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
   m_styles = std::make_unique<QtStyleForms>(forms);
   m_windowForms = std::make_unique<QtWindowForms>(
       forms, services.popups ? *services.popups : *m_qtPopups, *m_styles);
-  m_commands = std::make_unique<MenuCommands>(
-      *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
-      FileCommands::Services{*m_titled, files, *m_newGraph},
-      CommandForms{*m_windowForms, *m_axisCopy, *m_styles, session.transfer, m_measurer});
-  m_commands->attach(m_controller->commands());
   m_printSurface = std::make_unique<QtPrintSurface>(
       session, m_fonts, [w = m_window.get()] { return w->graphPasses(); }, shows, *m_titled,
       m_window.get());
   m_qtPrinterSetup =
       std::make_unique<QtPrinterSetupService>(printers, shows, *m_titled, m_window.get());
-  m_print = std::make_unique<PrintCommands>(
-      CommandContext{*session.doc, session.view, session.flags, session.state, *m_window,
-                     *m_controller, *m_titled},
-      PrintCommands::Services{*m_printSurface,
-                              services.printerSetup ? *services.printerSetup : *m_qtPrinterSetup,
-                              printers, files});
-  m_print->attach(m_controller->commands());
   m_metaSel = std::make_unique<QtMetaSelDialog>(session.flags.DialogAccepted, shows, *m_titled,
                                                 m_window.get());
-  m_export = std::make_unique<ExportCommands>(
-      session.view, session.state, *m_window, *m_controller,
-      ExportCommands::Services{*m_titled, files,
-                               services.clipboard ? *services.clipboard : m_qtClipboard, *m_metaSel,
-                               *m_window});
-  m_export->attach(m_controller->commands());
+  m_commands = std::make_unique<MenuCommands>(
+      *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
+      FileCommands::Services{*m_titled, files, *m_newGraph},
+      PrintCommands::Services{*m_printSurface,
+                              services.printerSetup ? *services.printerSetup : *m_qtPrinterSetup,
+                              printers, files},
+      ExportCommands::Services{*m_titled, files, clipboard, *m_metaSel, *m_window},
+      CommandForms{*m_windowForms, *m_axisCopy, *m_styles, session.transfer, m_measurer});
+  m_commands->attach(m_controller->commands());
   m_window->setController(*m_controller);
   m_window->setGraphPasses(&m_graphs);
   m_pagePort = std::make_unique<QtPagePort>(

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/commands/menu_commands.h"
-#include "app/commands/print_commands.h"
 #include "app/main_controller.h"
 #include "app/main_session.h"
 #include "app/printer_service.h"
@@ -33,12 +32,10 @@ class QtNewGraphDialogs;
 class QtPagePort;
 class QtPrintSurface;
 class QtPrinterSetupService;
-class PrintCommands;
 class QtStyleForms;
 class QtWindowForms;
 class QtZoomPercentDialog;
 class QtMetaSelDialog;
-class ExportCommands;
 
 // The boxes and choosers the program shows; a null member takes the screen's own. Tests
 // pass scripted ones.
@@ -65,7 +62,7 @@ class MainComposition {
   // Every box goes through this one: it gives an untitled box the program's name.
   ui::MessageService& messages() { return *m_titled; }
   MenuCommands& commands() { return *m_commands; }
-  PrintCommands& print() { return *m_print; }
+  PrintCommands& print() { return m_commands->print(); }
   QtPagePort& pagePort() { return *m_pagePort; }
   // The data cursor and the keys of the page.
   editing::PageKeys& pageKeys() { return *m_pageKeys; }
@@ -88,12 +85,10 @@ class MainComposition {
   std::unique_ptr<QtStyleForms> m_styles;
   std::unique_ptr<QtWindowForms> m_windowForms;
   std::unique_ptr<MainController> m_controller;
-  std::unique_ptr<MenuCommands> m_commands;
   std::unique_ptr<QtPrintSurface> m_printSurface;
   std::unique_ptr<QtPrinterSetupService> m_qtPrinterSetup;
-  std::unique_ptr<PrintCommands> m_print;
   std::unique_ptr<QtMetaSelDialog> m_metaSel;
-  std::unique_ptr<ExportCommands> m_export;
+  std::unique_ptr<MenuCommands> m_commands;
   std::unique_ptr<QtPagePort> m_pagePort;
   std::unique_ptr<editing::PageKeys> m_pageKeys;
 };
