@@ -4,6 +4,8 @@
 // through the modal-show service; tests implement them with scripted answers.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +76,29 @@ class WindowForms {
   virtual void setTitleTab(Form form, int tab) = 0;
   // Shows the form modally and returns once it is hidden.
   virtual void show(Form form) = 0;
+};
+
+// The window forms by name, as the composition root enters them: what each shows, and for the
+// forms that take them from their caller, the caption and the title tab. A form without an
+// entry is one the program does not have.
+class FormTable final : public WindowForms {
+ public:
+  struct Entry {
+    std::function<void()> show;
+    std::function<void(const std::string&)> setCaption;  // empty: the form keeps its own
+    std::function<void(int)> setTitleTab;                // empty: the form has no tabs
+  };
+
+  // Enters the form, replacing an entry made before.
+  void add(Form form, Entry entry);
+
+  bool has(Form form) const override;
+  void setCaption(Form form, const std::string& caption) override;
+  void setTitleTab(Form form, int tab) override;
+  void show(Form form) override;
+
+ private:
+  std::map<Form, Entry> m_entries;
 };
 
 }  // namespace lobirex::app

@@ -6,12 +6,20 @@
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/frm_main.h"
 #include "app/qt/frm_meta_sel.h"
+#include "app/qt/frm_version.h"
 #include "app/qt/qt_command_forms.h"
 #include "app/qt/qt_new_graph_dialogs.h"
 #include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
+#include "axes/qt/axis_settings_forms.h"
+#include "axes/qt/frm_def_axpara.h"
+#include "axes/qt/frm_def_draw_set.h"
+#include "data/qt/frm_data.h"
 #include "engines/graph_passes.h"
+#include "limitlines/qt/limit_line_window.h"
 #include "platform/ui/qt/popup_menu_service.h"
+#include "series/qt/frm_expl.h"
+#include "series/qt/frm_scatter.h"
 
 namespace lobirex::app {
 
@@ -40,6 +48,64 @@ class QtZoomPercentDialog final : public ZoomPercentDialog {
   std::unique_ptr<frmDispSizeN> m_form;
 };
 
+namespace {
+
+void setCaption(ui::FormDialog& form, const std::string& caption) {
+  form.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+// The entry of a form that `form()` gives, created on first use; `callerCaption`: the form
+// takes its caption from its caller (the axis it edits).
+template <typename Get>
+FormTable::Entry entryOf(Get form, bool callerCaption) {
+  FormTable::Entry entry;
+  entry.show = [form] { form().showModal(); };
+  if (callerCaption) {
+    entry.setCaption = [form](const std::string& caption) { setCaption(form(), caption); };
+  }
+  return entry;
+}
+
+// Enters the window forms the commands open by name. The axis dialogs read their axis, which
+// the caller has set in EditAxisIndex, when shown.
+void enterWindowForms(FormTable& table, QtWindowForms& forms) {
+  QtWindowForms* f = &forms;
+  table.add(Form::frmData, entryOf(
+                               [f]() -> auto& { return f->dataWindow(); }, false));
+  table.add(Form::frmScatter, entryOf(
+                                  [f]() -> auto& { return f->seriesWindow(); }, false));
+  table.add(Form::frmExpl, entryOf(
+                               [f]() -> auto& { return f->legendWindow(); }, true));
+  table.add(Form::frmSpcl, entryOf(
+                               [f]() -> auto& { return f->limitLineWindow(); }, false));
+  table.add(Form::frmRaxSet, entryOf(
+                                 [f]() -> auto& { return f->axisForms().rax(); }, true));
+  table.add(Form::frmPaxSet, entryOf(
+                                 [f]() -> auto& { return f->axisForms().pax(); }, true));
+  table.add(Form::frmHaxSet, entryOf(
+                                 [f]() -> auto& { return f->axisForms().hax(); }, true));
+  table.add(Form::frmSmiaxSet, entryOf(
+                                   [f]() -> auto& { return f->axisForms().smiax(); }, true));
+  table.add(Form::frmParrowDet, entryOf(
+                                    [f]() -> auto& { return f->axisForms().arrow(); }, true));
+  FormTable::Entry title = entryOf(
+      [f]() -> auto& { return f->axisForms().title(); }, true);
+  title.setTitleTab = [f](int tab) { f->axisForms().title().presetTab(tab); };
+  table.add(Form::frmTitleSet, std::move(title));
+  FormTable::Entry title2 = entryOf(
+      [f]() -> auto& { return f->axisForms().title2(); }, true);
+  title2.setTitleTab = [f](int tab) { f->axisForms().title2().presetTab(tab); };
+  table.add(Form::frmTitleSet2, std::move(title2));
+  table.add(Form::frmDefAxpara, entryOf(
+                                    [f]() -> auto& { return f->defaultAxes(); }, false));
+  table.add(Form::frmDefDrawSet, entryOf(
+                                     [f]() -> auto& { return f->defaultDrawing(); }, false));
+  table.add(Form::frmVersion, entryOf(
+                                  [f]() -> auto& { return f->version(); }, false));
+}
+
+}  // namespace
+
 MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                                  GraphReaders readers, WindowServices services)
     : m_graphs(engines::makeAxisGraphPasses()),
@@ -66,6 +132,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_styles = std::make_unique<QtStyleForms>(forms);
   m_windowForms = std::make_unique<QtWindowForms>(
       forms, services.popups ? *services.popups : *m_qtPopups, *m_styles);
+  enterWindowForms(m_formTable, *m_windowForms);
   m_printSurface = std::make_unique<QtPrintSurface>(
       session, m_fonts, [w = m_window.get()] { return w->graphPasses(); }, shows, *m_titled,
       m_window.get());
@@ -80,7 +147,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
                               services.printerSetup ? *services.printerSetup : *m_qtPrinterSetup,
                               printers, files},
       ExportCommands::Services{*m_titled, files, clipboard, *m_metaSel, *m_window},
-      CommandForms{*m_windowForms, *m_axisCopy, *m_styles, session.transfer, m_measurer});
+      CommandForms{m_formTable, *m_axisCopy, *m_styles, session.transfer, m_measurer});
   m_commands->attach(m_controller->commands());
   m_window->setController(*m_controller);
   m_window->setGraphPasses(&m_graphs);

@@ -84,6 +84,7 @@ class MainComposition {
   std::unique_ptr<QtAxisCopyForm> m_axisCopy;
   std::unique_ptr<QtStyleForms> m_styles;
   std::unique_ptr<QtWindowForms> m_windowForms;
+  FormTable m_formTable;
   std::unique_ptr<MainController> m_controller;
   std::unique_ptr<QtPrintSurface> m_printSurface;
   std::unique_ptr<QtPrinterSetupService> m_qtPrinterSetup;

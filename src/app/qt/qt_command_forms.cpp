@@ -119,26 +119,40 @@ QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService&
     : m_services(services), m_popups(popups), m_styles(styles) {}
 QtWindowForms::~QtWindowForms() = default;
 
-bool QtWindowForms::has(Form form) const {
-  switch (form) {
-    case Form::frmData:
-    case Form::frmScatter:
-    case Form::frmExpl:
-    case Form::frmTitleSet:
-    case Form::frmTitleSet2:
-    case Form::frmSpcl:
-    case Form::frmRaxSet:
-    case Form::frmPaxSet:
-    case Form::frmHaxSet:
-    case Form::frmSmiaxSet:
-    case Form::frmParrowDet:
-    case Form::frmDefAxpara:
-    case Form::frmDefDrawSet:
-    case Form::frmVersion:
-      return true;
-    default:
-      return false;
+data::frmData& QtWindowForms::dataWindow() {
+  MainSession& s = m_services.session;
+  if (m_data && m_data->closedForGood()) m_data.reset();
+  if (!m_dataDialogs) {
+    m_dataDialogs = std::make_unique<data::DataWindowDialogs>(
+        s.flags, m_services.shows, m_services.messages, m_busy, m_services.parent);
   }
+  if (!m_data) {
+    const data::DataWindowContext context{*s.doc,
+                                          s.work,
+                                          s.flags,
+                                          m_dataInput,
+                                          m_services.messages,
+                                          m_services.files,
+                                          m_services.clipboard,
+                                          m_busy,
+                                          m_services.shows};
+    m_data = std::make_unique<data::frmData>(context, m_services.parent, m_dataDialogs.get());
+    new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
+    if (!m_prompts)
+      m_prompts = std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
+    new data::EditMenus(*m_data, context, *m_prompts);  // a child of the window too
+  }
+  return *m_data;
+}
+
+series::frmScatter& QtWindowForms::seriesWindow() {
+  if (!m_scatter) {
+    MainSession& s = m_services.session;
+    m_scatter = std::make_unique<series::frmScatter>(
+        series::ScatterContext{*s.doc, s.flags, m_services.messages, m_services.shows,
+                               m_services.colors, m_popups, m_services.parent});
+  }
+  return *m_scatter;
 }
 
 series::frmExpl& QtWindowForms::legendWindow() {
@@ -152,6 +166,16 @@ series::frmExpl& QtWindowForms::legendWindow() {
   return *m_expl;
 }
 
+limitlines::frmSpcl& QtWindowForms::limitLineWindow() {
+  if (!m_spcl) {
+    MainSession& s = m_services.session;
+    m_spcl = std::make_unique<limitlines::frmSpcl>(
+        limitlines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
+                                  m_services.colors, m_popups, m_services.parent});
+  }
+  return *m_spcl;
+}
+
 axes::AxisSettingsForms& QtWindowForms::axisForms() {
   if (!m_axisForms) {
     MainSession& s = m_services.session;
@@ -162,123 +186,35 @@ axes::AxisSettingsForms& QtWindowForms::axisForms() {
   return *m_axisForms;
 }
 
-ui::FormDialog* QtWindowForms::axisForm(Form form) {
-  switch (form) {
-    case Form::frmRaxSet:
-      return &axisForms().rax();
-    case Form::frmPaxSet:
-      return &axisForms().pax();
-    case Form::frmHaxSet:
-      return &axisForms().hax();
-    case Form::frmSmiaxSet:
-      return &axisForms().smiax();
-    case Form::frmParrowDet:
-      return &axisForms().arrow();
-    case Form::frmTitleSet:
-      return &axisForms().title();
-    case Form::frmTitleSet2:
-      return &axisForms().title2();
-    default:
-      return nullptr;
-  }
-}
-
-// The legend window and the axis dialogs take their caption (the axis they edit) from their
-// caller.
-void QtWindowForms::setCaption(Form form, const std::string& caption) {
-  if (form == Form::frmExpl) {
-    app::setCaption(legendWindow(), caption);
-  } else if (ui::FormDialog* dialog = axisForm(form)) {
-    app::setCaption(*dialog, caption);
-  }
-}
-
-void QtWindowForms::setTitleTab(Form form, int tab) {
-  if (form == Form::frmTitleSet) axisForms().title().presetTab(tab);
-  if (form == Form::frmTitleSet2) axisForms().title2().presetTab(tab);
-}
-
-void QtWindowForms::show(Form form) {
+axes::DefaultsContext QtWindowForms::defaultsContext() const {
   MainSession& s = m_services.session;
-  switch (form) {
-    case Form::frmData:
-      // The close box discards the window; the next showing builds it again. Its dialogs
-      // stay, with what they remember.
-      if (m_data && m_data->closedForGood()) m_data.reset();
-      if (!m_dataDialogs) {
-        m_dataDialogs = std::make_unique<data::DataWindowDialogs>(
-            s.flags, m_services.shows, m_services.messages, m_busy, m_services.parent);
-      }
-      if (!m_data) {
-        const data::DataWindowContext context{*s.doc,
-                                              s.work,
-                                              s.flags,
-                                              m_dataInput,
-                                              m_services.messages,
-                                              m_services.files,
-                                              m_services.clipboard,
-                                              m_busy,
-                                              m_services.shows};
-        m_data = std::make_unique<data::frmData>(context, m_services.parent, m_dataDialogs.get());
-        new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
-        if (!m_prompts)
-          m_prompts =
-              std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
-        new data::EditMenus(*m_data, context, *m_prompts);  // a child of the window too
-      }
-      m_data->showModal();
-      break;
-    case Form::frmScatter:
-      if (!m_scatter) {
-        m_scatter = std::make_unique<series::frmScatter>(
-            series::ScatterContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                                   m_services.colors, m_popups, m_services.parent});
-      }
-      m_scatter->showModal();
-      break;
-    case Form::frmExpl:
-      legendWindow().showModal();
-      break;
-    case Form::frmSpcl:
-      if (!m_spcl) {
-        m_spcl = std::make_unique<limitlines::frmSpcl>(
-            limitlines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                                      m_services.colors, m_popups, m_services.parent});
-      }
-      m_spcl->showModal();
-      break;
-    case Form::frmDefAxpara:
-    case Form::frmDefDrawSet: {
-      const axes::DefaultsContext context{*s.doc,
-                                          s.flags,
-                                          m_services.messages,
-                                          m_services.shows,
-                                          m_services.colors,
-                                          s.state.fonts,
-                                          s.state.SettingsDir,
-                                          m_services.parent};
-      if (form == Form::frmDefAxpara) {
-        if (!m_defAxpara) m_defAxpara = std::make_unique<axes::frmDefAxpara>(context);
-        m_defAxpara->showModal();
-      } else {
-        if (!m_defDrawSet) m_defDrawSet = std::make_unique<axes::frmDefDrawSet>(context);
-        m_defDrawSet->showModal();
-      }
-      break;
-    }
-    case Form::frmVersion:
-      if (!m_version) {
-        m_version =
-            std::make_unique<frmVersion>(core::kProgramVersion, s.flags.DialogAccepted,
-                                         m_services.shows, m_services.messages, m_services.parent);
-      }
-      m_version->showModal();
-      break;
-    default:
-      // The caller has set EditAxisIndex: the axis dialogs read their axis when shown.
-      if (ui::FormDialog* dialog = axisForm(form)) dialog->showModal();
-      break;
+  return {*s.doc,
+          s.flags,
+          m_services.messages,
+          m_services.shows,
+          m_services.colors,
+          s.state.fonts,
+          s.state.SettingsDir,
+          m_services.parent};
+}
+
+axes::frmDefAxpara& QtWindowForms::defaultAxes() {
+  if (!m_defAxpara) m_defAxpara = std::make_unique<axes::frmDefAxpara>(defaultsContext());
+  return *m_defAxpara;
+}
+
+axes::frmDefDrawSet& QtWindowForms::defaultDrawing() {
+  if (!m_defDrawSet) m_defDrawSet = std::make_unique<axes::frmDefDrawSet>(defaultsContext());
+  return *m_defDrawSet;
+}
+
+frmVersion& QtWindowForms::version() {
+  if (!m_version) {
+    m_version =
+        std::make_unique<frmVersion>(core::kProgramVersion, m_services.session.flags.DialogAccepted,
+                                     m_services.shows, m_services.messages, m_services.parent);
   }
+  return *m_version;
 }
 
 }  // namespace lobirex::app

@@ -18,6 +18,7 @@
 
 namespace lobirex::axes {
 class AxisSettingsForms;
+struct DefaultsContext;
 class frmAxisCopy;
 class frmDefAxpara;
 class frmDefDrawSet;
@@ -31,7 +32,6 @@ class frmTextInp;
 class frmTextInp1;
 }  // namespace lobirex::editing
 namespace lobirex::ui {
-class FormDialog;
 class PopupMenuService;
 class QtTextPromptService;
 }  // namespace lobirex::ui
@@ -103,23 +103,29 @@ class QtStyleForms final : public StyleForms {
   std::unique_ptr<editing::frmTextInp1> m_textInp1;
 };
 
-// The data, series, legend and limit-line windows, the title, axis-settings and arrow dialogs,
-// the two defaults dialogs and the version dialog.
-class QtWindowForms final : public WindowForms {
+// The data, series, legend and limit-line windows, the axis-settings, title and arrow dialogs,
+// the two defaults dialogs and the version dialog, each created on first use and kept. The
+// composition root enters them in its FormTable.
+class QtWindowForms final {
  public:
   // The legend window's font dialog is the one of `styles`.
   QtWindowForms(const FormServices& services, ui::PopupMenuService& popups, QtStyleForms& styles);
-  ~QtWindowForms() override;
-  bool has(Form form) const override;
-  void setCaption(Form form, const std::string& caption) override;
-  void setTitleTab(Form form, int tab) override;
-  void show(Form form) override;
+  ~QtWindowForms();
+
+  // The data window; the close box discards it, and the next call builds it again. Its
+  // dialogs stay, with what they remember.
+  data::frmData& dataWindow();
+  series::frmScatter& seriesWindow();
+  series::frmExpl& legendWindow();
+  limitlines::frmSpcl& limitLineWindow();
+  // The settings, title and arrow dialogs of the axes.
+  axes::AxisSettingsForms& axisForms();
+  axes::frmDefAxpara& defaultAxes();
+  axes::frmDefDrawSet& defaultDrawing();
+  frmVersion& version();
 
  private:
-  series::frmExpl& legendWindow();
-  axes::AxisSettingsForms& axisForms();
-  // The settings, title or arrow dialog behind an axis form; null for the other forms.
-  ui::FormDialog* axisForm(Form form);
+  axes::DefaultsContext defaultsContext() const;
 
   FormServices m_services;
   ui::PopupMenuService& m_popups;
