@@ -32,6 +32,7 @@
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
+#include "support/scripted_text_prompt.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::data {
@@ -48,8 +49,8 @@ class FrmDataTest : public ::testing::Test {
   static void SetUpTestSuite() { lobirex::testing::application(); }
 
   void SetUp() override {
-    form = std::make_unique<frmData>(
-        DataWindowContext{*doc, work, flags, state, msgs, files, clipboard, busy, shows});
+    form = std::make_unique<frmData>(DataWindowContext{*doc, work, flags, state, msgs, files,
+                                                       clipboard, busy, shows, results, prompts});
     form->show();
   }
 
@@ -149,6 +150,8 @@ class FrmDataTest : public ::testing::Test {
   ui::ScriptedClipboardService clipboard;
   ui::CountingBusyService busy;
   ui::ScriptedModalShowService shows;
+  core::AnalysisResults results;
+  ui::ScriptedTextPromptService prompts;
   fs::testing::TempFolder dir;
   std::unique_ptr<frmData> form;
   int expectedShows = 0;

@@ -6,9 +6,7 @@
 #include "axes/qt/frm_axis_copy.h"
 #include "axes/qt/frm_def_axpara.h"
 #include "axes/qt/frm_def_draw_set.h"
-#include "data/qt/analysis_menu.h"
 #include "data/qt/data_window_dialogs.h"
-#include "data/qt/edit_menu.h"
 #include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
@@ -127,6 +125,8 @@ data::frmData& QtWindowForms::dataWindow() {
         s.flags, m_services.shows, m_services.messages, m_busy, m_services.parent);
   }
   if (!m_data) {
+    if (!m_prompts)
+      m_prompts = std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
     const data::DataWindowContext context{*s.doc,
                                           s.work,
                                           s.flags,
@@ -135,12 +135,10 @@ data::frmData& QtWindowForms::dataWindow() {
                                           m_services.files,
                                           m_services.clipboard,
                                           m_busy,
-                                          m_services.shows};
+                                          m_services.shows,
+                                          m_analysis,
+                                          *m_prompts};
     m_data = std::make_unique<data::frmData>(context, m_services.parent, m_dataDialogs.get());
-    new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
-    if (!m_prompts)
-      m_prompts = std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
-    new data::EditMenus(*m_data, context, *m_prompts);  // a child of the window too
   }
   return *m_data;
 }

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -55,6 +56,7 @@ frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* 
   m_popup->setObjectName("mnuDataCP");
   m_popup->setTitle(qs("ﾃﾞｰﾀCP"));
   buildMenus();
+  ui::runThrough(m_commandTable, {m_menuBar, m_popup}, *this);
 
   m_table = new QTableWidget(this);
   m_table->setObjectName("grdDflist");
@@ -77,6 +79,14 @@ frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* 
   m_commands = std::make_unique<DataCommands>(
       context.doc.traceTable(), context.work, context.flags, context.state,
       DataServices{context.messages, context.files, context.clipboard, context.busy}, *this);
+  m_list = std::make_unique<TraceListCommands>(context.doc.traceTable(), context.flags,
+                                               context.messages, *this);
+  m_windowCommands = std::make_unique<DataWindowCommands>(
+      *m_commands, *m_list,
+      DataCommandContext{context.doc.traceTable(), context.doc.analysisSettings(), context.work,
+                         context.results, context.flags, context.messages, dialogs->analysis()},
+      *this);
+  m_windowCommands->attach(m_commandTable);
 
   // Step 1: the window is created.
   m_ctx.flags.CurrentTrace = 1;
@@ -126,9 +136,9 @@ void frmData::buildMenus() {
     m->menuAction()->setEnabled(false);
     return m;
   };
-  QAction* input = top("mnuDataInput", "ﾃﾞｰﾀ入力(&N)");
-  QAction* drop = top("mnuDragDropInp", "Drag＆Drop入力(&P)");
-  QAction* reinput = top("mnuReinput", "再入力(&R)", false);
+  top("mnuDataInput", "ﾃﾞｰﾀ入力(&N)");
+  top("mnuDragDropInp", "Drag＆Drop入力(&P)");
+  top("mnuReinput", "再入力(&R)", false);
   top("mnuDataDel", "ﾃﾞｰﾀ削除(&D)", false);
   top("mnuDmove", "ﾃﾞｰﾀ移動(&M)", false);
   top("mnuDoffset", "ｵﾌｾｯﾄ(&O)", false);
@@ -147,12 +157,12 @@ void frmData::buildMenus() {
   addItem(analysis, "mnuAnaSet", "解析設定(&S)");
   top("mnuXPDA", "XPD解析(&X)", false);
   top("mnuTilt", "ﾁﾙﾄ解析(&T)", false);
-  QAction* textSave = top("mnuTextSave", "ﾃｷｽﾄｾｰﾌﾞ(&S)", false);
-  QAction* paste = top("mnuDataPaste", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ入力(&P)");
-  QAction* exit = top("mnuExit", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)");
+  top("mnuTextSave", "ﾃｷｽﾄｾｰﾌﾞ(&S)", false);
+  top("mnuDataPaste", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ入力(&P)");
+  top("mnuExit", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)");
 
-  QAction* input2 = addItem(m_popup, "mnuDataInput2", "入力(&N)");
-  QAction* reinput2 = addItem(m_popup, "mnuREinput2", "再入力(&R)", false);
+  addItem(m_popup, "mnuDataInput2", "入力(&N)");
+  addItem(m_popup, "mnuREinput2", "再入力(&R)", false);
   addItem(m_popup, "mnuDataMove", "移動(&M)", false);
   addItem(m_popup, "mnuDataCopy2", "コピー(&P)", false);
   addItem(m_popup, "mnuDataCut", "切り取り(&C)", false);
@@ -161,15 +171,6 @@ void frmData::buildMenus() {
   m_popup->addSeparator();
   addItem(m_popup, "mnuOffsetP", "オフセット（&O)", false);
   addItem(m_popup, "mnuAnalysisP", "解析(&A)", false);
-
-  connect(input, &QAction::triggered, this, [this] { m_commands->dataInput(); });
-  connect(input2, &QAction::triggered, this, [this] { m_commands->dataInput(); });
-  connect(drop, &QAction::triggered, this, [this] { m_commands->dragDropInput(); });
-  connect(paste, &QAction::triggered, this, [this] { m_commands->clipboardInput(); });
-  connect(reinput, &QAction::triggered, this, [this] { m_commands->reinput(m_grid->row()); });
-  connect(reinput2, &QAction::triggered, this, [this] { m_commands->reinput(m_grid->row()); });
-  connect(textSave, &QAction::triggered, this, [this] { m_commands->textSave(m_grid->row()); });
-  connect(exit, &QAction::triggered, this, [this] { exitToMain(); });
 }
 
 void frmData::setTraceItems(bool enabled) {
@@ -354,6 +355,83 @@ void frmData::close8() {
 void frmData::exitToMain() {
   close8();
   finishCancel();
+}
+
+std::vector<QAction*> frmData::commandItems() const {
+  return ui::commandItems({m_menuBar, m_popup});
+}
+
+void frmData::hideEvent(QHideEvent* event) {
+  FormDialog::hideEvent(event);
+  if (!isVisible()) m_list->clearBuffer();
+}
+
+GridSelection frmData::selection() const {
+  return {m_grid->row(), m_ctx.flags.MultiSelect == core::kTrue, m_grid->selStartRow(),
+          m_grid->selEndRow()};
+}
+
+RowTexts frmData::rowTexts(int row) const {
+  RowTexts texts;
+  if (row < 1 || row >= kGridRows) return texts;
+  for (int c = 1; c <= 5; ++c) {
+    texts[static_cast<std::size_t>(c - 1)] = m_grid->text(row, c).toStdString();
+  }
+  return texts;
+}
+
+void frmData::setRowTexts(int row, const RowTexts& texts) {
+  if (row < 1 || row >= kGridRows) return;
+  for (int c = 1; c <= 5; ++c) {
+    m_grid->setText(row, c, QString::fromStdString(texts[static_cast<std::size_t>(c - 1)]));
+  }
+}
+
+void frmData::selectRow(int row) {
+  m_ctx.flags.MultiSelect = core::kFalse;
+  if (row <= m_ctx.doc.traceTable().TraceCount) {
+    selectNewRow(row);
+  } else {
+    m_grid->select(row, 0, row, row);
+  }
+}
+
+void frmData::setItemEnabled(std::string_view item, bool enabled) {
+  if (QAction* a = action(qs(item))) a->setEnabled(enabled);
+}
+
+std::optional<int> frmData::askMoveDestination(int k, int count) {
+  return m_dialogs->move().ask(k, count);
+}
+
+void frmData::setTraceOffsets() {
+  core::TraceTable& table = m_ctx.doc.traceTable();
+  core::DialogFlags& flags = m_ctx.flags;
+  const ui::GridAdapter& g = *m_grid;
+  OffsetSelection sel;
+  if (flags.MultiSelect == core::kTrue) {
+    flags.SelFirst = static_cast<std::int16_t>(std::min<int>(g.selStartRow(), table.TraceCount));
+    flags.SelLast = static_cast<std::int16_t>(std::min<int>(g.selEndRow(), table.TraceCount));
+    sel = {flags.SelFirst, flags.SelLast, true};
+  } else {
+    flags.CurrentTrace = static_cast<std::int16_t>(std::min<int>(g.row(), table.TraceCount));
+    sel = {flags.CurrentTrace, flags.CurrentTrace, false};
+  }
+  if (sel.first < 1) return;
+  frmDoffset& offset = m_dialogs->offset(m_ctx.prompts);
+  if (!offset.edit(table, sel)) return;
+  flags.DataDialogChanged = core::kTrue;
+  for (int r = sel.first; r <= sel.last; ++r) {
+    if (offset.AngleOffsetEdited()) m_grid->setText(r, 4, offset.angleText());
+    if (offset.AmpOffsetEdited()) m_grid->setText(r, 5, offset.ampText());
+  }
+  m_grid->setCurrentCell(g.row(), 0);
+}
+
+void frmData::editPoints() {
+  const int c = m_grid->row();
+  if (c < 1 || c > m_ctx.doc.traceTable().TraceCount) return;
+  m_dialogs->editor().editTrace(m_ctx.doc.traceTable(), c);
 }
 
 void frmData::reject() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmData, the data window: the trace list in a grid, the selection and enabling rules of
-// data_window_model.h, the menu bar and the list's popup. The input and output commands
-// run in DataCommands; the other trace commands find their menu items by name (action()).
+// data_window_model.h, the menu bar and the list's popup. Every item runs its handler from
+// the window's command table, which DataWindowCommands fills; the window is the port of
+// those commands (the dialogs, the grid's rows and selection, the copy buffer's end when it
+// closes).
 #pragma once
 
 #include <QAction>
@@ -12,18 +14,25 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/records.h"
 #include "core/work_buffers.h"
 #include "data/data_commands.h"
+#include "data/data_window_commands.h"
 #include "data/qt/data_dialogs.h"
+#include "data/trace_list_commands.h"
+#include "platform/ui/command_table.h"
+#include "platform/ui/qt/command_items.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "platform/ui/qt/wrapping_menu_bar.h"
+#include "platform/ui/text_prompt_service.h"
 
 namespace lobirex::data {
 
 class DataWindowDialogs;
 
-// What the data window works on and through.
+// What the data window works on and through. The input state and the last analysis outlive
+// the window.
 struct DataWindowContext {
   core::Document& doc;
   core::WorkBuffers& work;
@@ -34,9 +43,15 @@ struct DataWindowContext {
   ui::ClipboardService& clipboard;
   ui::BusyService& busy;
   ui::ModalShowService& shows;
+  core::AnalysisResults& results;
+  ui::TextPromptService& prompts;
 };
 
-class frmData final : public ui::FormDialog, public DataWindowPort {
+class frmData final : public ui::FormDialog,
+                      public DataWindowPort,
+                      public TraceListPort,
+                      public DataMenuPort,
+                      public ui::CommandWindow {
   Q_OBJECT
  public:
   // `dialogs` are the dialogs of its commands, kept by the caller so that they outlive the
@@ -51,15 +66,31 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   QAction* action(const QString& name) const;
   ui::GridAdapter& grid() { return *m_grid; }
   DataCommands& commands() { return *m_commands; }
+  TraceListCommands& traceList() { return *m_list; }
   QMenu& popup() { return *m_popup; }
   // True after the close box: the next showing creates the window again.
   bool closedForGood() const { return m_closedForGood; }
   std::int16_t GridLeftButton = 0;
   std::int16_t GridShiftHeld = 0;
 
-  // mnuExit.
-  void exitToMain();
   void reject() override;  // the close box
+
+  // CommandWindow
+  const ui::CommandTable& commandTable() const override { return m_commandTable; }
+  std::vector<QAction*> commandItems() const override;
+
+  // DataMenuPort
+  GridSelection selection() const override;
+  void setTraceOffsets() override;
+  void editPoints() override;
+  void exitToMain() override;
+
+  // TraceListPort
+  RowTexts rowTexts(int row) const override;
+  void setRowTexts(int row, const RowTexts& texts) override;
+  void selectRow(int row) override;
+  void setItemEnabled(std::string_view item, bool enabled) override;
+  std::optional<int> askMoveDestination(int k, int count) override;
 
   // DataWindowPort
   std::optional<DataLocValues> showDataLoc(
@@ -74,6 +105,8 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
  protected:
   void onActivate() override;
   void resizeEvent(QResizeEvent* event) override;
+  // Closing the window empties the list's copy buffer.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void buildMenus();
@@ -100,6 +133,9 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   frmDragDropInp* m_dragDrop;
   frmDataInputFname* m_fname;
   std::unique_ptr<DataCommands> m_commands;
+  std::unique_ptr<TraceListCommands> m_list;
+  std::unique_ptr<DataWindowCommands> m_windowCommands;
+  ui::CommandTable m_commandTable;
   int m_selectionAnchor = 1;  // the row a Shift key move keeps
   int m_selectionEnd = 1;
   bool m_closedForGood = false;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/qt/edit_menu.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
 #include <cstdlib>
 
 #include "core/name_tables.h"
+#include "data/qt/frm_data.h"
+#include "data/qt/frm_dedit.h"
 #include "platform/ui/busy_service.h"
 #include "platform/ui/clipboard_service.h"
 #include "platform/ui/file_dialog_service.h"
@@ -16,7 +16,7 @@
 namespace lobirex::data {
 namespace {
 
-// The data window with its editing items connected.
+// The data window's editing items.
 class EditMenuTest : public lobirex::testing::FormTest {
  protected:
   // Appends a trace with these amplitudes at x = 0, 1, 2, ...
@@ -33,7 +33,6 @@ class EditMenuTest : public lobirex::testing::FormTest {
   }
   void open(int current = 1) {
     window = std::make_unique<frmData>(context);
-    menus = new EditMenus(*window, context, prompts);
     flags.CurrentTrace = static_cast<std::int16_t>(current);
     window->show();
     window->activate();
@@ -53,9 +52,10 @@ class EditMenuTest : public lobirex::testing::FormTest {
   ui::ScriptedClipboardService clipboard;
   ui::CountingBusyService busy;
   ui::ScriptedTextPromptService prompts;
-  DataWindowContext context{*doc, work, flags, state, msgs, files, clipboard, busy, shows};
+  core::AnalysisResults results;
+  DataWindowContext context{*doc,      work, flags, state,   msgs,   files,
+                            clipboard, busy, shows, results, prompts};
   std::unique_ptr<frmData> window;
-  EditMenus* menus = nullptr;
 };
 
 TEST_F(EditMenuTest, EditorShowsAtMost8000Points) {
@@ -122,9 +122,9 @@ TEST_F(EditMenuTest, KeyboardOnlyEditAsksAndApplies) {
     window.reset();
     doc = std::make_unique<core::Document>();
     addTrace({1.0f, 2.0f});
-    DataWindowContext fresh{*doc, work, flags, state, msgs, files, clipboard, busy, shows};
+    DataWindowContext fresh{*doc,      work, flags, state,   msgs,   files,
+                            clipboard, busy, shows, results, prompts};
     window = std::make_unique<frmData>(fresh);
-    new EditMenus(*window, fresh, prompts);
     window->show();
     window->activate();
     msgs.clear();
@@ -333,7 +333,7 @@ TEST_F(EditMenuTest, ListItemsMoveDeleteAndInsert) {
   window->show();
   window->activate();
   EXPECT_FALSE(window->action("mnuDataIns")->isEnabled());
-  EXPECT_FALSE(menus->list().buffer().full);
+  EXPECT_FALSE(window->traceList().buffer().full);
 
   window->grid().select(2, 0, 2, 2);
   trigger("mnuDataDel");

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/qt/analysis_menu.h"
-
 #include <QComboBox>
 
+#include "data/qt/frm_data.h"
 #include "platform/ui/busy_service.h"
 #include "platform/ui/clipboard_service.h"
 #include "platform/ui/file_dialog_service.h"
 #include "support/form_test.h"
+#include "support/scripted_text_prompt.h"
 #include "trace_fixture.h"
 
 namespace lobirex::data {
 namespace {
 
-// The data window with its analysis items connected, on two traces.
+// The data window's analysis items, on two traces.
 class AnalysisMenuTest : public lobirex::testing::FormTest {
  protected:
   void SetUp() override {
@@ -21,7 +21,6 @@ class AnalysisMenuTest : public lobirex::testing::FormTest {
     testing::appendTrace(doc->traceTable(),
                          testing::Trace{{-20, -10, 0, 10, 20}, {-30, -25, -28, -20, -35}});
     window = std::make_unique<frmData>(context);
-    new AnalysisMenus(*window, context, results);
     flags.CurrentTrace = 2;
     window->show();
     window->activate();
@@ -34,7 +33,9 @@ class AnalysisMenuTest : public lobirex::testing::FormTest {
   ui::ScriptedClipboardService clipboard;
   ui::CountingBusyService busy;
   core::AnalysisResults results;
-  DataWindowContext context{*doc, work, flags, state, msgs, files, clipboard, busy, shows};
+  ui::ScriptedTextPromptService prompts;
+  DataWindowContext context{*doc,      work, flags, state,   msgs,   files,
+                            clipboard, busy, shows, results, prompts};
   std::unique_ptr<frmData> window;
 };
 
