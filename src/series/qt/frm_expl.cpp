@@ -23,7 +23,8 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 frmExpl::frmExpl(const LegendWindowContext& c, QWidget* parent)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, parent),
       m_ctx(c),
-      m_commands(c.doc, c.flags, m_state, c.messages) {
+      m_commands(c.doc, c.flags, m_state, c.messages),
+      m_windowCommands(m_commands, c.flags, c.transfer, *this) {
   setObjectName("frmExpl");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -33,6 +34,8 @@ frmExpl::frmExpl(const LegendWindowContext& c, QWidget* parent)
   m_popup->setObjectName("mnuExplCon");
   m_popup->setTitle(qs("凡例操作"));
   buildMenus();
+  ui::runThrough(m_commandTable, {m_menuBar, m_popup}, *this);
+  m_windowCommands.attach(m_commandTable);
 
   m_table = new QTableWidget(this);
   m_table->setObjectName("grdExplist");
@@ -92,14 +95,14 @@ void frmExpl::buildMenus() {
     m->menuAction()->setObjectName(name);
     return m;
   };
-  QAction* add = item(m_menuBar, "mnuAdd", "入力(&A)");
-  QAction* change = item(m_menuBar, "mnuChange", "変更(&C)");
-  QAction* del = item(m_menuBar, "mnuDel", "削除(&D)");
-  QAction* locate = item(m_menuBar, "mnuLocate", "出力位置(&L)");
+  item(m_menuBar, "mnuAdd", "入力(&A)");
+  item(m_menuBar, "mnuChange", "変更(&C)");
+  item(m_menuBar, "mnuDel", "削除(&D)");
+  item(m_menuBar, "mnuLocate", "出力位置(&L)");
   QMenu* setup = sub("mnuSetup", "設定(&S)");
-  QAction* length = item(setup, "mnuLength", "ﾗｲﾝ長(&L)");
-  QAction* font = item(setup, "mnuFont", "ﾌｫﾝﾄ(&F)");
-  QAction* guide = item(setup, "mnuGuide", "枠(&G)");
+  item(setup, "mnuLength", "ﾗｲﾝ長(&L)");
+  item(setup, "mnuFont", "ﾌｫﾝﾄ(&F)");
+  item(setup, "mnuGuide", "枠(&G)");
   QMenu* onOff = sub("mnuOnOff", "表示ON/OFF(&O)");
   QAction* on = item(onOff, "mnuExpon", "表示ON(&N)");
   QAction* off = item(onOff, "mnuExpoff", "表示OFF(&F)");
@@ -108,45 +111,15 @@ void frmExpl::buildMenus() {
     a->setCheckable(true);
     shown->addAction(a);
   }
-  QAction* exit = item(m_menuBar, "mnuExit", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)");
+  item(m_menuBar, "mnuExit", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)");
 
-  QAction* pInp = item(m_popup, "mnuPinp", "入力");
-  QAction* pChange = item(m_popup, "mnuPchange", "変更");
-  QAction* pCut = item(m_popup, "mnuPcut", "切り取り");
-  QAction* pCopy = item(m_popup, "mnuPcopy", "コピー");
-  QAction* pIns = item(m_popup, "mnuPins", "挿入");
-  QAction* pPaste = item(m_popup, "mnuPpaste", "貼り付け");
-  QAction* pDel = item(m_popup, "mnuPdel", "削除");
-
-  for (QAction* a : {add, pInp}) connect(a, &QAction::triggered, this, [this] { runInput(); });
-  for (QAction* a : {change, pChange})
-    connect(a, &QAction::triggered, this, [this] { runChange(); });
-  for (QAction* a : {del, pDel}) connect(a, &QAction::triggered, this, [this] { runDelete(); });
-  const std::pair<QAction*, void (LegendCommands::*)()> bufferItems[] = {
-      {pCut, &LegendCommands::cut},
-      {pCopy, &LegendCommands::copy},
-      {pIns, &LegendCommands::insert},
-      {pPaste, &LegendCommands::paste}};
-  for (const auto& [a, command] : bufferItems) {
-    connect(a, &QAction::triggered, this, [this, command] {
-      (m_commands.*command)();
-      applyView();
-    });
-  }
-  connect(on, &QAction::triggered, this, [this] {
-    m_commands.setLegendShown(true);
-    showShownChecks();
-  });
-  connect(off, &QAction::triggered, this, [this] {
-    m_commands.setLegendShown(false);
-    showShownChecks();
-  });
-  connect(locate, &QAction::triggered, this,
-          [this] { runDialog(positionDialog(m_commands.axis().AxisKind), nullptr); });
-  connect(length, &QAction::triggered, this, [this] { runDialog(m_length, "の凡例ﾗｲﾝ長設定"); });
-  connect(guide, &QAction::triggered, this, [this] { runDialog(m_frame, "の凡例囲み枠設定"); });
-  connect(font, &QAction::triggered, this, [this] { runFont(); });
-  connect(exit, &QAction::triggered, this, [this] { exitToMain(); });
+  item(m_popup, "mnuPinp", "入力");
+  item(m_popup, "mnuPchange", "変更");
+  item(m_popup, "mnuPcut", "切り取り");
+  item(m_popup, "mnuPcopy", "コピー");
+  item(m_popup, "mnuPins", "挿入");
+  item(m_popup, "mnuPpaste", "貼り付け");
+  item(m_popup, "mnuPdel", "削除");
 }
 
 void frmExpl::showRows() {
@@ -199,7 +172,7 @@ void frmExpl::onMouseDown(Qt::MouseButton button, bool shift) {
 
 bool frmExpl::onKeyDown(int code, bool) {
   if (code != ui::GridAdapter::kKeyDelete) return false;
-  if (action("mnuDel")->isEnabled()) runDelete();
+  if (action("mnuDel")->isEnabled()) m_commandTable.run("mnuDel");
   return true;
 }
 
@@ -228,42 +201,45 @@ void frmExpl::syncSelection() {
   applyView();
 }
 
-void frmExpl::runInput() {
-  if (!action("mnuAdd")->isEnabled()) return;  // a full list takes no 101st entry
-  m_input->setWindowTitle(qs(legendDialogCaption(axisNo(), "の凡例追加入力")));
-  m_commands.inputDone(m_input->showModal());
-  activate();
+std::vector<QAction*> frmExpl::commandItems() const {
+  return ui::commandItems({m_menuBar, m_popup});
 }
 
-void frmExpl::runChange() {
-  if (!action("mnuChange")->isEnabled()) return;
-  m_commands.changeBegin();
-  m_commands.changeDone(m_change->showModal());
-  activate();
+bool frmExpl::itemEnabled(std::string_view item) const {
+  const QAction* a = action(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  return a != nullptr && a->isEnabled();
 }
 
-void frmExpl::runDelete() {
-  if (!action("mnuDel")->isEnabled()) return;
-  m_commands.remove();
-  applyView();
+std::optional<bool> frmExpl::showDialog(LegendDialog dialog, const std::string& caption) {
+  ui::FormDialog* form = nullptr;
+  switch (dialog) {
+    case LegendDialog::Input:
+      form = m_input;
+      break;
+    case LegendDialog::Change:
+      form = m_change;
+      break;
+    case LegendDialog::Position:
+      form = positionDialog(m_commands.axis().AxisKind);
+      break;
+    case LegendDialog::Length:
+      form = m_length;
+      break;
+    case LegendDialog::Frame:
+      form = m_frame;
+      break;
+  }
+  if (!form) return std::nullopt;
+  if (!caption.empty()) form->setWindowTitle(qs(caption));
+  return form->showModal();
 }
 
-void frmExpl::runFont() {
-  core::Axis& ax = m_commands.axis();
-  legendFontToTransfer(ax, m_ctx.transfer);
+std::optional<editing::SetFontValues> frmExpl::showFont(const std::string& caption,
+                                                        editing::AcceptanceCheck faceCheck) {
   editing::frmSetFont& font = m_ctx.fontDialog;
-  font.setWindowTitle(qs(legendDialogCaption(axisNo(), "の凡例フォント設定")));
-  const bool accepted = font.showModal(legendFaceCheck(ax));
-  if (accepted) applyLegendFont(font.values(), ax);
-  m_commands.dialogDone(accepted);
-  activate();
-}
-
-void frmExpl::runDialog(ui::FormDialog* dialog, const char* caption) {
-  if (!dialog) return;
-  if (caption) dialog->setWindowTitle(qs(legendDialogCaption(axisNo(), caption)));
-  m_commands.dialogDone(dialog->showModal());
-  activate();
+  font.setWindowTitle(qs(caption));
+  if (!font.showModal(std::move(faceCheck))) return std::nullopt;
+  return font.values();
 }
 
 void frmExpl::exitToMain() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmExpl, the legend window of one axis: the entries in a grid, the menu bar and the popup
-// 凡例操作. Every command writes the document at once (LegendCommands); the window has no
-// Cancel. It becomes active, reloading its grid and ending its copy buffer, when it is shown
-// and at the end of every command that showed one of its dialogs.
+// 凡例操作, whose items run from the window's command table (LegendWindowCommands). Every
+// command writes the document at once (LegendCommands); the window has no Cancel. It becomes
+// active, reloading its grid and ending its copy buffer, when it is shown and at the end of every
+// command that showed one of its dialogs.
 #pragma once
 
 #include <QAction>
@@ -14,9 +15,12 @@
 #include "core/document.h"
 #include "core/name_tables.h"
 #include "editing/qt/style_dialogs.h"
+#include "platform/ui/command_table.h"
+#include "platform/ui/qt/command_items.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "series/legend_entries.h"
+#include "series/legend_window_commands.h"
 #include "series/qt/frm_expl_dialogs.h"
 
 namespace lobirex::series {
@@ -32,7 +36,7 @@ struct LegendWindowContext {
   editing::frmSetFont& fontDialog;
 };
 
-class frmExpl final : public ui::FormDialog {
+class frmExpl final : public ui::FormDialog, public LegendWindowPort, public ui::CommandWindow {
   Q_OBJECT
  public:
   explicit frmExpl(const LegendWindowContext& context, QWidget* parent = nullptr);
@@ -48,33 +52,38 @@ class frmExpl final : public ui::FormDialog {
   LegendLocForm* positionDialog(int axisKind);
 
   // ﾒｲﾝｳｨﾝﾄﾞｳへ and the close box: back to row 1 at the next opening.
-  void exitToMain();
+  void exitToMain() override;
   void reject() override;
+
+  // CommandWindow
+  const ui::CommandTable& commandTable() const override { return m_commandTable; }
+  std::vector<QAction*> commandItems() const override;
+
+  // LegendWindowPort
+  bool itemEnabled(std::string_view item) const override;
+  std::optional<bool> showDialog(LegendDialog dialog, const std::string& caption) override;
+  std::optional<editing::SetFontValues> showFont(const std::string& caption,
+                                                 editing::AcceptanceCheck faceCheck) override;
+  void applyView() override;
+  void showShownChecks() override;
+  void becomeActive() override { activate(); }
 
  protected:
   void onActivate() override;
 
  private:
   void buildMenus();
-  void applyView();
   void showRows();
-  void showShownChecks();
   void onMouseDown(Qt::MouseButton button, bool shift);
   bool onKeyDown(int code, bool shift);
   void onSelectionChange();
   void syncSelection();
 
-  void runInput();
-  void runChange();
-  void runDelete();
-  void runFont();
-  // Shows one of the window's other dialogs (frame, length, position); the dialog stores.
-  void runDialog(ui::FormDialog* dialog, const char* caption);
-  int axisNo() const { return m_ctx.flags.EditAxisIndex; }
-
   LegendWindowContext m_ctx;
   LegendWindowState m_state;
   LegendCommands m_commands;
+  LegendWindowCommands m_windowCommands;
+  ui::CommandTable m_commandTable;
   QMenuBar* m_menuBar = nullptr;
   QMenu* m_popup = nullptr;
   QTableWidget* m_table = nullptr;
