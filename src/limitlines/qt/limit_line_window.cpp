@@ -21,15 +21,6 @@ constexpr int kWindowWidth = 760;
 constexpr int kHeadingHeight = 112;
 constexpr int kGridHeight = 420;
 
-ui::MessageRequest warning(std::string_view text, std::string_view title) {
-  ui::MessageRequest r;
-  r.text = std::string(text);
-  r.title = std::string(title);
-  r.icon = ui::MsgIcon::Warning;
-  r.buttons = ui::MsgButtons::Ok;
-  return r;
-}
-
 }  // namespace
 
 frmSpcl::frmSpcl(const WindowContext& context)
@@ -40,7 +31,8 @@ frmSpcl::frmSpcl(const WindowContext& context)
       m_spclout(m_dialogs),
       m_spmove(m_dialogs),
       m_splin(m_dialogs, context.colors),
-      m_soffset(m_dialogs) {
+      m_soffset(m_dialogs),
+      m_windowCommands(context.doc, context.flags, context.messages, m_state, *this) {
   setObjectName("frmSpcl");
   setWindowTitle(qs("規格線設定ウィンドウ"));
   // A fixed border without maximise and minimise boxes; the close box stays.
@@ -59,6 +51,8 @@ frmSpcl::frmSpcl(const WindowContext& context)
   m_table->setFixedSize(kWindowWidth - 20, kGridHeight);
   m_grid = new ui::GridAdapter(*m_table, kRows, kCols);
   buildMenus();
+  ui::runThrough(m_commandTable, {m_menuBar, m_popup}, *this);
+  m_windowCommands.attach(m_commandTable);
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(m_menuBar);
@@ -121,12 +115,10 @@ void frmSpcl::buildHeading(QWidget* area) {
   place("lblFunc4", "[端点入力]：直線　(X1,Y1)－(X2,Y2)", x, y);
 }
 
-QAction* frmSpcl::addCommand(QWidget* menu, const char* name, std::string_view caption,
-                             void (frmSpcl::*command)()) {
+QAction* frmSpcl::addCommand(QWidget* menu, const char* name, std::string_view caption) {
   auto* a = new QAction(qs(caption), menu);
   a->setObjectName(name);
   menu->addAction(a);
-  if (command) connect(a, &QAction::triggered, this, [this, command] { (this->*command)(); });
   m_actions[name] = a;
   return a;
 }
@@ -134,11 +126,11 @@ QAction* frmSpcl::addCommand(QWidget* menu, const char* name, std::string_view c
 void frmSpcl::buildMenus() {
   m_menuBar = new QMenuBar(this);
   m_menuBar->setObjectName("mnuSpclBar");
-  addCommand(m_menuBar, "mnuInput", "入力(&I)", &frmSpcl::inputLine);
-  addCommand(m_menuBar, "mnuChange", "変更(&C)", &frmSpcl::changeLine);
-  addCommand(m_menuBar, "mnuSoffset", "ｵﾌｾｯﾄ(&O)", &frmSpcl::setOffsets);
-  addCommand(m_menuBar, "mnuDelete", "削除(&D)", &frmSpcl::deleteLines);
-  addCommand(m_menuBar, "mnuMove", "移動(&M)", &frmSpcl::moveLine);
+  addCommand(m_menuBar, "mnuInput", "入力(&I)");
+  addCommand(m_menuBar, "mnuChange", "変更(&C)");
+  addCommand(m_menuBar, "mnuSoffset", "ｵﾌｾｯﾄ(&O)");
+  addCommand(m_menuBar, "mnuDelete", "削除(&D)");
+  addCommand(m_menuBar, "mnuMove", "移動(&M)");
 
   auto* lines = new QMenu(qs("ﾗｲﾝ設定(&L)"), m_menuBar);
   lines->setObjectName("mnuLine");
@@ -148,33 +140,30 @@ void frmSpcl::buildMenus() {
     const std::string name = "mnuLinst" + std::to_string(k);
     const std::string caption =
         std::string("ﾗｲﾝ設定") + digits[k - 1] + "(&" + std::to_string(k) + ")";
-    QAction* a = addCommand(lines, name.c_str(), caption, nullptr);
-    connect(a, &QAction::triggered, this, [this, k] { lineSetting(k); });
+    addCommand(lines, name.c_str(), caption);
   }
 
   auto* sym = new QMenu(qs("対称出力(&S)"), m_menuBar);
   sym->setObjectName("mnuSyout");
   m_menuBar->addMenu(sym);
-  QAction* on = addCommand(sym, "mnuSyon", "ON(&O)", nullptr);
-  QAction* off = addCommand(sym, "mnuSyoff", "OFF(&F)", nullptr);
+  QAction* on = addCommand(sym, "mnuSyon", "ON(&O)");
+  QAction* off = addCommand(sym, "mnuSyoff", "OFF(&F)");
   for (QAction* a : {on, off}) a->setCheckable(true);
-  connect(on, &QAction::triggered, this, [this] { symmetric(true); });
-  connect(off, &QAction::triggered, this, [this] { symmetric(false); });
 
-  addCommand(m_menuBar, "mnuOnoff", "出力ON/OFF(&O)", &frmSpcl::outputAxes);
-  addCommand(m_menuBar, "mnuExit", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)", &frmSpcl::exitWindow);
+  addCommand(m_menuBar, "mnuOnoff", "出力ON/OFF(&O)");
+  addCommand(m_menuBar, "mnuExit", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)");
 
   m_popup = new QMenu(qs("規格線ポップアップ操作"), this);
   m_popup->setObjectName("mnuSpclCon");
-  addCommand(m_popup, "mnuPinp", "入力", &frmSpcl::inputLine);
-  addCommand(m_popup, "mnuPchange", "変更", &frmSpcl::changeLine);
-  addCommand(m_popup, "mnuPoffset", "ｵﾌｾｯﾄ", &frmSpcl::setOffsets);
-  addCommand(m_popup, "mnuSpmove2", "移動", &frmSpcl::moveLine);
-  addCommand(m_popup, "mnuPcut", "切り取り", &frmSpcl::cutLine);
-  addCommand(m_popup, "mnuPcopy", "コピー", &frmSpcl::copyLine);
-  addCommand(m_popup, "mnuPins", "挿入", &frmSpcl::insertLine);
-  addCommand(m_popup, "mnuPpaste", "貼り付け", &frmSpcl::pasteLine);
-  addCommand(m_popup, "mnuPdel", "削除", &frmSpcl::deleteLines);
+  addCommand(m_popup, "mnuPinp", "入力");
+  addCommand(m_popup, "mnuPchange", "変更");
+  addCommand(m_popup, "mnuPoffset", "ｵﾌｾｯﾄ");
+  addCommand(m_popup, "mnuSpmove2", "移動");
+  addCommand(m_popup, "mnuPcut", "切り取り");
+  addCommand(m_popup, "mnuPcopy", "コピー");
+  addCommand(m_popup, "mnuPins", "挿入");
+  addCommand(m_popup, "mnuPpaste", "貼り付け");
+  addCommand(m_popup, "mnuPdel", "削除");
 }
 
 QAction* frmSpcl::action(const std::string& name) const {
@@ -191,7 +180,7 @@ void frmSpcl::load() {
   for (int r = 1; r < kRows; ++r) m_grid->setText(r, 0, QString::number(r));
   m_grid->setColumnShares(std::vector<double>(kWidthShares.begin(), kWidthShares.end()), 0.96);
   m_grid->setRowHeightFraction(1.0 / 12.0);
-  m_rememberedRow = 1;
+  m_state.RememberedRow = 1;
   m_loaded = true;
 }
 
@@ -222,28 +211,24 @@ void frmSpcl::applyStates(Moment moment) {
   };
   CommandStates s;
   for (const auto& [name, member] : kItems) s.*member = action(name)->isEnabled();
-  s = commandStates({moment, count(), m_grid->row(), rangeMode(), m_buffer.SpecCopyBufferFull}, s);
+  s = commandStates(
+      {moment, count(), m_grid->row(), rangeMode(), m_state.buffer.SpecCopyBufferFull}, s);
   for (const auto& [name, member] : kItems) action(name)->setEnabled(s.*member);
 }
 
 void frmSpcl::onActivate() {
   if (!m_loaded) load();
   refillRows();
-  selectRow(m_rememberedRow);
-  m_buffer.SpecCopyBufferFull = false;
+  selectRow(m_state.RememberedRow);
+  m_state.buffer.SpecCopyBufferFull = false;
   applyStates(Moment::Activation);
   const bool on = m_context.doc.SpecLineSymmetric == core::kTrue;
   action("mnuSyon")->setChecked(on);
   action("mnuSyoff")->setChecked(!on);
 }
 
-void frmSpcl::showDialog(ui::FormDialog& dialog) {
-  dialog.showModal();
-  activate();
-}
-
 void frmSpcl::reject() {
-  m_rememberedRow = 1;
+  m_state.RememberedRow = 1;
   m_loaded = false;
   FormDialog::reject();
 }
@@ -284,160 +269,47 @@ void frmSpcl::clicked(Qt::MouseButton button) {
 
 bool frmSpcl::keyDown(int keyCode) {
   if (keyCode != ui::GridAdapter::kKeyDelete) return false;
-  if (action("mnuDelete")->isEnabled()) deleteLines();
+  if (action("mnuDelete")->isEnabled()) m_commandTable.run("mnuDelete");
   return true;
 }
 
-// ---- commands ------------------------------------------------------------------------------
+// ---- the port of the commands --------------------------------------------------------------
 
-void frmSpcl::inputLine() {
-  core::DialogFlags& flags = m_context.flags;
-  if (count() >= core::kMaxSpecLines) {
-    messages().show(warning(kInputLimitText, kInputLimitTitle));
-    return;
-  }
-  m_spcin.load(SpcinValues::forInput());
-  flags.SpecEditLineNo = static_cast<std::int16_t>(count() + 1);
-  if (m_spcin.showModal()) {
-    flags.DataDialogChanged = core::kTrue;
-    m_rememberedRow = appendLine(m_context.doc, m_spcin.values());
-  }
-  activate();
+std::vector<QAction*> frmSpcl::commandItems() const {
+  return ui::commandItems({m_menuBar, m_popup});
 }
 
-void frmSpcl::changeLine() {
-  const int r = m_grid->row();
-  if (!holdsLine(m_context.doc, r)) return;
-  core::DialogFlags& flags = m_context.flags;
-  m_spcin.load(SpcinValues::forChange(m_context.doc.specLines[r], r));
-  flags.SpecEditLineNo = static_cast<std::int16_t>(r);
-  const bool accepted = m_spcin.showModal();
-  m_rememberedRow = r;
-  if (accepted) {
-    flags.DataDialogChanged = core::kTrue;
-    limitlines::changeLine(m_context.doc, r, m_spcin.values());
-  }
-  activate();
+GridRows frmSpcl::gridRows() const {
+  return {m_grid->row(), m_grid->selStartRow(), m_grid->selEndRow()};
 }
 
-void frmSpcl::deleteLines() {
-  const int r = m_grid->row();
-  const DeleteRange range =
-      deleteRange(m_context.doc, r, m_grid->selStartRow(), m_grid->selEndRow(), rangeMode());
-  if (!holdsLine(m_context.doc, range.first) || range.last < range.first) return;
-  ui::MessageRequest ask;
-  ask.text = deleteQuestion(range);
-  ask.title = std::string(kDeleteTitle);
-  ask.icon = ui::MsgIcon::Question;
-  ask.buttons = ui::MsgButtons::OkCancel;
-  if (messages().show(ask) != ui::MsgResult::Ok) return;
-  m_context.flags.DataDialogChanged = core::kTrue;
-  removeLines(m_context.doc, range.first, range.last);
-  refillRows();
-  int current = range.first;
-  if (!holdsLine(m_context.doc, current)) current = std::max(count(), 1);
-  selectRow(current);
-  applyStates(Moment::AfterDelete);
+std::optional<SpcinValues> frmSpcl::editLine(const SpcinValues& values) {
+  m_spcin.load(values);
+  if (!m_spcin.showModal()) return std::nullopt;
+  return m_spcin.values();
 }
 
-void frmSpcl::moveLine() {
-  const int source = m_grid->row();
-  if (!holdsLine(m_context.doc, source)) return;
-  if (count() == 1) {
-    messages().show(warning(kSingleLineMoveText, kSingleLineMoveTitle));
-    return;
-  }
-  m_spmove.load(count(), source);
-  if (m_spmove.showModal()) {
-    const int destination = m_spmove.destination();
-    // A move to the line's own number changes nothing, so the selection goes back to the
-    // row held before the command, as after a cancelled move.
-    if (limitlines::moveLine(m_context.doc, source, destination)) {
-      m_context.flags.DataDialogChanged = core::kTrue;
-      m_rememberedRow = destination;
-    }
-  }
-  activate();
+std::optional<int> frmSpcl::askMoveDestination(int count, int source) {
+  m_spmove.load(count, source);
+  if (!m_spmove.showModal()) return std::nullopt;
+  return m_spmove.destination();
 }
 
-void frmSpcl::setOffsets() {
-  if (count() == 0) return;
-  core::DialogFlags& flags = m_context.flags;
-  const auto lowered = [this](int row) {
-    return static_cast<std::int16_t>(std::min(row, count()));
-  };
-  if (rangeMode()) {
-    flags.SpecOffsetFirst = lowered(m_grid->selStartRow());
-    flags.SpecOffsetLast = lowered(m_grid->selEndRow());
-  } else {
-    flags.SpecOffsetRow = lowered(m_grid->row());
-  }
-  if (m_soffset.showModal()) flags.DataDialogChanged = core::kTrue;
-  activate();
+bool frmSpcl::showLineSettings() {
+  return m_splin.showModal();
 }
 
-void frmSpcl::lineSetting(int setNo) {
-  core::DialogFlags& flags = m_context.flags;
-  flags.SpecEditSetNo = static_cast<std::int16_t>(setNo);
-  const bool accepted = m_splin.showModal();
-  m_rememberedRow = m_grid->row();
-  if (accepted) flags.DataDialogChanged = core::kTrue;
-  activate();
+bool frmSpcl::showOutputAxes() {
+  return m_spclout.showModal();
 }
 
-void frmSpcl::outputAxes() {
-  const bool accepted = m_spclout.showModal();
-  m_rememberedRow = m_grid->row();
-  if (accepted) m_context.flags.DataDialogChanged = core::kTrue;
-  activate();
+bool frmSpcl::showOffsets() {
+  return m_soffset.showModal();
 }
 
-void frmSpcl::symmetric(bool on) {
+void frmSpcl::showSymmetric(bool on) {
   action("mnuSyon")->setChecked(on);
   action("mnuSyoff")->setChecked(!on);
-  m_context.doc.SpecLineSymmetric = on ? core::kTrue : core::kFalse;
-  m_context.flags.DataDialogChanged = core::kTrue;
-}
-
-void frmSpcl::exitWindow() {
-  m_rememberedRow = 1;
-  finishCancel();
-}
-
-void frmSpcl::copyLine() {
-  const int r = m_grid->row();
-  if (!limitlines::copyLine(m_context.doc, r, m_buffer)) return;
-  m_rememberedRow = r;
-  applyStates(Moment::AfterCopy);
-}
-
-void frmSpcl::cutLine() {
-  const int r = m_grid->row();
-  if (!holdsLine(m_context.doc, r)) return;
-  limitlines::cutLine(m_context.doc, r, m_buffer);
-  showEdit(r, Moment::AfterCut);
-}
-
-void frmSpcl::insertLine() {
-  if (count() >= core::kMaxSpecLines) {
-    messages().show(warning(kInputLimitText, kInputLimitTitle));
-    return;
-  }
-  const int target = limitlines::insertLine(m_context.doc, m_grid->row(), m_buffer);
-  if (target != 0) showEdit(target, Moment::AfterInsert);
-}
-
-void frmSpcl::pasteLine() {
-  const int target = limitlines::pasteLine(m_context.doc, m_grid->row(), m_buffer);
-  if (target != 0) showEdit(target, Moment::AfterPaste);
-}
-
-void frmSpcl::showEdit(int row, Moment moment) {
-  m_context.flags.DataDialogChanged = core::kTrue;
-  refillRows();
-  selectRow(row);
-  m_rememberedRow = row;
-  applyStates(moment);
 }
 
 }  // namespace lobirex::limitlines
