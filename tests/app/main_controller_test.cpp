@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "controller_harness.h"
 #include "platform/fs/files.h"
@@ -358,6 +359,15 @@ TEST_F(OpenGraph, HelpOpensTheInstalledPageOrSaysThereIsNone) {
   c.runCommand("mnuAPHelp");
   EXPECT_EQ(h.window.helpPage, dir / "hajimeni/Lobirex_toha.html");
   EXPECT_EQ(h.messages.shown().size(), 1u);
+}
+
+TEST(MenuCommands, AnUnknownCommandNameIsAFault) {
+  fs::testing::TempFolder dir;
+  Harness h;
+  ASSERT_EQ(h.start(dir.path()), MainController::StartResult::Ready);
+  EXPECT_THROW(h.controller->runCommand("mnuFileNwe"), std::invalid_argument);
+  // An item that exists but has no command yet does nothing.
+  EXPECT_NO_THROW(h.controller->runCommand("mnuAxisNo(0)"));
 }
 
 }  // namespace
