@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "controller_harness.h"
+#include "app/controller_harness.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
 #include "platform/fs/text_lines.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_harness.h"
+#include "app/controller_harness.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/commands/menu_commands.h"
-#include "controller_harness.h"
+#include "app/controller_harness.h"
 #include "core/axis_init.h"
 #include "platform/gdi/text_measurer.h"
 #include "support/scripted_services.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "controller_harness.h"
+#include "app/controller_harness.h"
 #include "core/metafile_export.h"
 #include "engines/graph_passes.h"
 #include "platform/gdi/recording_device.h"
