@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "editing/page_modes.h"
 #include "page_editor_fixture.h"
@@ -266,15 +268,21 @@ TEST_F(PageEditorTest, HalfCircleIsPlacedWithThePressPointInTheMiddleOfItsBox) {
 }
 
 struct AxisMoveCase {
-  std::int16_t kind;
+  const char* name;
+  core::AxisKind kind;
   float grabX, grabY;  // a point on the outline
 };
+
+void PrintTo(const AxisMoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AxisMove : public PageEditorTest, public ::testing::WithParamInterface<AxisMoveCase> {};
 
 TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
   const AxisMoveCase c = GetParam();
-  const int a = c.kind == 1 ? addRectAxis(50, 50, 60, 40) : addRoundAxis(c.kind, 80, 70, 30);
+  const bool rect = c.kind == core::AxisKind::Rect;
+  const int a = rect ? addRectAxis(50, 50, 60, 40) : addRoundAxis(core::stored(c.kind), 80, 70, 30);
   addRectAxis(200, 20, 50, 50);
   axis(a).ScaleLabelCount = 1;
   axis(a).scaleLabels[1].ScaleLabelX = 60;
@@ -287,7 +295,7 @@ TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
   clickAt(c.grabX, c.grabY);
   ASSERT_EQ(page.AxisSelected, kTrue);
   drag(c.grabX, c.grabY, c.grabX + 5, c.grabY - 3);
-  if (c.kind == 1) {
+  if (rect) {
     EXPECT_FLOAT_EQ(axis(a).RectFrameLeft, 55);
     EXPECT_FLOAT_EQ(axis(a).RectFrameBottom, 47);
   } else {
@@ -304,8 +312,14 @@ TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AxisMove,
-                         ::testing::Values(AxisMoveCase{1, 50, 70}, AxisMoveCase{2, 110, 70},
-                                           AxisMoveCase{3, 110, 70}, AxisMoveCase{4, 80, 100}));
+                         ::testing::Values(AxisMoveCase{"Rect", core::AxisKind::Rect, 50, 70},
+                                           AxisMoveCase{"Polar", core::AxisKind::Polar, 110, 70},
+                                           AxisMoveCase{"HalfPolar", core::AxisKind::HalfPolar, 110,
+                                                        70},
+                                           AxisMoveCase{"Smith", core::AxisKind::Smith, 80, 100}),
+                         [](const ::testing::TestParamInfo<AxisMoveCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct LabelCase {
   std::int16_t alignH, alignV;
