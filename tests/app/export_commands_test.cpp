@@ -79,7 +79,7 @@ class ExportCommandsTest : public ::testing::Test {
         h.view, h.state, h.window, *h.controller,
         ExportCommands::Services{h.messages, files, clipboard, metaSel, surface});
     core::Document& doc = *h.doc;
-    doc.axes[1].AxisKind = core::kAxisRect;
+    doc.axes[1].AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(doc, 1);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;

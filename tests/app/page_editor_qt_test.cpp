@@ -153,7 +153,8 @@ TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
   core::Axis& rect = doc.axes[1];
   rect.RectFrameLeft = 50, rect.RectFrameBottom = 145, rect.RectFrameWidth = 45;
   rect.RectFrameHeight = 25, rect.RebuildScaleLabels = core::kTrue;
-  const std::int16_t kinds[] = {0, 0, core::kAxisPolar, core::kAxisHalfPolar};
+  const std::int16_t kinds[] = {0, 0, core::stored(core::AxisKind::Polar),
+                                core::stored(core::AxisKind::HalfPolar)};
   for (int a = 2; a <= 3; ++a) {
     doc.axes[static_cast<std::size_t>(a)].AxisKind = kinds[a];
     core::InitNewAxis(doc, a);

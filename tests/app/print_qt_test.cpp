@@ -81,7 +81,7 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
     printerSetup = &setup;
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
-    doc.axes[1].AxisKind = core::kAxisRect;
+    doc.axes[1].AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(doc, 1);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;

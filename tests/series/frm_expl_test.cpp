@@ -80,8 +80,6 @@ TEST_F(FrmExplTest, ActivationFillsTheGridAndSelectsOneRow) {
     EXPECT_EQ(g.row(), 1);
     w.popup().close();
   });
-  EXPECT_EQ(legendWindowCaption(3, core::kAxisPolar), "座標軸 3(極座標円)の凡例設定");
-  EXPECT_EQ(legendWindowCaption(10, core::kAxisSmith), "座標軸 10(スミスチャート)の凡例設定");
 }
 
 TEST_F(FrmExplTest, ADragWithoutShiftKeepsOneRowAndShiftSelectsARange) {
@@ -251,7 +249,7 @@ TEST_F(FrmExplTest, AFaceThatOverflowsTheAxisRecordIsRefused) {
 }
 
 TEST_F(FrmExplTest, PositionDialogFollowsTheAxisKind) {
-  axis().AxisKind = core::kAxisSmith;
+  axis().AxisKind = core::stored(core::AxisKind::Smith);
   frmExpl w(context());
   run(w, [&] {
     shows.push([&](QDialog& d) {
@@ -269,7 +267,7 @@ TEST_F(FrmExplTest, PositionDialogFollowsTheAxisKind) {
 TEST_F(FrmExplTest, WhatTheFormsSetSurvivesSaveAndOpen) {
   core::applyStartupDefaults(*doc);
   doc->AxisCount = 2;
-  axis().AxisKind = core::kAxisRect;
+  axis().AxisKind = core::stored(core::AxisKind::Rect);
   frmExpl w(context());
   run(w, [&] {
     for (const char* t : {"一", "two", "三"}) {

@@ -123,7 +123,7 @@ void TitleSettingsForm::addTitleTab(int tab) {
 
 TitleLayout TitleSettingsForm::layout() {
   if (!m_arrow) return TitleLayout::Smith;
-  const TitleLayout l = titleLayoutOf(axis().AxisKind);
+  const TitleLayout l = titleLayoutOf(axis());
   return l == TitleLayout::Smith ? TitleLayout::Polar : l;
 }
 

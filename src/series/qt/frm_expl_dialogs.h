@@ -147,22 +147,29 @@ class LegendLocForm : public LegendForm {
 class frmExplLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmExplLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(1)) {}
+  explicit frmExplLoc(const LegendDialogContext& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::Rect)) {}
 };
 class frmPexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmPexpLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(2)) {}
+  explicit frmPexpLoc(const LegendDialogContext& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::Polar)) {}
 };
 class frmHexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmHexpLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(3)) {}
+  explicit frmHexpLoc(const LegendDialogContext& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::HalfPolar)) {}
 };
 class frmSMexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmSMexpLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(4)) {}
+  explicit frmSMexpLoc(const LegendDialogContext& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::Smith)) {}
 };
+
+// The position dialog of an axis kind, a child of the context's parent.
+LegendLocForm* newLegendLocForm(core::AxisKind kind, const LegendDialogContext& context);
 
 }  // namespace lobirex::series
