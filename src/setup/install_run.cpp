@@ -493,8 +493,9 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
         source = scratch;
       }
     }
-    showUnder(sj("【コピー元】") + ExtractFileName(entry.Compressed ? entry.Source : source) +
-              kCrLf + sj("【コピー先】") + destination + kCrLf);
+    // An expanded entry is copied from its scratch file, which the line names.
+    showUnder(sj("【コピー元】") + ExtractFileName(source) + kCrLf + sj("【コピー先】") +
+              destination + kCrLf);
     abortCheck();
     if (code == 0) {
       const bool existedBefore = m_files.FileExists(destination);

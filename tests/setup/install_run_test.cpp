@@ -215,6 +215,12 @@ TEST_F(InstallRunTest, FixturePackageInstallsAndIsRecorded) {
                  "実行されます。】\r\n\r\n(ShellExecute APIを利用します。)\r\n"
                  "C:\\Program Files\\ソフト\\TestApp\\README.TXT "));
   EXPECT_EQ(m_ui.texts("gauge").back(), "(6/6)");
+  // A compressed entry is copied from its expanded scratch file, and its line says so.
+  const auto progress = m_ui.texts("progressText");
+  const Text copyLine =
+      sjis("【コピー元】EXPAND.QRT\r\n【コピー先】") + sjis(app("README.TXT")) + "\r\n";
+  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(),
+                          [&](const Text& t) { return t.find(copyLine) != Text::npos; }));
   // Information, survey, one folder, six files, two links; the disk check is skipped because
   // "(App)README.TX_" is looked for under its whole text.
   EXPECT_EQ(m_ui.totalPause(), 500 + 1000 + 5 * 11);
