@@ -179,6 +179,20 @@ int WinFiles::CopyFileOver(std::string_view source, std::string_view destination
   return copyMapped(from, to, false);
 }
 
+int WinFiles::CopyHostFileOver(const std::filesystem::path& source, std::string_view destination) {
+  const MappedPath to = m_mapper.map(destination);
+  if (to.error != 0) return to.error;
+  std::error_code ec;
+  MappedPath from;
+  from.host = stdfs::weakly_canonical(source, ec);
+  if (ec || source.empty()) return kErrorFileNotFound;
+  struct stat st {};
+  from.exists = ::lstat(from.host.c_str(), &st) == 0;
+  from.parentExists = from.exists || ::lstat(from.host.parent_path().c_str(), &st) == 0;
+  from.isFolder = from.exists && S_ISDIR(st.st_mode);
+  return copyMapped(from, to, false);
+}
+
 ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view destination) {
   ExpandedFile result;
   result.destination = Text(destination);
