@@ -255,14 +255,23 @@ std::filesystem::path findRootFolder(const RootSearch& search) {
 
 std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
                                        const std::filesystem::path& executable,
-                                       const std::filesystem::path& rootFolder,
+                                       const std::optional<std::string>& firstArgument,
                                        const std::filesystem::path& currentFolder) {
   if (sourceArgument) return *sourceArgument;
   std::error_code ec;
   const stdfs::path folder = stdfs::absolute(executable, ec).lexically_normal().parent_path();
-  const stdfs::path rel =
-      folder.lexically_relative(stdfs::absolute(rootFolder, ec).lexically_normal());
-  if (!rel.empty() && *rel.begin() != "..") return folder;
+  // The start-up's own test of the mode: the argument's file name, exactly.
+  if (firstArgument) {
+    const std::size_t cut = firstArgument->find_last_of("\\/:");
+    if (firstArgument->substr(cut == std::string::npos ? 0 : cut + 1) == "UNSETUP.INI") {
+      return folder;
+    }
+  }
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (name == "SETUP.INI" && entry.is_regular_file(ec) && !entry.is_symlink(ec)) return folder;
+  }
   return currentFolder;
 }
 
