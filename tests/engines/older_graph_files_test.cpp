@@ -262,8 +262,10 @@ TEST_F(OlderGraphFileTest, TracePathPastTheCurrentSlotOpensAndItsSaveNamesTheTra
   // Any other refusal breaks the property.
   EXPECT_FALSE(fuzz::olderFileRefusalAllowed(
       "座標軸 1 の目盛文字の数または文字数が多すぎるため、保存できません。"));
-  EXPECT_FALSE(
-      fuzz::olderFileRefusalAllowed("データ  のファイル名が長すぎるため、保存できません。"));
+  for (const char* unnumbered : {"データ  のファイル名が長すぎるため、保存できません。",
+                                 "データ のファイル名が長すぎるため、保存できません。"}) {
+    EXPECT_FALSE(fuzz::olderFileRefusalAllowed(unnumbered));
+  }
 }
 
 TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
