@@ -98,35 +98,47 @@ void removeStaleTemps(int dir, const std::string& name) {
 
 }  // namespace
 
-FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
-  FileBytes result;
+OpenedFile openRegularFile(const std::filesystem::path& path, Links links) {
+  OpenedFile opened;
   // Non-blocking open: a pipe without a writer must not hang the program here.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  const int flags =
+      O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::NoFollow ? O_NOFOLLOW : 0);
+  Fd fd(::open(path.c_str(), flags));
   if (!fd.valid()) {
-    result.error = errno;
-    return result;
+    opened.error = errno;
+    return opened;
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
-    result.error = errno;
+    opened.error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    opened.error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    opened.error = ENXIO;
+  }
+  if (opened.error != 0) return opened;
+  opened.size = static_cast<std::uint64_t>(st.st_size);
+  opened.fd = fd.get();
+  fd.release();
+  return opened;
+}
+
+FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Links links) {
+  FileBytes result;
+  const OpenedFile opened = openRegularFile(path, links);
+  if (opened.error != 0) {
+    result.error = opened.error;
     return result;
   }
-  if (S_ISDIR(st.st_mode)) {
-    result.error = EISDIR;
-    return result;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    result.error = ENXIO;
-    return result;
-  }
+  Fd fd(opened.fd);
   auto refuse = [&result] {
     result.error = EFBIG;
     result.tooLarge = true;
     result.bytes = std::string();
     return result;
   };
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return refuse();
-  result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (opened.size > maxBytes) return refuse();
+  result.bytes.reserve(static_cast<std::size_t>(opened.size));
   char buf[65536];
   for (;;) {
     const long n = readFully(fd.get(), buf, sizeof buf);
@@ -140,6 +152,25 @@ FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
     result.bytes.append(buf, static_cast<std::size_t>(n));
     if (static_cast<std::size_t>(n) < sizeof buf) break;  // the end of the file
   }
+  return result;
+}
+
+FileBytes readFileHead(const std::filesystem::path& path, std::size_t count, Links links) {
+  FileBytes result;
+  const OpenedFile opened = openRegularFile(path, links);
+  if (opened.error != 0) {
+    result.error = opened.error;
+    return result;
+  }
+  Fd fd(opened.fd);
+  result.bytes.resize(count);
+  const long n = readFully(fd.get(), result.bytes.data(), count);
+  if (n < 0) {
+    result.error = errno;
+    result.bytes.clear();
+    return result;
+  }
+  result.bytes.resize(static_cast<std::size_t>(n));
   return result;
 }
 

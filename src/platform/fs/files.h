@@ -12,6 +12,19 @@
 
 namespace lobirex::fs {
 
+// Whether an open follows a symbolic link at the path itself. NoFollow refuses it (ELOOP),
+// for files inside a folder tree where a link is never a way through.
+enum class Links { Follow, NoFollow };
+
+// A regular file opened for reading, or why not: folders (EISDIR) and devices, pipes and
+// sockets (ENXIO) are refused instead of blocking or reading without end.
+struct OpenedFile {
+  int fd = -1;    // owned by the caller when error is 0; close it with ::close or fs::Fd
+  int error = 0;  // errno, 0 when opened
+  std::uint64_t size = 0;
+};
+OpenedFile openRegularFile(const std::filesystem::path& path, Links links = Links::Follow);
+
 struct FileBytes {
   int error = 0;          // errno, 0 when read
   std::string bytes;      // the whole file when error is 0
@@ -23,7 +36,13 @@ struct FileBytes {
 // A file longer than `maxBytes` is refused before anything is read (EFBIG, tooLarge), so
 // a huge or sparse file costs neither time nor memory.
 FileBytes readFile(const std::filesystem::path& path,
-                   std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+                   std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max(),
+                   Links links = Links::Follow);
+
+// The first `count` bytes of a regular file (fewer when it is shorter), for a look at its
+// header without reading the rest.
+FileBytes readFileHead(const std::filesystem::path& path, std::size_t count,
+                       Links links = Links::Follow);
 
 // Replaces the file at `target` with `bytes` so that readers see either the old or the
 // new content, never a mixture: the bytes go to a new temporary file in the same folder,

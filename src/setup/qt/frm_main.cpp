@@ -6,9 +6,10 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <limits>
 
+#include "platform/fs/files.h"
 #include "platform/ui/qt/fixed_frame.h"
 #include "setup/message_box.h"
 #include "setup/qt/frm_back.h"
@@ -475,8 +476,9 @@ void frmMain::loadMemo(const Text& file, ScrollBarsValue bars) {
   Text bytes;
   const MappedPath m = m_machine.mapper().map(file);
   if (m.error == 0 && m.exists && !m.isFolder && !m.isLink) {
-    std::ifstream in(m.host, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    fs::FileBytes read =
+        fs::readFile(m.host, std::numeric_limits<std::uint64_t>::max(), fs::Links::NoFollow);
+    if (read.error == 0) bytes = std::move(read.bytes);
   }
   m_txtReadme->setPlainText(qcp(bytes));
   setScrollBars(bars);

@@ -51,6 +51,21 @@ TEST(Files, ReadsWholeFilesAndRefusesWhatIsNoFile) {
   EXPECT_EQ(readFile(tmp / "pipe").error, ENXIO);
 }
 
+// A head read stops at its count; a read that may not follow a link refuses one at the path
+// itself, whole or head.
+TEST(Files, HeadReadsAndReadsThatFollowNoLink) {
+  testing::TempFolder tmp;
+  putFile(tmp / "f.bin", "MZ and the rest");
+  EXPECT_EQ(readFileHead(tmp / "f.bin", 2).bytes, "MZ");
+  EXPECT_EQ(readFileHead(tmp / "f.bin", 100).bytes, "MZ and the rest");
+  EXPECT_EQ(readFileHead(tmp.path(), 2).error, EISDIR);
+  stdfs::create_symlink(tmp / "f.bin", tmp / "link");
+  EXPECT_EQ(readFile(tmp / "link").bytes, "MZ and the rest");
+  EXPECT_EQ(readFile(tmp / "link", 1000, Links::NoFollow).error, ELOOP);
+  EXPECT_EQ(readFileHead(tmp / "link", 2, Links::NoFollow).error, ELOOP);
+  EXPECT_EQ(readFileHead(tmp / "link", 2).bytes, "MZ");
+}
+
 TEST(Files, ReplacesOrCreatesAndKeepsTheMode) {
   testing::TempFolder tmp;
   const stdfs::path target = tmp / "Axpara.ini";
