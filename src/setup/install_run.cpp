@@ -102,10 +102,13 @@ class InstallRun {
     m_ui.setProgressText(m_state.StatusLog + kCrLf + lines);
     m_ui.processMessages();
   }
+  // While the abort button is on, an abort confirmed during the show ends the run here,
+  // before the next step starts.
   void closeStep() {
     m_state.StatusLog += m_state.StepResult + kCrLf;
     m_state.StepResult = sj("完了");
     show();
+    if (m_abortOn) abortCheck();
   }
   // A step whose line ends in "なし" unless one of its entries is carried out.
   void openStepNone(const Text& line) {
@@ -115,6 +118,10 @@ class InstallRun {
   }
   void abortCheck() {
     if (m_ui.abortRequested()) throw RunAborted{};
+  }
+  void setAbortOn(bool on) {
+    m_ui.setAbortButton(sj("中断(&A)"), on);
+    m_abortOn = on;
   }
   int box(const Text& text, const Text& caption, int flags) {
     return MessageBoxText(m_machine.messages(), text, caption, flags);
@@ -159,6 +166,7 @@ class InstallRun {
 
   RunState m_state;
   int m_stepDelay = 0;
+  bool m_abortOn = false;
   bool m_setupOnly = false;
   Text m_installFolder;
   Text m_logPath;
@@ -195,7 +203,7 @@ RunState InstallRun::run() {
     if (m_sizeMode) diskSpace();
     installFolder();
     loadPreviousLog();
-    m_ui.setAbortButton(sj("中断(&A)"), true);
+    setAbortOn(true);
     makeFolders();
     copyFiles();
     shortcuts();
@@ -217,6 +225,7 @@ RunState InstallRun::run() {
     // What was made so far stays removable: the records come first, then the error. The
     // log lists itself and the script's own removal lists even when the run ended before
     // it reached them.
+    bool aborted = false;
     if (!recordsWritten) {
       if (std::find(m_lists.files.begin(), m_lists.files.end(), m_logPath) == m_lists.files.end()) {
         m_lists.files.push_back(m_logPath);
@@ -229,11 +238,14 @@ RunState InstallRun::run() {
         records();
       } catch (const PlatformFailure&) {
         // The uninstall entry failed as well; the log itself is saved by then.
+      } catch (const RunAborted&) {
+        // The user aborted before the button went off: no log, and the wizard has ended.
+        aborted = true;
       }
     }
     box(failure.what + kCrLf + GetErrorText(failure.code), sj("エラー"), kMbOk | kMbIconStop);
-    m_state.End = RunEnd::PlatformError;
-    m_ui.endWizard(true);
+    m_state.End = aborted ? RunEnd::Aborted : RunEnd::PlatformError;
+    if (!aborted) m_ui.endWizard(true);
   }
   return m_state;
 }
@@ -849,7 +861,10 @@ void InstallRun::records() {
   m_state.StepResult = sj("．．．完了");
   m_ui.setProgressText(m_state.StatusLog + sj("．"));
   m_ui.processMessages();
-  m_ui.setAbortButton(sj("中断(&A)"), false);
+  // An abort confirmed up to the moment the button goes off still ends the run: the window
+  // it would wait on is closed, and no log may be written for it.
+  setAbortOn(false);
+  abortCheck();
 
   const Text source = m_values.WorkFolder + "SETUPB.EXE";
   const Text uninstaller = m_folders.Win + "UNQRLYNX.EXE";

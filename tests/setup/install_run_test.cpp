@@ -373,7 +373,7 @@ File2=(App)CONFIG.INI
 TEST_F(InstallRunTest, AbortLeavesCopiedFilesUnloggedAndTheOldLogInPlace) {
   write(app("UNSETUP.INI"), "old log");
   const StartupResult r = start();
-  m_ui.abortAtMessages(12);
+  m_ui.abortAtMessages(24);  // the pause after the fourth file
   const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
   EXPECT_EQ(state.End, RunEnd::Aborted);
   EXPECT_EQ(read(app("UNSETUP.INI")), "old log");
@@ -527,6 +527,112 @@ TEST_F(InstallRunTest, AShortcutThatCannotBeMadeIsReportedNotRecorded) {
   EXPECT_NE(log.find(sjis("[DeleteShortCut]\r\nFile1=C:\\Documents and "
                           "Settings\\user\\Desktop\\テスト.lnk\r\n\r\n")),
             std::string::npos);
+}
+
+// Every moment of a small install at which the user could click "中断(&A)": while the
+// button is on, the abort ends the run with no log, no record and no wait on the closed
+// windows; at any other moment the click does nothing and the run finishes.
+class InstallAbortTest : public testing::RootFixture {
+ protected:
+  struct Outcome {
+    RunEnd end = RunEnd::Finished;
+    bool logWritten = false;
+    bool recorded = false;  // QORRA98.INI or the uninstall entry
+    std::vector<ScriptedSetupRunUi::Call> calls;
+  };
+
+  // One install into a fresh root, the user aborting at `moment` (0: never).
+  Outcome install(int moment) {
+    auto opened = SetupRoot::open(m_temp.path() / ("root" + std::to_string(moment)));
+    EXPECT_TRUE(opened.root.has_value());
+    ScriptedSetupRunUi ui;
+    RecordingProgramRunner runner;
+    SetupMachine machine(*opened.root, m_temp.path() / "media", ui.messages(), runner);
+    writeHost(m_temp.path() / "setup.bin", "MZ program");
+    const StartupResult r = runStartup(machine, {std::nullopt, m_temp.path() / "setup.bin"});
+    EXPECT_EQ(r.outcome, StartupOutcome::InstallPages);
+    ui.pushAnswer("Yes");  // create the folder
+    ui.pushAnswer("Yes");  // the association
+    ui.abortAtMessages(moment);
+    Outcome out;
+    out.end = RunSetup(machine, ui, choicesOf(r.screen)).End;
+    removeWorkFolders(machine);
+    const auto c = opened.root->driveFolder('C');
+    out.logWritten = std::filesystem::exists(c / "App" / "UNSETUP.INI");
+    out.recorded = std::filesystem::exists(c / "WINDOWS" / "QORRA98.INI") ||
+                   machine.registry().dump().find("UninstallString") != std::string::npos;
+    out.calls = ui.calls();
+    return out;
+  }
+};
+
+TEST_F(InstallAbortTest, EveryMomentOfTheRun) {
+  writeHost(m_temp.path() / "media" / "SETUP.INI", test::sjis(R"([Title]
+UnSetup=App
+[ProgramID]
+ID=APP
+[DefaultFolder]
+Folder=C:\App\
+[MakeFolder]
+Folder1=(App)DATA
+[CopyFile]
+File1=(App)A.TXT
+File2=(App)DATA\B.TXT
+[ShortCut]
+Make1=(App)A.TXT
+[Registry]
+Key1=(Local)Software\App
+Name1=Path
+Value1=(Str)(App)
+[IniFile]
+Data1=Settings,Folder,(App),(App)APP.INI
+[Relate]
+Name1=lxa
+File1=open,(App)A.TXT,%1
+)"));
+  writeHost(m_temp.path() / "media" / "A.TXT", "a");
+  writeHost(m_temp.path() / "media" / "B.TXT", "b");
+
+  // The table of moments, from a run without an abort: which of them find the button on.
+  const Outcome reference = install(0);
+  ASSERT_EQ(reference.end, RunEnd::Finished);
+  ASSERT_TRUE(reference.logWritten);
+  std::vector<bool> buttonOn{false};  // moment 0 is no moment
+  bool on = false;
+  int lastOnBeforeRecords = 0;
+  for (const auto& call : reference.calls) {
+    if (call.what == "abortButton") {
+      if (on && call.number == 0) lastOnBeforeRecords = static_cast<int>(buttonOn.size()) - 1;
+      on = call.number != 0 && call.text == test::sjis("中断(&A)");
+    } else if (call.what == "messages" || call.what == "pause") {
+      buttonOn.push_back(on);
+    }
+  }
+  // The late moments are there: the records step's own message processing comes last.
+  ASSERT_GT(lastOnBeforeRecords, 10);
+  ASSERT_TRUE(buttonOn[static_cast<std::size_t>(lastOnBeforeRecords)]);
+
+  int aborted = 0;
+  for (int moment = 1; moment < static_cast<int>(buttonOn.size()); ++moment) {
+    SCOPED_TRACE("moment " + std::to_string(moment));
+    const Outcome o = install(moment);
+    if (buttonOn[static_cast<std::size_t>(moment)]) {
+      ++aborted;
+      EXPECT_EQ(o.end, RunEnd::Aborted);
+      EXPECT_FALSE(o.logWritten);
+      EXPECT_FALSE(o.recorded);
+      const auto abortAt = std::find_if(o.calls.begin(), o.calls.end(),
+                                        [](const auto& call) { return call.what == "abort"; });
+      ASSERT_NE(abortAt, o.calls.end());
+      for (auto it = abortAt; it != o.calls.end(); ++it) {
+        EXPECT_NE(it->what, "endWizard") << "the abort has ended the wizard already";
+      }
+    } else {
+      EXPECT_EQ(o.end, RunEnd::Finished);
+      EXPECT_TRUE(o.logWritten);
+    }
+  }
+  EXPECT_GT(aborted, 10);
 }
 
 TEST(CheckInstallFolder, RefusesFoldersTheLogOrTheSystemCannotTake) {
