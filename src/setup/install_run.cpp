@@ -406,6 +406,7 @@ int InstallRun::makeOneFolder(const Text& folder) const {
   if (m.readOnly) return kErrorWriteProtect;
   if (!m.parentExists) return kErrorPathNotFound;
   if (::mkdir(m.host.c_str(), 0755) != 0) return win32FromErrno(errno, false, true);
+  m_machine.mapper().noteChanged(m.host);
   return 0;
 }
 

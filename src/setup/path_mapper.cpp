@@ -96,51 +96,23 @@ std::optional<std::string> hostName(std::string_view cp932) {
   return utf8;
 }
 
-struct Found {
-  std::string host;  // UTF-8 name on the disk
-  Text windows;      // its CP932 spelling
-  struct stat st {};
-};
-
-// The entry of `dir` that `name` means: the exact spelling, else the first (in byte order)
-// that equals it ignoring case.
-std::optional<Found> findEntry(const stdfs::path& dir, const Text& name, const std::string& utf8) {
-  Found f;
-  if (::lstat((dir / utf8).c_str(), &f.st) == 0) {
-    f.host = utf8;
-    f.windows = name;
-    return f;
-  }
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return std::nullopt;
-  const Text wanted = MapString(name, kMapUpperCase);
-  std::optional<std::string> best;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string entry = e->d_name;
-    if (entry == "." || entry == "..") continue;
-    // Most names are ASCII, which CP932 spells byte for byte: compare them without a
-    // conversion, so that looking up a new name in a folder of thousands stays cheap.
-    const bool ascii = std::all_of(entry.begin(), entry.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-      const auto upper = [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-      };
-      if (!std::equal(entry.begin(), entry.end(), wanted.begin(), wanted.end(),
-                      [&](char a, char b) { return upper(a) == b; }))
-        continue;
-    } else {
-      bool ok = true;
-      const Text spelled = text::cp932FromUtf8(entry, &ok);
-      if (!ok || MapString(spelled, kMapUpperCase) != wanted) continue;
+// The form a name is looked up by: its CP932 spelling upper-cased as MapString does. Most
+// names are ASCII, which CP932 spells byte for byte: they need no conversion. nullopt for a
+// name CP932 cannot spell (no Windows name finds it).
+std::optional<Text> upperKey(const std::string& utf8) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    Text upper = utf8;
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     }
-    if (!best || entry < *best) best = entry;
+    return upper;
   }
-  ::closedir(d);
-  if (!best || ::lstat((dir / *best).c_str(), &f.st) != 0) return std::nullopt;
-  f.host = *best;
-  f.windows = text::cp932FromUtf8(*best);
-  return f;
+  bool ok = true;
+  const Text spelled = text::cp932FromUtf8(utf8, &ok);
+  if (!ok) return std::nullopt;
+  return MapString(spelled, kMapUpperCase);
 }
 
 bool isRealFolder(const stdfs::path& p) {
@@ -163,6 +135,101 @@ stdfs::path absoluteNormal(const stdfs::path& p) {
 }
 
 }  // namespace
+
+struct PathMapper::Found {
+  std::string host;  // UTF-8 name on the disk
+  Text windows;      // its CP932 spelling
+  struct stat st {};
+};
+
+std::optional<PathMapper::FolderNames::Stamp> PathMapper::stampOf(const stdfs::path& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  FolderNames::Stamp stamp;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  return stamp;
+}
+
+const PathMapper::FolderNames* PathMapper::folderNames(const stdfs::path& dir) const {
+  const auto stamp = stampOf(dir);
+  if (!stamp) {
+    m_folders.erase(dir.native());
+    return nullptr;
+  }
+  const auto kept = m_folders.find(dir.native());
+  if (kept != m_folders.end() && kept->second.stamp == *stamp) return &kept->second;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) {
+    if (kept != m_folders.end()) m_folders.erase(kept);
+    return nullptr;
+  }
+  FolderNames names;
+  names.stamp = *stamp;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (entry == "." || entry == "..") continue;
+    if (const auto key = upperKey(entry)) names.byName[*key].insert(entry);
+  }
+  ::closedir(d);
+  FolderNames& slot = m_folders[dir.native()];
+  slot = std::move(names);
+  return &slot;
+}
+
+// The entry of `dir` that `name` means: the exact spelling, else the first (in byte order)
+// that equals it ignoring case.
+std::optional<PathMapper::Found> PathMapper::findEntry(const stdfs::path& dir, const Text& name,
+                                                       const std::string& utf8) const {
+  Found f;
+  if (::lstat((dir / utf8).c_str(), &f.st) == 0) {
+    f.host = utf8;
+    f.windows = name;
+    return f;
+  }
+  // A name kept from an earlier read may have gone meanwhile: the folder is then read anew.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const FolderNames* names = folderNames(dir);
+    if (names == nullptr) return std::nullopt;
+    const auto it = names->byName.find(MapString(name, kMapUpperCase));
+    if (it == names->byName.end() || it->second.empty()) return std::nullopt;
+    const std::string best = *it->second.begin();
+    if (::lstat((dir / best).c_str(), &f.st) == 0) {
+      f.host = best;
+      f.windows = text::cp932FromUtf8(best);
+      return f;
+    }
+    m_folders.erase(dir.native());
+  }
+  return std::nullopt;
+}
+
+void PathMapper::noteChanged(const stdfs::path& host) const {
+  const stdfs::path dir = host.parent_path();
+  const auto kept = m_folders.find(dir.native());
+  if (kept == m_folders.end()) return;
+  const auto stamp = stampOf(dir);
+  const auto key = upperKey(host.filename().string());
+  if (!stamp || !key) {
+    m_folders.erase(kept);
+    return;
+  }
+  struct stat st {};
+  std::set<std::string>& spellings = kept->second.byName[*key];
+  if (::lstat(host.c_str(), &st) == 0) {
+    spellings.insert(host.filename().string());
+  } else {
+    spellings.erase(host.filename().string());
+    if (spellings.empty()) kept->second.byName.erase(*key);
+  }
+  kept->second.stamp = *stamp;
+}
+
+void PathMapper::forgetFolders() const {
+  m_folders.clear();
+}
 
 PathMapper::PathMapper(const SetupRoot& root, const std::filesystem::path& sourceFolder)
     : m_root(root), m_sourceHost(absoluteNormal(sourceFolder)) {

@@ -200,6 +200,7 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
                               : std::rename(temp.path().c_str(), to.host.c_str());
   if (moved != 0) return win32FromErrno(errno);
   temp.release();
+  m_mapper.noteChanged(to.host);
   return 0;
 }
 
@@ -273,7 +274,11 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
   if (const int code = fault(host)) return code;
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return win32FromErrno(errno);
-  if (!S_ISDIR(st.st_mode)) return ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  if (!S_ISDIR(st.st_mode)) {
+    const int code = ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+    m_mapper.noteChanged(host);
+    return code;
+  }
   // A folder goes with its contents; a link inside goes as a link, and a file in use stays
   // (with its folders) while the rest goes.
   std::vector<std::string> names;
@@ -292,7 +297,9 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
     if (first == 0) first = code;
   }
   if (first != 0) return first;
-  return ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  m_mapper.noteChanged(host);
+  return code;
 }
 
 int WinFiles::DeleteFiles(std::string_view path) {
@@ -337,7 +344,9 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
   if (!m.isFolder || m.isDriveRoot) return kErrorAccessDenied;  // a drive stays
   if (m.readOnly) return kErrorWriteProtect;
   if (const int code = fault(m.host)) return code;
-  return ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  m_mapper.noteChanged(m.host);
+  return code;
 }
 
 bool WinFiles::ForceFolders(std::string_view path) {
@@ -349,6 +358,7 @@ bool WinFiles::ForceFolders(std::string_view path) {
     const MappedPath m = m_mapper.map(prefix);
     result =
         m.error == 0 && !m.readOnly && fault(m.host) == 0 && ::mkdir(m.host.c_str(), 0777) == 0;
+    if (result) m_mapper.noteChanged(m.host);
   }
   return result;
 }
