@@ -189,7 +189,8 @@ IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
   Cached& cached = m_cache[file];
   if (cached.stamp == stamp && stamp.exists) return cached;
   cached.stamp = stamp;
-  const fs::FileBytes read = stamp.exists ? fs::readFile(file) : fs::FileBytes{ENOENT, {}};
+  const fs::FileBytes read =
+      stamp.exists ? fs::readFile(file, kMaxIniFileBytes) : fs::FileBytes{ENOENT, {}};
   cached.document = IniDocument(read.error == 0 ? read.bytes : std::string());
   cached.error = stamp.exists ? read.error : 0;
   if (read.error != 0) cached.stamp.exists = false;

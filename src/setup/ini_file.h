@@ -20,6 +20,11 @@
 
 namespace lobirex::setup {
 
+// The largest INI file the installer reads (it reads them whole): 64 MiB. A script or log
+// above it is refused as unreadable. The logs the installer writes stay far below it: an
+// install of 100,000 files writes about 25 MB.
+inline constexpr std::uint64_t kMaxIniFileBytes = std::uint64_t{64} << 20;
+
 // The text of one INI file in memory. Only the first section of a name counts, and in it
 // only the first line of a key.
 class IniDocument {
@@ -73,7 +78,8 @@ class IniDocument {
 // unchanged on the disk, so reading a numbered list costs linear time.
 class IniFiles {
  public:
-  // The value, or `fallback` when the file, the section or the key is missing.
+  // The value, or `fallback` when the file, the section or the key is missing, or the file
+  // cannot be read (a file above kMaxIniFileBytes counts as unreadable).
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                      const std::filesystem::path& file);
 
