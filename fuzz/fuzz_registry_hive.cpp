@@ -16,10 +16,27 @@ namespace {
 namespace stdfs = std::filesystem;
 using lobirex::registry::RegistryStore;
 
-stdfs::path folder() {
-  static const stdfs::path base =
-      stdfs::temp_directory_path() / ("lobirex-fuzz-hive-" + std::to_string(::getpid()));
-  return base;
+// The hive's folder, in RAM where the machine has it: a save flushes its file, which on a disk
+// would cost more than the input itself. Removed when the fuzzer exits.
+struct HiveFolder {
+  HiveFolder() {
+    std::error_code ec;
+    const stdfs::path shm = "/dev/shm";
+    const stdfs::path base =
+        stdfs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 ? shm
+                                                                          : stdfs::temp_directory_path();
+    path = base / ("lobirex-fuzz-hive-" + std::to_string(::getpid()));
+  }
+  ~HiveFolder() {
+    std::error_code ec;
+    stdfs::remove_all(path, ec);
+  }
+  stdfs::path path;
+};
+
+const stdfs::path& folder() {
+  static const HiveFolder hive;
+  return hive.path;
 }
 
 }  // namespace

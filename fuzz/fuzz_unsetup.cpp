@@ -78,7 +78,14 @@ struct Machine {
   stdfs::path work;
 
   Machine() {
-    base = stdfs::temp_directory_path() / ("lobirex-fuzz-unsetup-" + std::to_string(::getpid()));
+    // In RAM where the machine has it: the runs flush every file they save, which on a disk
+    // costs more than the run itself.
+    std::error_code ec;
+    const stdfs::path shm = "/dev/shm";
+    const stdfs::path scratch = stdfs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
+                                    ? shm
+                                    : stdfs::temp_directory_path();
+    base = scratch / ("lobirex-fuzz-unsetup-" + std::to_string(::getpid()));
     stdfs::remove_all(base);
     pristine = base / "pristine";
     work = base / "work";
