@@ -63,6 +63,13 @@ class IniDocument {
   };
 
   void index();
+  // Moves the lines from `from` on by `delta` bytes.
+  void shiftLines(std::size_t from, std::ptrdiff_t delta);
+  // Makes room for a line at index `at`: later line numbers of sections and keys move on.
+  void insertLine(std::size_t at, const Line& line);
+  // A line the writer adds must read back as that key's line: no line break inside, and not
+  // a section header. Others are indexed by a full pass.
+  static bool plainKeyLine(std::string_view line);
   const Section* findSection(std::string_view section) const;
   // The key's line index, or kNoLine.
   std::size_t findKey(const Section& s, std::string_view key) const;
