@@ -22,9 +22,9 @@ struct HiveFolder {
   HiveFolder() {
     std::error_code ec;
     const stdfs::path shm = "/dev/shm";
-    const stdfs::path base =
-        stdfs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 ? shm
-                                                                          : stdfs::temp_directory_path();
+    const stdfs::path base = stdfs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
+                                 ? shm
+                                 : stdfs::temp_directory_path();
     path = base / ("lobirex-fuzz-hive-" + std::to_string(::getpid()));
   }
   ~HiveFolder() {

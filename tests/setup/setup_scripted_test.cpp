@@ -90,8 +90,8 @@ TEST_F(SetupScripted, ALateAbortEndsAsAbortedWithoutALog) {
   ASSERT_TRUE(opened.root.has_value());
   EXPECT_TRUE(std::filesystem::exists(opened.root->driveFolder('C') / "Program Files" / "ソフト" /
                                       "TestApp" / "PROG.EXE"));
-  EXPECT_FALSE(std::filesystem::exists(opened.root->driveFolder('C') / "Program Files" /
-                                       "ソフト" / "TestApp" / "UNSETUP.INI"));
+  EXPECT_FALSE(std::filesystem::exists(opened.root->driveFolder('C') / "Program Files" / "ソフト" /
+                                       "TestApp" / "UNSETUP.INI"));
   const std::string log = readHost(m_temp.path() / "journal.txt");
   EXPECT_NE(log.find("abort\t"), std::string::npos);
   EXPECT_EQ(log.find("waitForNext"), std::string::npos);

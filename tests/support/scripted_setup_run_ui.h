@@ -185,7 +185,8 @@ class ScriptedSetupRunUi final : public SetupRunUi {
     }
   }
   void refuseAfterAbort(const char* what) const {
-    if (m_aborted) throw std::logic_error(std::string(what) + " waits on a window the abort closed");
+    if (m_aborted)
+      throw std::logic_error(std::string(what) + " waits on a window the abort closed");
   }
 
   void record(std::string what, Text text = {}, Text caption = {}, int number = 0, int answer = 0) {
