@@ -89,7 +89,15 @@ std::string trimmedName(std::string name) {
   return name;
 }
 
+bool isAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Names are mostly ASCII, which both encodings spell byte for byte: those need no converter,
+// and a path is mapped for every file operation.
 std::optional<std::string> hostName(std::string_view cp932) {
+  if (isAscii(cp932)) return std::string(cp932);
   bool ok = true;
   std::string utf8 = text::utf8FromCp932(cp932, &ok);
   if (!ok) return std::nullopt;
@@ -100,9 +108,7 @@ std::optional<std::string> hostName(std::string_view cp932) {
 // names are ASCII, which CP932 spells byte for byte: they need no conversion. nullopt for a
 // name CP932 cannot spell (no Windows name finds it).
 std::optional<Text> upperKey(const std::string& utf8) {
-  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
+  if (isAscii(utf8)) {
     Text upper = utf8;
     for (char& c : upper) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -113,6 +119,16 @@ std::optional<Text> upperKey(const std::string& utf8) {
   const Text spelled = text::cp932FromUtf8(utf8, &ok);
   if (!ok) return std::nullopt;
   return MapString(spelled, kMapUpperCase);
+}
+
+// `dir` + "/" + `name` (a folder path keeps no "/" at its end but the root's).
+std::string joined(const std::string& dir, const std::string& name) {
+  std::string out;
+  out.reserve(dir.size() + 1 + name.size());
+  out = dir;
+  if (out.empty() || out.back() != '/') out += '/';
+  out += name;
+  return out;
 }
 
 bool isRealFolder(const stdfs::path& p) {
@@ -142,7 +158,7 @@ struct PathMapper::Found {
   struct stat st {};
 };
 
-std::optional<PathMapper::FolderNames::Stamp> PathMapper::stampOf(const stdfs::path& dir) {
+std::optional<PathMapper::FolderNames::Stamp> PathMapper::stampOf(const std::string& dir) {
   struct stat st {};
   if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
   FolderNames::Stamp stamp;
@@ -153,13 +169,13 @@ std::optional<PathMapper::FolderNames::Stamp> PathMapper::stampOf(const stdfs::p
   return stamp;
 }
 
-const PathMapper::FolderNames* PathMapper::folderNames(const stdfs::path& dir) const {
+const PathMapper::FolderNames* PathMapper::folderNames(const std::string& dir) const {
   const auto stamp = stampOf(dir);
   if (!stamp) {
-    m_folders.erase(dir.native());
+    m_folders.erase(dir);
     return nullptr;
   }
-  const auto kept = m_folders.find(dir.native());
+  const auto kept = m_folders.find(dir);
   if (kept != m_folders.end() && kept->second.stamp == *stamp) return &kept->second;
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) {
@@ -174,17 +190,17 @@ const PathMapper::FolderNames* PathMapper::folderNames(const stdfs::path& dir) c
     if (const auto key = upperKey(entry)) names.byName[*key].insert(entry);
   }
   ::closedir(d);
-  FolderNames& slot = m_folders[dir.native()];
+  FolderNames& slot = m_folders[dir];
   slot = std::move(names);
   return &slot;
 }
 
 // The entry of `dir` that `name` means: the exact spelling, else the first (in byte order)
 // that equals it ignoring case.
-std::optional<PathMapper::Found> PathMapper::findEntry(const stdfs::path& dir, const Text& name,
+std::optional<PathMapper::Found> PathMapper::findEntry(const std::string& dir, const Text& name,
                                                        const std::string& utf8) const {
   Found f;
-  if (::lstat((dir / utf8).c_str(), &f.st) == 0) {
+  if (::lstat(joined(dir, utf8).c_str(), &f.st) == 0) {
     f.host = utf8;
     f.windows = name;
     return f;
@@ -196,19 +212,19 @@ std::optional<PathMapper::Found> PathMapper::findEntry(const stdfs::path& dir, c
     const auto it = names->byName.find(MapString(name, kMapUpperCase));
     if (it == names->byName.end() || it->second.empty()) return std::nullopt;
     const std::string best = *it->second.begin();
-    if (::lstat((dir / best).c_str(), &f.st) == 0) {
+    if (::lstat(joined(dir, best).c_str(), &f.st) == 0) {
       f.host = best;
-      f.windows = text::cp932FromUtf8(best);
+      f.windows = isAscii(best) ? Text(best) : text::cp932FromUtf8(best);
       return f;
     }
-    m_folders.erase(dir.native());
+    m_folders.erase(dir);
   }
   return std::nullopt;
 }
 
 void PathMapper::noteChanged(const stdfs::path& host) const {
-  const stdfs::path dir = host.parent_path();
-  const auto kept = m_folders.find(dir.native());
+  const std::string dir = host.parent_path().native();
+  const auto kept = m_folders.find(dir);
   if (kept == m_folders.end()) return;
   const auto stamp = stampOf(dir);
   const auto key = upperKey(host.filename().string());
@@ -297,9 +313,10 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
         r.error = kErrorInvalidName;
         return r;
       }
-      const auto found = isRealFolder(base.host)
-                             ? findEntry(base.host, names[static_cast<std::size_t>(i)], *utf8)
-                             : std::nullopt;
+      const auto found =
+          isRealFolder(base.host)
+              ? findEntry(base.host.native(), names[static_cast<std::size_t>(i)], *utf8)
+              : std::nullopt;
       base.host = found ? base.host / found->host : stdfs::path();
       if (!found || !S_ISDIR(found->st.st_mode)) {
         r.error = kErrorPathNotFound;  // no such server or share
@@ -365,9 +382,10 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     return r;
   }
 
-  // Walk the disk without following a link.
+  // Walk the disk without following a link. The host path grows as a plain string: this runs
+  // for every file operation, and a path object parses itself again at each name.
   r.readOnly = base.readOnly;
-  r.host = base.host;
+  std::string host = base.host.native();
   r.windows = base.windows;
   r.isDriveRoot = names.empty();
   bool folderThere = true;
@@ -385,17 +403,17 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
       return r;
     }
     const bool last = i + 1 == names.size();
-    const auto found = folderThere ? findEntry(r.host, names[i], *utf8) : std::nullopt;
+    const auto found = folderThere ? findEntry(host, names[i], *utf8) : std::nullopt;
     if (!isPathDelimiterAt(r.windows, r.windows.size() - 1)) r.windows += '\\';
     if (found) {
-      r.host /= found->host;
+      host = joined(host, found->host);
       r.windows += found->windows;
       if (!last && !S_ISDIR(found->st.st_mode)) {
         r.error = kErrorPathNotFound;  // a file or a link is no way through
         return r;
       }
     } else {
-      r.host /= *utf8;
+      host = joined(host, *utf8);
       r.windows += names[i];
     }
     if (last) {
@@ -406,6 +424,7 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     }
     folderThere = found.has_value();
   }
+  r.host = std::move(host);
   if (r.host.native().size() >= PATH_MAX) r.error = kErrorFilenameTooLong;
   return r;
 }

@@ -86,10 +86,10 @@ class PathMapper {
     std::unordered_map<Text, std::set<std::string>> byName;
   };
   struct Found;
-  std::optional<Found> findEntry(const std::filesystem::path& dir, const Text& name,
+  std::optional<Found> findEntry(const std::string& dir, const Text& name,
                                  const std::string& utf8) const;
-  const FolderNames* folderNames(const std::filesystem::path& dir) const;
-  static std::optional<FolderNames::Stamp> stampOf(const std::filesystem::path& dir);
+  const FolderNames* folderNames(const std::string& dir) const;
+  static std::optional<FolderNames::Stamp> stampOf(const std::string& dir);
 
   const SetupRoot& m_root;
   mutable std::unordered_map<std::string, FolderNames> m_folders;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/registry/registry.h"
 #include "platform/ui/message_service.h"
@@ -61,6 +62,11 @@ class SetupMachine {
   Programs m_programs;
   ServerRegistrar m_registrar;
   TWinReboot m_reboot;
+  // The working copy's host file, by the name it was mapped for.
+  struct WorkIni {
+    Text windows;
+    std::optional<std::filesystem::path> host;
+  } m_workIni;
 };
 
 }  // namespace lobirex::setup

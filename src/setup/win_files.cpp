@@ -34,6 +34,19 @@ int missingCode(const MappedPath& m) {
 }
 
 int copyBytes(int in, int out) {
+  // The kernel copies without a buffer of ours where it can; elsewhere (another file system,
+  // an older kernel) the bytes go through one.
+  for (bool first = true;; first = false) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+    if (n > 0) continue;
+    if (n == 0) return 0;
+    if (errno == EINTR) continue;
+    if (!first || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+                   errno != EPERM)) {
+      return errno;
+    }
+    break;
+  }
   std::vector<char> buf(1 << 18);
   for (;;) {
     const ssize_t n = ::read(in, buf.data(), buf.size());
