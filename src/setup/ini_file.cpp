@@ -293,7 +293,9 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
   // A file that is there but cannot be read is never overwritten with only the new line.
   if (cached.error != 0) return false;
   if (!cached.document.write(section, key, value)) return true;
-  if (fs::replaceFileAtomically(file, cached.document.bytes()) != 0) {
+  if (m_root == nullptr ||
+      m_root->replaceFile(file, cached.document.bytes(), {.durability = fs::Durability::Flushed}) !=
+          0) {
     // The document no longer is what the disk holds: it is read again when next used.
     m_cache.erase(file);
     return false;

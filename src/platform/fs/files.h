@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -36,5 +37,37 @@ FileBytes readFile(const std::filesystem::path& path,
 // of the same name left behind by a save that was killed are removed first (ours by name
 // and owner, and not in use by a running save). Returns 0 or the errno of the failing step.
 int replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Whether a replacement waits for the disk. Flushed: the new file and then its folder are
+// synced before the call returns, so a crash afterwards finds the new content. Unflushed:
+// the system writes them when it likes; the replacement is still atomic (old or new, never a
+// mixture) for every reader while the system runs, for a file written often whose last
+// state is what counts.
+enum class Durability { Flushed, Unflushed };
+
+struct ReplaceOptions {
+  Durability durability = Durability::Flushed;
+  // Only a new file: nothing is written when anything stands at the target (EEXIST).
+  bool exclusive = false;
+};
+
+// Replaces the file `relative` below the folder `base` as replaceFileAtomically does, but
+// never through a symbolic link: each folder of `relative` is opened without following one
+// (a link there fails with ELOOP or ENOTDIR, a missing folder with ENOENT), and a link that
+// stands at the target itself is an entry of its own, replaced by the new file, so the
+// file it names is neither read nor written and a dangling one creates nothing where it
+// points. `relative` is a plain path below `base`: absolute or with ".." it is refused
+// (EINVAL). `base` itself is opened as given, links and all.
+int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                     std::string_view bytes, const ReplaceOptions& options = {});
+
+// The content of a replacement, written by the caller into the open temporary file (a copy
+// streamed from another file, with the mode and times it should have). Returns 0 or an errno,
+// which abandons the replacement.
+using FileFiller = std::function<int(int fd)>;
+
+// replaceFileBelow with content that `fill` writes.
+int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                     const FileFiller& fill, const ReplaceOptions& options = {});
 
 }  // namespace lobirex::fs

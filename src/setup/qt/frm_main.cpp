@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/ui/qt/fixed_frame.h"
 #include "setup/message_box.h"
 #include "setup/qt/frm_back.h"
 #include "setup/wizard_texts.h"
@@ -64,6 +65,7 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
   setWindowTitle(QStringLiteral("Quorra Setup Lynx"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
+  ui::keepUnminimised(*this);
   setFixedSize(489, 298);
   setFont(setupFont(fonts, kPGothic, 12));
   const QFont gothic = setupFont(fonts, kGothic, 12);

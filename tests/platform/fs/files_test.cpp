@@ -231,5 +231,54 @@ TEST(Files, RefusedTargetsReportTheirError) {
   EXPECT_EQ(entriesIn(tmp.path()), 1);
 }
 
+TEST(Files, ReplacingBelowAFolderNeverFollowsALink) {
+  testing::TempFolder tmp;
+  const stdfs::path base = tmp / "machine";
+  stdfs::create_directories(base / "sub");
+  stdfs::create_directories(tmp / "outside");
+  putFile(tmp / "outside" / "file", "keep");
+  stdfs::create_symlink(tmp / "outside" / "file", base / "sub" / "link");
+  stdfs::create_symlink(tmp / "outside" / "new", base / "sub" / "dangling");
+  stdfs::create_symlink(tmp / "outside", base / "linked");
+
+  // A link at the target is replaced itself; what it names is neither written nor made.
+  for (const char* name : {"link", "dangling"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(replaceFileBelow(base, stdfs::path("sub") / name, "new"), 0);
+    EXPECT_FALSE(stdfs::is_symlink(base / "sub" / name));
+    EXPECT_EQ(contentOf(base / "sub" / name), "new");
+  }
+  EXPECT_EQ(contentOf(tmp / "outside" / "file"), "keep");
+  EXPECT_FALSE(stdfs::exists(tmp / "outside" / "new"));
+
+  const struct {
+    stdfs::path relative;
+    ReplaceOptions options;
+    int error;
+  } refused[] = {
+      {"linked/file", {}, ELOOP},  // a link among the folders
+      {"../outside/file", {}, EINVAL},
+      {tmp / "outside" / "file", {}, EINVAL},
+      {"missing/file", {}, ENOENT},
+      {"sub", {}, EISDIR},
+      {"sub/link", {.exclusive = true}, EEXIST},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.relative);
+    const int err = replaceFileBelow(base, c.relative, "bad", c.options);
+    EXPECT_TRUE(err == c.error || (c.error == ELOOP && err == ENOTDIR)) << err;
+  }
+  EXPECT_EQ(contentOf(tmp / "outside" / "file"), "keep");
+  EXPECT_EQ(contentOf(base / "sub" / "link"), "new");
+  EXPECT_EQ(entriesIn(tmp / "outside"), 1);
+
+  // Without the flush the content and the atomic rename are the same.
+  ASSERT_EQ(replaceFileBelow(base, "sub/quick", "fast",
+                             {.durability = Durability::Unflushed, .exclusive = true}),
+            0);
+  EXPECT_EQ(contentOf(base / "sub" / "quick"), "fast");
+  EXPECT_EQ(entriesIn(base / "sub"), 3);
+}
+
 }  // namespace
 }  // namespace lobirex::fs
