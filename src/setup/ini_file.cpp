@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/ini_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
+#include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "setup/map_string.h"
 
@@ -293,15 +296,30 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
   // A file that is there but cannot be read is never overwritten with only the new line.
   if (cached.error != 0) return false;
   if (!cached.document.write(section, key, value)) return true;
-  if (m_root == nullptr ||
-      m_root->replaceFile(file, cached.document.bytes(), {.durability = fs::Durability::Flushed}) !=
-          0) {
+  // Not flushed per value: the replacement alone keeps the file whole when the program is
+  // killed, and flush() makes it durable where that counts.
+  if (m_root == nullptr || m_root->replaceFile(file, cached.document.bytes(),
+                                               {.durability = fs::Durability::Unflushed,
+                                                .sweepStaleTemps = !cached.swept}) != 0) {
     // The document no longer is what the disk holds: it is read again when next used.
     m_cache.erase(file);
     return false;
   }
+  cached.swept = true;
   cached.stamp = stampOf(file);
+  m_unflushed.insert(file);
   return true;
+}
+
+void IniFiles::flush() {
+  for (const std::filesystem::path& file : m_unflushed) {
+    // Opened as written: never through a link at the file itself.
+    fs::Fd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
+    fs::Fd folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) ::fsync(folder.get());
+  }
+  m_unflushed.clear();
 }
 
 }  // namespace lobirex::setup

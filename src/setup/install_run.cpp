@@ -102,13 +102,34 @@ class InstallRun {
     m_ui.setProgressText(m_state.StatusLog + kCrLf + lines);
     m_ui.processMessages();
   }
-  // While the abort button is on, an abort confirmed during the show ends the run here,
-  // before the next step starts.
+  // The step's registry changes reach the hives once, when the step ends. While the abort
+  // button is on, an abort confirmed during the show ends the run here, before the next step
+  // starts.
   void closeStep() {
     m_state.StatusLog += m_state.StepResult + kCrLf;
     m_state.StepResult = sj("完了");
     show();
+    saveRegistry();
     if (m_abortOn) abortCheck();
+  }
+  // A hive that cannot be written ends the run as a value that cannot be written does, named
+  // by the last key the run wrote.
+  void saveRegistry() {
+    try {
+      m_machine.registry().save();
+    } catch (const RegistryError&) {
+      throw PlatformFailure{m_registryWritten};
+    }
+  }
+  // Before a program starts and when the run ends: the hives and the INI files on the disk.
+  void commit() {
+    try {
+      m_machine.commit();
+    } catch (const RegistryError&) {
+      box(m_registryWritten + kCrLf + GetErrorText(kErrorAccessDenied), sj("エラー"),
+          kMbOk | kMbIconStop);
+      if (m_state.End == RunEnd::Finished) m_state.End = RunEnd::PlatformError;
+    }
   }
   // A step whose line ends in "なし" unless one of its entries is carried out.
   void openStepNone(const Text& line) {
@@ -165,6 +186,7 @@ class InstallRun {
   const Text& U;
 
   RunState m_state;
+  Text m_registryWritten = "<Registry>";  // the failure text of the last key written
   int m_stepDelay = 0;
   bool m_abortOn = false;
   bool m_setupOnly = false;
@@ -186,6 +208,8 @@ RunState InstallRun::run() {
   m_setupOnly = isSetupOnly(m_values.TitleUnSetup);
   bool recordsWritten = false;
   bool listsRead = false;
+  // The registry is written once per step, not per key or value (see closeStep).
+  const registry::HeldSaves held(m_machine.registry());
   try {
     m_ui.setWizardVisible(false);
     m_ui.processMessages();
@@ -247,6 +271,8 @@ RunState InstallRun::run() {
     m_state.End = aborted ? RunEnd::Aborted : RunEnd::PlatformError;
     if (!aborted) m_ui.endWizard(true);
   }
+  // However the run ended, what it did is on the disk when it returns.
+  commit();
   return m_state;
 }
 
@@ -431,6 +457,7 @@ void InstallRun::makeFolders() {
 
 bool InstallRun::raiseSharedCount(const Text& path, bool existedBefore) {
   registry::RegistryStore& store = m_machine.registry();
+  m_registryWritten = "<Registry> (Local)" + Text(kSharedDllsKey) + "\\" + path;
   try {
     int count = GetSharedDllCount(store, path);
     // A file that was there without a count had a user already; a new one starts at 1.
@@ -440,7 +467,7 @@ bool InstallRun::raiseSharedCount(const Text& path, bool existedBefore) {
     reg.WriteInteger(path, count + 1);
     reg.CloseKey();
   } catch (const RegistryError&) {
-    throw PlatformFailure{"<Registry> (Local)" + Text(kSharedDllsKey) + "\\" + path};
+    throw PlatformFailure{m_registryWritten};
   }
   return true;
 }
@@ -629,6 +656,7 @@ void InstallRun::registryValues() {
     const RegistryKeyRef key = parseRegistryKey(keys[i]);
     const Text name = read("Registry", "Name" + n, "");
     const RegistryData data = parseRegistryValue(read("Registry", "Value" + n, ""), m_folders);
+    m_registryWritten = "<Registry> " + keys[i];
     try {
       registry::Registry reg(m_machine.registry(), rootKeyOf(key.Root));
       if (!reg.CreateKey(key.SubKey) || !reg.OpenKey(key.SubKey, true)) {
@@ -659,7 +687,7 @@ void InstallRun::registryValues() {
       }
       reg.CloseKey();
     } catch (const RegistryError&) {
-      throw PlatformFailure{"<Registry> " + keys[i]};
+      throw PlatformFailure{m_registryWritten};
     }
     m_state.StepResult = sj("完了");
   }
@@ -689,6 +717,7 @@ void InstallRun::associations() {
       continue;
     }
     const Text type = e.Extension + "_auto_file";
+    m_registryWritten = "<Registry> (Class)." + e.Extension;
     try {
       registry::Registry reg(m_machine.registry(), registry::RootKey::ClassesRoot);
       if (!reg.OpenKey("." + e.Extension, true)) throw RegistryError("key");
@@ -725,7 +754,7 @@ void InstallRun::associations() {
       writeDefault(type + "\\DefaultIcon", e.IconText);
       writeDefault(type + "\\shell\\" + e.Verb + "\\command", e.Command);
     } catch (const RegistryError&) {
-      throw PlatformFailure{"<Registry> (Class)." + e.Extension};
+      throw PlatformFailure{m_registryWritten};
     }
     m_state.StepResult = sj("完了");
   }
@@ -735,6 +764,7 @@ void InstallRun::associations() {
 void InstallRun::writeUninstallEntry(const UninstallEntryNames& names) {
   registry::Registry reg(m_machine.registry(), registry::RootKey::LocalMachine);
   const Text key = Text(kUninstallKey) + names.Key;
+  m_registryWritten = "<Registry> (Local)" + key;
   if (!reg.CreateKey(key) || !reg.OpenKey(key, true)) throw RegistryError("key");
   const Text uninstaller = m_folders.Win + "UNQRLYNX.EXE";
   reg.WriteString("DisplayName", names.Display);
@@ -845,7 +875,7 @@ Text InstallRun::buildLog(std::optional<PlatformFailure>& failure) {
   try {
     writeUninstallEntry(names);
   } catch (const RegistryError&) {
-    failure = PlatformFailure{"<Registry> (Local)" + Text(kUninstallKey) + names.Key};
+    failure = PlatformFailure{m_registryWritten};
   }
   section("ProgramID");
   log.append("ID=" + m_values.ProgramID + kCrLf);
@@ -981,6 +1011,8 @@ void InstallRun::finish() {
   m_ui.setProgressVisible(false);
 
   if (m_state.RebootFlag && option == 2) m_state.RebootFlag = false;
+  // The restart or the program comes after everything the run wrote is on the disk.
+  if (m_state.RebootFlag || !program.empty()) commit();
   if (m_state.RebootFlag) {
     m_machine.reboot().RebootWindows(2);
   } else if (!program.empty()) {

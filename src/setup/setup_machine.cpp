@@ -15,6 +15,11 @@ SetupMachine::SetupMachine(const SetupRoot& root, const std::filesystem::path& s
       m_registrar(m_values.SetupMode, messages),
       m_reboot(root, m_mapper) {}
 
+void SetupMachine::commit() {
+  m_ini.flush();
+  m_registry.save();
+}
+
 Text SetupMachine::ReadIniString(std::string_view section, std::string_view key,
                                  std::string_view fallback) {
   // The working copy lies in the folder this start made for itself alone, readable by nobody

@@ -46,6 +46,11 @@ class SetupMachine {
   TWinReboot& reboot() { return m_reboot; }
   ui::MessageService& messages() { return m_messages; }
 
+  // Puts what the runs keep in memory on the disk: the registry's changed hives are written
+  // and the INI files written since are made durable. Raises registry::RegistryError when a
+  // hive cannot be written (the INI files are made durable first).
+  void commit();
+
   // A value of the working copy of the script or log (WorkIniFile).
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback);
   // The working copy as the reader the script parsers take.

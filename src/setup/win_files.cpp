@@ -175,13 +175,16 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
   }
   if (to.exists) makeWritable(to.host);
   // Written beside the destination and renamed over it, never through a link: a link at the
-  // destination is replaced like any file. Copies are not flushed one by one.
+  // destination is replaced like any file. Copies are not flushed one by one, and a copy
+  // does not read its whole folder for what killed copies left there (a package fills
+  // folders of thousands of files).
   const auto fill = [&](int fd) {
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
   };
   const int err = m_root.replaceFile(
-      to.host, fill, {.durability = fs::Durability::Unflushed, .exclusive = exclusive});
+      to.host, fill,
+      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
   if (err == 0) m_mapper.noteChanged(to.host);
   return win32FromErrno(err);
 }
@@ -392,8 +395,12 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
   const Text shortDestination = GetShortPath(destination);
   const Text shortCopy = GetShortPath(copy);
   if (shortDestination.empty() || shortCopy.empty()) return false;
-  return m_ini.WriteIniString("Rename", std::string_view(shortDestination),
-                              std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
+  // The boot reads it: on the disk before the caller goes on.
+  const bool written =
+      m_ini.WriteIniString("Rename", std::string_view(shortDestination),
+                           std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
+  m_ini.flush();
+  return written;
 }
 
 bool WinFiles::DeleteAtReboot(std::string_view path) {

@@ -30,6 +30,8 @@ class WinIniFiles {
                          const std::filesystem::path& host) {
     return m_files.ReadIniString(section, key, fallback, host);
   }
+  // Makes the files written since durable (IniFiles::flush).
+  void flush() { m_files.flush(); }
   // False as well for a file that cannot be named or lies in the read-only setup folder.
   bool WriteIniString(std::string_view section, std::optional<std::string_view> key,
                       std::optional<std::string_view> value, std::string_view file);

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "fixture_package.h"
+#include "platform/fs/files.h"
 #include "setup/machine_registry.h"
 #include "setup/shell_link.h"
 #include "setup/win_error.h"
@@ -550,6 +552,81 @@ TEST_F(InstallRunTest, AShortcutThatCannotBeMadeIsReportedNotRecorded) {
   EXPECT_NE(log.find(sjis("[DeleteShortCut]\r\nFile1=C:\\Documents and "
                           "Settings\\user\\Desktop\\テスト.lnk\r\n\r\n")),
             std::string::npos);
+}
+
+// The run's windows answered by another, noting at every moment they handle messages what
+// the hive's file holds and how many values the INI file holds.
+class DiskWatch final : public SetupRunUi {
+ public:
+  DiskWatch(SetupRunUi& inner, std::filesystem::path hive, std::filesystem::path ini)
+      : m_inner(inner), m_hive(std::move(hive)), m_ini(std::move(ini)) {}
+  std::set<std::string> hiveFiles;
+  std::set<std::size_t> iniValueCounts;
+
+  ui::MessageService& messages() override { return m_inner.messages(); }
+  void setWizardVisible(bool v) override { m_inner.setWizardVisible(v); }
+  void setProgressVisible(bool v) override { m_inner.setProgressVisible(v); }
+  void hideEndButton() override { m_inner.hideEndButton(); }
+  void setProgressText(const Text& t) override { m_inner.setProgressText(t); }
+  void setGaugeVisible(bool v) override { m_inner.setGaugeVisible(v); }
+  void setGauge(int p, const Text& c) override { m_inner.setGauge(p, c); }
+  void setAbortButton(const Text& c, bool e) override { m_inner.setAbortButton(c, e); }
+  void processMessages() override {
+    m_inner.processMessages();
+    note();
+  }
+  bool abortRequested() const override { return m_inner.abortRequested(); }
+  void waitForNext() override { m_inner.waitForNext(); }
+  void waitOnDetailsPage(const DetailsPage& p) override { m_inner.waitOnDetailsPage(p); }
+  int waitOnFinalPage(const FinalPage& p) override { return m_inner.waitOnFinalPage(p); }
+  CustomAnswer askCustomQuestion(const Text& q) override { return m_inner.askCustomQuestion(q); }
+  void pause(int ms) override {
+    m_inner.pause(ms);
+    note();
+  }
+  void endWizard(bool c) override { m_inner.endWizard(c); }
+
+ private:
+  void note() {
+    if (std::filesystem::exists(m_hive)) hiveFiles.insert(fs::readFile(m_hive).bytes);
+    const std::string ini = fs::readFile(m_ini).bytes;
+    std::size_t values = 0;
+    for (std::size_t at = ini.find("Key"); at != std::string::npos; at = ini.find("Key", at + 1)) {
+      ++values;
+    }
+    iniValueCounts.insert(values);
+  }
+
+  SetupRunUi& m_inner;
+  std::filesystem::path m_hive;
+  std::filesystem::path m_ini;
+};
+
+// A hive is written once for a step of many values; an INI file still takes each value when
+// it is written.
+TEST_F(InstallRunTest, TheRegistryStepWritesItsHiveOnceAndIniValuesOneByOne) {
+  std::string script = "[DefaultFolder]\nFolder=C:\\App\n[Registry]\n";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = std::to_string(i);
+    script +=
+        "Key" + n + "=Software\\Step\nName" + n + "=V" + n + "\nValue" + n + "=(Dwd)" + n + "\n";
+  }
+  script += "[IniFile]\n";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string n = std::to_string(i);
+    script += "Data" + n + "=S,Key" + n + "," + n + ",(App)STEP.INI\n";
+  }
+  writeScript(script);
+  const StartupResult r = start();
+  m_ui.pushAnswer("Yes");  // create the folder
+  DiskWatch watch(m_ui, m_root->registryFolder() / "HKCU.reg", host("C:\\App\\STEP.INI"));
+  EXPECT_EQ(RunSetup(machine(), watch, choicesOf(r.screen)).End, RunEnd::Finished);
+  EXPECT_EQ(watch.hiveFiles.size(), 1u) << "the hive was written once for its 40 values";
+  EXPECT_GE(watch.iniValueCounts.size(), 20u) << "each INI value is in the file at once";
+  registry::RegistryStore store(m_root->registryFolder());
+  registry::Registry reg(store, registry::RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\Step", false));
+  for (int i = 1; i <= 40; ++i) EXPECT_EQ(reg.ReadInteger("V" + std::to_string(i)), i);
 }
 
 // Every moment of a small install at which the user could click "中断(&A)": while the

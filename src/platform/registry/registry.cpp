@@ -485,7 +485,7 @@ bool Registry::CreateKey(std::string_view key) {
   for (const std::string& part : place.path) k = &childOf(*k, part);
   m_store.markChanged(place.hive);
   if (m_current == nullptr) {
-    m_store.save();
+    m_store.saveUnlessHeld();
   } else {
     m_changed = true;
   }
@@ -510,7 +510,7 @@ bool Registry::DeleteKey(std::string_view key) {
   if (m_current != nullptr) CloseKey();
   parent->children.erase(it);
   m_store.markChanged(place.hive);
-  m_store.save();
+  m_store.saveUnlessHeld();
   return true;
 }
 
@@ -518,7 +518,7 @@ void Registry::CloseKey() {
   m_current = nullptr;
   if (m_changed) {
     m_changed = false;
-    m_store.save();
+    m_store.saveUnlessHeld();
   }
 }
 
