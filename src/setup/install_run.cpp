@@ -126,6 +126,8 @@ class InstallRun {
     try {
       m_machine.commit();
     } catch (const RegistryError&) {
+      // A run that ended on a registry error has told the user already.
+      if (m_state.End == RunEnd::PlatformError) return;
       box(m_registryWritten + kCrLf + GetErrorText(kErrorAccessDenied), sj("エラー"),
           kMbOk | kMbIconStop);
       if (m_state.End == RunEnd::Finished) m_state.End = RunEnd::PlatformError;
