@@ -5,71 +5,23 @@
 // pauses, into a new machine root per iteration. Compare the rates of one kind at 1x and 10x,
 // and the INI values with the same number of files.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <string>
 
-#include "setup/install_run.h"
-#include "setup/startup.h"
-#include "support/scripted_setup_run_ui.h"
+#include "install_bench.h"
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace lobirex::setup;
-
-void put(const stdfs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-struct BenchFolder {
-  BenchFolder()
-      : path(stdfs::temp_directory_path() / ("lobirex-scale-" + std::to_string(::getpid()))) {
-    stdfs::remove_all(path);
-    stdfs::create_directories(path / "media");
-  }
-  ~BenchFolder() { stdfs::remove_all(path); }
-  stdfs::path path;
-};
+using bench::BenchFolder;
+using bench::put;
 
 constexpr const char* kHead =
     "[DefaultFolder]\r\nFolder=C:\\Bench\\\r\n[Extend]\r\nSetupSpeed=1\r\n";
 
-// Installs the package in `media` into a fresh root; false when the run did not finish
-// cleanly.
-bool installOnce(const stdfs::path& rootFolder, const stdfs::path& media) {
-  auto opened = SetupRoot::open(rootFolder);
-  if (!opened.root) return false;
-  ScriptedSetupRunUi ui;
-  RecordingProgramRunner runner;
-  SetupMachine machine(*opened.root, media, ui.messages(), runner);
-  const StartupResult start =
-      runStartup(machine, {std::nullopt, stdfs::read_symlink("/proc/self/exe")});
-  if (start.outcome != StartupOutcome::InstallPages) return false;
-  ui.pushAnswer("Yes");  // create the install folder
-  ui.pushAnswer("No");   // no details (a failure is reported below)
-  const RunState state = RunSetup(machine, ui, choicesOf(start.screen));
-  removeWorkFolders(machine);
-  if (state.FailureCount != 0) std::cerr << state.FailureLog.substr(0, 400) << "\n";
-  return state.End == RunEnd::Finished && state.FailureCount == 0;
-}
-
 void run(benchmark::State& state, const BenchFolder& folder, const char* unit) {
-  int iteration = 0;
-  for (auto _ : state) {
-    const stdfs::path root = folder.path / ("root" + std::to_string(++iteration));
-    if (!installOnce(root, folder.path / "media")) {
-      state.SkipWithError("install failed");
-      break;
-    }
-    state.PauseTiming();
-    stdfs::remove_all(root);
-    state.ResumeTiming();
-  }
+  bench::installEachIteration(state, folder.path);
   state.counters[unit] = benchmark::Counter(
       static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
       benchmark::Counter::kIsRate);
@@ -77,7 +29,7 @@ void run(benchmark::State& state, const BenchFolder& folder, const char* unit) {
 
 void BM_SmallFiles(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  BenchFolder folder;
+  BenchFolder folder("lobirex-scale-");
   std::string script = std::string(kHead) + "[CopyFile]\r\n";
   const std::string bytes(100, 'x');
   for (int i = 1; i <= n; ++i) {
@@ -95,7 +47,7 @@ BENCHMARK(BM_SmallFiles)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTim
 // Values of three types under keys of 100 values each, in two hives.
 void BM_RegistryValues(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  BenchFolder folder;
+  BenchFolder folder("lobirex-scale-");
   std::string script = std::string(kHead) + "[Registry]\r\n";
   for (int i = 1; i <= n; ++i) {
     const std::string k = std::to_string(i);
@@ -131,7 +83,7 @@ BENCHMARK(BM_RegistryValues)
 // Values of one INI file in sections of 100 keys.
 void BM_IniValues(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  BenchFolder folder;
+  BenchFolder folder("lobirex-scale-");
   std::string script = std::string(kHead) + "[IniFile]\r\n";
   for (int i = 1; i <= n; ++i) {
     const std::string k = std::to_string(i);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "platform/registry/registry.h"
 
 namespace {
@@ -16,22 +17,13 @@ namespace {
 namespace stdfs = std::filesystem;
 using lobirex::registry::RegistryStore;
 
-// The hive's folder, in RAM where the machine has it: a save flushes its file, which on a disk
-// would cost more than the input itself. Removed when the fuzzer exits.
+// The hive's folder (see scratchFolder), removed when the fuzzer exits.
 struct HiveFolder {
-  HiveFolder() {
-    std::error_code ec;
-    const stdfs::path shm = "/dev/shm";
-    const stdfs::path base = stdfs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
-                                 ? shm
-                                 : stdfs::temp_directory_path();
-    path = base / ("lobirex-fuzz-hive-" + std::to_string(::getpid()));
-  }
+  stdfs::path path = lobirex::fuzz::scratchFolder("lobirex-fuzz-hive-");
   ~HiveFolder() {
     std::error_code ec;
     stdfs::remove_all(path, ec);
   }
-  stdfs::path path;
 };
 
 const stdfs::path& folder() {

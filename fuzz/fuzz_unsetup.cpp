@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_scratch.h"
 #include "platform/ui/message_buttons.h"
 #include "setup/machine_registry.h"
 #include "setup/setup_machine.h"
@@ -148,14 +149,7 @@ struct Machine {
   stdfs::path work;
 
   Machine() {
-    // In RAM where the machine has it: the runs flush every file they save, which on a disk
-    // costs more than the run itself.
-    std::error_code ec;
-    const stdfs::path shm = "/dev/shm";
-    const stdfs::path scratch = stdfs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
-                                    ? shm
-                                    : stdfs::temp_directory_path();
-    base = scratch / ("lobirex-fuzz-unsetup-" + std::to_string(::getpid()));
+    base = lobirex::fuzz::scratchFolder("lobirex-fuzz-unsetup-");
     stdfs::remove_all(base);
     pristine = base / "pristine";
     work = base / "work";
