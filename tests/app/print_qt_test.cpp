@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -32,6 +31,7 @@
 #include "core/axis_init.h"
 #include "core/page_view.h"
 #include "platform/fs/files.h"
+#include "support/run_program.h"
 #include "tools/page_render.h"
 #include "window_on_screen.h"
 
@@ -45,10 +45,11 @@ namespace stdfs = std::filesystem;
 QString run(const QString& tool, const QStringList& args) {
   const QString exe = QStandardPaths::findExecutable(tool);
   if (exe.isEmpty()) return {};
-  QProcess proc;
-  proc.start(exe, args);
-  proc.waitForFinished(60000);
-  return QString::fromUtf8(proc.readAllStandardOutput());
+  std::vector<std::string> words;
+  for (const QString& a : args) words.push_back(a.toStdString());
+  const lobirex::testing::ProgramRun r =
+      lobirex::testing::runProgram(exe.toStdString(), words, lobirex::testing::StdErr::Drop);
+  return QString::fromStdString(r.out);
 }
 
 // The first and last column of the red pixels in a page raster.

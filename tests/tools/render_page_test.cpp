@@ -9,17 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/legend.h"
 #include "core/startup_defaults.h"
 #include "support/reference_image.h"
+#include "support/run_program.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
@@ -227,15 +228,10 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
 }
 
 // Runs render_page; returns its exit status and what it wrote to the standard error.
-int runRenderPage(const std::string& args, std::string& err) {
-  const std::string cmd = std::string("\"") + LOBIREX_RENDER_PAGE + "\" " + args + " 2>&1";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> buf{};
-  err.clear();
-  while (std::fgets(buf.data(), buf.size(), pipe)) err += buf.data();
-  const int status = ::pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int runRenderPage(const std::vector<std::string>& args, std::string& err) {
+  const testing::ProgramRun run = testing::runProgram(LOBIREX_RENDER_PAGE, args);
+  err = run.out;
+  return run.exit;
 }
 
 TEST(RenderPageTest, FixturePageMatchesTheReference) {
@@ -246,7 +242,7 @@ TEST(RenderPageTest, FixturePageMatchesTheReference) {
   ui::ScriptedMessageService messages;
   ASSERT_TRUE(core::SaveGraphFile(*fixturePage(), in, messages).ok());
   std::string err;
-  ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 150", err), 0) << err;
+  ASSERT_EQ(runRenderPage({in, out, "--zoom", "150"}, err), 0) << err;
   const QImage page(QString::fromStdString(out));
   ASSERT_FALSE(page.isNull());
   // 220 x 160 mm at 150 %, 96 dots per inch.
@@ -272,7 +268,7 @@ TEST(RenderPageTest, EveryAxisKindFromAGraphFileMatchesTheReference) {
   ui::ScriptedMessageService messages;
   ASSERT_TRUE(core::SaveGraphFile(*doc, in, messages).ok());
   std::string err;
-  ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 75", err), 0) << err;
+  ASSERT_EQ(runRenderPage({in, out, "--zoom", "75"}, err), 0) << err;
   const QImage page(QString::fromStdString(out));
   ASSERT_FALSE(page.isNull());
   expectMatchesReference(page, "every_axis_kind.png");
@@ -301,7 +297,7 @@ TEST(RenderPageTest, LegendAtEveryPosition) {
     const std::string out = std::string(shots) + "/legend_position_" + std::to_string(n) + ".png";
     ASSERT_TRUE(core::SaveGraphFile(*doc, in, messages).ok());
     std::string err;
-    ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 50", err), 0) << err;
+    ASSERT_EQ(runRenderPage({in, out, "--zoom", "50"}, err), 0) << err;
   }
 }
 
@@ -309,18 +305,18 @@ TEST(RenderPageTest, BadInputEndsWithStatusOneAndAMessage) {
   QTemporaryDir dir;
   const std::string out = dir.filePath("x.png").toStdString();
   std::string err;
-  EXPECT_EQ(runRenderPage("/nonexistent/none.lxc \"" + out + "\"", err), 1);
+  EXPECT_EQ(runRenderPage({"/nonexistent/none.lxc", out}, err), 1);
   EXPECT_NE(err.find("none.lxc"), std::string::npos) << err;
 
   const std::string in = dir.filePath("ok.lxc").toStdString();
   ui::ScriptedMessageService messages;
   ASSERT_TRUE(core::SaveGraphFile(*fixturePage(), in, messages).ok());
-  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 5", err), 1);
-  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 12x", err), 1);
-  EXPECT_EQ(runRenderPage("\"" + in + "\"", err), 1);
+  EXPECT_EQ(runRenderPage({in, out, "--zoom", "5"}, err), 1);
+  EXPECT_EQ(runRenderPage({in, out, "--zoom", "12x"}, err), 1);
+  EXPECT_EQ(runRenderPage({in}, err), 1);
   EXPECT_NE(err.find("usage"), std::string::npos) << err;
-  EXPECT_EQ(runRenderPage("\"" + in + "\" /nonexistent/dir/x.png", err), 1);
-  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 10", err), 0) << err;
+  EXPECT_EQ(runRenderPage({in, "/nonexistent/dir/x.png"}, err), 1);
+  EXPECT_EQ(runRenderPage({in, out, "--zoom", "10"}, err), 0) << err;
 }
 
 // The legend block through the Qt back-end, with a graph pass that draws only the legend.
