@@ -28,10 +28,10 @@
 #include "app/commands/print_commands.h"
 #include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
-#include "core/axis_init.h"
 #include "core/page_view.h"
 #include "platform/fs/files.h"
 #include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "tools/page_render.h"
 #include "window_on_screen.h"
 
@@ -82,8 +82,7 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
     printerSetup = &setup;
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
-    doc.axes[1].AxisKind = core::stored(core::AxisKind::Rect);
-    core::InitNewAxis(doc, 1);
+    lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;
     // A red line 100 mm long, 50 mm from the paper's left edge.
@@ -456,7 +455,7 @@ TEST_F(PrintOnScreen, Screenshots) {
   ax.RectXStep = ax.RectXMinorStep = 30;
   ax.RectYStep = ax.RectYMinorStep = 10;  // the sign of top - bottom
   ax.AmpTitleRotated = core::kTrue;
-  core::InitNewAxis(doc, 1);
+  lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect);
   ax.RebuildScaleLabels = core::kTrue;
   doc.axes[1].MainTitleText = "放射パターン";
   doc.axes[1].SubTitleText = "周波数 10 GHz";

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
 #include "support/metafile_reader.h"
 #include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 
 namespace lobirex {
@@ -40,8 +40,7 @@ class ExportPageTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     auto doc = std::make_unique<core::Document>();
     core::applyStartupDefaults(*doc);
-    doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
-    core::InitNewAxis(*doc, 1);
+    testing::initAxis(*doc, 1, core::AxisKind::Rect);
     doc->AxisCount = 1;
     doc->CurrentAxis = 1;
     ui::ScriptedMessageService messages;

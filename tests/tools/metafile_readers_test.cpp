@@ -25,13 +25,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/metafile_export.h"
 #include "core/startup_defaults.h"
 #include "support/metafile_reader.h"
 #include "support/reference_image.h"
 #include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
@@ -85,7 +85,6 @@ std::unique_ptr<core::Document> textFreePage(bool fillSecondEllipse) {
   doc->AxisCount = 1;
   doc->CurrentAxis = 1;
   Axis& ax = doc->axes[1];
-  ax.AxisKind = stored(AxisKind::Rect);
   ax.RectXLeft = -180;
   ax.RectXRight = 180;
   ax.RectXStep = 60;
@@ -95,9 +94,7 @@ std::unique_ptr<core::Document> textFreePage(bool fillSecondEllipse) {
   ax.RectYStep = 10;
   ax.RectYMinorStep = 10;
   ax.AxisGridStyle = kLineSolid;
-  InitNewAxis(*doc, 1);
-  ax.RectFrameLeft = kAxisFrame.x1;
-  ax.RectFrameBottom = kAxisFrame.y1;
+  testing::initAxis(*doc, 1, AxisKind::Rect, {kAxisFrame.x1, kAxisFrame.y1});
   ax.RectFrameWidth = kAxisFrame.x2 - kAxisFrame.x1;
   ax.RectFrameHeight = kAxisFrame.y2 - kAxisFrame.y1;
   ax.RebuildScaleLabels = kFalse;

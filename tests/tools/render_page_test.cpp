@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/legend.h"
 #include "core/startup_defaults.h"
 #include "support/reference_image.h"
 #include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
@@ -147,14 +147,13 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     st.SeriesLineType = lineType;
     st.SeriesLineWidth = 0.35f;
   };
-  auto axis = [&](int a, std::int16_t kind, const char* title) -> Axis& {
+  auto axis = [&](int a, const char* title) -> Axis& {
     Axis& ax = doc->axes[static_cast<std::size_t>(a)];
-    ax.AxisKind = kind;
     ax.MainTitleText = title;
     return ax;
   };
 
-  Axis& rect = axis(1, stored(AxisKind::Rect), "Rectangular");
+  Axis& rect = axis(1, "Rectangular");
   rect.RectXLeft = -180;
   rect.RectXRight = 180;
   rect.RectXStep = 60;
@@ -170,8 +169,8 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
   rect.AmpTitleText = "dB";
 
   // Both circles: 0 .. -30 dB in 10 dB rings, radials every 30 degrees, dotted grid.
-  auto polarAxis = [&](int a, std::int16_t kind, const char* title, float radius) -> Axis& {
-    Axis& ax = axis(a, kind, title);
+  auto polarAxis = [&](int a, const char* title, float radius) -> Axis& {
+    Axis& ax = axis(a, title);
     ax.PolarRadius = radius;
     ax.PolarAmpOuter = 0;
     ax.PolarAmpCenter = -30;
@@ -180,11 +179,11 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     ax.AxisGridStyle = 6;
     return ax;
   };
-  Axis& polar = polarAxis(2, stored(AxisKind::Polar), "Polar circle", 38);
-  Axis& half = polarAxis(3, stored(AxisKind::HalfPolar), "Half circle", 45);
+  Axis& polar = polarAxis(2, "Polar circle", 38);
+  Axis& half = polarAxis(3, "Half circle", 45);
   half.PolarTopAngle = 90;
 
-  Axis& smith = axis(4, stored(AxisKind::Smith), "Smith chart");
+  Axis& smith = axis(4, "Smith chart");
   smith.PolarRadius = 36;
   smith.PolarAmpOuter = 1;
   smith.AxisGridStyle = kLineSolid;
@@ -192,19 +191,12 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
 
   doc->AxisCount = 4;
   doc->CurrentAxis = 1;
-  for (int a = 1; a <= 4; ++a) {
-    InitNewAxis(*doc, a);
-    doc->axes[static_cast<std::size_t>(a)].RebuildScaleLabels = kTrue;
-  }
   // Placed on the four quarters of the page after the defaults centered them.
-  rect.RectFrameLeft = 25;
-  rect.RectFrameBottom = 130;
-  polar.PolarCenterX = 220;
-  polar.PolarCenterY = 150;
-  half.PolarCenterX = 80;
-  half.PolarCenterY = 35;
-  smith.PolarCenterX = 220;
-  smith.PolarCenterY = 55;
+  testing::initAxis(*doc, 1, AxisKind::Rect, {25, 130});
+  testing::initAxis(*doc, 2, AxisKind::Polar, {220, 150});
+  testing::initAxis(*doc, 3, AxisKind::HalfPolar, {80, 35});
+  testing::initAxis(*doc, 4, AxisKind::Smith, {220, 55});
+  for (Axis* ax : {&rect, &polar, &half, &smith}) ax->RebuildScaleLabels = kTrue;
   rect.LegendShown = kTrue;
   rect.LegendCount = 1;
   rect.legendEntries[1] = {"Co-pol.", kTrue};
