@@ -24,9 +24,9 @@ TEST_F(SetupScripted, InstallsFromAnAnswersFileAndLeavesARunnableUninstaller) {
             "# the folder question, then the association\nYes\nYes\ndesktop=0\n");
   const std::string root = (m_temp.path() / "root").string();
   ASSERT_EQ(runProgram(LOBIREX_SETUP_SCRIPTED,
-                       "--root '" + root + "' --source '" + (m_temp.path() / "media").string() +
-                           "' --answers '" + (m_temp.path() / "answers.txt").string() +
-                           "' --journal '" + (m_temp.path() / "journal.txt").string() + "'"),
+                       {"--root", root, "--source", (m_temp.path() / "media").string(), "--answers",
+                        (m_temp.path() / "answers.txt").string(), "--journal",
+                        (m_temp.path() / "journal.txt").string()}),
             0)
       << output();
   EXPECT_NE(output().find("インストール情報を更新しています．．．完了"), std::string::npos);
@@ -48,8 +48,8 @@ TEST_F(SetupScripted, InstallsFromAnAnswersFileAndLeavesARunnableUninstaller) {
   // shared files go on "delete all", the asked file on Yes.
   writeHost(m_temp.path() / "answers2.txt", "Delete\nYes\n");
   const int code = runProgram((windows / "UNQRLYNX.EXE").string(),
-                              "--answers '" + (m_temp.path() / "answers2.txt").string() +
-                                  "' 'C:\\Program Files\\ソフト\\TestApp\\UNSETUP.INI'");
+                              {"--answers", (m_temp.path() / "answers2.txt").string(),
+                               "C:\\Program Files\\ソフト\\TestApp\\UNSETUP.INI"});
   EXPECT_EQ(code, 0) << output();
   EXPECT_NE(output().find("インストールフォルダのアンインストール処理．．．完了"),
             std::string::npos)
