@@ -2,25 +2,21 @@
 // An install killed at any moment leaves every hive and INI file whole: the hives load
 // without a problem and hold a step's registry values all or none, the INI file holds its
 // values up to some entry and nothing torn, and a log that is there is the whole log.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/fs/files.h"
 #include "platform/registry/registry.h"
 #include "root_fixture.h"
-
-extern char** environ;
+#include "support/run_program.h"
 
 namespace lobirex::setup {
 namespace {
@@ -65,23 +61,14 @@ class InstallKillTest : public testing::RootFixture {
     writeHost(m_temp.path() / "answers.txt", "Yes\n");
   }
 
-  // setup_scripted installing the package into `root`; its process id.
-  pid_t startInstall(const stdfs::path& root) {
-    std::string program = LOBIREX_SETUP_SCRIPTED;
-    std::string rootArg = root.string();
-    std::string source = (m_temp.path() / "media").string();
-    std::string answers = (m_temp.path() / "answers.txt").string();
-    std::string r = "--root", s = "--source", a = "--answers";
-    char* argv[] = {program.data(), r.data(), rootArg.data(), s.data(),
-                    source.data(),  a.data(), answers.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return child;
+  // setup_scripted installing the package into `root`, left running.
+  std::unique_ptr<lobirex::testing::RunningProgram> startInstall(const stdfs::path& root) {
+    return std::make_unique<lobirex::testing::RunningProgram>(
+        LOBIREX_SETUP_SCRIPTED,
+        std::vector<std::string>{"--root", root.string(), "--source",
+                                 (m_temp.path() / "media").string(), "--answers",
+                                 (m_temp.path() / "answers.txt").string()},
+        lobirex::testing::StdErr::Drop);
   }
 
   // Checks what a killed install left in `rootFolder`; true when the run had written the
@@ -120,11 +107,9 @@ class InstallKillTest : public testing::RootFixture {
 TEST_F(InstallKillTest, AKilledInstallLeavesEveryHiveAndIniFileWhole) {
   // One whole install decides the spread of the kill moments: over its length and a bit.
   const auto t0 = std::chrono::steady_clock::now();
-  const pid_t whole = startInstall(m_temp.path() / "whole");
-  ASSERT_GT(whole, 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(whole, &status, 0), whole);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const auto whole = startInstall(m_temp.path() / "whole");
+  ASSERT_TRUE(whole->started());
+  ASSERT_EQ(whole->finish().exit, 0);
   const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(
       (std::chrono::steady_clock::now() - t0) * 5 / 4);
   EXPECT_TRUE(checkWhole(m_temp.path() / "whole"));
@@ -134,12 +119,12 @@ TEST_F(InstallKillTest, AKilledInstallLeavesEveryHiveAndIniFileWhole) {
   for (int trial = 0; trial < 20; ++trial) {
     SCOPED_TRACE("kill " + std::to_string(trial + 1));
     const stdfs::path root = m_temp.path() / ("root" + std::to_string(trial));
-    const pid_t child = startInstall(root);
-    ASSERT_GT(child, 0);
+    const auto child = startInstall(root);
+    ASSERT_TRUE(child->started());
     std::uniform_int_distribution<long> at(0, spread.count());
     std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    child->kill();
+    child->finish();
     withValues += checkWhole(root) ? 1 : 0;
   }
   std::cout << "20 kills: " << withValues << " after the registry step was written\n";

@@ -65,10 +65,9 @@ TEST_F(SetupScripted, ALateAbortEndsAsAbortedWithoutALog) {
   const auto run = [&](const std::string& answers, const std::string& rootFolder) {
     writeHost(m_temp.path() / "answers.txt", answers);
     return runProgram(LOBIREX_SETUP_SCRIPTED,
-                      "--root '" + rootFolder + "' --source '" +
-                          (m_temp.path() / "media").string() + "' --answers '" +
-                          (m_temp.path() / "answers.txt").string() + "' --journal '" +
-                          (m_temp.path() / "journal.txt").string() + "'");
+                      {"--root", rootFolder, "--source", (m_temp.path() / "media").string(),
+                       "--answers", (m_temp.path() / "answers.txt").string(), "--journal",
+                       (m_temp.path() / "journal.txt").string()});
   };
   ASSERT_EQ(run("Yes\nYes\n", root), 0) << output();
   // Count the moments (message processing and pauses) up to the button going off.
