@@ -12,6 +12,7 @@
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
 #include "limitlines/qt/limit_line_window.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/qt_text_prompt_service.h"
 #include "series/qt/frm_expl.h"
 #include "series/qt/frm_scatter.h"
@@ -22,7 +23,7 @@ namespace {
 
 template <typename Form>
 void setCaption(Form& form, std::string_view caption) {
-  form.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  form.setWindowTitle(ui::form::qs(caption));
 }
 
 }  // namespace

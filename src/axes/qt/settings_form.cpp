@@ -8,10 +8,6 @@
 
 namespace lobirex::axes {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 SettingsForm::SettingsForm(const AxisFormContext& context, const char* name,
                            std::string_view caption)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),

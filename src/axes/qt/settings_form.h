@@ -28,6 +28,7 @@
 #include "core/name_tables.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/tab_control.h"
 
@@ -44,7 +45,7 @@ struct AxisFormContext {
   QWidget* parent = nullptr;
 };
 
-QString qs(std::string_view s);
+using ui::form::qs;
 
 class SettingsForm : public ui::FormDialog {
   Q_OBJECT

@@ -10,17 +10,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "data/qt/form_parts.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/field_check.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 namespace {
 
-using form::button;
-using form::label;
-using form::named;
-using form::qs;
+using ui::form::button;
+using ui::form::label;
+using ui::form::named;
+using ui::form::qs;
 
 QCheckBox* checkBox(QWidget* parent, const char* name, std::string_view caption) {
   return named(new QCheckBox(qs(caption), parent), name);

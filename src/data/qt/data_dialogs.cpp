@@ -11,22 +11,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/qt/form_parts.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 
 namespace {
 
-using form::button;
-using form::label;
-using form::named;
-using form::qs;
-
-// A fixed dialog without the window's close button.
-void noControlBox(QDialog& d) {
-  d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-}
+using ui::form::button;
+using ui::form::dropCloseBox;
+using ui::form::label;
+using ui::form::named;
+using ui::form::qs;
 
 }  // namespace
 
@@ -71,7 +66,7 @@ frmDataLoc::frmDataLoc(std::int16_t& dialogAccepted, ui::ModalShowService& shows
     : FormDialog(dialogAccepted, shows, messages, parent) {
   setObjectName("frmDataLoc");
   setWindowTitle(qs("データ読み込み位置指定"));
-  noControlBox(*this);
+  dropCloseBox(*this);
   setFixedSize(twipsToPixelsX(*this, 6810), twipsToPixelsY(*this, 4065));
   QLabel* heading = label(this, "lblslnt", "読み込み開始行の指定(&V)");
   placeTwips(*heading, 210, 120, 3135, 315);
@@ -218,7 +213,7 @@ frmDragDropInp::frmDragDropInp(std::int16_t& dialogAccepted, ui::ModalShowServic
     : FormDialog(dialogAccepted, shows, messages, parent) {
   setObjectName("frmDragDropInp");
   setWindowTitle(qs("OLE Drag&Drop入力"));
-  noControlBox(*this);
+  dropCloseBox(*this);
   setFixedSize(twipsToPixelsX(*this, 6000), twipsToPixelsY(*this, 2400));
   QLabel* ask = label(this, "lblDragDrop", "↓にデータファイルをドラッグ＆ドロップしてください。");
   placeTwips(*ask, 120, 120, 5760, 300);
@@ -241,7 +236,7 @@ frmDataInputFname::frmDataInputFname(std::int16_t& dialogAccepted, ui::ModalShow
     : FormDialog(dialogAccepted, shows, messages, parent) {
   setObjectName("frmDataInputFname");
   setWindowTitle(qs("入力データファイル名設定"));
-  noControlBox(*this);
+  dropCloseBox(*this);
   setFixedSize(twipsToPixelsX(*this, 6000), twipsToPixelsY(*this, 2520));
   QLabel* heading = label(this, "lblFileName", "入力データファイル名(&N):");
   placeTwips(*heading, 120, 120, 2760, 300);

@@ -5,16 +5,16 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "data/qt/form_parts.h"
 #include "platform/ui/field_check.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 namespace {
 
-using form::button;
-using form::label;
-using form::named;
-using form::qs;
+using ui::form::button;
+using ui::form::label;
+using ui::form::named;
+using ui::form::qs;
 
 void setFieldColours(QLineEdit* field, const QColor& base) {
   QPalette p = field->palette();

@@ -12,14 +12,13 @@
 #include "data/data_window_model.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::form::qs;
 
 constexpr const char* kTraceItems[] = {"mnuDataDel",  "mnuDoffset",   "mnuDmove",     "mnuDedit",
                                        "mnuTextSave", "mnuAnalysisd", "mnuDataTrans", "mnuXPDA",

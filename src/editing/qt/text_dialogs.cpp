@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::editing {
 
-using namespace qtform;
+using namespace ui::form;
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/qt/form_builders.h"
+
 namespace lobirex::limitlines {
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::form::qs;
 
 constexpr int kRows = core::kMaxSpecLines + 1;  // the header row and the 50 line rows
 constexpr int kCols = 11;                       // the number column and ten data columns

@@ -17,77 +17,16 @@
 #include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::limitlines {
+
+using namespace ui::form;
+
 namespace {
 
-using ui::form::button;
-using ui::form::named;
-using ui::form::qs;
-using ui::form::str;
-
-QLabel* buddyLabel(QWidget* parent, const char* name, std::string_view caption, QWidget* buddy) {
-  QLabel* l = named(new QLabel(qs(caption), parent), name);
-  l->setBuddy(buddy);
-  return l;
-}
-
-QComboBox* editableCombo(QWidget* parent, const char* name) {
-  QComboBox* c = named(new QComboBox(parent), name);
-  ui::setUpEditableCombo(c);
+// An editable combo at least 80 pixels wide, as the dialogs lay their combos out.
+QComboBox* wideCombo(QWidget* parent, const char* name) {
+  QComboBox* c = editableCombo(parent, name);
   c->setMinimumWidth(80);
   return c;
-}
-
-void addItems(QComboBox* combo, const std::vector<std::string>& items) {
-  for (const std::string& item : items) combo->addItem(qs(item));
-}
-
-ui::FieldBehaviour checkedBy(std::function<std::optional<std::string>(const QString&)> check) {
-  ui::FieldBehaviour b;
-  b.check = std::move(check);
-  return b;
-}
-
-// The field check that refuses, with the standard message, what `accepts` does not take.
-ui::FieldBehaviour acceptedBy(std::function<bool(const std::string&)> accepts) {
-  return checkedBy([accepts = std::move(accepts)](const QString& t) -> std::optional<std::string> {
-    if (accepts(str(t))) return std::nullopt;
-    return std::string(ui::kInputErrorText);
-  });
-}
-
-// Esc only moves the focus to Cancel: it puts back the text the field holds.
-ui::FieldBehaviour escMovesOnly(ui::FieldBehaviour b, QWidget* field) {
-  b.escText = [field] { return ui::fieldText(field); };
-  return b;
-}
-
-// True when the values passed their check; otherwise the field named by the error shows
-// the message and gets the focus.
-bool passes(ui::FormDialog& form, const std::optional<FieldError>& error) {
-  if (!error) return true;
-  form.fields().refuse(form.findChild<QWidget*>(qs(error->control)), error->message);
-  return false;
-}
-
-// The form's layout: its controls on the left, under `heading` when there is one; OK and
-// Cancel at the top of a column on the right, which is returned for further buttons.
-QVBoxLayout* arrange(QDialog* form, QLayout* controls, QPushButton* ok, QPushButton* cancel,
-                     QWidget* heading = nullptr) {
-  auto* left = new QVBoxLayout;
-  if (heading) {
-    left->addWidget(heading);
-    left->addSpacing(6);
-  }
-  left->addLayout(controls);
-  auto* column = new QVBoxLayout;
-  column->addWidget(ok);
-  column->addWidget(cancel);
-  auto* top = new QHBoxLayout(form);
-  top->addLayout(left);
-  top->addSpacing(16);
-  top->addLayout(column);
-  top->setSizeConstraint(QLayout::SetFixedSize);
-  return column;
 }
 
 }  // namespace
@@ -99,7 +38,7 @@ OutputAxisDialog::OutputAxisDialog(const DialogContext& context, const char* nam
       m_context(context) {
   setObjectName(name);
   setWindowTitle(qs("規格線出力設定"));
-  ui::form::dropCloseBox(*this);
+  dropCloseBox(*this);
 
   m_guide = named(new QLabel(qs("規格線を出力する座標軸を、ﾁｪｯｸして下さい。"), this), "lblGuide");
   auto* grid = new QGridLayout;
@@ -113,7 +52,7 @@ OutputAxisDialog::OutputAxisDialog(const DialogContext& context, const char* nam
   auto* ok = button(this, "cmdOK", "OK");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
-  arrange(this, grid, ok, cancel, m_guide)->addStretch();
+  arrange(*this, grid, ok, cancel, m_guide)->addStretch();
 
   setDefaultButton(ok);
   setCancelButton(cancel);
@@ -168,7 +107,7 @@ frmSpcin::frmSpcin(const DialogContext& context)
       m_outAxis({context.doc, context.flags, context.messages, context.shows, this}) {
   setObjectName("frmSpcin");
   setWindowTitle(qs("規格線入力"));
-  ui::form::dropCloseBox(*this);
+  dropCloseBox(*this);
 
   auto* kinds = named(new QGroupBox(qs("関数種類"), this), "fraFunc");
   auto* kindGrid = new QGridLayout(kinds);
@@ -195,26 +134,26 @@ frmSpcin::frmSpcin(const DialogContext& context)
     m_numbers[i] = named(new QLineEdit(this), numbers[i].first);
     m_numbers[i]->setMinimumWidth(110);
     const int row = static_cast<int>(i);
-    grid->addWidget(buddyLabel(this, numberLabels[i], numbers[i].second, m_numbers[i]), row, 0);
+    grid->addWidget(label(this, numberLabels[i], numbers[i].second, m_numbers[i]), row, 0);
     grid->addWidget(m_numbers[i], row, 1);
   }
   m_cont = named(new QCheckBox(qs("連続(&C)"), this), "chkCont");
   m_disp = named(new QCheckBox(qs("表示(&D)"), this), "chkDisp");
-  m_setting = editableCombo(this, "cmbLinst");
+  m_setting = wideCombo(this, "cmbLinst");
   addItems(m_setting, SpcinValues::settingItems());
   auto* checks = new QHBoxLayout;
   checks->addWidget(m_cont);
   checks->addWidget(m_disp);
   checks->addStretch();
   grid->addLayout(checks, 4, 1);
-  grid->addWidget(buddyLabel(this, "lblLinst", "ﾗｲﾝ設定番号(&L):", m_setting), 5, 0);
+  grid->addWidget(label(this, "lblLinst", "ﾗｲﾝ設定番号(&L):", m_setting), 5, 0);
   grid->addWidget(m_setting, 5, 1, Qt::AlignLeft);
 
   auto* outAxis = button(this, "cmdOutAxis", "出力座標軸設定");
   auto* ok = button(this, "cmdOK", "OK");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
-  QVBoxLayout* buttons = arrange(this, grid, ok, cancel, kinds);
+  QVBoxLayout* buttons = arrange(*this, grid, ok, cancel, kinds);
   buttons->addStretch();
   buttons->addWidget(outAxis);
 
@@ -292,11 +231,11 @@ frmSpmove::frmSpmove(const DialogContext& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent) {
   setObjectName("frmSpmove");
   setWindowTitle(qs("規格線移動"));
-  ui::form::dropCloseBox(*this);
+  dropCloseBox(*this);
 
   m_label = named(new QLabel(this), "lblSpmove");
-  m_box = editableCombo(this, "cmbSpmovem");
-  auto* boxLabel = buddyLabel(this, "lblSpmovem", "移動先規格線番号：", m_box);
+  m_box = wideCombo(this, "cmbSpmovem");
+  auto* boxLabel = label(this, "lblSpmovem", "移動先規格線番号：", m_box);
   auto* note = named(new QLabel(qs("(切り取り後、移動先前に挿入します。)"), this), "lblnote");
   auto* ok = button(this, "cmdOK", "OK");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
@@ -308,11 +247,11 @@ frmSpmove::frmSpmove(const DialogContext& context)
   auto* body = new QVBoxLayout;
   body->addLayout(row);
   body->addWidget(note);
-  arrange(this, body, ok, cancel, m_label)->addStretch();
+  arrange(*this, body, ok, cancel, m_label)->addStretch();
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
-  fields().addField(m_box, escMovesOnly(acceptedBy([this](const std::string& t) {
+  fields().addField(m_box, escKeepsText(acceptedBy([this](const std::string& t) {
                                           return SpmoveValues::accepts(m_count, t);
                                         }),
                                         m_box));
@@ -344,27 +283,26 @@ frmSplin::frmSplin(const DialogContext& context, ui::ColorDialogService& colors)
       m_context(context),
       m_colorDialog(colors) {
   setObjectName("frmSplin");
-  ui::form::dropCloseBox(*this);
+  dropCloseBox(*this);
 
-  m_color = named(new ui::ColorSwatch(m_colorDialog, this), "lblLcolord");
-  m_color->setMinimumSize(60, 22);
-  m_type = editableCombo(this, "cmbLtype");
+  m_color = swatch(m_colorDialog, this, "lblLcolord");
+  m_type = wideCombo(this, "cmbLtype");
   addItems(m_type, SplinValues::typeItems());
-  m_width = editableCombo(this, "cmbLwidth");
+  m_width = wideCombo(this, "cmbLwidth");
   addItems(m_width, SplinValues::widthItems());
   auto* ok = button(this, "cmdOK", "ＯＫ");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
   // The swatch takes no focus; as the label's buddy it lets the label show its mnemonic.
-  auto* colorLabel = buddyLabel(this, "lblLcolor", "ﾗｲﾝ色(&C):", m_color);
+  auto* colorLabel = label(this, "lblLcolor", "ﾗｲﾝ色(&C):", m_color);
   auto* grid = new QGridLayout;
   grid->addWidget(colorLabel, 0, 0);
   grid->addWidget(m_color, 0, 1, Qt::AlignLeft);
-  grid->addWidget(buddyLabel(this, "lblLtype", "ﾗｲﾝﾀｲﾌﾟ(&T):", m_type), 1, 0);
+  grid->addWidget(label(this, "lblLtype", "ﾗｲﾝﾀｲﾌﾟ(&T):", m_type), 1, 0);
   grid->addWidget(m_type, 1, 1);
-  grid->addWidget(buddyLabel(this, "lblLwidth", "ﾗｲﾝ幅(mm)(&W):", m_width), 2, 0);
+  grid->addWidget(label(this, "lblLwidth", "ﾗｲﾝ幅(mm)(&W):", m_width), 2, 0);
   grid->addWidget(m_width, 2, 1);
-  arrange(this, grid, ok, cancel)->addStretch();
+  arrange(*this, grid, ok, cancel)->addStretch();
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
@@ -400,7 +338,7 @@ frmSoffset::frmSoffset(const DialogContext& context)
       m_context(context) {
   setObjectName("frmSoffset");
   setWindowTitle(qs("規格線オフセット設定"));
-  ui::form::dropCloseBox(*this);
+  dropCloseBox(*this);
 
   m_number = named(new QLabel(this), "lblSnumber");
   QFont bold = m_number->font();
@@ -420,16 +358,16 @@ frmSoffset::frmSoffset(const DialogContext& context)
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
   auto* grid = new QGridLayout;
-  grid->addWidget(buddyLabel(this, "lblSoffa", "角度軸ｵﾌｾｯﾄ量(&A)：", m_angle), 0, 0);
+  grid->addWidget(label(this, "lblSoffa", "角度軸ｵﾌｾｯﾄ量(&A)：", m_angle), 0, 0);
   grid->addWidget(m_angle, 0, 1);
-  grid->addWidget(buddyLabel(this, "lblSoffr", "振幅軸 ｵﾌｾｯﾄ量(&R)：", m_amplitude), 1, 0);
+  grid->addWidget(label(this, "lblSoffr", "振幅軸 ｵﾌｾｯﾄ量(&R)：", m_amplitude), 1, 0);
   grid->addWidget(m_amplitude, 1, 1);
-  arrange(this, grid, ok, cancel, m_number)->addStretch();
+  arrange(*this, grid, ok, cancel, m_number)->addStretch();
 
   fields().setButtons(ok, cancel);
   setEscCancelsOn({ok, cancel});
   for (QLineEdit* field : {m_angle, m_amplitude}) {
-    fields().addField(field, escMovesOnly(checkedBy([](const QString& t) {
+    fields().addField(field, escKeepsText(checkedBy([](const QString& t) {
                                             return SoffsetValues::leaveRefusal(str(t));
                                           }),
                                           field));

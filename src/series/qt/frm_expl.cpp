@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 #include "series/legend_values.h"
 
 namespace lobirex::series {
 
-using editing::qtform::qs;
+using ui::form::qs;
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "core/legend.h"
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 #include "series/qt/legend_position_picture.h"
 
 namespace lobirex::series {
 
-using namespace editing::qtform;
+using namespace ui::form;
 
 namespace {
 
@@ -147,12 +147,12 @@ bool frmExplch::store() {
 frmExplrec::frmExplrec(const LegendDialogContext& c) : LegendForm(c), m_colorDialog(c.colors) {
   setUpForm(*this, "frmExplrec", "凡例枠の設定");
   m_frame = checkBox(this, "chkExron", "凡例枠出力(&O)");
-  m_frameColor = swatch(m_colorDialog, this, "lblExrcold");
+  m_frameColor = fixedSwatch(m_colorDialog, this, "lblExrcold");
   m_width = editableCombo(this, "cmbExrwid");
   addItems(m_width, ExplrecValues::widthItems());
   m_width->setFixedWidth(96);
   m_fill = checkBox(this, "chkPaint", "塗りつぶし(&P)");
-  m_fillColor = swatch(m_colorDialog, this, "lblPacold");
+  m_fillColor = fixedSwatch(m_colorDialog, this, "lblPacold");
   m_fillLabel = label(this, "lblPacol", "塗りつぶし色(&L)：", m_fillColor);
   auto* ok = button(this, "cmdOK", "OK");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
