@@ -178,11 +178,9 @@ inline void setUpForm(QDialog& form, const char* name, std::string_view caption)
   dropCloseBox(form);
 }
 
-// True when the values passed. Otherwise the field named by the error (a struct with the
-// control's name and the message), brought to the front when it lies on a tab page, shows
-// the message and gets the focus.
-template <class Error>
-bool passes(FormDialog& form, const std::optional<Error>& error) {
+// True when the values passed. Otherwise the field named by the error, brought to the front
+// when it lies on a tab page, shows the message and gets the focus.
+inline bool passes(FormDialog& form, const std::optional<FieldError>& error) {
   if (!error) return true;
   QWidget* field = form.findChild<QWidget*>(qs(error->control));
   for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
