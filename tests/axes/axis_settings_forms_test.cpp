@@ -31,7 +31,7 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
     for (std::int16_t k = 1; k <= 4; ++k) doc->axes[k] = testing::sampleAxis(k);
   }
 
-  AxisFormContext context() { return {*doc, flags, msgs, shows, colors, fonts, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
   core::Axis& axis(int a) { return doc->axes[static_cast<std::size_t>(a)]; }
 
   static void set(QWidget& form, const char* name, const QString& text) {
@@ -46,8 +46,6 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
     return find<QTabWidget>(form, tabs)->currentIndex();
   }
 
-  ui::ScriptedColorDialogService colors;
-  core::OfferedFonts fonts;
   AxisSettingsForms forms{context()};
 };
 

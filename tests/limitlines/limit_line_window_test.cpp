@@ -22,7 +22,7 @@ using ui::MsgResult;
 
 class LimitLineWindowTest : public lobirex::testing::FormTest {
  protected:
-  WindowContext context() { return {*doc, flags, msgs, shows, colors, popups, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
 
   // Lines 1..n with X1 = 10 k and their own offsets.
   void lines(int n) {
@@ -69,9 +69,6 @@ class LimitLineWindowTest : public lobirex::testing::FormTest {
     QTest::mouseClick(t.viewport(), button, mods, r.center());
   }
   static QString cell(frmSpcl& w, int row, int col) { return w.grid().text(row, col); }
-
-  ui::ScriptedColorDialogService colors;
-  ui::ScriptedPopupMenuService popups;
 };
 
 const std::initializer_list<const char*> kBar = {"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"};

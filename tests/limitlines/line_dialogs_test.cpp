@@ -23,7 +23,7 @@ using core::kTrue;
 
 class LineDialogsTest : public lobirex::testing::FormTest {
  protected:
-  DialogContext context() { return {*doc, flags, msgs, shows, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
 
   static QCheckBox* box(QWidget& form, int i) {
     return find<QCheckBox>(form, ("chkAxis" + std::to_string(i)).c_str());
@@ -45,8 +45,6 @@ class LineDialogsTest : public lobirex::testing::FormTest {
   static bool hasCloseBox(const QWidget& form) {
     return form.windowFlags().testFlag(Qt::WindowCloseButtonHint);
   }
-
-  ui::ScriptedColorDialogService colors;
 };
 
 // ---- frmSpclout, frmSpclout2 ---------------------------------------------------------------
@@ -258,7 +256,7 @@ TEST_F(LineDialogsTest, MoveDestinationKeys) {
 
 TEST_F(LineDialogsTest, LineSettingStoresOnOk) {
   flags.SpecEditSetNo = 7;
-  frmSplin form(context(), colors);
+  frmSplin form(context());
   EXPECT_FALSE(hasCloseBox(form));
   colors.pushAnswer(0x00FF00);
   colors.pushAnswer(std::nullopt);
@@ -372,7 +370,7 @@ TEST_F(LineDialogsTest, RenderForms) {
   frmSpcin spcin(context());
   spcin.load(SpcinValues::forChange(doc->specLines[4], 4));
   frmSpclout spclout(context());
-  frmSplin splin(context(), colors);
+  frmSplin splin(context());
   frmSpmove spmove(context());
   spmove.load(5, 4);
   frmSoffset soffset(context());

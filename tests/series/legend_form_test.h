@@ -30,7 +30,7 @@ class LegendFormTest : public lobirex::testing::FormTest {
     axis().LegendCount = 0;
     for (int k = 1; k <= n; ++k) AppendLegendEntry(axis(), {"e" + std::to_string(k), -1});
   }
-  LegendDialogContext dialogContext() { return {*doc, flags, msgs, shows, colors, nullptr}; }
+  core::FormEnvironment dialogContext() { return environment(); }
 
   static void key(int k) {
     FormTest::key(k);
@@ -55,10 +55,7 @@ class LegendFormTest : public lobirex::testing::FormTest {
     msgs.clear();
   }
 
-  core::DialogTransfer transfer;
-  core::OfferedFonts fonts;
-  ui::ScriptedColorDialogService colors;
-  editing::frmSetFont font{{transfer, flags, msgs, shows, colors, nullptr}, fonts};
+  editing::frmSetFont font{environment(), fonts};
 };
 
 }  // namespace lobirex::series::testing

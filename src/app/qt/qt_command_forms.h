@@ -9,6 +9,7 @@
 
 #include "app/commands/command_forms.h"
 #include "app/main_session.h"
+#include "core/qt/form_environment.h"
 #include "core/records.h"
 #include "data/data_commands.h"
 #include "platform/ui/color_dialog_service.h"
@@ -58,7 +59,27 @@ struct FormServices {
   ui::ColorDialogService& colors;
   ui::FileDialogService& files;
   ui::ClipboardService& clipboard;
+  ui::PopupMenuService& popups;
+  ui::BusyService& busy;
   QWidget* parent = nullptr;
+
+  // The environment of a form created now: the settings folder as start-up has set it.
+  core::FormEnvironment environment() const {
+    return {*session.doc,
+            session.flags,
+            session.transfer,
+            session.work,
+            session.state.fonts,
+            session.state.SettingsDir,
+            messages,
+            shows,
+            colors,
+            popups,
+            files,
+            clipboard,
+            busy,
+            parent};
+  }
 };
 
 class QtAxisCopyForm final : public AxisCopyForm {
@@ -100,7 +121,7 @@ class QtStyleForms final : public StyleForms {
 // the two defaults dialogs and the version dialog.
 class QtWindowForms final : public WindowForms {
  public:
-  QtWindowForms(const FormServices& services, ui::PopupMenuService& popups);
+  explicit QtWindowForms(const FormServices& services);
   ~QtWindowForms() override;
   bool has(Form form) const override;
   void setCaption(Form form, const std::string& caption) override;
@@ -114,8 +135,6 @@ class QtWindowForms final : public WindowForms {
   ui::FormDialog* axisForm(Form form);
 
   FormServices m_services;
-  ui::PopupMenuService& m_popups;
-  ui::QtBusyService m_busy;
   // The data window's file names and the last analysis outlive the window, which the close
   // box discards.
   data::DataInputState m_dataInput;

@@ -15,7 +15,7 @@ namespace lobirex::axes {
 
 class AxisSettingsForms final : public AxisSettingsDialogs {
  public:
-  explicit AxisSettingsForms(const AxisFormContext& context) : m_context(context) {}
+  explicit AxisSettingsForms(const core::FormEnvironment& context) : m_context(context) {}
 
   bool showAxisSettings(int axis) override;
   bool showTitleSettings(int axis, int tab = -1) override;
@@ -33,7 +33,7 @@ class AxisSettingsForms final : public AxisSettingsDialogs {
   std::int16_t kindOf(int axis) const;
   bool show(SettingsForm& form, int axis, const std::string& caption);
 
-  AxisFormContext m_context;
+  core::FormEnvironment m_context;
   std::unique_ptr<frmRaxSet> m_rax;
   std::unique_ptr<frmPaxSet> m_pax;
   std::unique_ptr<frmHaxSet> m_hax;

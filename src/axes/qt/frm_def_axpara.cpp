@@ -46,7 +46,7 @@ const ComboRow kAxparaWidths[] = {
 
 }  // namespace
 
-frmDefAxpara::frmDefAxpara(const DefaultsContext& context)
+frmDefAxpara::frmDefAxpara(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_colorDialog(context.colors) {

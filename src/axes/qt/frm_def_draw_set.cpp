@@ -16,7 +16,7 @@ namespace lobirex::axes {
 
 using namespace ui::form;
 
-frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
+frmDefDrawSet::frmDefDrawSet(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_colorDialog(context.colors) {

@@ -37,7 +37,7 @@ constexpr std::array<TitleTab, 4> kTabs = {{
 
 }  // namespace
 
-TitleSettingsForm::TitleSettingsForm(const AxisFormContext& context, frmParrowDet* arrow)
+TitleSettingsForm::TitleSettingsForm(const core::FormEnvironment& context, frmParrowDet* arrow)
     : SettingsForm(context, arrow ? "frmTitleSet" : "frmTitleSet2",
                    arrow ? "ﾀｲﾄﾙ設定" : "タイトル設定（スミスチャート）"),
       m_arrow(arrow) {
@@ -165,9 +165,10 @@ void TitleSettingsForm::okClicked() {
   finishOk();
 }
 
-frmTitleSet::frmTitleSet(const AxisFormContext& context, frmParrowDet& arrow)
+frmTitleSet::frmTitleSet(const core::FormEnvironment& context, frmParrowDet& arrow)
     : TitleSettingsForm(context, &arrow) {}
 
-frmTitleSet2::frmTitleSet2(const AxisFormContext& context) : TitleSettingsForm(context, nullptr) {}
+frmTitleSet2::frmTitleSet2(const core::FormEnvironment& context)
+    : TitleSettingsForm(context, nullptr) {}
 
 }  // namespace lobirex::axes

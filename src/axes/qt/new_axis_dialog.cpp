@@ -19,7 +19,7 @@ namespace lobirex::axes {
 
 using ui::form::qs;
 
-NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context)
+NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_values(makeNewAxisValues(preset)) {

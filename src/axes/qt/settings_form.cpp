@@ -8,7 +8,7 @@
 
 namespace lobirex::axes {
 
-SettingsForm::SettingsForm(const AxisFormContext& context, const char* name,
+SettingsForm::SettingsForm(const core::FormEnvironment& context, const char* name,
                            std::string_view caption)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),

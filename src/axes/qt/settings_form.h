@@ -26,6 +26,7 @@
 #include "core/dialog_transfer.h"
 #include "core/document.h"
 #include "core/name_tables.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/form_builders.h"
@@ -33,17 +34,6 @@
 #include "platform/ui/qt/tab_control.h"
 
 namespace lobirex::axes {
-
-// What the forms take from their owner.
-struct AxisFormContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  const core::OfferedFonts& fonts;
-  QWidget* parent = nullptr;
-};
 
 using ui::form::qs;
 
@@ -54,7 +44,7 @@ class SettingsForm : public ui::FormDialog {
   core::Axis& axis();
 
  protected:
-  SettingsForm(const AxisFormContext& context, const char* name, std::string_view caption);
+  SettingsForm(const core::FormEnvironment& context, const char* name, std::string_view caption);
 
   QLineEdit* entry(const char* name);
   QComboBox* combo(const char* name, std::span<const std::string_view> items = {});
@@ -161,7 +151,7 @@ class SettingsForm : public ui::FormDialog {
   core::ColorRef color(const char* name) const;
   void setColor(const char* name, core::ColorRef color);
 
-  AxisFormContext m_context;
+  core::FormEnvironment m_context;
   ui::FormColorDialog m_colorDialog;
   // The offered faces and sizes: one list each, shared by every combo of the form.
   QStringListModel* m_fontModel = nullptr;

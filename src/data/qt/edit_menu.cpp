@@ -9,7 +9,7 @@
 
 namespace lobirex::data {
 
-EditMenus::EditMenus(frmData& window, const DataWindowContext& context,
+EditMenus::EditMenus(frmData& window, const core::FormEnvironment& context,
                      ui::TextPromptService& prompts)
     : QObject(&window),
       m_window(window),

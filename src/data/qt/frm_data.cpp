@@ -31,7 +31,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmData::frmData(DataWindowContext context, QWidget* parent)
+frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, parent),
       m_ctx(context) {
   setObjectName("frmData");
@@ -69,7 +69,7 @@ frmData::frmData(DataWindowContext context, QWidget* parent)
   m_fname =
       new frmDataInputFname(context.flags.DialogAccepted, context.shows, context.messages, this);
   m_commands = std::make_unique<DataCommands>(
-      context.doc.traceTable(), context.work, context.flags, context.state,
+      context.doc.traceTable(), context.work, context.flags, state,
       DataServices{context.messages, context.files, context.clipboard, context.busy}, *this);
 
   // Step 1: the window is created.

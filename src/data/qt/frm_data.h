@@ -13,6 +13,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "core/work_buffers.h"
 #include "data/data_commands.h"
 #include "data/qt/data_dialogs.h"
@@ -21,23 +22,11 @@
 
 namespace lobirex::data {
 
-// What the data window works on and through.
-struct DataWindowContext {
-  core::Document& doc;
-  core::WorkBuffers& work;
-  core::DialogFlags& flags;
-  DataInputState& state;
-  ui::MessageService& messages;
-  ui::FileDialogService& files;
-  ui::ClipboardService& clipboard;
-  ui::BusyService& busy;
-  ui::ModalShowService& shows;
-};
-
 class frmData final : public ui::FormDialog, public DataWindowPort {
   Q_OBJECT
  public:
-  explicit frmData(DataWindowContext context, QWidget* parent = nullptr);
+  // `state` (the file names of the inputs) outlives the window, which the close box discards.
+  frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent = nullptr);
   ~frmData() override;
 
   // A menu or popup item by its name (mnuDataDel, mnuDataCP's mnuOffsetP, ...).
@@ -80,7 +69,7 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   void onSelectionChange();
   void close8();
 
-  DataWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
   QMenuBar* m_menuBar;
   QMenu* m_popup;
   QTableWidget* m_table;

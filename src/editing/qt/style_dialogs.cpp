@@ -15,7 +15,7 @@ using namespace ui::form;
 
 // ---- frmSetlin -------------------------------------------------------------------------------
 
-frmSetlin::frmSetlin(const StyleDialogContext& c)
+frmSetlin::frmSetlin(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_colorDialog(c.colors) {
@@ -62,7 +62,7 @@ void frmSetlin::okClicked() {
 
 // ---- frmSetbrs -------------------------------------------------------------------------------
 
-frmSetbrs::frmSetbrs(const StyleDialogContext& c)
+frmSetbrs::frmSetbrs(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_colorDialog(c.colors) {
@@ -99,7 +99,7 @@ void frmSetbrs::onActivate() {
 
 // ---- frmSetFont ------------------------------------------------------------------------------
 
-frmSetFont::frmSetFont(const StyleDialogContext& c, const core::OfferedFonts& fonts)
+frmSetFont::frmSetFont(const core::FormEnvironment& c, const core::OfferedFonts& fonts)
     : CheckedForm(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_fonts(fonts),
@@ -178,7 +178,7 @@ void frmSetFont::okClicked() {
 
 // ---- frmSetArhead ----------------------------------------------------------------------------
 
-frmSetArhead::frmSetArhead(const StyleDialogContext& c)
+frmSetArhead::frmSetArhead(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent), m_transfer(c.transfer) {
   setUpForm(*this, "frmSetArhead", "矢じり設定");
 

@@ -19,6 +19,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "limitlines/command_states.h"
 #include "limitlines/line_table.h"
 #include "limitlines/qt/line_dialogs.h"
@@ -30,20 +31,10 @@
 
 namespace lobirex::limitlines {
 
-struct WindowContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  ui::PopupMenuService& popups;
-  QWidget* parent = nullptr;
-};
-
 class frmSpcl final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSpcl(const WindowContext& context);
+  explicit frmSpcl(const core::FormEnvironment& context);
   ~frmSpcl() override;
 
   // A command of the menu bar or the popup by its item name (mnuInput, mnuPcopy, ...).
@@ -95,8 +86,8 @@ class frmSpcl final : public ui::FormDialog {
   void insertLine();
   void pasteLine();
 
-  WindowContext m_context;
-  DialogContext m_dialogs;
+  core::FormEnvironment m_context;
+  core::FormEnvironment m_dialogs;
   frmSpcin m_spcin;
   frmSpclout m_spclout;
   frmSpmove m_spmove;

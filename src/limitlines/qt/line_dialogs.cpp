@@ -33,7 +33,7 @@ QComboBox* wideCombo(QWidget* parent, const char* name) {
 
 // ---- frmSpclout, frmSpclout2 ---------------------------------------------------------------
 
-OutputAxisDialog::OutputAxisDialog(const DialogContext& context, const char* name)
+OutputAxisDialog::OutputAxisDialog(const core::FormEnvironment& context, const char* name)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context) {
   setObjectName(name);
@@ -70,7 +70,8 @@ void OutputAxisDialog::setTicks(const std::array<bool, core::kMaxAxes>& ticks) {
   for (std::size_t i = 0; i < ticks.size(); ++i) m_boxes[i]->setChecked(ticks[i]);
 }
 
-frmSpclout::frmSpclout(const DialogContext& context) : OutputAxisDialog(context, "frmSpclout") {}
+frmSpclout::frmSpclout(const core::FormEnvironment& context)
+    : OutputAxisDialog(context, "frmSpclout") {}
 
 void frmSpclout::onActivate() {
   const core::Document& doc = m_context.doc;
@@ -84,7 +85,8 @@ void frmSpclout::okClicked() {
   finishOk();
 }
 
-frmSpclout2::frmSpclout2(const DialogContext& context) : OutputAxisDialog(context, "frmSpclout2") {}
+frmSpclout2::frmSpclout2(const core::FormEnvironment& context)
+    : OutputAxisDialog(context, "frmSpclout2") {}
 
 void frmSpclout2::setGuide(const std::string& text) {
   m_guide->setText(qs(text));
@@ -101,10 +103,10 @@ void frmSpclout2::okClicked() {
 
 // ---- frmSpcin ------------------------------------------------------------------------------
 
-frmSpcin::frmSpcin(const DialogContext& context)
+frmSpcin::frmSpcin(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
-      m_outAxis({context.doc, context.flags, context.messages, context.shows, this}) {
+      m_outAxis(context.withParent(this)) {
   setObjectName("frmSpcin");
   setWindowTitle(qs("規格線入力"));
   dropCloseBox(*this);
@@ -227,7 +229,7 @@ void frmSpcin::outAxisClicked() {
 
 // ---- frmSpmove -----------------------------------------------------------------------------
 
-frmSpmove::frmSpmove(const DialogContext& context)
+frmSpmove::frmSpmove(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent) {
   setObjectName("frmSpmove");
   setWindowTitle(qs("規格線移動"));
@@ -278,10 +280,10 @@ void frmSpmove::okClicked() {
 
 // ---- frmSplin ------------------------------------------------------------------------------
 
-frmSplin::frmSplin(const DialogContext& context, ui::ColorDialogService& colors)
+frmSplin::frmSplin(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
-      m_colorDialog(colors) {
+      m_colorDialog(context.colors) {
   setObjectName("frmSplin");
   dropCloseBox(*this);
 
@@ -333,7 +335,7 @@ void frmSplin::okClicked() {
 
 // ---- frmSoffset ----------------------------------------------------------------------------
 
-frmSoffset::frmSoffset(const DialogContext& context)
+frmSoffset::frmSoffset(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context) {
   setObjectName("frmSoffset");

@@ -12,6 +12,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "limitlines/line_dialog_values.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/message_service.h"
@@ -26,26 +27,17 @@ class QRadioButton;
 
 namespace lobirex::limitlines {
 
-// What every limit-line dialog takes from its owner.
-struct DialogContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  QWidget* parent = nullptr;
-};
-
 // The per-axis switches (frmSpclout) or the axis flags of line SpecEditLineNo (frmSpclout2).
 // Both write the tables themselves on OK.
 class OutputAxisDialog : public ui::FormDialog {
   Q_OBJECT
  protected:
-  OutputAxisDialog(const DialogContext& context, const char* name);
+  OutputAxisDialog(const core::FormEnvironment& context, const char* name);
   std::array<bool, core::kMaxAxes> ticks() const;
   void setTicks(const std::array<bool, core::kMaxAxes>& ticks);
   virtual void okClicked() = 0;
 
-  DialogContext m_context;
+  core::FormEnvironment m_context;
   std::array<QCheckBox*, core::kMaxAxes> m_boxes{};
   QLabel* m_guide = nullptr;
 };
@@ -53,7 +45,7 @@ class OutputAxisDialog : public ui::FormDialog {
 class frmSpclout final : public OutputAxisDialog {
   Q_OBJECT
  public:
-  explicit frmSpclout(const DialogContext& context);
+  explicit frmSpclout(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -63,7 +55,7 @@ class frmSpclout final : public OutputAxisDialog {
 class frmSpclout2 final : public OutputAxisDialog {
   Q_OBJECT
  public:
-  explicit frmSpclout2(const DialogContext& context);
+  explicit frmSpclout2(const core::FormEnvironment& context);
   void setGuide(const std::string& text);
 
  protected:
@@ -77,7 +69,7 @@ class frmSpclout2 final : public OutputAxisDialog {
 class frmSpcin final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSpcin(const DialogContext& context);
+  explicit frmSpcin(const core::FormEnvironment& context);
   void load(const SpcinValues& values);
   SpcinValues values() const;
   frmSpclout2& outputAxisDialog() { return m_outAxis; }
@@ -90,7 +82,7 @@ class frmSpcin final : public ui::FormDialog {
   void okClicked();
   void outAxisClicked();
 
-  DialogContext m_context;
+  core::FormEnvironment m_context;
   frmSpclout2 m_outAxis;
   std::array<QRadioButton*, 4> m_options{};  // function kinds 1..4
   std::array<QLineEdit*, 4> m_numbers{};     // X1, X2, a, b
@@ -104,7 +96,7 @@ class frmSpcin final : public ui::FormDialog {
 class frmSpmove final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSpmove(const DialogContext& context);
+  explicit frmSpmove(const core::FormEnvironment& context);
   // The line `source` among `count` lines: label, list and start text.
   void load(int count, int source);
   int destination() const;
@@ -121,7 +113,7 @@ class frmSpmove final : public ui::FormDialog {
 class frmSplin final : public ui::FormDialog {
   Q_OBJECT
  public:
-  frmSplin(const DialogContext& context, ui::ColorDialogService& colors);
+  explicit frmSplin(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -130,7 +122,7 @@ class frmSplin final : public ui::FormDialog {
   void okClicked();
   int setNo() const { return m_context.flags.SpecEditSetNo; }
 
-  DialogContext m_context;
+  core::FormEnvironment m_context;
   ui::FormColorDialog m_colorDialog;
   ui::ColorSwatch* m_color = nullptr;
   QComboBox* m_type = nullptr;
@@ -142,7 +134,7 @@ class frmSplin final : public ui::FormDialog {
 class frmSoffset final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSoffset(const DialogContext& context);
+  explicit frmSoffset(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -151,7 +143,7 @@ class frmSoffset final : public ui::FormDialog {
   void okClicked();
   void setMixed(QLineEdit* field, bool mixed);
 
-  DialogContext m_context;
+  core::FormEnvironment m_context;
   QLabel* m_number = nullptr;
   QLineEdit* m_angle = nullptr;
   QLineEdit* m_amplitude = nullptr;

@@ -53,7 +53,7 @@ ui::FieldBehaviour checkBoxField(std::function<bool()> stored) {
 
 }  // namespace
 
-LegendForm::LegendForm(const LegendDialogContext& c)
+LegendForm::LegendForm(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_doc(c.doc),
       m_flags(c.flags) {}
@@ -65,7 +65,7 @@ core::Axis& LegendForm::axis() {
 
 // ---- frmExplInp, frmExplch -------------------------------------------------------------------
 
-LegendEntryForm::LegendEntryForm(const LegendDialogContext& c, const char* name,
+LegendEntryForm::LegendEntryForm(const core::FormEnvironment& c, const char* name,
                                  std::string_view caption, const char* labelName,
                                  const char* textName)
     : LegendForm(c) {
@@ -100,7 +100,7 @@ void LegendEntryForm::cancelClicked() {
   finishCancel();
 }
 
-frmExplInp::frmExplInp(const LegendDialogContext& c)
+frmExplInp::frmExplInp(const core::FormEnvironment& c)
     : LegendEntryForm(c, "frmExplInp", "凡例入力", "lblExplinp", "txtExplInp") {}
 
 void frmExplInp::onActivate() {
@@ -117,7 +117,7 @@ bool frmExplInp::store() {
   return true;
 }
 
-frmExplch::frmExplch(const LegendDialogContext& c)
+frmExplch::frmExplch(const core::FormEnvironment& c)
     : LegendEntryForm(c, "frmExplch", "凡例の変更", "lblDnumber", "txtExpl") {
   ui::FieldBehaviour caret;
   caret.enter = ui::EnterKey::Ordinary;
@@ -144,7 +144,7 @@ bool frmExplch::store() {
 
 // ---- frmExplrec ------------------------------------------------------------------------------
 
-frmExplrec::frmExplrec(const LegendDialogContext& c) : LegendForm(c), m_colorDialog(c.colors) {
+frmExplrec::frmExplrec(const core::FormEnvironment& c) : LegendForm(c), m_colorDialog(c.colors) {
   setUpForm(*this, "frmExplrec", "凡例枠の設定");
   m_frame = checkBox(this, "chkExron", "凡例枠出力(&O)");
   m_frameColor = fixedSwatch(m_colorDialog, this, "lblExrcold");
@@ -213,7 +213,7 @@ void frmExplrec::okClicked() {
 
 // ---- frmExplength ----------------------------------------------------------------------------
 
-frmExplength::frmExplength(const LegendDialogContext& c) : LegendForm(c) {
+frmExplength::frmExplength(const core::FormEnvironment& c) : LegendForm(c) {
   setUpForm(*this, "frmExplength", "凡例ライン長設定");
   m_length = numberField(this, "rtxLength");
   auto* ok = button(this, "cmdOK", "OK");
@@ -247,7 +247,7 @@ void frmExplength::okClicked() {
 
 // ---- Position dialogs ------------------------------------------------------------------------
 
-LegendLocForm::LegendLocForm(const LegendDialogContext& c, const LegendLocMember& member)
+LegendLocForm::LegendLocForm(const core::FormEnvironment& c, const LegendLocMember& member)
     : LegendForm(c), m_member(member) {
   setUpForm(*this, member.form, "凡例出力位置設定");
   if (member.sizable) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "editing/qt/checked_form.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/color_swatch.h"
@@ -23,21 +24,11 @@ namespace lobirex::series {
 
 class LegendPositionPicture;
 
-// What the legend dialogs take from their owner.
-struct LegendDialogContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  QWidget* parent = nullptr;
-};
-
 // A dialog on the legend of the axis being edited.
 class LegendForm : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit LegendForm(const LegendDialogContext& context);
+  explicit LegendForm(const core::FormEnvironment& context);
 
  protected:
   core::Axis& axis();
@@ -53,7 +44,7 @@ class LegendForm : public ui::FormDialog {
 class LegendEntryForm : public LegendForm {
   Q_OBJECT
  public:
-  LegendEntryForm(const LegendDialogContext& context, const char* name, std::string_view caption,
+  LegendEntryForm(const core::FormEnvironment& context, const char* name, std::string_view caption,
                   const char* labelName, const char* textName);
 
  protected:
@@ -72,7 +63,7 @@ class LegendEntryForm : public LegendForm {
 class frmExplInp final : public LegendEntryForm {
   Q_OBJECT
  public:
-  explicit frmExplInp(const LegendDialogContext& context);
+  explicit frmExplInp(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -82,7 +73,7 @@ class frmExplInp final : public LegendEntryForm {
 class frmExplch final : public LegendEntryForm {
   Q_OBJECT
  public:
-  explicit frmExplch(const LegendDialogContext& context);
+  explicit frmExplch(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -92,7 +83,7 @@ class frmExplch final : public LegendEntryForm {
 class frmExplrec final : public LegendForm {
   Q_OBJECT
  public:
-  explicit frmExplrec(const LegendDialogContext& context);
+  explicit frmExplrec(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -113,7 +104,7 @@ class frmExplrec final : public LegendForm {
 class frmExplength final : public LegendForm {
   Q_OBJECT
  public:
-  explicit frmExplength(const LegendDialogContext& context);
+  explicit frmExplength(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -129,7 +120,7 @@ class frmExplength final : public LegendForm {
 class LegendLocForm : public LegendForm {
   Q_OBJECT
  public:
-  LegendLocForm(const LegendDialogContext& context, const LegendLocMember& member);
+  LegendLocForm(const core::FormEnvironment& context, const LegendLocMember& member);
   const LegendLocMember& member() const { return m_member; }
 
  protected:
@@ -147,22 +138,22 @@ class LegendLocForm : public LegendForm {
 class frmExplLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmExplLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(1)) {}
+  explicit frmExplLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(1)) {}
 };
 class frmPexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmPexpLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(2)) {}
+  explicit frmPexpLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(2)) {}
 };
 class frmHexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmHexpLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(3)) {}
+  explicit frmHexpLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(3)) {}
 };
 class frmSMexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmSMexpLoc(const LegendDialogContext& c) : LegendLocForm(c, *legendLocMember(4)) {}
+  explicit frmSMexpLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(4)) {}
 };
 
 }  // namespace lobirex::series
