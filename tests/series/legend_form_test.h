@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <string>
 
 #include "core/dialog_transfer.h"
 #include "core/name_tables.h"
 #include "editing/qt/style_dialogs.h"
 #include "series/legend_entries.h"
-#include "series/qt/frm_expl_dialogs.h"
 #include "support/form_test.h"
 
 namespace lobirex::series::testing {
@@ -57,5 +57,8 @@ class LegendFormTest : public lobirex::testing::FormTest {
 
   editing::frmSetFont font{environment(), fonts};
 };
+
+// The fixture of the tests of the legend window's dialogs, one file per dialog.
+class LegendDialogsTest : public LegendFormTest {};
 
 }  // namespace lobirex::series::testing

@@ -18,7 +18,11 @@
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "series/legend_entries.h"
-#include "series/qt/frm_expl_dialogs.h"
+#include "series/qt/frm_expl_inp.h"
+#include "series/qt/frm_explch.h"
+#include "series/qt/frm_explength.h"
+#include "series/qt/frm_explrec.h"
+#include "series/qt/legend_loc_form.h"
 
 namespace lobirex::series {
 
