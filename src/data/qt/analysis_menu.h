@@ -8,8 +8,8 @@
 
 #include "core/records.h"
 #include "data/analysis_commands.h"
-#include "data/qt/analysis_dialogs.h"
 #include "data/qt/frm_data.h"
+#include "data/qt/qt_analysis_dialogs.h"
 
 namespace lobirex::data {
 

@@ -16,7 +16,11 @@
 #include "core/qt/form_environment.h"
 #include "core/work_buffers.h"
 #include "data/data_commands.h"
-#include "data/qt/data_dialogs.h"
+#include "data/qt/frm_data_input_fname.h"
+#include "data/qt/frm_data_loc.h"
+#include "data/qt/frm_data_pnum.h"
+#include "data/qt/frm_drag_drop_inp.h"
+#include "data/qt/twips.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/qt/analysis_dialogs.h"
+#include "data/qt/qt_analysis_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
