@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "platform/text/numbers.h"
+#include "data/smoothing_values.h"
 #include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
@@ -47,12 +47,9 @@ std::optional<int> frmSmthNo::ask(int k) {
 }
 
 void frmSmthNo::okClicked() {
-  const auto n = text::parseInteger(m_count->currentText().toStdString());
-  if (!n || *n < 1 || *n > 32767) {
-    fields().refuse(m_count);
-    return;
-  }
-  m_accepted = static_cast<int>(*n);
+  const SmthNoValues v{str(m_count->currentText())};
+  if (!passes(*this, v.check())) return;
+  m_accepted = v.count();
   finishOk();
 }
 
