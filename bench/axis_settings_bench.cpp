@@ -47,7 +47,7 @@ struct BenchEnv {
     for (int i = 1; i <= fonts.FontCount; ++i)
       fonts.FontList.push_back("Face " + std::to_string(i));
     doc->AxisCount = 1;
-    doc->axes[1].AxisKind = core::kAxisPolar;
+    doc->axes[1].AxisKind = core::stored(core::AxisKind::Polar);
     doc->axes[1].MainTitleFontName = "Face 1500";
   }
   core::FormEnvironment context() {

@@ -35,7 +35,8 @@ class BenchPort final : public editing::PagePort {
   void menusChanged() override {}
   ui::MsgResult showMessage(const ui::MessageRequest&) override { return ui::MsgResult::Ok; }
   std::optional<editing::TextInpValues> askText(std::string_view, std::string_view,
-                                                std::string_view) override {
+                                                std::string_view,
+                                                editing::AcceptanceCheck) override {
     return std::nullopt;
   }
   void popup(std::string_view) override {}

@@ -33,11 +33,15 @@ inline core::Document& freshDocument(int slot) {
 }
 
 // A document the reader accepted is saved, and the saved file reads back to the same file.
-inline void requireRoundTrip(const core::GraphImage& image) {
-  if (!image.ok()) std::abort();
+inline bool roundTripHolds(const core::GraphImage& image) {
+  if (!image.ok()) return false;
   core::Document& again = freshDocument(1);
-  if (!core::readGraphImage(image.bytes, again)) std::abort();
-  if (core::graphFileImage(again).bytes != image.bytes) std::abort();
+  return core::readGraphImage(image.bytes, again) &&
+         core::graphFileImage(again).bytes == image.bytes;
+}
+
+inline void requireRoundTrip(const core::GraphImage& image) {
+  if (!roundTripHolds(image)) std::abort();
 }
 
 }  // namespace lobirex::fuzz

@@ -19,29 +19,58 @@ if [ -n "$hits" ]; then
   exit 1
 fi
 
-# Layers include downward only: platform, then core, then the engines and feature modules,
-# then app. A file may include from its own layer and those below it.
-rank() {
-  case "$1" in
-    platform) echo 0 ;;
-    core) echo 1 ;;
-    engines | axes | data | series | editing | limitlines | setup) echo 2 ;;
-    app) echo 3 ;;
-    *) echo 9 ;;
-  esac
-}
-upward=""
-while IFS= read -r line; do
-  file=${line%%:*}
-  from=$(cut -d/ -f2 <<< "$file")
-  to=$(sed -E 's/.*#\s*include\s*"([a-z_]+)\/.*/\1/' <<< "$line")
-  if [ "$(rank "$to")" -ne 9 ] && [ "$(rank "$to")" -gt "$(rank "$from")" ]; then
-    upward+="$line"$'\n'
-  fi
-done < <(grep -rnE '^\s*#\s*include\s*"[a-z_]+/' src --include='*.h' --include='*.cpp' || true)
-if [ -n "$upward" ]; then
-  echo "Include from a layer above:" >&2
-  printf '%s' "$upward" >&2
+# Includes follow the links of the libraries: the map in CONTRIBUTING.md ("Layers and
+# libraries") names each folder's library and what it links. A file may include from its own
+# folder and from every folder its library reaches through those links.
+if ! disallowed=$(grep -rnE '^\s*#\s*include\s*"[a-z_]+/' src --include='*.h' --include='*.cpp' |
+  awk -F'|' '
+    # The map: folder, library, links.
+    FNR == NR {
+      if ($0 ~ /^## Layers and libraries/) { inmap = 1; next }
+      if ($0 ~ /^## /) inmap = 0
+      if (inmap && $0 ~ /^\| *[a-z]/ && $2 !~ /folder/) {
+        folder = $2; lib = $3; links = $5
+        gsub(/ /, "", folder); gsub(/ |Lobirex::/, "", lib); gsub(/ /, "", links)
+        lib_of[folder] = lib; links_of[lib] = links; folders++
+      }
+      next
+    }
+    # The longest folder of the map that holds a path below src/.
+    function folder_of(path,   f, best) {
+      best = ""
+      for (f in lib_of)
+        if (index(path, f "/") == 1 && length(f) > length(best)) best = f
+      return best
+    }
+    # Whether library `from` reaches library `to` through its links.
+    function reaches(from, to,   queue, head, tail, seen, cur, n, i, parts) {
+      if ((from SUBSEP to) in reach_memo) return reach_memo[from, to]
+      head = 1; tail = 1; queue[1] = from; seen[from] = 1
+      while (head <= tail) {
+        cur = queue[head++]
+        if (cur == to) return reach_memo[from, to] = 1
+        n = split(links_of[cur], parts, ",")
+        for (i = 1; i <= n; i++)
+          if (parts[i] != "" && !(parts[i] in seen)) { seen[parts[i]] = 1; queue[++tail] = parts[i] }
+      }
+      return reach_memo[from, to] = 0
+    }
+    {
+      line = $0
+      split(line, head, ":"); file = substr(head[1], 5)
+      target = line; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
+      from = folder_of(file); to = folder_of(target)
+      if (from == "" || to == "" || from == to) next
+      if (!reaches(lib_of[from], lib_of[to])) {
+        print line "   (" from " may not include " to ")"; bad = 1
+      }
+    }
+    END {
+      if (!folders) { print "No map of layers and libraries found in CONTRIBUTING.md"; exit 1 }
+      exit bad
+    }' CONTRIBUTING.md -); then
+  echo "Include that the library map does not allow:" >&2
+  echo "$disallowed" >&2
   exit 1
 fi
 echo "layering: ok"

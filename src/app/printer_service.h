@@ -20,7 +20,7 @@ struct PrinterSettings {
   std::optional<int> paperSource;  // the printer's input tray id
   std::optional<int> resolution;   // dots per inch: the print quality
   std::optional<bool> color;
-  std::optional<int> duplex;  // 0 none, 1 long side, 2 short side, 3 automatic
+  std::optional<int> duplex;  // 0 none, 1 automatic, 2 long side, 3 short side
   int copies = 1;
   bool operator==(const PrinterSettings&) const = default;
 };

@@ -69,7 +69,7 @@ class NewAxisValues {
   std::string_view caption() const;
   std::string_view presetFileName() const;
   std::string_view storeTitle() const;  // title of the store confirmation
-  std::int16_t kind() const;            // AxisKind the dialog makes
+  core::AxisKind kind() const;          // the kind of axis the dialog makes
 
   virtual const std::vector<ControlDef>& controls() const = 0;
   // The value of control i of controls().

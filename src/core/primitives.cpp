@@ -13,7 +13,8 @@ namespace lobirex::core {
 
 namespace {
 
-constexpr double kPi = 3.1415927;    // the math functions and the text rotation
+constexpr double kPi = 3.1415927;    // the arc cosine
+constexpr float kPiF = 3.1415927f;   // the direction, in single precision (3.14159274)
 constexpr double kArcPi = 3.141593;  // arcs were always computed with this one
 
 }  // namespace
@@ -35,7 +36,7 @@ float ArcCos(float x) {
 float ArcTan2(float y, float x) {
   if (std::fabs(x) < 1e-5f) {
     if (std::fabs(y) < 1e-5f) return 0.0f;
-    return static_cast<float>(y > 0.0f ? kPi / 2.0 : -kPi / 2.0);
+    return y > 0.0f ? kPiF / 2.0f : -kPiF / 2.0f;
   }
   const float ratio = y / x;
   const float result = static_cast<float>(std::atan(static_cast<double>(ratio)));
@@ -43,7 +44,7 @@ float ArcTan2(float y, float x) {
   // Left half: shifted by pi, with a small dead zone so that straight left gives -pi. The
   // dead zone is tested on the single-precision angle, which decides the side of a
   // direction right at its edge.
-  return static_cast<float>(result <= -1e-5f ? result + kPi : result - kPi);
+  return result <= -1e-5f ? result + kPiF : result - kPiF;
 }
 
 float Log10Floor(float x) {

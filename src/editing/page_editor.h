@@ -5,11 +5,14 @@
 // click that follows ends the drag or the drawing mode, or picks what lies under the press
 // point and marks it. A click with another button shows the popup of the selection; a
 // double click on an axis opens its settings.
-// All of it works on the page state shared with the menu commands (PageState) and
-// reaches the window only through PagePort.
+// The editor itself only dispatches: each kind of drag is a gesture (gesture.h), and the
+// click's pick pass and popups are PagePicker's (page_pick.h). All of it works on the page
+// state shared with the menu commands (PageState) and reaches the window only through
+// PagePort.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/document.h"
 #include "core/page_view.h"
@@ -19,16 +22,13 @@
 
 namespace lobirex::editing {
 
-class MarkPainter;
-struct BoxKind;
-
-// "Axis 2（ドラッグで座標軸全体を移動）": the status text of a picked axis body.
-std::string axisPickedStatus(int axis);
-
 class PageEditor {
  public:
   PageEditor(core::Document& doc, const core::PageView& view, PageWindowState& state,
              PagePort& port);
+  ~PageEditor();
+  PageEditor(const PageEditor&) = delete;
+  PageEditor& operator=(const PageEditor&) = delete;
 
   // The mouse handlers, in the order the window delivers them: press, moves, release, then
   // a click after each release of a press on the page. A double click comes in place of the
@@ -41,7 +41,7 @@ class PageEditor {
 
   // What a click runs when its pick pass found nothing under the press point (the data
   // cursor's readout). The page has been redrawn and every selection flag is 0 by then.
-  void setNothingPicked(std::function<void()> handler) { m_nothingPicked = std::move(handler); }
+  void setNothingPicked(std::function<void()> handler);
 
   PageState& page() { return m_state.page; }
   const PageState& page() const { return m_state.page; }
@@ -55,53 +55,14 @@ class PageEditor {
   int borderPixels(float widthMm) const;
 
  private:
-  bool pressText();
-  // A press while a drawing of `kind` is armed: the paste, its end, or the rubber band.
-  void pressArmed(const PageMouseEvent& event, int kind, std::int16_t& selected);
-  bool pressBox(const PageMouseEvent& event, const BoxKind& kind);
-  bool pressLine(const PageMouseEvent& event);
-  bool pressAxisParts();
-  // The grip (1..count) under the press point, 0 for none.
-  int gripAt(int count) const;
-  void pasteArmed(int kind);
-  // Ctrl press on a selected object: true when the table is full (the press ends).
-  bool duplicateRefused(int kind);
-  void placeAxis();
-  void moveAxisBy(int axis, float dx, float dy, bool withObjects);
-
-  // The feedback of a rectangle or ellipse drag or rubber band: true when `kind` has one.
-  bool moveBox(const BoxKind& kind, float x, float y);
-  void showBox(Feedback which, float x1, float y1, float x2, float y2, int widthPx,
-               gdi::ColorRef color, BorderStyle style);
-  void showLine(float x1, float y1, float x2, float y2, int widthPx, gdi::ColorRef color,
-                BorderStyle style);
-  void showLineAs(Feedback which, float x1, float y1, float x2, float y2, int widthPx,
-                  gdi::ColorRef color, BorderStyle style);
-  void hideAllFeedback();
-  void loadTextPolygon(int text, float dx, float dy);
-
-  void commit();
-  void createText();
+  struct Gestures;
 
   // Ends the drag or mode of the press: true when the click ends there.
   bool finishPress();
-  // Another button than the left one: true when the click ends without a pick.
-  bool popupOnSelection();
-  void pickPass();
-  bool pickAxis(int a);
-  bool pickAxisBody(int a);
-  void objectPopupItems(int kind, bool arrowheads);
-  void setGrip(int k, float x, float y);
-  void markGrips(MarkPainter& marks, int count);
-  void markPickBox(MarkPainter& marks);
-  // Red marks onto the drawn page; the next redraw removes them.
-  void drawMarks(const std::function<void(MarkPainter&)>& draw);
 
   core::Document& m_doc;
-  const core::PageView& m_view;
   PageWindowState& m_state;
-  PagePort& m_port;
-  std::function<void()> m_nothingPicked;
+  std::unique_ptr<Gestures> m_gestures;
 };
 
 }  // namespace lobirex::editing

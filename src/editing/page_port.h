@@ -79,10 +79,11 @@ class PagePort {
 
   virtual ui::MsgResult showMessage(const ui::MessageRequest& request) = 0;
 
-  // frmTextInp with its caption and start contents; what it holds after OK, nullopt after
-  // Cancel.
+  // frmTextInp with its caption and start contents, OK refused while `textCheck` refuses the
+  // text; what it holds after OK, nullopt after Cancel.
   virtual std::optional<TextInpValues> askText(std::string_view caption, std::string_view text,
-                                               std::string_view direction) = 0;
+                                               std::string_view direction,
+                                               AcceptanceCheck textCheck) = 0;
 
   // Shows the popup menu `menu` ("mnuFigm", "mnuAxpm", "mnuAxnumch", "mnuAxisSetP",
   // "mnuDisplay") at the pointer; the chosen command has run when it returns.

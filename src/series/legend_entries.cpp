@@ -79,10 +79,10 @@ LegendItems legendItems(LegendMoment moment, int count, int row, std::int16_t mu
   return items;
 }
 
-ui::MessageRequest legendDeleteQuestion(int first, int last) {
+ui::MessageRequest legendDeleteQuestion(int first, int last, bool range) {
   ui::MessageRequest r;
   r.text = "凡例 No." + std::to_string(first);
-  if (last != first) r.text += "～" + std::to_string(last);
+  if (range) r.text += "～" + std::to_string(last);
   r.text += " を、削除してよろしいですか。";
   r.title = "凡例削除";
   r.icon = ui::MsgIcon::Question;
@@ -106,7 +106,7 @@ int LegendCommands::count() {
 void LegendCommands::selectOne(int row, LegendMoment moment) {
   row = std::clamp(row, 1, kLegendGridRows - 1);
   m_flags.MultiSelect = core::kFalse;
-  m_view.row = m_view.first = m_view.last = row;
+  m_view.row = m_view.first = m_view.last = m_anchor = row;
   m_view.items = legendItems(moment, count(), row, 0, m_state.bufferUsable);
 }
 
@@ -122,12 +122,13 @@ void LegendCommands::mousePressed(bool shift) {
 void LegendCommands::selectionChanged(int row, int first, int last) {
   if (first > last) std::swap(first, last);
   if (m_state.ShiftOnPress == core::kTrue) {
+    // A Shift range extends from the row that was current, which stays current.
     m_flags.MultiSelect = first != last ? core::kTrue : core::kFalse;
-    row = std::clamp(row, first, last);
+    row = std::clamp(m_anchor, first, last);
   } else {
     // Back to the current row: a drag keeps the row of its press current.
     row = std::clamp(row, first, last);
-    first = last = row;
+    first = last = m_anchor = row;
     m_flags.MultiSelect = core::kFalse;
   }
   m_view.row = row;
@@ -163,12 +164,13 @@ void LegendCommands::remove() {
   if (m_view.row > c) return;
   int first = m_view.row;
   int last = m_view.row;
-  if (m_flags.MultiSelect == core::kTrue) {
+  const bool range = m_flags.MultiSelect == core::kTrue;
+  if (range) {
     first = std::min(m_view.first, c);
     last = std::min(m_view.last, c);
   }
   m_flags.EditLegendNo = static_cast<std::int16_t>(first);
-  const ui::MsgResult answer = m_messages.show(legendDeleteQuestion(first, last));
+  const ui::MsgResult answer = m_messages.show(legendDeleteQuestion(first, last, range));
   m_state.LegendWindowRow = first;
   if (answer != ui::MsgResult::Ok) return;
   changed();

@@ -102,7 +102,8 @@ class LegendCommands {
   // Any mouse press in the grid: whether Shift was held.
   void mousePressed(bool shift);
   // The user changed the selection to rows first..last with `row` current. Without Shift at
-  // the last press the selection is cut back to the current row, the row of the press.
+  // the last press the selection is cut back to the current row, the row of the press. With
+  // Shift the row current before the range stays current (brought into the range).
   void selectionChanged(int row, int first, int last);
 
   // 入力: call after the entry dialog closed (it appended the entry on OK).
@@ -140,9 +141,11 @@ class LegendCommands {
   LegendWindowState& m_state;
   ui::MessageService& m_messages;
   LegendView m_view;
+  int m_anchor = 1;  // the row a Shift range extends from
 };
 
-// The deletion question for entries first..last (one number when they are equal).
-ui::MessageRequest legendDeleteQuestion(int first, int last);
+// The deletion question for entry `first`, or for entries first..last of a range of rows
+// (both numbers, also when the range held one entry only).
+ui::MessageRequest legendDeleteQuestion(int first, int last, bool range);
 
 }  // namespace lobirex::series

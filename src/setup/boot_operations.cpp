@@ -74,7 +74,7 @@ bool addPendingOperation(const SetupRoot& root, const PendingOperation& op) {
   std::string bytes = file.bytes;
   if (!bytes.empty() && !bytes.ends_with('\n')) bytes += '\n';
   bytes += op.from + "\t" + op.to + "\n";
-  return fs::replaceFileAtomically(listPath(root), bytes) == 0;
+  return root.replaceFile(listPath(root), bytes, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {

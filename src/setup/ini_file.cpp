@@ -215,7 +215,10 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
   if (cached.error != 0) return false;
   IniDocument changed = cached.document;
   if (!changed.write(section, key, value)) return true;
-  if (fs::replaceFileAtomically(file, changed.bytes()) != 0) return false;
+  if (m_root == nullptr ||
+      m_root->replaceFile(file, changed.bytes(), {.durability = fs::Durability::Flushed}) != 0) {
+    return false;
+  }
   cached.document = std::move(changed);
   cached.stamp = stampOf(file);
   return true;

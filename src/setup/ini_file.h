@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "setup/script_values.h"
+#include "setup/setup_root.h"
 #include "setup/setup_text.h"
 
 namespace lobirex::setup {
@@ -70,9 +71,14 @@ class IniDocument {
 };
 
 // Reads and writes INI files on the host, with the parsed files cached while they stay
-// unchanged on the disk, so reading a numbered list costs linear time.
+// unchanged on the disk, so reading a numbered list costs linear time. Files are written
+// inside one machine's root, never through a link (SetupRoot::replaceFile); made without a
+// machine it only reads, and every write fails.
 class IniFiles {
  public:
+  IniFiles() = default;
+  explicit IniFiles(const SetupRoot& root) : m_root(&root) {}
+
   // The value, or `fallback` when the file, the section or the key is missing.
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                      const std::filesystem::path& file);
@@ -106,6 +112,7 @@ class IniFiles {
   static Stamp stampOf(const std::filesystem::path& file);
   Cached& load(const std::filesystem::path& file);
 
+  const SetupRoot* m_root = nullptr;
   std::map<std::filesystem::path, Cached> m_cache;
 };
 

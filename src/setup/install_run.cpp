@@ -493,8 +493,9 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
         source = scratch;
       }
     }
-    showUnder(sj("【コピー元】") + ExtractFileName(entry.Compressed ? entry.Source : source) +
-              kCrLf + sj("【コピー先】") + destination + kCrLf);
+    // An expanded entry is copied from its scratch file, which the line names.
+    showUnder(sj("【コピー元】") + ExtractFileName(source) + kCrLf + sj("【コピー先】") +
+              destination + kCrLf);
     abortCheck();
     if (code == 0) {
       const bool existedBefore = m_files.FileExists(destination);
@@ -841,7 +842,7 @@ Text InstallRun::buildLog(std::optional<PlatformFailure>& failure) {
 bool InstallRun::saveLog(const Text& log) {
   const MappedPath m = m_machine.mapper().map(m_logPath);
   if (m.error != 0 || m.readOnly || m.isFolder || m.isLink) return false;
-  return fs::replaceFileAtomically(m.host, log) == 0;
+  return m_machine.root().replaceFile(m.host, log, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 void InstallRun::records() {
@@ -881,18 +882,12 @@ void InstallRun::records() {
         const MappedPath m = m_machine.mapper().map(fallback);
         if (m.error != 0 || m.readOnly) break;
         if (m.exists) continue;
-        fs::Fd fd(
-            ::open(m.host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!fd.valid()) {
-          if (errno == EEXIST) continue;
-          break;
-        }
-        saved = fs::writeAll(fd.get(), log) == 0 && ::fsync(fd.get()) == 0;
-        if (!saved) {
-          fd.reset(-1);
-          ::unlink(m.host.c_str());
-          break;
-        }
+        // Made only as a new file: a name taken meanwhile moves on to the next.
+        const int err = m_machine.root().replaceFile(
+            m.host, log, {.durability = fs::Durability::Flushed, .exclusive = true});
+        if (err == EEXIST) continue;
+        if (err != 0) break;
+        saved = true;
       }
       if (saved) {
         box(sj("インストールフォルダに仮ファイル") + ExtractFileName(fallback) +

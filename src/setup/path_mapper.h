@@ -42,6 +42,8 @@ class PathMapper {
   // The setup folder as a Windows folder ending in "\".
   const Text& sourceFolder() const { return m_sourceWindows; }
   char sourceDrive() const { return m_sourceLetter; }
+  // The machine whose paths this maps, and which writes its files.
+  const SetupRoot& root() const { return m_root; }
 
   // Maps a path. With `allowPattern`, "*" and "?" may stand in the last name; the result
   // then names that name's folder and carries the name in `pattern`.

@@ -39,14 +39,12 @@ Text makeWorkFolder(SetupMachine& machine) {
 }
 
 // The executable copied into the work folder, where the install run takes the uninstaller
-// from. Not tested, as the start-up never tested it: a missing copy shows as a failed
-// uninstaller copy at the end of the run.
+// from. The copy keeps the program's date: the install run replaces an installed
+// uninstaller only with a newer one. Not tested, as the start-up never tested it: a missing
+// copy shows as a failed uninstaller copy at the end of the run.
 void copyExecutable(SetupMachine& machine, const std::filesystem::path& executable) {
-  const MappedPath to = machine.mapper().map(machine.values().WorkFolder + "SETUPB.EXE");
-  if (to.error != 0 || executable.empty()) return;
-  std::error_code ec;
-  std::filesystem::copy_file(executable, to.host, std::filesystem::copy_options::overwrite_existing,
-                             ec);
+  if (executable.empty()) return;
+  machine.files().CopyHostFileOver(executable, machine.values().WorkFolder + "SETUPB.EXE");
 }
 
 Text readReferRegistry(SetupMachine& machine, std::string_view value) {

@@ -16,7 +16,7 @@ class WinIniFiles {
  public:
   // (Win) is read from `folders` when used.
   WinIniFiles(const PathMapper& mapper, const FolderValues& folders)
-      : m_mapper(mapper), m_folders(folders) {}
+      : m_mapper(mapper), m_folders(folders), m_files(mapper.root()) {}
 
   // The value, or `fallback` when the file cannot be named or read, or lacks the key.
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,

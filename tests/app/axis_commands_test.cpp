@@ -11,8 +11,10 @@ namespace lobirex::app {
 namespace {
 
 using testing::CommandsFixture;
-constexpr std::int16_t R = core::kAxisRect, P = core::kAxisPolar, H = core::kAxisHalfPolar,
-                       S = core::kAxisSmith;
+constexpr std::int16_t R = core::stored(core::AxisKind::Rect),
+                       P = core::stored(core::AxisKind::Polar),
+                       H = core::stored(core::AxisKind::HalfPolar),
+                       S = core::stored(core::AxisKind::Smith);
 
 // The axis menus as the commands keep them for the document's AxisCount and CurrentAxis.
 void expectMenuInvariants(CommandsFixture& f) {

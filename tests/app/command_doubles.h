@@ -79,6 +79,7 @@ class ScriptedStyleForms final : public StyleForms {
   std::vector<std::string> captions;
   std::vector<core::DialogTransfer> shownTransfer;
   std::vector<std::pair<std::string, std::string>> shownTexts;  // text, direction
+  std::vector<editing::AcceptanceCheck> checks;  // of the font and text dialogs, in order
 
   std::optional<editing::SetlinValues> setLine(std::string_view c) override {
     return shown(c, line);
@@ -86,19 +87,25 @@ class ScriptedStyleForms final : public StyleForms {
   std::optional<editing::SetbrsValues> setFill(std::string_view c) override {
     return shown(c, fill);
   }
-  std::optional<editing::SetFontValues> setFont(std::string_view c) override {
+  std::optional<editing::SetFontValues> setFont(std::string_view c,
+                                                editing::AcceptanceCheck check) override {
+    checks.push_back(std::move(check));
     return shown(c, font);
   }
   std::optional<editing::SetArheadValues> setArrowhead(std::string_view c) override {
     return shown(c, arrowhead);
   }
   std::optional<editing::TextInpValues> editText(std::string_view c, std::string_view t,
-                                                 std::string_view d) override {
+                                                 std::string_view d,
+                                                 editing::AcceptanceCheck check) override {
     shownTexts.emplace_back(std::string(t), std::string(d));
+    checks.push_back(std::move(check));
     return shown(c, text);
   }
-  std::optional<editing::TextInp1Values> editLine(std::string_view c, std::string_view t) override {
+  std::optional<editing::TextInp1Values> editLine(std::string_view c, std::string_view t,
+                                                  editing::AcceptanceCheck check) override {
     shownTexts.emplace_back(std::string(t), std::string());
+    checks.push_back(std::move(check));
     return shown(c, oneLine);
   }
 

@@ -7,19 +7,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
 #include "app/qt/qt_page_port.h"
+#include "app/qt/toolbar_icons.h"
+#include "core/graph_file_slots.h"
+#include "platform/ui/qt/color_swatch.h"
+#include "series/qt/frm_expl.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
@@ -65,7 +73,10 @@ TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCenteredOnTheScreen) {
     EXPECT_EQ(product->text(), "Lobirex for Windows");
     EXPECT_TRUE(product->font().bold());
     EXPECT_DOUBLE_EQ(product->font().pointSizeF(), 14.25);
-    ASSERT_NE(d.findChild<QLabel*>("imgIcon"), nullptr);
+    // The program's own icon, not a stock picture.
+    const QLabel* icon = d.findChild<QLabel*>("imgIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(std::abs(d.frameGeometry().center().x() - screen.center().x()), 8);
     EXPECT_LE(std::abs(d.frameGeometry().center().y() - screen.center().y()), 30);
@@ -87,7 +98,7 @@ TEST_F(CommandsOnScreen, AxesAddedThroughTheRealDialogsAndOneDeleted) {
   window->action("mnuAxAdd")->trigger();
   core::Document& doc = *session.doc;
   ASSERT_EQ(doc.AxisCount, 2);
-  EXPECT_EQ(doc.axes[2].AxisKind, core::kAxisPolar);
+  EXPECT_EQ(doc.axes[2].AxisKind, core::stored(core::AxisKind::Polar));
   EXPECT_EQ(QString::fromStdString(doc.axes[2].MainTitleText), QStringLiteral("第二"));
   EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("座標軸2の位置をクリックしてください"));
   EXPECT_TRUE(window->action("mnuAxDelNo(1)")->isVisible());
@@ -98,8 +109,8 @@ TEST_F(CommandsOnScreen, AxesAddedThroughTheRealDialogsAndOneDeleted) {
   messages.pushAnswer(ui::MsgResult::Ok);
   window->action("mnuAxDelNo(0)")->trigger();
   ASSERT_EQ(doc.AxisCount, 2);
-  EXPECT_EQ(doc.axes[1].AxisKind, core::kAxisPolar);
-  EXPECT_EQ(doc.axes[2].AxisKind, core::kAxisSmith);
+  EXPECT_EQ(doc.axes[1].AxisKind, core::stored(core::AxisKind::Polar));
+  EXPECT_EQ(doc.axes[2].AxisKind, core::stored(core::AxisKind::Smith));
   EXPECT_FALSE(window->action("mnuAxDelNo(2)")->isVisible());
   EXPECT_EQ(messages.shown().back().title, "座標軸 1の削除確認");
   root->controller().formResize();
@@ -139,7 +150,7 @@ TEST_F(CommandsOnScreen, LimitLineEnteredFromTheMenuBarIsDrawnOnThePage) {
   window->action("mnuFileNew")->trigger();
   QApplication::processEvents();
   const core::Axis& ax = session.doc->axes[1];
-  ASSERT_EQ(ax.AxisKind, core::kAxisRect);
+  ASSERT_EQ(ax.AxisKind, core::stored(core::AxisKind::Rect));
   // The line runs level across the middle half of the frame, off the grid lines.
   const float x1 = ax.RectXLeft + (ax.RectXRight - ax.RectXLeft) / 4;
   const float x2 = ax.RectXRight - (ax.RectXRight - ax.RectXLeft) / 4;
@@ -246,6 +257,140 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   }
   // Editing a picked axis element opens the title and arrow dialogs wired above.
   EXPECT_TRUE(root->controller().commands().has("mnuaxpEdit"));
+}
+
+// Each command hands its check to the dialog it opens: a text or face that the graph file
+// could not keep (a character without a CP932 form, a record past its slot) is refused where
+// it is entered, the focus stays in the field, and nothing is stored.
+TEST_F(CommandsOnScreen, TextsAndFacesTheFileCannotKeepAreRefusedInTheDialog) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  core::Document& doc = *session.doc;
+  // A face with double-byte characters among the offered ones (the dialog lists them when
+  // first shown): it takes room in a text object's record that a plain face does not.
+  core::OfferedFonts& fonts = session.state.fonts;
+  const std::string wide = "ＭＳ ゴシック";
+  const std::string plain = fonts.FontList[1];
+  fonts.FontList.resize(static_cast<std::size_t>(fonts.FontCount) + 1);
+  fonts.FontList.push_back(wide);
+  ++fonts.FontCount;
+  // A text of 65 double-byte characters: it fits with the plain face, not with the wide one.
+  std::string text;
+  for (int k = 0; k < 65; ++k) text += "あ";
+  doc.TextCount = 1;
+  doc.texts[1].TextString = text;
+  doc.texts[1].TextFontName = plain;
+  // Two scale labels filling their axis' slot to the byte: any longer face or text overflows.
+  core::Axis& axis = doc.axes[1];
+  axis.ScaleLabelCount = 2;
+  axis.scaleLabels[1].ScaleLabelText = "10";
+  axis.scaleLabels[1].ScaleLabelFontName = axis.scaleLabels[2].ScaleLabelFontName = plain;
+  axis.scaleLabels[2].ScaleLabelText.clear();
+  axis.scaleLabels[2].ScaleLabelText =
+      std::string(core::kScaleLabelSlot - core::ScaleLabelSlotBytes(axis), '9');
+  ASSERT_EQ(core::ScaleLabelSlotBytes(axis), core::kScaleLabelSlot);
+  std::string longer = plain;
+  for (int k = 1; k <= fonts.FontCount; ++k) {
+    const std::string& face = fonts.FontList[static_cast<std::size_t>(k)];
+    if (core::fileText(face).bytes.size() > core::fileText(longer).bytes.size()) longer = face;
+  }
+  ASSERT_NE(longer, plain);
+
+  const auto fontTo = [](const std::string& face) {
+    return [face](QDialog& d) {
+      d.findChild<QComboBox*>("cmbFname")->setCurrentText(QString::fromStdString(face));
+    };
+  };
+  const auto textTo = [](const std::string& typed) {
+    return [typed](QDialog& d) {
+      const QString t = QString::fromStdString(typed);
+      if (auto* lines = d.findChild<QPlainTextEdit*>("rtxTextInp"))
+        lines->setPlainText(t);
+      else
+        d.findChild<QLineEdit*>("rtxTextInp")->setText(t);
+    };
+  };
+  std::string eighty;
+  for (int k = 0; k < 80; ++k) eighty += "あ";
+  struct Case {
+    const char* command;
+    std::int16_t editing::PageState::*selected;
+    const char* field;
+    std::function<void(QDialog&)> enter;
+  };
+  const Case cases[] = {
+      {"mnuSetFont", &editing::PageState::TextSelected, "cmbFname", fontTo(wide)},
+      {"mnuTextEdit", &editing::PageState::TextSelected, "rtxTextInp", textTo("café ☺ 😀 テスト")},
+      {"mnuTextEdit", &editing::PageState::TextSelected, "rtxTextInp", textTo(eighty)},
+      {"mnuSetFontN", &editing::PageState::LabelSelected, "cmbFname", fontTo(longer)},
+      {"mnuAxnumEdit", &editing::PageState::LabelSelected, "rtxTextInp", textTo("😀")},
+      {"mnuAxnumEdit", &editing::PageState::LabelSelected, "rtxTextInp", textTo("100")},
+  };
+  editing::PageState& page = session.state.page;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    page.SelectedText = 1;
+    page.LabelAxis = page.LabelIndex = 1;
+    page.*c.selected = core::kTrue;
+    doc.GraphModified = core::kFalse;
+    const int shown = shows.shows();
+    shows.push([&](QDialog& d) {
+      c.enter(d);
+      onscreen::expectRefusedThenCancel(d, messages, c.field);
+    });
+    run(c.command);
+    EXPECT_EQ(shows.shows(), shown + 1);
+    EXPECT_EQ(doc.GraphModified, core::kFalse);
+    EXPECT_EQ(doc.TextCount, 1);
+    EXPECT_EQ(doc.texts[1].TextString, text);
+    EXPECT_EQ(doc.texts[1].TextFontName, plain);
+    EXPECT_EQ(axis.ScaleLabelCount, 2);
+    EXPECT_EQ(axis.scaleLabels[1].ScaleLabelText, "10");
+    EXPECT_EQ(axis.scaleLabels[1].ScaleLabelFontName, plain);
+  }
+  // What still fits goes through: the text one character shorter with the plain face.
+  page.TextSelected = core::kTrue;
+  shows.push([&](QDialog& d) {
+    textTo("あいう")(d);
+    press(d, "cmdOK");
+  });
+  run("mnuTextEdit");
+  EXPECT_EQ(doc.texts[1].TextString, "あいう");
+}
+
+// The objects, the scale labels and the legend share one font dialog: its color chooser opens
+// at the color picked last, whichever of them showed it, and each caller sets its caption.
+TEST_F(CommandsOnScreen, LegendAndObjectsShareOneFontDialog) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  core::Document& doc = *session.doc;
+  doc.TextCount = 1;
+  doc.texts[1].TextString = "A";
+  doc.texts[1].TextFontName = session.state.fonts.FontList[1];
+  session.state.page.TextSelected = core::kTrue;
+  session.state.page.SelectedText = 1;
+  constexpr core::ColorRef picked = 0x123456;
+  colors.pushAnswer(picked);
+  QDialog* objects = nullptr;
+  shows.push([&](QDialog& d) {
+    objects = &d;
+    EXPECT_EQ(d.windowTitle().toStdString(), "ﾌｫﾝﾄ設定");
+    d.findChild<ui::ColorSwatch*>("lblFcolord")->pick();
+    press(d, "cmdCancel");
+  });
+  run("mnuSetFont");
+  ASSERT_NE(objects, nullptr);
+
+  shows.push([&](QDialog& d) { static_cast<series::frmExpl&>(d).action("mnuFont")->trigger(); });
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(&d, objects);
+    EXPECT_EQ(d.windowTitle().toStdString(), "座標軸 1の凡例フォント設定");
+    d.findChild<ui::ColorSwatch*>("lblFcolord")->pick();  // cancelled
+    press(d, "cmdCancel");
+  });
+  run("mnuExplNo(0)");
+  ASSERT_EQ(colors.starts().size(), 2u);
+  EXPECT_EQ(colors.starts()[1], picked);
 }
 
 }  // namespace

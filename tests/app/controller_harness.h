@@ -130,7 +130,7 @@ struct Harness {
 inline void writeGraphFixture(const std::filesystem::path& path, int axes = 1) {
   auto doc = std::make_unique<core::Document>();
   for (int a = 1; a <= axes; ++a) {
-    doc->axes[static_cast<std::size_t>(a)].AxisKind = core::kAxisRect;
+    doc->axes[static_cast<std::size_t>(a)].AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(*doc, a);
   }
   doc->AxisCount = static_cast<std::int16_t>(axes);

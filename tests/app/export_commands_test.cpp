@@ -79,7 +79,7 @@ class ExportCommandsTest : public ::testing::Test {
         h.view, h.state, h.window, *h.controller,
         ExportCommands::Services{h.messages, files, clipboard, metaSel, surface});
     core::Document& doc = *h.doc;
-    doc.axes[1].AxisKind = core::kAxisRect;
+    doc.axes[1].AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(doc, 1);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;
@@ -161,6 +161,8 @@ TEST_F(ExportCommandsTest, ExportWritesThePlaceableFileWholeAndKeepsAnOldOneOnFa
   exports->mnuWMF_Click();
   ASSERT_FALSE(files.requests().empty());
   EXPECT_EQ(files.requests()[0].title, "メタファイル形式保管");
+  EXPECT_EQ(files.requests()[0].fileName, "*.wmf");
+  EXPECT_EQ(files.requests()[0].defaultExtension, "");
   EXPECT_TRUE(files.requests()[0].confirmOverwrite);
   const std::vector<std::uint8_t> bytes = readAll(target);
   const testsupport::DecodedMetafile w = testsupport::decodeWmf(bytes);

@@ -65,7 +65,7 @@ int bluePixels(const QImage& image) {
 void writeOneAxisGraph(const std::filesystem::path& graph) {
   auto doc = std::make_unique<core::Document>();
   core::Axis& ax = doc->axes[1];
-  ax.AxisKind = core::kAxisRect;
+  ax.AxisKind = core::stored(core::AxisKind::Rect);
   ax.MainTitleText = "放射パターン";
   ax.RectXLeft = -180;
   ax.RectXRight = 180;

@@ -153,7 +153,8 @@ TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
   core::Axis& rect = doc.axes[1];
   rect.RectFrameLeft = 50, rect.RectFrameBottom = 145, rect.RectFrameWidth = 45;
   rect.RectFrameHeight = 25, rect.RebuildScaleLabels = core::kTrue;
-  const std::int16_t kinds[] = {0, 0, core::kAxisPolar, core::kAxisHalfPolar};
+  const std::int16_t kinds[] = {0, 0, core::stored(core::AxisKind::Polar),
+                                core::stored(core::AxisKind::HalfPolar)};
   for (int a = 2; a <= 3; ++a) {
     doc.axes[static_cast<std::size_t>(a)].AxisKind = kinds[a];
     core::InitNewAxis(doc, a);
@@ -234,6 +235,22 @@ TEST_F(PageOnScreen, TextPlacedThroughTheDialogFitsItsLines) {
   EXPECT_GT(one.TextBoxRight - one.TextX1, 7.0f);
   EXPECT_LT(one.TextBoxRight - one.TextX1, 40.0f);
   EXPECT_EQ(doc.GraphModified, core::kTrue);
+}
+
+// The page editor hands its check of the text to the dialog: a text the graph file could not
+// keep is refused where it is typed, the focus stays in the field, and Cancel creates nothing.
+TEST_F(PageOnScreen, NewTextTheFileCannotKeepIsRefusedInTheDialog) {
+  window->action("mnuDtext")->trigger();
+  shows.push([&](QDialog& d) {
+    d.findChild<QPlainTextEdit*>("rtxTextInp")->setPlainText(QStringLiteral("café ☺ 😀 テスト"));
+    onscreen::expectRefusedThenCancel(d, messages, "rtxTextInp");
+  });
+  const int shown = shows.shows();
+  session.doc->GraphModified = core::kFalse;
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, inFrame(0.3f, 0.5f));
+  EXPECT_EQ(shows.shows(), shown + 1);
+  EXPECT_EQ(session.doc->TextCount, 0);
+  EXPECT_EQ(session.doc->GraphModified, core::kFalse);
 }
 
 TEST_F(PageOnScreen, AxisFrameMarkAndMoveByDrag) {

@@ -45,7 +45,7 @@ class PageKeys : public onscreen::WindowOnScreen {
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
     core::Axis& ax = doc.axes[1];
-    ax.AxisKind = core::kAxisRect;
+    ax.AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(doc, 1);
     ax.RectFrameLeft = 40;
     ax.RectFrameBottom = 40;
@@ -128,7 +128,7 @@ TEST_F(PageKeys, Screenshots) {
   if (!folder) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
   core::Document& doc = *session.doc;
   core::Axis& polar = doc.axes[2];
-  polar.AxisKind = core::kAxisPolar;
+  polar.AxisKind = core::stored(core::AxisKind::Polar);
   polar.PolarAmpOuter = 0;
   polar.PolarAmpCenter = -40;
   polar.PolarAmpStep = 10;

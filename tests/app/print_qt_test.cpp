@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
@@ -36,6 +39,7 @@ namespace lobirex::app {
 namespace {
 
 using onscreen::press;
+using onscreen::saveScreenshot;
 namespace stdfs = std::filesystem;
 
 QString run(const QString& tool, const QStringList& args) {
@@ -63,7 +67,7 @@ std::pair<int, int> redColumns(const QImage& page) {
   return {left, right};
 }
 
-// Qt's print dialog answered by the test; the printer is described as a real job sees it.
+// The set-up form answered by the test; the printer is described as a real job sees it.
 class ScriptedSetup final : public PrinterSetupService {
  public:
   std::optional<PrinterSetupChoice> ask(const PrinterInfo&) override { return answer; }
@@ -77,7 +81,7 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
     printerSetup = &setup;
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
-    doc.axes[1].AxisKind = core::kAxisRect;
+    doc.axes[1].AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(doc, 1);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;
@@ -308,6 +312,69 @@ TEST_F(PrintOnScreen, SetupRedrawsTheTurnedPaperWithEverythingAtItsMillimetres) 
   bool dark = false;
   for (int dx = -2; dx <= 2; ++dx) dark |= qGray(image.pixel(side + QPoint(dx, 0))) < 80;
   EXPECT_TRUE(dark) << "no frame at " << side.x() << "," << side.y();
+}
+
+// The set-up form itself, through the window: it chooses and never prints, the PDF printer
+// is listed, and its paper and orientation become the graph's.
+class PrinterSetupOnScreen : public onscreen::WindowOnScreen {
+ protected:
+  void SetUp() override {
+    // A printer the print system does not know offers nothing: its lists stay empty.
+    PrinterInfo unknown;
+    unknown.name = "Office";
+    printers = FixedPrinterService({builtInPdfPrinter(), unknown});
+    WindowOnScreen::SetUp();
+    root->controller().applyPrinter(describePrinter(builtInPdfPrinter()));
+  }
+};
+
+TEST_F(PrinterSetupOnScreen, ChoosesPaperAndOrientationAndPrintsNothing) {
+  shows.push([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("プリンタの設定"));
+    EXPECT_EQ(d.findChild<QPushButton*>("cmdOK")->text(), "OK");
+    EXPECT_EQ(d.findChild<QPushButton*>("cmdCancel")->text(), QStringLiteral("キャンセル"));
+    EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty()) << "no file name to type";
+    auto* printer = d.findChild<QComboBox*>("cmbPrinter");
+    ASSERT_EQ(printer->count(), 2);
+    EXPECT_EQ(printer->currentText(), "PDF");
+    auto* paper = d.findChild<QComboBox*>("cmbPaperSize");
+    EXPECT_EQ(paper->currentText(), "A4");
+    EXPECT_FALSE(d.findChild<QComboBox*>("cmbPaperSource")->isEnabled());
+    EXPECT_EQ(d.findChild<QComboBox*>("cmbQuality")->currentText(), "300 dpi");
+    EXPECT_TRUE(d.findChild<QRadioButton*>("optPortrait")->isChecked());
+    // The lists follow the printer chosen.
+    printer->setCurrentIndex(1);
+    EXPECT_FALSE(paper->isEnabled());
+    printer->setCurrentIndex(0);
+    EXPECT_EQ(paper->currentText(), "A4");
+    paper->setCurrentIndex(paper->findText("A5"));
+    d.findChild<QRadioButton*>("optLandscape")->click();
+    d.findChild<QComboBox*>("cmbColor")->setCurrentIndex(1);
+    press(d, "cmdOK");
+  });
+  session.doc->GraphModified = 0;
+  root->controller().runCommand("mnuPrintSetup");
+  const PrinterSettings chosen = session.state.CurrentPrinter.settings;
+  EXPECT_EQ(chosen.paperId, static_cast<int>(QPageSize::A5));
+  EXPECT_EQ(chosen.landscape, true);
+  EXPECT_EQ(chosen.color, false);
+  // A5 turned, less the PDF printer's margins.
+  EXPECT_NEAR(session.doc->PaperWidthMm, 210.0 - 10.2, 0.5);
+  EXPECT_NEAR(session.doc->PaperHeightMm, 148.0 - 10.2, 0.5);
+  EXPECT_EQ(session.doc->GraphModified, 0);
+  EXPECT_TRUE(messages.shown().empty());
+
+  // It opens again on what was chosen; Cancel changes nothing.
+  shows.push([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QComboBox*>("cmbPaperSize")->currentText(), "A5");
+    EXPECT_TRUE(d.findChild<QRadioButton*>("optLandscape")->isChecked());
+    EXPECT_EQ(d.findChild<QComboBox*>("cmbColor")->currentIndex(), 1);
+    saveScreenshot(d, "PrinterSetupForm.png");
+    press(d, "cmdCancel");
+  });
+  root->controller().runCommand("mnuPrintSetup");
+  EXPECT_EQ(session.state.CurrentPrinter.settings, chosen);
+  EXPECT_GT(session.doc->PaperWidthMm, session.doc->PaperHeightMm);
 }
 
 TEST_F(PrintOnScreen, PrintGoTakesEnterAndEscapeAndKeepsItsCopies) {

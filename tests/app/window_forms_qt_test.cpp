@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <fstream>
 #include <string>
@@ -38,7 +40,7 @@ class WindowFormsOnScreen : public onscreen::WindowOnScreen {
 
 TEST_F(WindowFormsOnScreen, DataWindowReadsAFileAndItsAnalysisItemsWork) {
   newGraph("optRectan");
-  QDialog* first = nullptr;
+  QPointer<QDialog> first;
   shows.push([&](QDialog& d) {
     first = &d;
     EXPECT_EQ(d.objectName(), "frmData");
@@ -52,7 +54,7 @@ TEST_F(WindowFormsOnScreen, DataWindowReadsAFileAndItsAnalysisItemsWork) {
                                            "20 -12\r\n";
   files.pushAnswer(path);
   shows.push([&](QDialog& d) {
-    EXPECT_EQ(&d, first) << "the window is kept between showings";
+    EXPECT_EQ(&d, first.data()) << "the window is kept between showings";
     auto& data = static_cast<data::frmData&>(d);
     data.action("mnuDataInput")->trigger();
     EXPECT_EQ(data.grid().text(1, 1).toStdString(), path);
@@ -72,11 +74,69 @@ TEST_F(WindowFormsOnScreen, DataWindowReadsAFileAndItsAnalysisItemsWork) {
   shows.push([](QDialog& d) { d.reject(); });
   window->action("mnuData")->trigger();
   shows.push([&](QDialog& d) {
-    EXPECT_NE(&d, first);
+    EXPECT_TRUE(first.isNull()) << "the window was built again";
     EXPECT_EQ(static_cast<data::frmData&>(d).grid().text(1, 1).toStdString(), path);
     leave(d);
   });
   window->action("mnuData")->trigger();
+}
+
+// The close box discards the data window, not the dialogs of its commands: the read columns,
+// the dropped path and the smoothing count are there at the next showing.
+TEST_F(WindowFormsOnScreen, DataWindowDialogsKeepTheirValuesAcrossItsCloseBox) {
+  newGraph("optRectan");
+  const std::string path = (dir.path() / "three.pdt").string();
+  std::ofstream(path, std::ios::binary) << "deg a b\r\n-10 -3 -6\r\n0 0 0\r\n10 -3 -6\r\n";
+  const QString dropped = QStringLiteral("/d/dropped.pdt");
+  auto text = [](QDialog& d, const char* name) { return d.findChild<QLineEdit*>(name)->text(); };
+  files.pushAnswer(path);
+  shows.push([&](QDialog& d) {
+    auto& data = static_cast<data::frmData&>(d);
+    data.action("mnuDataInput")->trigger();
+    data.action("mnuDragDropInp")->trigger();
+    data.action("mnuTraSmth")->trigger();
+    d.reject();  // the close box
+  });
+  shows.push([](QDialog& d) {  // frmDataLoc
+    d.findChild<QLineEdit*>("rtxrcn")->setText(QStringLiteral("3"));
+    press(d, "cmdOK");
+  });
+  shows.push([](QDialog& d) { press(d, "OKButton"); });  // frmDataPnum
+  shows.push([&](QDialog& d) {                           // frmDragDropInp
+    d.findChild<QPlainTextEdit*>("txtDragDropFile")->setPlainText(dropped);
+    press(d, "cmdCancel");
+  });
+  shows.push([](QDialog& d) {  // frmSmthNo
+    d.findChild<QComboBox*>("cmbSmNum")->setCurrentText(QStringLiteral("7"));
+    press(d, "CancelButton");
+  });
+  window->action("mnuData")->trigger();
+  ASSERT_EQ(doc().traceTable().TraceCount, 1);
+  EXPECT_EQ(doc().traceTable().traces[1].TraceAmpCol, 3);
+
+  files.pushAnswer(path);
+  shows.push([&](QDialog& d) {
+    auto& data = static_cast<data::frmData&>(d);
+    data.action("mnuDataInput")->trigger();
+    data.action("mnuDragDropInp")->trigger();
+    data.action("mnuTraSmth")->trigger();
+    leave(d);
+  });
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(text(d, "rtxacn"), "1");
+    EXPECT_EQ(text(d, "rtxrcn"), "3");
+    press(d, "cmdCancel");
+  });
+  shows.push([&](QDialog& d) {
+    EXPECT_EQ(d.findChild<QPlainTextEdit*>("txtDragDropFile")->toPlainText(), dropped);
+    press(d, "cmdCancel");
+  });
+  shows.push([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QComboBox*>("cmbSmNum")->currentText(), "7");
+    press(d, "CancelButton");
+  });
+  window->action("mnuData")->trigger();
+  EXPECT_EQ(shows.shows(), 2 + 5 + 4);
 }
 
 TEST_F(WindowFormsOnScreen, SeriesWindowChangesComeBackOnOkOnly) {

@@ -14,6 +14,7 @@
 
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
+#include "platform/ui/field_check.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
@@ -34,13 +35,28 @@ inline void press(QDialog& d, const char* button) {
   b->click();
 }
 
+// Presses OK and expects the input refused: the one standard box ("入力パラメータが不正です。",
+// "入力エラー"), the dialog still shown and the focus in `field`. Then Cancel.
+inline void expectRefusedThenCancel(QDialog& d, ui::ScriptedMessageService& messages,
+                                    const char* field) {
+  messages.clear();
+  press(d, "cmdOK");
+  QApplication::processEvents();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, ui::kInputErrorText);
+  EXPECT_EQ(messages.shown()[0].title, ui::kInputErrorTitle);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(field));
+  press(d, "cmdCancel");
+}
+
 class WindowOnScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     lobirex::testing::application();
     root = std::make_unique<MainComposition>(
         session, printers, standardGraphReaders(session.state.fonts),
-        WindowServices{&messages, &shows, &files, nullptr, nullptr, printerSetup});
+        WindowServices{&messages, &shows, &files, &colors, nullptr, printerSetup});
     window = &root->window();
     StartupEnvironment env;
     env.settingsDir = dir.path();
@@ -60,9 +76,10 @@ class WindowOnScreen : public ::testing::Test {
   ui::ScriptedMessageService messages;
   ui::ScriptedModalShowService shows;
   ui::ScriptedFileDialogService files;
+  ui::ScriptedColorDialogService colors;
   std::unique_ptr<MainComposition> root;
   frmMain* window = nullptr;
-  // Set before SetUp() to replace Qt's print dialog.
+  // Set before SetUp() to replace the printer set-up form.
   PrinterSetupService* printerSetup = nullptr;
 };
 

@@ -39,7 +39,7 @@ inline core::Axis sampleAxis(std::int16_t kind) {
   a.PolarAngleStep = 30.0f;
   a.PolarAngleMinorStep = 10.0f;
   a.PolarAmpCenter = -40.0f;
-  a.PolarAmpOuter = kind == core::kAxisSmith ? 1.0f : 0.0f;
+  a.PolarAmpOuter = kind == core::stored(core::AxisKind::Smith) ? 1.0f : 0.0f;
   a.PolarAmpStep = 10.0f;
   a.PolarAmpMinorStep = 5.0f;
   a.PolarDirArrowHeadLen = 2.09f;

@@ -46,6 +46,10 @@ TEST(PrimitiveMath, ArcTan2AcrossTheQuadrantsAndItsDeadZone) {
     SCOPED_TRACE(::testing::Message() << "ArcTan2(" << c.y << ", " << c.x << ")");
     EXPECT_NEAR(ArcTan2(c.y, c.x), c.expected, 1e-6f);
   }
+  // Left of the vertical, pi is added as the single-precision 3.14159274: the double
+  // 3.1415927 would give 2.11121583, one float step lower.
+  EXPECT_EQ(ArcTan2(5.0f, -3.0f), 2.11121607f);
+  EXPECT_EQ(ArcTan2(-5.0f, -3.0f), -2.11121607f);
 }
 
 TEST(PrimitiveMath, ArcCosAndLog10Floor) {

@@ -287,6 +287,16 @@ TEST_F(EditMenuTest, MixedRangeShowsButtonFaceUntilEdited) {
   EXPECT_EQ(t.traces[2].TraceAngleOffset, 1.0f);
   EXPECT_EQ(window->grid().text(3, 5), "2.00");  // the amplitude column keeps its text
   EXPECT_EQ(window->grid().text(3, 4), "1");
+
+  // One trace with the same amplitude text: the field is no longer marked mixed.
+  flags.MultiSelect = core::kFalse;
+  window->grid().select(1, 0, 1, 1);
+  shows.push([&](QDialog& f) {
+    EXPECT_EQ(edit(f, "txtDoffr")->text(), "0.00");
+    EXPECT_EQ(edit(f, "txtDoffr")->palette().color(QPalette::Base), QColor(Qt::white));
+    click(f, "cmdCancel");
+  });
+  trigger("mnuDoffset");
 }
 
 TEST_F(EditMenuTest, ListItemsMoveDeleteAndInsert) {

@@ -10,13 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -185,6 +190,35 @@ TEST_F(FrmDataTest, ActivationFillsTheGridAndEnables) {
   EXPECT_EQ(cell(2, 1), "");
   EXPECT_EQ(cell(3, 2), "");
   EXPECT_FALSE(enabled("mnuReinput"));  // current trace 2 is past the traces
+}
+
+// At its first size the window shows all fourteen menu-bar items, in rows, and the grid
+// begins below the last row with its rows a sixteenth of the height left.
+TEST_F(FrmDataTest, EveryMenuItemShowsAtTheFirstSize) {
+  QApplication::processEvents();
+  form->activate();
+  const QList<QMenuBar*> rows = form->findChildren<QMenuBar*>();
+  ASSERT_GT(rows.size(), 1);
+  int items = 0;
+  int bottom = 0;
+  for (QMenuBar* bar : rows) {
+    for (QAction* a : bar->actions()) {
+      EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(a))) << a->objectName().toStdString();
+      ++items;
+    }
+    for (const QToolButton* more : bar->findChildren<QToolButton*>()) EXPECT_TRUE(more->isHidden());
+    bottom = std::max(bottom, bar->mapTo(form.get(), QPoint(0, bar->height())).y());
+  }
+  EXPECT_EQ(items, 14);
+  const QTableWidget& grid = form->grid().table();
+  EXPECT_EQ(grid.y(), bottom);
+  EXPECT_EQ(grid.height(), form->height() - bottom);
+  const int text = QFontMetrics(grid.font()).height() + 4;
+  EXPECT_EQ(form->grid().rowHeight(1), std::max<int>(std::nearbyint(grid.height() / 16.0), text));
+  // Wider, the items take fewer rows.
+  form->resize(form->width() * 2, form->height());
+  EXPECT_LT(form->findChildren<QMenuBar*>().size(), rows.size());
+  EXPECT_LT(grid.y(), bottom);
 }
 
 TEST_F(FrmDataTest, ClicksSelectionAndPopup) {

@@ -45,7 +45,7 @@ class ScriptedPagePort final : public PagePort {
     return ui::MsgResult::Ok;
   }
   std::optional<TextInpValues> askText(std::string_view caption, std::string_view text,
-                                       std::string_view direction) override {
+                                       std::string_view direction, AcceptanceCheck) override {
     asked.push_back(std::string(caption) + "|" + std::string(text) + "|" + std::string(direction));
     if (answers.empty()) return std::nullopt;
     std::optional<TextInpValues> a = answers.front();

@@ -33,8 +33,8 @@ class ScriptedPort final : public PagePort {
   void checkCurrentAxis(int axis) override { app::checkCurrentAxis(menuModel, axis); }
   void menusChanged() override {}
   ui::MsgResult showMessage(const ui::MessageRequest&) override { return ui::MsgResult::Ok; }
-  std::optional<TextInpValues> askText(std::string_view, std::string_view,
-                                       std::string_view) override {
+  std::optional<TextInpValues> askText(std::string_view, std::string_view, std::string_view,
+                                       AcceptanceCheck) override {
     return std::nullopt;
   }
   void popup(std::string_view) override {}
@@ -57,7 +57,7 @@ class PageKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
     core::Axis& ax = doc->axes[1];
-    ax.AxisKind = core::kAxisRect;
+    ax.AxisKind = core::stored(core::AxisKind::Rect);
     ax.RectFrameWidth = 100;
     ax.RectFrameHeight = 100;
     ax.RectXRight = 100;

@@ -50,6 +50,41 @@ TEST_F(TextDialogsTest, TextInpEditsSeveralLinesWithTheCaretAtTheEnd) {
   EXPECT_EQ(v.direction(), 90);
 }
 
+// A click into the text field from another control puts the caret at the end too, with
+// nothing selected: typing appends, wherever the click landed.
+TEST_F(TextDialogsTest, ClickIntoTheTextFieldPutsTheCaretAtTheEnd) {
+  frmTextInp multi(context());
+  frmTextInp1 single(context());
+  multi.setContents("abcdef\r\nghijkl", "0");
+  single.setContents("abcdefghijkl");
+  for (CheckedForm* form :
+       {static_cast<CheckedForm*>(&multi), static_cast<CheckedForm*>(&single)}) {
+    SCOPED_TRACE(form->objectName().toStdString());
+    shows.push([&](QDialog& d) {
+      focus(d, "cmdCancel");
+      ASSERT_TRUE(focused(d, "cmdCancel"));
+      auto* lines = d.findChild<QPlainTextEdit*>("rtxTextInp");
+      auto* one = d.findChild<QLineEdit*>("rtxTextInp");
+      ASSERT_TRUE(lines || one);
+      QWidget* area = lines ? lines->viewport() : one;
+      QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(6, 6));  // near the start
+      EXPECT_TRUE(focused(d, "rtxTextInp"));
+      if (lines) {
+        EXPECT_EQ(lines->textCursor().position(), lines->toPlainText().size());
+        EXPECT_FALSE(lines->textCursor().hasSelection());
+      } else {
+        EXPECT_EQ(one->cursorPosition(), one->text().size());
+        EXPECT_FALSE(one->hasSelectedText());
+      }
+      type("X");
+      click(d, "cmdOK");
+    });
+    EXPECT_TRUE(form->showModal());
+  }
+  EXPECT_EQ(multi.values().rtxTextInp, "abcdef\r\nghijklX");
+  EXPECT_EQ(single.values().rtxTextInp, "abcdefghijklX");
+}
+
 TEST_F(TextDialogsTest, TextInpRefusesADirectionThatIsNoWholeNumber) {
   frmTextInp form(context());
   form.setContents("", "0");

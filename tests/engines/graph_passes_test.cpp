@@ -172,11 +172,11 @@ class GraphPassTest : public core::testing::PageTest {
     core::Axis& ax = axis(1);
     ax.AxisKind = kind;
     ax.PolarRadius = 40.0f;
-    ax.PolarAmpOuter = kind == core::kAxisSmith ? 1.0f : 0.0f;
+    ax.PolarAmpOuter = kind == core::stored(core::AxisKind::Smith) ? 1.0f : 0.0f;
     ax.PolarAmpCenter = -40.0f;
     ax.PolarAmpStep = 10.0f;
-    ax.PolarTopAngle = kind == core::kAxisSmith ? 90.0f : 0.0f;
-    ax.PolarDirection = kind == core::kAxisSmith ? -1 : 1;
+    ax.PolarTopAngle = kind == core::stored(core::AxisKind::Smith) ? 90.0f : 0.0f;
+    ax.PolarDirection = kind == core::stored(core::AxisKind::Smith) ? -1 : 1;
     ax.PolarAngleStep = 30.0f;
     core::InitNewAxis(doc, 1);
     doc.AxisCount = 1;
@@ -223,7 +223,7 @@ class GraphPassTest : public core::testing::PageTest {
 };
 
 TEST_F(GraphPassTest, PolarPassPlotsEverySeriesOfTheAxisWithItsMirror) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::stored(core::AxisKind::Polar));
   axis(1).PolarHalfFlag = kTrue;       // as a damaged file may leave it: the pass resets it
   addTrace(doc, {90, 0}, {-20, -40});  // 20 mm right of the centre, then the centre
   addTrace(doc, {}, {});               // no points
@@ -243,7 +243,7 @@ TEST_F(GraphPassTest, PolarPassPlotsEverySeriesOfTheAxisWithItsMirror) {
 }
 
 TEST_F(GraphPassTest, HalfPolarPassCutsAtTheDiameter) {
-  polarAxis(core::kAxisHalfPolar);
+  polarAxis(core::stored(core::AxisKind::HalfPolar));
   // From 20 mm up to 20 mm down: only the upper half down to the centre is drawn.
   addTrace(doc, {0, 180}, {-20, -20});
   series(1, 1, kSeriesA);
@@ -253,7 +253,7 @@ TEST_F(GraphPassTest, HalfPolarPassCutsAtTheDiameter) {
 }
 
 TEST_F(GraphPassTest, SmithPassPutsMagnitudeZeroAtTheCenter) {
-  polarAxis(core::kAxisSmith);
+  polarAxis(core::stored(core::AxisKind::Smith));
   axis(1).PolarAmpOuter = 1.0f;
   axis(1).PolarAmpCenter = -40.0f;  // not used on a Smith chart
   // Magnitude 0.5 at angle 0 and 90: right of the centre, then above it.
@@ -265,7 +265,7 @@ TEST_F(GraphPassTest, SmithPassPutsMagnitudeZeroAtTheCenter) {
 
 TEST_F(GraphPassTest, RectPassFoldsAnglesForSeriesOnly) {
   core::Axis& ax = axis(1);
-  ax.AxisKind = core::kAxisRect;
+  ax.AxisKind = core::stored(core::AxisKind::Rect);
   ax.RectXLeft = -180.0f;
   ax.RectXRight = 180.0f;
   ax.RectXStep = 90.0f;
@@ -288,7 +288,7 @@ TEST_F(GraphPassTest, RectPassFoldsAnglesForSeriesOnly) {
 }
 
 TEST_F(GraphPassTest, OnlyTheScreenPassMovesWhatAClickIsTestedAgainst) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::stored(core::AxisKind::Polar));
   DrawPolarGraph(ctx, 1);
   const core::AxisPageHits drawn = hits[1];
   EXPECT_FLOAT_EQ(drawn.AxisBodyHitRect[1][1], 10.0f);
@@ -310,7 +310,7 @@ TEST_F(GraphPassTest, OnlyTheScreenPassMovesWhatAClickIsTestedAgainst) {
 }
 
 TEST_F(GraphPassTest, LegendHitBoxIsClearedWhenTheLegendIsNotShown) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::stored(core::AxisKind::Polar));
   core::setHitRect(hits[1].LegendHitRect, 1, 2, 3, 4);
   axis(1).LegendShown = 0;
   DrawPolarGraph(ctx, 1);
@@ -332,7 +332,7 @@ TEST_F(GraphPassTest, LegendHitBoxIsClearedWhenTheLegendIsNotShown) {
 }
 
 TEST_F(GraphPassTest, PagePassRunsThePassesByKind) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::stored(core::AxisKind::Polar));
   axis(1).AxisShown = kTrue;
   addTrace(doc, {90, 0}, {-20, -40});
   series(1, 1, kSeriesA);
@@ -344,8 +344,9 @@ TEST_F(GraphPassTest, PagePassRunsThePassesByKind) {
 // redraw of any axis kind, grid, curves and legend samples included, must leave them alone.
 TEST_F(GraphPassTest, RedrawsLeaveTheSharedWorkBuffersAlone) {
   for (const std::int16_t kind :
-       {core::kAxisRect, core::kAxisPolar, core::kAxisHalfPolar, core::kAxisSmith}) {
-    if (kind == core::kAxisRect) {
+       {core::stored(core::AxisKind::Rect), core::stored(core::AxisKind::Polar),
+        core::stored(core::AxisKind::HalfPolar), core::stored(core::AxisKind::Smith)}) {
+    if (kind == core::stored(core::AxisKind::Rect)) {
       core::Axis& ax = axis(1);
       ax.AxisKind = kind;
       ax.RectXLeft = -180.0f;

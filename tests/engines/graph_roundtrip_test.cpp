@@ -55,9 +55,9 @@ std::unique_ptr<core::Document> startupDocument() {
 std::string graphFixture() {
   auto doc = startupDocument();
   doc->AxisCount = 2;
-  doc->axes[1].AxisKind = core::kAxisRect;
+  doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
   doc->axes[1].MainTitleText = "放射パターン";
-  doc->axes[2].AxisKind = core::kAxisPolar;
+  doc->axes[2].AxisKind = core::stored(core::AxisKind::Polar);
   doc->axes[2].PolarRadius = 50.0f;
   doc->TraceCount = 1;
   doc->PoolNext = 3;
@@ -98,7 +98,7 @@ TEST(GraphRoundtripTest, ConvertsAnOlderFile) {
   auto doc = startupDocument();
   ASSERT_TRUE(core::readGraphImage(fs::readFile(folder / "out.lxc").bytes, *doc));
   EXPECT_EQ(doc->AxisCount, 1);
-  EXPECT_EQ(doc->axes[1].AxisKind, core::kAxisRect);
+  EXPECT_EQ(doc->axes[1].AxisKind, core::stored(core::AxisKind::Rect));
   EXPECT_EQ(doc->axes[1].MainTitleText, "主題");
   EXPECT_EQ(doc->TraceCount, 1);
 }

@@ -8,6 +8,7 @@
 
 #include "core/startup_defaults.h"
 #include "engines/older_file_frame.h"
+#include "fuzz/older_graph_property.h"
 #include "support/older_file_encoder.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
@@ -90,7 +91,7 @@ TEST_F(OlderGraphFileTest, RectangularFileBecomesOneAxisDocument) {
                    *doc));
   const Axis& ax = doc->axes[1];
   EXPECT_EQ(doc->AxisCount, 1);
-  EXPECT_EQ(ax.AxisKind, kAxisRect);
+  EXPECT_EQ(ax.AxisKind, stored(AxisKind::Rect));
   EXPECT_EQ(ax.AngleTitleText, "周波数(MHz)");
   EXPECT_EQ(ax.RectXRight, 180.0f);
   EXPECT_EQ(ax.RectXStep, 30.0f);
@@ -185,7 +186,7 @@ TEST_F(OlderGraphFileTest, PolarFileShiftsGridAndSetsArrow) {
     tail.writeLegendEntries = marker == 10002;  // that marker has the entries at the end
     ASSERT_TRUE(read(OlderFileKind::Polar, olderFile(polarHeader(marker, 0), tail), *doc));
     const Axis& ax = doc->axes[1];
-    EXPECT_EQ(ax.AxisKind, kAxisPolar);
+    EXPECT_EQ(ax.AxisKind, stored(AxisKind::Polar));
     EXPECT_EQ(ax.PolarHalfFlag, kFalse);
     EXPECT_EQ(ax.AxisGridStyle, 5);
     EXPECT_EQ(ax.PolarScaleNumberPos, 3);
@@ -197,23 +198,25 @@ TEST_F(OlderGraphFileTest, PolarFileShiftsGridAndSetsArrow) {
   EXPECT_FALSE(read(OlderFileKind::Polar, olderFile(polarHeader(0, 0, 32764), twoTraces()), *doc));
 }
 
+Area halfPolarHeader(bool marker) {
+  Area a;
+  a.s("半円").s("").s("").s("");
+  a.f(0.0f).f(-40.0f).f(10.0f).f(5.0f).f(0.0f).f(30.0f).f(10.0f).h(1).h(1);
+  a.f(50.0f).f(100.0f).f(120.0f);
+  testing::commonHeader(a, 0, 0);
+  if (marker)
+    a.h(10002).f(1.0f).f(2.0f).h(0);
+  else
+    a.f(12.5f).f(-3.0f);
+  return a;
+}
+
 TEST_F(OlderGraphFileTest, HalfPolarFileFindsOffsetsWithOrWithoutMarker) {
-  auto header = [](bool marker) {
-    Area a;
-    a.s("半円").s("").s("").s("");
-    a.f(0.0f).f(-40.0f).f(10.0f).f(5.0f).f(0.0f).f(30.0f).f(10.0f).h(1).h(1);
-    a.f(50.0f).f(100.0f).f(120.0f);
-    testing::commonHeader(a, 0, 0);
-    if (marker)
-      a.h(10002).f(1.0f).f(2.0f).h(0);
-    else
-      a.f(12.5f).f(-3.0f);
-    return a;
-  };
+  const auto header = halfPolarHeader;
   auto doc = startupDocument();
   doc->axes[1].PolarScaleNumberPos = 6;
   ASSERT_TRUE(read(OlderFileKind::HalfPolar, olderFile(header(false), twoTraces()), *doc));
-  EXPECT_EQ(doc->axes[1].AxisKind, kAxisHalfPolar);
+  EXPECT_EQ(doc->axes[1].AxisKind, stored(AxisKind::HalfPolar));
   EXPECT_EQ(doc->axes[1].PolarHalfFlag, kTrue);
   EXPECT_EQ(doc->axes[1].LegendOffsetX, 12.5f);
   EXPECT_EQ(doc->axes[1].LegendOffsetY, -3.0f);
@@ -227,6 +230,42 @@ TEST_F(OlderGraphFileTest, HalfPolarFileFindsOffsetsWithOrWithoutMarker) {
   EXPECT_EQ(doc->axes[1].LegendOffsetX, 1.0f);
   EXPECT_EQ(doc->axes[1].PolarDirArrowShown, kFalse);
   EXPECT_EQ(doc->axes[1].LegendCount, 1);
+}
+
+// The older trace area keeps a path as long as its 16-bit count allows; the current layout's
+// full-path slot holds 1054 bytes. A longer path opens whole, and the save names the trace
+// instead of cutting the path: the fuzz targets' property allows exactly that refusal.
+TEST_F(OlderGraphFileTest, TracePathPastTheCurrentSlotOpensAndItsSaveNamesTheTrace) {
+  const std::pair<OlderFileKind, Area> kinds[] = {
+      {OlderFileKind::Rect, rectHeader({30, 10, 15, 5}, {}, 10001)},
+      {OlderFileKind::Polar, polarHeader(10001, 0)},
+      {OlderFileKind::HalfPolar, halfPolarHeader(false)},
+  };
+  for (const auto& [kind, header] : kinds) {
+    for (const std::size_t length : {1054u, 1055u, 20000u}) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(kind) << ", " << length);
+      OlderTail tail = twoTraces();
+      tail.traces[1].path = "C:\\" + std::string(length - 3, 'p');
+      const std::string bytes = olderFile(header, tail);
+      auto doc = startupDocument();
+      ASSERT_TRUE(read(kind, bytes, *doc));
+      EXPECT_EQ(doc->traces[2].TraceFile.size(), length);
+      const GraphImage image = graphFileImage(*doc);
+      if (length == 1054) {
+        EXPECT_TRUE(image.ok()) << image.error;
+      } else {
+        EXPECT_EQ(image.error, "データ 2 のファイル名が長すぎるため、保存できません。");
+      }
+      EXPECT_TRUE(fuzz::olderGraphPropertyHolds(kind, bytes));
+    }
+  }
+  // Any other refusal breaks the property.
+  EXPECT_FALSE(fuzz::olderFileRefusalAllowed(
+      "座標軸 1 の目盛文字の数または文字数が多すぎるため、保存できません。"));
+  for (const char* unnumbered : {"データ  のファイル名が長すぎるため、保存できません。",
+                                 "データ のファイル名が長すぎるため、保存できません。"}) {
+    EXPECT_FALSE(fuzz::olderFileRefusalAllowed(unnumbered));
+  }
 }
 
 TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
@@ -261,14 +300,14 @@ TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
     std::ofstream(path, std::ios::binary) << bytes;
     auto doc = startupDocument();
     doc->AxisCount = 2;
-    doc->axes[1].AxisKind = kAxisSmith;
+    doc->axes[1].AxisKind = stored(AxisKind::Smith);
     messages.clear();
     const FileStatus st = LoadRectFile(*doc, path, messages, fonts);
     EXPECT_EQ(st.status, 1);
     EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
     EXPECT_EQ(messages.beepCount(), 2);
     EXPECT_EQ(doc->AxisCount, 2);
-    EXPECT_EQ(doc->axes[1].AxisKind, kAxisSmith);
+    EXPECT_EQ(doc->axes[1].AxisKind, stored(AxisKind::Smith));
   }
   // Longer than any older file can be: refused unread (sparse files, no memory taken).
   for (const std::uint64_t size : {older::kMaxOlderFileBytes + 1, std::uint64_t{1} << 30}) {

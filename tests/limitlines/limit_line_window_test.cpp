@@ -314,6 +314,32 @@ TEST_F(LimitLineWindowTest, MoveThroughTheDialog) {
   EXPECT_EQ(flags.DataDialogChanged, kTrue);
 }
 
+// A move that moves nothing (cancelled, or to the line's own number) returns the selection to
+// the row remembered before it, not to the row it was chosen on.
+TEST_F(LimitLineWindowTest, MoveThatMovesNothingReturnsToTheRememberedRow) {
+  for (const char* answer : {"cmdCancel", "cmdOK"}) {
+    SCOPED_TRACE(answer);
+    lines(4);
+    frmSpcl w(context());
+    open(w, [&](frmSpcl& d) {
+      clickRow(d, 3);
+      shows.push([](QDialog& s) { click(s, "cmdCancel"); });
+      act(d, "mnuChange")->trigger();  // remembers row 3, whatever the answer
+      clickRow(d, 2);
+      shows.push([answer](QDialog& m) {
+        EXPECT_EQ(m.findChild<QComboBox*>("cmbSpmovem")->currentText(), "2");
+        click(m, answer);
+      });
+      act(d, "mnuMove")->trigger();
+      EXPECT_EQ(d.rememberedRow(), 3);
+      EXPECT_EQ(d.grid().row(), 3);
+      act(d, "mnuExit")->trigger();
+    });
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(flags.DataDialogChanged, kFalse);
+  }
+}
+
 // With a single line there is nowhere to move it: a warning, no dialog, nothing changed.
 TEST_F(LimitLineWindowTest, MoveWithOneLineOnlyWarns) {
   lines(1);

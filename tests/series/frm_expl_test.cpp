@@ -80,12 +80,10 @@ TEST_F(FrmExplTest, ActivationFillsTheGridAndSelectsOneRow) {
     EXPECT_EQ(g.row(), 1);
     w.popup().close();
   });
-  EXPECT_EQ(legendWindowCaption(3, core::kAxisPolar), "座標軸 3(極座標円)の凡例設定");
-  EXPECT_EQ(legendWindowCaption(10, core::kAxisSmith), "座標軸 10(スミスチャート)の凡例設定");
 }
 
 TEST_F(FrmExplTest, ADragWithoutShiftKeepsOneRowAndShiftSelectsARange) {
-  entries(6);
+  entries(5);
   frmExpl w(context(), font);
   run(w, [&] {
     drag(w, 2, 5);
@@ -98,16 +96,23 @@ TEST_F(FrmExplTest, ADragWithoutShiftKeepsOneRowAndShiftSelectsARange) {
     EXPECT_EQ(w.grid().selEndRow(), 5);
     EXPECT_EQ(w.grid().row(), 5);
 
+    // The row clicked before the Shift-click stays current: 削除 deletes the entries of the
+    // range, lowered to the last entry.
     clickRow(w, 3);
-    clickRow(w, 8, Qt::ShiftModifier);
+    clickRow(w, 9, Qt::ShiftModifier);
     EXPECT_EQ(w.grid().selStartRow(), 3);
-    EXPECT_EQ(w.grid().selEndRow(), 8);
+    EXPECT_EQ(w.grid().selEndRow(), 9);
+    EXPECT_EQ(w.grid().row(), 3);
     EXPECT_EQ(flags.MultiSelect, -1);
     EXPECT_FALSE(enabled(w, "mnuChange") || enabled(w, "mnuPcopy"));
-
-    // The current row 8 holds no entry: nothing to delete.
-    EXPECT_FALSE(enabled(w, "mnuDel"));
+    ASSERT_TRUE(enabled(w, "mnuDel"));
+    msgs.pushAnswer(ui::MsgResult::Ok);
+    w.action("mnuDel")->trigger();
+    EXPECT_EQ(axis().LegendCount, 2);
+    EXPECT_EQ(w.grid().row(), 2);
   });
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "凡例 No.3～5 を、削除してよろしいですか。");
 }
 
 TEST_F(FrmExplTest, DeleteKeyRunsDeleteOnlyWhileItIsEnabled) {
@@ -244,7 +249,7 @@ TEST_F(FrmExplTest, AFaceThatOverflowsTheAxisRecordIsRefused) {
 }
 
 TEST_F(FrmExplTest, PositionDialogFollowsTheAxisKind) {
-  axis().AxisKind = core::kAxisSmith;
+  axis().AxisKind = core::stored(core::AxisKind::Smith);
   frmExpl w(context(), font);
   run(w, [&] {
     shows.push([&](QDialog& d) {
@@ -262,7 +267,7 @@ TEST_F(FrmExplTest, PositionDialogFollowsTheAxisKind) {
 TEST_F(FrmExplTest, WhatTheFormsSetSurvivesSaveAndOpen) {
   core::applyStartupDefaults(*doc);
   doc->AxisCount = 2;
-  axis().AxisKind = core::kAxisRect;
+  axis().AxisKind = core::stored(core::AxisKind::Rect);
   frmExpl w(context(), font);
   run(w, [&] {
     for (const char* t : {"一", "two", "三"}) {

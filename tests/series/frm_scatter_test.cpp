@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -306,6 +307,12 @@ TEST_F(ScatterFormTest, EnterAndEscInTheSeriesFields) {
 }
 
 TEST_F(ScatterFormTest, SwatchesAndTheFillControls) {
+  // A label shows its shortcut letter only with a buddy; without one the "&" stays in it.
+  for (const QLabel* l : form.findChildren<QLabel*>()) {
+    if (l->text().contains('&')) {
+      EXPECT_NE(l->buddy(), nullptr) << l->objectName().toStdString();
+    }
+  }
   doc->series[1].SeriesLineColor = core::kWhite;  // out of the legend
   doc->series[1].SeriesMarkerType = core::kMarkerTriangle;
   shows.push([&](QDialog&) {

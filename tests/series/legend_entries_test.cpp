@@ -137,6 +137,22 @@ TEST_F(LegendCommandsTest, RangeDeletionAsksAboutTheEntriesOnly) {
   EXPECT_EQ(state.LegendWindowRow, 3);
 }
 
+// A range that reaches one entry only still names both ends; the row current before the
+// Shift press stays current.
+TEST_F(LegendCommandsTest, ARangeOverTheLastEntryNamesBothEnds) {
+  fill(axis(), 5);
+  cmd.activate();
+  cmd.selectionChanged(5, 5, 5);
+  cmd.mousePressed(true);
+  cmd.selectionChanged(9, 5, 9);
+  EXPECT_EQ(cmd.view().row, 5);
+  EXPECT_TRUE(cmd.view().items.remove);
+  msgs.pushAnswer(ui::MsgResult::Cancel);
+  cmd.remove();
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "凡例 No.5～5 を、削除してよろしいですか。");
+}
+
 TEST_F(LegendCommandsTest, CancelledQuestionKeepsTheListAndNotesTheRow) {
   fill(axis(), 4);
   cmd.activate();
@@ -236,7 +252,7 @@ TEST_F(LegendCommandsTest, ShownSwitchAndDialogsNoteTheirRow) {
 
 // An axis whose record leaves `room` bytes of its slot.
 void nearlyFull(core::Axis& a, std::size_t room) {
-  a.AxisKind = core::kAxisRect;
+  a.AxisKind = core::stored(core::AxisKind::Rect);
   fill(a, 1);
   a.legendEntries[1].LegendEntryText.clear();
   const std::size_t used = core::AxisRecordBytes(a);

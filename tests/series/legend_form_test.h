@@ -21,7 +21,7 @@ class LegendFormTest : public lobirex::testing::FormTest {
  protected:
   LegendFormTest() {
     flags.EditAxisIndex = 2;
-    axis().AxisKind = core::kAxisRect;
+    axis().AxisKind = core::stored(core::AxisKind::Rect);
     fonts.FontList = {"", "IPAGothic", "Arial"};
     fonts.FontCount = 2;
   }

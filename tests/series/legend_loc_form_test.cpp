@@ -46,7 +46,7 @@ TEST_F(LegendDialogsTest, PositionMembersStoreTheirRangeOnly) {
 
 TEST_F(LegendDialogsTest, HalfCircleShowsAStoredNineAndStoresOne) {
   frmHexpLoc form(dialogContext());
-  axis().AxisKind = core::kAxisHalfPolar;
+  axis().AxisKind = core::stored(core::AxisKind::HalfPolar);
   axis().LegendPosition = 9;
   shows.push([&](QDialog& d) {
     EXPECT_EQ(text(d, "cmbExloc"), "⑨");

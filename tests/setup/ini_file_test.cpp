@@ -113,10 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyValue", "[S]\r\nA=1\r\n", "S", "A", "", "[S]\r\nA=\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The INI files of one machine, whose root is the temporary folder.
+SetupRoot rootIn(const TempFolder& dir) {
+  auto opened = SetupRoot::open(dir.path());
+  EXPECT_TRUE(opened.root) << opened.error;
+  return std::move(*opened.root);
+}
+
 TEST(IniFiles, WritesAtomicallyCreatesAndSeesOutsideChanges) {
   TempFolder dir;
   const auto file = dir / "QORRA98.INI";
-  IniFiles ini;
+  const SetupRoot root = rootIn(dir);
+  IniFiles ini(root);
   EXPECT_EQ(ini.ReadIniString("MYAPP", "Folder", "none", file), "none");
   EXPECT_TRUE(ini.WriteIniString("MYAPP", "Folder", "C:\\Prog\\", file));
   EXPECT_TRUE(ini.WriteIniString("OTHER", "Folder", "D:\\", file));
@@ -143,7 +151,8 @@ TEST(IniFiles, UnreadableFileIsNotOverwritten) {
   const auto file = dir / "locked.ini";
   ASSERT_EQ(fs::replaceFileAtomically(file, "[S]\r\nA=1\r\n"), 0);
   ::chmod(file.c_str(), 0200);
-  IniFiles ini;
+  const SetupRoot root = rootIn(dir);
+  IniFiles ini(root);
   EXPECT_FALSE(ini.WriteIniString("S", "B", "2", file));
   ::chmod(file.c_str(), 0600);
   EXPECT_EQ(fs::readFile(file).bytes, "[S]\r\nA=1\r\n");

@@ -215,9 +215,32 @@ TEST_F(InstallRunTest, FixturePackageInstallsAndIsRecorded) {
                  "実行されます。】\r\n\r\n(ShellExecute APIを利用します。)\r\n"
                  "C:\\Program Files\\ソフト\\TestApp\\README.TXT "));
   EXPECT_EQ(m_ui.texts("gauge").back(), "(6/6)");
+  // A compressed entry is copied from its expanded scratch file, and its line says so.
+  const auto progress = m_ui.texts("progressText");
+  const Text copyLine =
+      sjis("【コピー元】EXPAND.QRT\r\n【コピー先】") + sjis(app("README.TXT")) + "\r\n";
+  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(),
+                          [&](const Text& t) { return t.find(copyLine) != Text::npos; }));
   // Information, survey, one folder, six files, two links; the disk check is skipped because
   // "(App)README.TX_" is looked for under its whole text.
   EXPECT_EQ(m_ui.totalPause(), 500 + 1000 + 5 * 11);
+}
+
+TEST_F(InstallRunTest, AnOlderInstallerLeavesANewerUninstallerInPlace) {
+  // The installed uninstaller is a day old; the running installer was built two days ago.
+  const auto now = std::filesystem::file_time_type::clock::now();
+  write("C:\\WINDOWS\\UNQRLYNX.EXE", "newer uninstaller");
+  std::filesystem::last_write_time(host("C:\\WINDOWS\\UNQRLYNX.EXE"), now - std::chrono::hours(24));
+  const std::filesystem::path program = m_temp.path() / "old-setup.bin";
+  writeHost(program, "MZ older program");
+  std::filesystem::last_write_time(program, now - std::chrono::hours(48));
+  const StartupResult r = runStartup(machine(), {std::nullopt, program});
+  ASSERT_EQ(r.outcome, StartupOutcome::InstallPages);
+  m_ui.pushAnswer("Yes");  // create the install folder
+  m_ui.pushAnswer("Yes");  // the association
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_EQ(read("C:\\WINDOWS\\UNQRLYNX.EXE"), "newer uninstaller");
 }
 
 TEST_F(InstallRunTest, ReinstallMergesTheLogAndCountsSharedFilesAgain) {

@@ -145,7 +145,7 @@ int run(const Options& options) {
   }
   const SetupRoot& root = *opened.root;
   const stdfs::path source =
-      findSourceFolder(options.source, executable, rootFolder, stdfs::current_path(ec));
+      findSourceFolder(options.source, executable, options.argument, stdfs::current_path(ec));
 
   ScriptedSetupRunUi ui;
   RecordingProgramRunner runner;

@@ -560,6 +560,30 @@ TEST_F(SetupWindowsTest, TheWindowCloseItemDoesNothing) {
   EXPECT_TRUE(m_windows->status().isVisible());
 }
 
+TEST_F(SetupWindowsTest, NoWindowCanBeMinimised) {
+  open();
+  // Maximised, as the hand-over leaves it (already maximised, it hands nothing over).
+  frmBack& back = m_windows->back();
+  back.showMaximized();
+  QApplication::processEvents();
+  QWidget* const windows[] = {&back, &wizard(), &m_windows->status(), &m_windows->question()};
+  m_windows->status().show();
+  m_windows->question().show();
+  for (QWidget* window : windows) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    // No minimise or maximise box, and no room for the window manager to add its own.
+    EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // A window manager that minimises it anyway gets it back at once.
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window->isVisible());
+  }
+  EXPECT_TRUE(back.windowState() & Qt::WindowMaximized);
+  m_windows->question().hide();
+}
+
 TEST_F(SetupWindowsTest, RunInterfaceDrivesTheControls) {
   open();
   walkToFolderPage();  // the pages are all offered before a run starts

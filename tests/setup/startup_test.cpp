@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "setup/machine_registry.h"
 #include "setup_fixture.h"
 
@@ -38,6 +40,26 @@ TEST_F(Startup, InstallModeCopiesScriptAndProgramIntoAPrivateWorkFolder) {
   EXPECT_TRUE(v.Pages.TitlePending && v.Pages.EulaPending && v.Pages.ReadmePending &&
               v.Pages.OptionPending);
   EXPECT_TRUE(m_ui.calls().empty());
+}
+
+TEST_F(Startup, TheProgramsCopyKeepsItsDateAndExecuteBitsFromInsideOrOutsideTheMachine) {
+  writeScript("[Title]\nSetup=テスト\n");
+  const auto built = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  // Beside the script (the setup drive), and in a folder the machine has no name for.
+  for (const std::filesystem::path& program :
+       {m_temp.path() / "media" / "setup", m_temp.path() / "build" / "setup"}) {
+    SCOPED_TRACE(program);
+    writeHost(program, "MZ program");
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    std::filesystem::last_write_time(program, built);
+    restart();
+    ASSERT_EQ(runStartup(machine(), {std::nullopt, program}).outcome, StartupOutcome::InstallPages);
+    const auto copy = host(text::utf8FromCp932(machine().values().WorkFolder) + "SETUPB.EXE");
+    EXPECT_EQ(readHost(copy), "MZ program");
+    EXPECT_EQ(std::filesystem::last_write_time(copy), built);
+    EXPECT_NE(std::filesystem::status(copy).permissions() & std::filesystem::perms::owner_exec,
+              std::filesystem::perms::none);
+  }
 }
 
 TEST_F(Startup, ModeComesFromTheArgumentsExactFileName) {

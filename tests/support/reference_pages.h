@@ -60,7 +60,7 @@ inline std::unique_ptr<core::Document> rectPage() {
   core::applyStartupDefaults(*doc, 297.0f, 210.0f);
   doc->CurrentAxis = 1;
   core::Axis& a = doc->axes[1];
-  a.AxisKind = core::kAxisRect;
+  a.AxisKind = core::stored(core::AxisKind::Rect);
   a.RectXLeft = -180.0f;
   a.RectXRight = 180.0f;
   a.RectXStep = 30.0f;
@@ -104,7 +104,7 @@ inline std::unique_ptr<core::Document> smithPage() {
   core::applyStartupDefaults(*doc, 297.0f, 210.0f);
   doc->CurrentAxis = 1;
   core::Axis& a = doc->axes[1];
-  a.AxisKind = core::kAxisSmith;
+  a.AxisKind = core::stored(core::AxisKind::Smith);
   a.PolarRadius = 70.0f;
   a.PolarAmpOuter = 1.0f;
   a.AxisGridStyle = core::kLineSolid;
@@ -192,19 +192,21 @@ inline std::unique_ptr<core::Document> polarPage(std::int16_t kind, float paperW
   core::Axis& ax = doc->axes[1];
   ax.AxisKind = kind;
   ax.PolarAmpOuter = 0;
-  ax.PolarAmpCenter = kind == core::kAxisPolar ? -40.0f : -30.0f;
+  ax.PolarAmpCenter = kind == core::stored(core::AxisKind::Polar) ? -40.0f : -30.0f;
   ax.PolarAmpStep = 10;
   ax.PolarAmpMinorStep = 5;
   ax.PolarAngleStep = 30;
   ax.PolarAngleMinorStep = 10;
-  ax.PolarTopAngle = kind == core::kAxisPolar ? 0.0f : 90.0f;
-  ax.PolarDirection = kind == core::kAxisPolar ? 1 : -1;
-  ax.PolarAngleLabelMode = kind == core::kAxisPolar ? 2 : 1;  // -179.9..180, or 0..180
+  ax.PolarTopAngle = kind == core::stored(core::AxisKind::Polar) ? 0.0f : 90.0f;
+  ax.PolarDirection = kind == core::stored(core::AxisKind::Polar) ? 1 : -1;
+  ax.PolarAngleLabelMode =
+      kind == core::stored(core::AxisKind::Polar) ? 2 : 1;  // -179.9..180, or 0..180
   ax.PolarRadius = 45;
   ax.PolarDirArrowShown = core::kTrue;
   ax.AxisGridStyle = 6;  // dotted grid with minor ticks
   ax.AmpDecimals = 0;
-  ax.MainTitleText = kind == core::kAxisPolar ? "Half-wave dipole E-plane" : "Dipole, upper half";
+  ax.MainTitleText = kind == core::stored(core::AxisKind::Polar) ? "Half-wave dipole E-plane"
+                                                                 : "Dipole, upper half";
   ax.SubTitleText = "f = 2.45 GHz";
   ax.AngleTitleText = "Angle [deg]";
   ax.AmpTitleText = "dB";
@@ -257,7 +259,7 @@ inline std::unique_ptr<core::Document> plottingPage() {
   for (int s = 1; s <= core::kMaxSeries; ++s)
     doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
   core::Axis& ax = doc->axes[1];
-  ax.AxisKind = core::kAxisPolar;
+  ax.AxisKind = core::stored(core::AxisKind::Polar);
   ax.PolarAmpOuter = 0.0f;
   ax.PolarAmpCenter = -40.0f;
   ax.PolarAmpStep = 10.0f;

@@ -48,7 +48,7 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
     ax.RectFrameLeft = cellX + 12.0f;
     ax.RectFrameBottom = cellY + 25.0f;
     ax.PolarCenterX = cellX + 40.0f;
-    ax.PolarCenterY = cellY + (ax.AxisKind == kAxisHalfPolar ? 50.0f : 70.0f);
+    ax.PolarCenterY = cellY + (ax.AxisKind == stored(AxisKind::HalfPolar) ? 50.0f : 70.0f);
     ax.RectFold180 = a == 5 ? kTrue : kFalse;
     ax.LegendShown = kTrue;
     ax.LegendFrameOn = kTrue;

@@ -47,7 +47,7 @@ class ExportPageTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     auto doc = std::make_unique<core::Document>();
     core::applyStartupDefaults(*doc);
-    doc->axes[1].AxisKind = core::kAxisRect;
+    doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
     core::InitNewAxis(*doc, 1);
     doc->AxisCount = 1;
     doc->CurrentAxis = 1;

@@ -94,7 +94,7 @@ std::unique_ptr<core::Document> textFreePage(bool fillSecondEllipse) {
   doc->AxisCount = 1;
   doc->CurrentAxis = 1;
   Axis& ax = doc->axes[1];
-  ax.AxisKind = kAxisRect;
+  ax.AxisKind = stored(AxisKind::Rect);
   ax.RectXLeft = -180;
   ax.RectXRight = 180;
   ax.RectXStep = 60;

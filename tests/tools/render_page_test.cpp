@@ -45,7 +45,7 @@ std::unique_ptr<core::Document> fixturePage() {
   doc->AxisCount = 2;
   for (int a = 1; a <= 2; ++a) {
     Axis& ax = doc->axes[static_cast<std::size_t>(a)];
-    ax.AxisKind = kAxisRect;
+    ax.AxisKind = stored(AxisKind::Rect);
     ax.RectFrameLeft = 20;
     ax.RectFrameBottom = 20;
     ax.RectFrameWidth = 100;
@@ -153,7 +153,7 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     return ax;
   };
 
-  Axis& rect = axis(1, kAxisRect, "Rectangular");
+  Axis& rect = axis(1, stored(AxisKind::Rect), "Rectangular");
   rect.RectXLeft = -180;
   rect.RectXRight = 180;
   rect.RectXStep = 60;
@@ -179,11 +179,11 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     ax.AxisGridStyle = 6;
     return ax;
   };
-  Axis& polar = polarAxis(2, kAxisPolar, "Polar circle", 38);
-  Axis& half = polarAxis(3, kAxisHalfPolar, "Half circle", 45);
+  Axis& polar = polarAxis(2, stored(AxisKind::Polar), "Polar circle", 38);
+  Axis& half = polarAxis(3, stored(AxisKind::HalfPolar), "Half circle", 45);
   half.PolarTopAngle = 90;
 
-  Axis& smith = axis(4, kAxisSmith, "Smith chart");
+  Axis& smith = axis(4, stored(AxisKind::Smith), "Smith chart");
   smith.PolarRadius = 36;
   smith.PolarAmpOuter = 1;
   smith.AxisGridStyle = kLineSolid;
@@ -329,7 +329,7 @@ TEST(RenderPageTest, LegendSheetMatchesTheReference) {
   doc->axes[1].LegendOffsetX = 0;
   core::AxisGraphPasses passes;
   int anchor = 0;
-  passes.DrawRectGraph = [&anchor](const core::PageContext& ctx, std::int16_t a) {
+  passes[core::AxisKind::Rect] = [&anchor](const core::PageContext& ctx, std::int16_t a) {
     // Three blocks: top-left, centered and bottom-right anchors on one point each.
     const float at[3][2] = {{25, 95}, {70, 60}, {115, 25}};
     for (std::int16_t k : {1, 5, 9}) {

@@ -4,6 +4,7 @@
 #include "app/menu_model.h"
 #include "core/axis_init.h"
 #include "core/kinds.h"
+#include "editing/acceptance_checks.h"
 #include "editing/page_modes.h"
 
 namespace lobirex::app {
@@ -217,7 +218,8 @@ void AxisCommands::editScaleLabel() {
   if (k < 1 || k > axis.ScaleLabelCount) return;
 
   const std::optional<editing::TextInp1Values> answer = m_services.styles.editLine(
-      kScaleLabelEditCaption, axis.scaleLabels[static_cast<std::size_t>(k)].ScaleLabelText);
+      kScaleLabelEditCaption, axis.scaleLabels[static_cast<std::size_t>(k)].ScaleLabelText,
+      editing::scaleLabelTextCheck(axis, k));
   if (!answer) return;
   m_ctx.markModified();
   if (!answer->rtxTextInp.empty()) {

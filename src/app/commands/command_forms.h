@@ -22,21 +22,26 @@ class AxisCopyForm {
 
 // The style and text dialogs of the page's objects. The caller has written the transfer
 // values the dialog shows; each returns what its controls hold after OK, nullopt after
-// Cancel.
+// Cancel. The font and text dialogs take the caller's check of the face or text they
+// return: OK stays in the dialog while the check refuses it, so nothing the graph file
+// cannot keep is stored.
 class StyleForms {
  public:
   virtual ~StyleForms() = default;
   virtual std::optional<editing::SetlinValues> setLine(std::string_view caption) = 0;
   virtual std::optional<editing::SetbrsValues> setFill(std::string_view caption) = 0;
-  virtual std::optional<editing::SetFontValues> setFont(std::string_view caption) = 0;
+  virtual std::optional<editing::SetFontValues> setFont(std::string_view caption,
+                                                        editing::AcceptanceCheck faceCheck) = 0;
   virtual std::optional<editing::SetArheadValues> setArrowhead(std::string_view caption) = 0;
   // frmTextInp with its start contents: the text as stored and the direction text.
   virtual std::optional<editing::TextInpValues> editText(std::string_view caption,
                                                          std::string_view text,
-                                                         std::string_view direction) = 0;
+                                                         std::string_view direction,
+                                                         editing::AcceptanceCheck textCheck) = 0;
   // frmTextInp1 with its start text.
   virtual std::optional<editing::TextInp1Values> editLine(std::string_view caption,
-                                                          std::string_view text) = 0;
+                                                          std::string_view text,
+                                                          editing::AcceptanceCheck textCheck) = 0;
 };
 
 // The windows and dialogs of the other subsystems that the commands open by name. They

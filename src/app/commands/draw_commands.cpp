@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text_box.h"
+#include "editing/acceptance_checks.h"
 #include "editing/page_modes.h"
 
 namespace lobirex::app {
@@ -328,14 +329,16 @@ void DrawCommands::refitText(int k) {
                          m_services.measurer);
 }
 
-bool DrawCommands::askFont(std::string_view caption, FontFields font) {
+bool DrawCommands::askFont(std::string_view caption, FontFields font,
+                           editing::AcceptanceCheck faceCheck) {
   core::DialogTransfer& t = m_services.transfer;
   t.DlgFontName = font.name;
   t.DlgFontSize = font.size;
   t.DlgFontColor = font.color;
   t.DlgFontBold = font.bold;
   t.DlgFontItalic = font.italic;
-  const std::optional<editing::SetFontValues> answer = m_services.styles.setFont(caption);
+  const std::optional<editing::SetFontValues> answer =
+      m_services.styles.setFont(caption, std::move(faceCheck));
   if (!answer) return false;
   answer->apply(font.name, font.size, font.color, font.bold, font.italic);
   m_ctx.fullRedraw();
@@ -349,8 +352,10 @@ void DrawCommands::setFont() {
   const int k = page.SelectedText;
   if (page.TextSelected == core::kTrue && inTable(k, doc.TextCount)) {
     core::TextObject& text = doc.texts[static_cast<std::size_t>(k)];
-    if (askFont("ﾌｫﾝﾄ設定", {text.TextFontName, text.TextFontSize, text.TextColor, text.TextBold,
-                             text.TextItalic})) {
+    if (askFont(
+            "ﾌｫﾝﾄ設定",
+            {text.TextFontName, text.TextFontSize, text.TextColor, text.TextBold, text.TextItalic},
+            editing::textObjectFaceCheck(text.TextString))) {
       refitText(k);
       page.TextSelected = 0;
       return;
@@ -367,12 +372,14 @@ void DrawCommands::setLabelFont() {
   const int k = page.LabelIndex;
   if (page.LabelSelected == core::kTrue && m_ctx.isAxis(a) &&
       inTable(k, doc.axes[static_cast<std::size_t>(a)].ScaleLabelCount)) {
+    const core::Axis& axis = doc.axes[static_cast<std::size_t>(a)];
     core::ScaleLabel& label =
         doc.axes[static_cast<std::size_t>(a)].scaleLabels[static_cast<std::size_t>(k)];
     // Only this label changes: the others are not regenerated.
     if (askFont("目盛文字フォント設定",
                 {label.ScaleLabelFontName, label.ScaleLabelFontSize, label.ScaleLabelFontColor,
-                 label.ScaleLabelFontBold, label.ScaleLabelFontItalic})) {
+                 label.ScaleLabelFontBold, label.ScaleLabelFontItalic},
+                editing::scaleLabelFaceCheck(axis, k))) {
       page.LabelSelected = 0;
       return;
     }
@@ -388,7 +395,8 @@ void DrawCommands::editText() {
   if (page.TextSelected != core::kTrue || !inTable(k, doc.TextCount)) return;
   core::TextObject& text = doc.texts[static_cast<std::size_t>(k)];
   const std::optional<editing::TextInpValues> answer =
-      m_services.styles.editText("ﾃｷｽﾄの編集", text.TextString, std::to_string(text.TextDirection));
+      m_services.styles.editText("ﾃｷｽﾄの編集", text.TextString, std::to_string(text.TextDirection),
+                                 editing::textObjectTextCheck(text.TextFontName));
   if (!answer) return;
   m_ctx.markModified();
   if (!answer->rtxTextInp.empty()) {

@@ -59,8 +59,9 @@ class DrawCommands {
     std::int16_t& bold;
     std::int16_t& italic;
   };
-  // frmSetFont on `font`; after OK the font is stored, the page redrawn and the graph marked.
-  bool askFont(std::string_view caption, FontFields font);
+  // frmSetFont on `font`, its face checked by `faceCheck`; after OK the font is stored, the
+  // page redrawn and the graph marked.
+  bool askFont(std::string_view caption, FontFields font, editing::AcceptanceCheck faceCheck);
 
   CommandContext m_ctx;
   Services m_services;

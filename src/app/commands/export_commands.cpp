@@ -116,6 +116,7 @@ void ExportCommands::mnuWMF_Click() {
   request.mode = ui::FileDialogMode::Save;
   request.title = std::string(kMetafileSaveTitle);
   request.filter = std::string(kMetafileSaveFilter);
+  request.fileName = std::string(kMetafileSaveName);
   request.confirmOverwrite = true;
   const std::optional<std::string> path = m_services.files.choose(request);
   if (!path) return;

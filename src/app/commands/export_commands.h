@@ -23,6 +23,8 @@ namespace lobirex::app {
 inline constexpr std::string_view kMetafileSaveTitle = "メタファイル形式保管";
 // The chooser matches the extension in either letter case.
 inline constexpr std::string_view kMetafileSaveFilter = "WMFﾌｧｲﾙ (*.WMF)|*.WMF;*.wmf|";
+// The name field starts with the pattern, so the user sees what kind of name is asked.
+inline constexpr std::string_view kMetafileSaveName = "*.wmf";
 inline constexpr std::string_view kEmfMimeType = "image/emf";
 inline constexpr std::string_view kWmfMimeType = "image/wmf";
 inline constexpr std::string_view kPngMimeType = "image/png";

@@ -13,8 +13,9 @@ namespace {
 
 constexpr double kPrinterUnitsPerMm = 56.69;
 
-// Printer names compared as the print system lists them, letter case aside.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+}  // namespace
+
+bool samePrinterName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
@@ -22,8 +23,6 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
-
-}  // namespace
 
 bool paperFitsPrinter(const PrinterInfo& printer, float paperWidthMm, float paperHeightMm) {
   const double w = printer.printableWidthTwips / kPrinterUnitsPerMm;
@@ -99,7 +98,7 @@ void PrintCommands::printerSetup() {
   PrinterInfo& current = m_ctx.state.CurrentPrinter;
   if (const std::optional<PrinterSetupChoice> choice = m_services.setup.ask(current)) {
     for (const PrinterInfo& installed : m_services.printers.printers()) {
-      if (sameNameIgnoringCase(installed.name, choice->printerName)) {
+      if (samePrinterName(installed.name, choice->printerName)) {
         const int copies = current.settings.copies;
         current = installed;
         current.settings = choice->settings;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Print, print preview and printer set-up of the File menu. The widget side (the copies
-// dialog, the job on the printer, the preview window, the print dialog) stays behind
+// dialog, the job on the printer, the preview window, the set-up form) stays behind
 // PrintSurface and PrinterSetupService so that every path runs in tests without a printer.
 #pragma once
 
@@ -32,6 +32,9 @@ inline constexpr double kPaperTolerance = 10.0;
 // each other (the distance of the two sizes).
 bool paperFitsPrinter(const PrinterInfo& printer, float paperWidthMm, float paperHeightMm);
 
+// Printer names compared as the print system lists them, letter case aside.
+bool samePrinterName(std::string_view a, std::string_view b);
+
 // The copies typed into the copies field: a whole number after rounding (a half to the even
 // one); anything else, or less than one, gives 1. Values above the list are passed on.
 int copiesFromText(std::string_view text);
@@ -54,7 +57,7 @@ class PrintSurface {
   virtual void showPreview(const std::function<bool()>& print) = 0;
 };
 
-// What the print dialog answered.
+// What the printer set-up answered.
 struct PrinterSetupChoice {
   std::string printerName;
   PrinterSettings settings;
@@ -64,7 +67,7 @@ struct PrinterSetupChoice {
 class PrinterSetupService {
  public:
   virtual ~PrinterSetupService() = default;
-  // The print dialog in its set-up form, starting from `current`; nullopt after Cancel.
+  // The printer set-up form, starting from `current`; nullopt after Cancel.
   virtual std::optional<PrinterSetupChoice> ask(const PrinterInfo& current) = 0;
   // The printer named `name` with `settings` applied: its printable page and pixel size.
   virtual PrinterInfo describe(const PrinterInfo& printer) = 0;
@@ -86,7 +89,7 @@ class PrintCommands {
 
   void print();         // from the main window: the paper check first
   void preview();       // the preview window, which can print too
-  void printerSetup();  // the print dialog; the paper follows the printer
+  void printerSetup();  // the set-up form; the paper follows the printer
 
   // The print without the paper check: copies, the PDF file, the job. True when printed.
   bool printJob();

@@ -122,7 +122,6 @@ void PageCanvas::resizeEvent(QResizeEvent* event) {
 frmMain::frmMain(MainSession& session, const gdi::QtFontCatalog& fonts, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_fonts(fonts) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowIcon(programIcon());
 
   auto* central = new QWidget(this);
   auto* grid = new QGridLayout(central);

@@ -6,14 +6,16 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/commands/window_commands.h"
+#include "app/qt/toolbar_icons.h"
 
 namespace lobirex::app {
 
 namespace {
+
+constexpr int kIconSize = 32;
 
 QFont labelFont(double points, bool bold) {
   QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -35,10 +37,7 @@ frmVersion::frmVersion(int programVersion, std::int16_t& dialogAccepted,
 
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("imgIcon"));
-  const QIcon programIcon = QApplication::windowIcon().isNull()
-                                ? style()->standardIcon(QStyle::SP_ComputerIcon)
-                                : QApplication::windowIcon();
-  icon->setPixmap(programIcon.pixmap(32, 32));
+  icon->setPixmap(programIcon().pixmap(kIconSize, kIconSize));
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("fraVersion"));

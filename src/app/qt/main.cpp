@@ -7,6 +7,7 @@
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
 #include "app/qt/qt_printer_service.h"
+#include "app/qt/toolbar_icons.h"
 #include "platform/fs/settings_dir.h"
 #include "platform/ui/qt/japanese_system_texts.h"
 
@@ -26,6 +27,8 @@ std::filesystem::path dataDir() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   using namespace lobirex;
+  // Every window of the program shows its icon in its title bar and the task list.
+  QApplication::setWindowIcon(app::programIcon());
   const ui::JapaneseSystemTexts systemTexts;
 
   app::MainSession session;

@@ -66,7 +66,7 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_newGraph = std::make_unique<QtNewGraphDialogs>(forms);
   m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
   m_styles = std::make_unique<QtStyleForms>(forms);
-  m_windowForms = std::make_unique<QtWindowForms>(forms);
+  m_windowForms = std::make_unique<QtWindowForms>(forms, *m_styles);
   m_commands = std::make_unique<MenuCommands>(
       *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
       FileCommands::Services{*m_titled, files, *m_newGraph},
@@ -75,7 +75,8 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_printSurface = std::make_unique<QtPrintSurface>(
       session, m_fonts, [w = m_window.get()] { return w->graphPasses(); }, shows, *m_titled,
       m_window.get());
-  m_qtPrinterSetup = std::make_unique<QtPrinterSetupService>(m_window.get());
+  m_qtPrinterSetup =
+      std::make_unique<QtPrinterSetupService>(printers, shows, *m_titled, m_window.get());
   m_print = std::make_unique<PrintCommands>(
       CommandContext{*session.doc, session.view, session.flags, session.state, *m_window,
                      *m_controller, *m_titled},

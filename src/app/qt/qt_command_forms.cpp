@@ -7,6 +7,7 @@
 #include "axes/qt/frm_def_axpara.h"
 #include "axes/qt/frm_def_draw_set.h"
 #include "data/qt/analysis_menu.h"
+#include "data/qt/data_window_dialogs.h"
 #include "data/qt/edit_menu.h"
 #include "data/qt/frm_data.h"
 #include "editing/qt/style_dialogs.h"
@@ -58,14 +59,20 @@ std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view capt
   return m_setbrs->values();
 }
 
-std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view caption) {
+editing::frmSetFont& QtStyleForms::fontDialog() {
   if (!m_setFont) {
     m_setFont = std::make_unique<editing::frmSetFont>(m_services.environment(),
                                                       m_services.session.state.fonts);
   }
-  setCaption(*m_setFont, caption);
-  if (!m_setFont->showModal()) return std::nullopt;
-  return m_setFont->values();
+  return *m_setFont;
+}
+
+std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view caption,
+                                                            editing::AcceptanceCheck faceCheck) {
+  editing::frmSetFont& form = fontDialog();
+  setCaption(form, caption);
+  if (!form.showModal(std::move(faceCheck))) return std::nullopt;
+  return form.values();
 }
 
 std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_view caption) {
@@ -77,24 +84,27 @@ std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_v
 
 std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view caption,
                                                              std::string_view text,
-                                                             std::string_view direction) {
+                                                             std::string_view direction,
+                                                             editing::AcceptanceCheck textCheck) {
   if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(m_services.environment());
   setCaption(*m_textInp, caption);
   m_textInp->setContents(text, direction);
-  if (!m_textInp->showModal()) return std::nullopt;
+  if (!m_textInp->showModal(std::move(textCheck))) return std::nullopt;
   return m_textInp->values();
 }
 
 std::optional<editing::TextInp1Values> QtStyleForms::editLine(std::string_view caption,
-                                                              std::string_view text) {
+                                                              std::string_view text,
+                                                              editing::AcceptanceCheck textCheck) {
   if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(m_services.environment());
   setCaption(*m_textInp1, caption);
   m_textInp1->setContents(text);
-  if (!m_textInp1->showModal()) return std::nullopt;
+  if (!m_textInp1->showModal(std::move(textCheck))) return std::nullopt;
   return m_textInp1->values();
 }
 
-QtWindowForms::QtWindowForms(const FormServices& services) : m_services(services) {}
+QtWindowForms::QtWindowForms(const FormServices& services, QtStyleForms& styles)
+    : m_services(services), m_styles(styles) {}
 QtWindowForms::~QtWindowForms() = default;
 
 bool QtWindowForms::has(Form form) const {
@@ -121,9 +131,7 @@ bool QtWindowForms::has(Form form) const {
 
 series::frmExpl& QtWindowForms::legendWindow() {
   if (!m_expl) {
-    MainSession& s = m_services.session;
-    m_legendFont = std::make_unique<editing::frmSetFont>(m_services.environment(), s.state.fonts);
-    m_expl = std::make_unique<series::frmExpl>(m_services.environment(), *m_legendFont,
+    m_expl = std::make_unique<series::frmExpl>(m_services.environment(), m_styles.fontDialog(),
                                                m_services.parent);
   }
   return *m_expl;
@@ -177,12 +185,18 @@ void QtWindowForms::show(Form form) {
   switch (form) {
     case Form::frmData: {
       // The close box discards the window; the next showing builds it again. The old one goes
-      // once the new one stands, so the new window never takes the old one's address.
+      // once the new one stands, so the new window never takes the old one's address. Its
+      // dialogs stay, with what they remember.
       std::unique_ptr<data::frmData> discarded;
       if (m_data && m_data->closedForGood()) discarded = std::move(m_data);
+      if (!m_dataDialogs) {
+        m_dataDialogs = std::make_unique<data::DataWindowDialogs>(
+            s.flags, m_services.shows, m_services.messages, m_services.busy, m_services.parent);
+      }
       if (!m_data) {
         const core::FormEnvironment context = m_services.environment();
-        m_data = std::make_unique<data::frmData>(context, m_dataInput, m_services.parent);
+        m_data = std::make_unique<data::frmData>(context, m_dataInput, m_services.parent,
+                                                 m_dataDialogs.get());
         new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
         if (!m_prompts)
           m_prompts =

@@ -37,6 +37,7 @@ class PopupMenuService;
 class QtTextPromptService;
 }  // namespace lobirex::ui
 namespace lobirex::data {
+class DataWindowDialogs;
 class frmData;
 }  // namespace lobirex::data
 namespace lobirex::series {
@@ -100,12 +101,18 @@ class QtStyleForms final : public StyleForms {
   ~QtStyleForms() override;
   std::optional<editing::SetlinValues> setLine(std::string_view caption) override;
   std::optional<editing::SetbrsValues> setFill(std::string_view caption) override;
-  std::optional<editing::SetFontValues> setFont(std::string_view caption) override;
+  std::optional<editing::SetFontValues> setFont(std::string_view caption,
+                                                editing::AcceptanceCheck faceCheck) override;
   std::optional<editing::SetArheadValues> setArrowhead(std::string_view caption) override;
   std::optional<editing::TextInpValues> editText(std::string_view caption, std::string_view text,
-                                                 std::string_view direction) override;
-  std::optional<editing::TextInp1Values> editLine(std::string_view caption,
-                                                  std::string_view text) override;
+                                                 std::string_view direction,
+                                                 editing::AcceptanceCheck textCheck) override;
+  std::optional<editing::TextInp1Values> editLine(std::string_view caption, std::string_view text,
+                                                  editing::AcceptanceCheck textCheck) override;
+  // The one font dialog of the program, which the legend window shares: its color chooser
+  // opens at the color picked last, whoever showed it. Each caller sets its caption and
+  // hands its check to the show.
+  editing::frmSetFont& fontDialog();
 
  private:
   FormServices m_services;
@@ -121,7 +128,8 @@ class QtStyleForms final : public StyleForms {
 // the two defaults dialogs and the version dialog.
 class QtWindowForms final : public WindowForms {
  public:
-  explicit QtWindowForms(const FormServices& services);
+  // The legend window's font dialog is the one of `styles`.
+  QtWindowForms(const FormServices& services, QtStyleForms& styles);
   ~QtWindowForms() override;
   bool has(Form form) const override;
   void setCaption(Form form, const std::string& caption) override;
@@ -135,14 +143,15 @@ class QtWindowForms final : public WindowForms {
   ui::FormDialog* axisForm(Form form);
 
   FormServices m_services;
+  QtStyleForms& m_styles;
   // The data window's file names and the last analysis outlive the window, which the close
   // box discards.
   data::DataInputState m_dataInput;
   core::AnalysisResults m_analysis;
   std::unique_ptr<ui::QtTextPromptService> m_prompts;
+  std::unique_ptr<data::DataWindowDialogs> m_dataDialogs;
   std::unique_ptr<data::frmData> m_data;
   std::unique_ptr<series::frmScatter> m_scatter;
-  std::unique_ptr<editing::frmSetFont> m_legendFont;
   std::unique_ptr<series::frmExpl> m_expl;
   std::unique_ptr<limitlines::frmSpcl> m_spcl;
   std::unique_ptr<axes::AxisSettingsForms> m_axisForms;

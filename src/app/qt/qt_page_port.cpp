@@ -173,8 +173,9 @@ ui::MsgResult QtPagePort::showMessage(const ui::MessageRequest& request) {
 
 std::optional<editing::TextInpValues> QtPagePort::askText(std::string_view caption,
                                                           std::string_view text,
-                                                          std::string_view direction) {
-  return m_services.styles.editText(caption, text, direction);
+                                                          std::string_view direction,
+                                                          editing::AcceptanceCheck textCheck) {
+  return m_services.styles.editText(caption, text, direction, std::move(textCheck));
 }
 
 void QtPagePort::popup(std::string_view menu) {

@@ -55,7 +55,8 @@ class QtPagePort final : public QObject, public editing::PagePort {
   void menusChanged() override;
   ui::MsgResult showMessage(const ui::MessageRequest& request) override;
   std::optional<editing::TextInpValues> askText(std::string_view caption, std::string_view text,
-                                                std::string_view direction) override;
+                                                std::string_view direction,
+                                                editing::AcceptanceCheck textCheck) override;
   void popup(std::string_view menu) override;
   void axisSettings(int index) override;
   void legendWindow(int index) override;

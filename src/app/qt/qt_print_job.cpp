@@ -6,15 +6,16 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "app/qt/frm_preview.h"
 #include "app/qt/frm_print_go.h"
+#include "app/qt/printer_setup_form.h"
 #include "core/page_pass.h"
 #include "platform/gdi/qt/qt_painter_device.h"
 
@@ -57,7 +58,123 @@ bool endsAsWholePdf(const QString& path) {
   return file.readAll().trimmed().endsWith("%%EOF");
 }
 
+// The papers the built-in PDF printer offers.
+constexpr QPageSize::PageSizeId kPdfPapers[] = {
+    QPageSize::A3,    QPageSize::A4,     QPageSize::A5,   QPageSize::JisB4,
+    QPageSize::JisB5, QPageSize::Letter, QPageSize::Legal};
+
+PaperItem paperItem(const QPageSize& size) {
+  PaperItem item;
+  item.text = size.name().toStdString();
+  if (size.id() == QPageSize::Custom) {
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    item.widthTenthMm = static_cast<int>(std::lround(mm.width() * 10.0));
+    item.heightTenthMm = static_cast<int>(std::lround(mm.height() * 10.0));
+  } else {
+    item.paperId = static_cast<int>(size.id());
+  }
+  return item;
+}
+
+std::string sourceText(QPrinter::PaperSource source) {
+  switch (source) {
+    case QPrinter::OnlyOne:
+      return "上段トレイ";
+    case QPrinter::Lower:
+      return "下段トレイ";
+    case QPrinter::Middle:
+      return "中段トレイ";
+    case QPrinter::Manual:
+      return "手差し";
+    case QPrinter::Envelope:
+      return "封筒";
+    case QPrinter::EnvelopeManual:
+      return "封筒 (手差し)";
+    case QPrinter::Auto:
+      return "自動選択";
+    case QPrinter::Tractor:
+      return "トラクタ";
+    case QPrinter::SmallFormat:
+      return "小型用紙";
+    case QPrinter::LargeFormat:
+      return "大型用紙";
+    case QPrinter::LargeCapacity:
+      return "大容量トレイ";
+    case QPrinter::Cassette:
+      return "カセット";
+    case QPrinter::FormSource:
+      return "用紙トレイ";
+    case QPrinter::MaxPageSource:
+    case QPrinter::CustomSource:
+      break;
+  }
+  return "トレイ " + std::to_string(static_cast<int>(source));
+}
+
+std::string duplexText(QPrinter::DuplexMode mode) {
+  switch (mode) {
+    case QPrinter::DuplexNone:
+      return "なし";
+    case QPrinter::DuplexAuto:
+      return "自動";
+    case QPrinter::DuplexLongSide:
+      return "長辺綴じ";
+    case QPrinter::DuplexShortSide:
+      return "短辺綴じ";
+  }
+  return std::to_string(static_cast<int>(mode));
+}
+
+SetupItem colorItem(bool color) {
+  return {color ? 1 : 0, color ? "カラー" : "モノクロ"};
+}
+
+SetupItem qualityItem(int dotsPerInch) {
+  return {dotsPerInch, std::to_string(dotsPerInch) + " dpi"};
+}
+
 }  // namespace
+
+PrinterOffer printerOffer(const PrinterInfo& printer) {
+  PrinterOffer offer;
+  offer.name = printer.name;
+  PrinterSettings& d = offer.defaults;
+  d.landscape = false;
+  if (printer.builtInPdf) {
+    for (const QPageSize::PageSizeId id : kPdfPapers)
+      offer.papers.push_back(paperItem(QPageSize(id)));
+    d.paperId = static_cast<int>(QPageSize::A4);
+    offer.qualities.push_back(qualityItem(kPdfResolution));
+    d.resolution = kPdfResolution;
+    offer.colors = {colorItem(true), colorItem(false)};
+    d.color = true;
+    return offer;
+  }
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer.name));
+  for (const QPageSize& size : info.supportedPageSizes()) offer.papers.push_back(paperItem(size));
+  if (const QPageSize byDefault = info.defaultPageSize(); byDefault.isValid()) {
+    const PaperItem paper = paperItem(byDefault);
+    d.paperId = paper.paperId;
+    d.customWidthTenthMm = paper.widthTenthMm;
+    d.customHeightTenthMm = paper.heightTenthMm;
+  }
+  QPrinter job(QPrinter::HighResolution);
+  job.setPrinterName(QString::fromStdString(printer.name));
+  // Qt lists a printer's trays on Windows only; here the printer feeds from the source it
+  // reports as its own, which is the one offered.
+  const QPrinter::PaperSource source = job.paperSource();
+  offer.sources.push_back({static_cast<int>(source), sourceText(source)});
+  d.paperSource = static_cast<int>(source);
+  for (const int dpi : info.supportedResolutions()) offer.qualities.push_back(qualityItem(dpi));
+  d.resolution = job.resolution();
+  for (const QPrinter::ColorMode mode : info.supportedColorModes())
+    offer.colors.push_back(colorItem(mode == QPrinter::Color));
+  d.color = info.defaultColorMode() == QPrinter::Color;
+  for (const QPrinter::DuplexMode mode : info.supportedDuplexModes())
+    offer.duplexModes.push_back({static_cast<int>(mode), duplexText(mode)});
+  d.duplex = static_cast<int>(info.defaultDuplexMode());
+  return offer;
+}
 
 void ApplyPrinterPageSettings(const PrinterInfo& printer, QPrinter& job) {
   const PrinterSettings& s = printer.settings;
@@ -182,37 +299,22 @@ void QtPrintSurface::showPreview(const std::function<bool()>& print) {
   preview.showModal();
 }
 
-std::optional<PrinterSetupChoice> QtPrinterSetupService::ask(const PrinterInfo& current) {
-  QPrinter job(QPrinter::HighResolution);
-  ApplyPrinterPageSettings(current, job);
-  QPrintDialog dialog(&job, m_parent.data());
-  dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
-  // The dialog only chooses: its copies belong to frmPrintGo.
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+QtPrinterSetupService::QtPrinterSetupService(PrinterService& printers, ui::ModalShowService& shows,
+                                             ui::MessageService& messages, QWidget* parent)
+    : m_printers(printers), m_shows(shows), m_messages(messages), m_parent(parent) {}
 
-  PrinterSetupChoice choice;
-  const bool toFile = job.outputFormat() == QPrinter::PdfFormat;
-  choice.printerName = toFile ? builtInPdfPrinter().name : job.printerName().toStdString();
-  PrinterSettings& s = choice.settings;
-  const QPageSize page = job.pageLayout().pageSize();
-  if (!page.isValid()) {
-    choice.paperRefused = true;
-  } else if (page.id() == QPageSize::Custom) {
-    const QSizeF mm = page.size(QPageSize::Millimeter);
-    s.customWidthTenthMm = static_cast<int>(std::lround(mm.width() * 10.0));
-    s.customHeightTenthMm = static_cast<int>(std::lround(mm.height() * 10.0));
-  } else {
-    s.paperId = static_cast<int>(page.id());
+QtPrinterSetupService::~QtPrinterSetupService() = default;
+
+std::optional<PrinterSetupChoice> QtPrinterSetupService::ask(const PrinterInfo& current) {
+  std::vector<PrinterOffer> offers;
+  for (const PrinterInfo& printer : m_printers.printers()) offers.push_back(printerOffer(printer));
+  if (!m_form) {
+    m_form = std::make_unique<PrinterSetupForm>(m_accepted, m_shows, m_messages, m_parent.data());
   }
-  s.landscape = job.pageLayout().orientation() == QPageLayout::Landscape;
-  s.paperSource = static_cast<int>(job.paperSource());
-  s.resolution = job.resolution();
-  s.color = job.colorMode() == QPrinter::Color;
-  s.duplex = static_cast<int>(job.duplex());
-  return choice;
+  const std::optional<PrinterSetupValues> values =
+      m_form->ask(PrinterSetupValues::shown(current, std::move(offers)));
+  if (!values) return std::nullopt;
+  return values->apply();
 }
 
 }  // namespace lobirex::app

@@ -11,11 +11,11 @@ frmSmiaxSet::frmSmiaxSet(const core::FormEnvironment& context)
   m_tabs->setObjectName("sstsmith");
 
   QGridLayout* general = page(m_tabs, "全般");
-  general->addWidget(label("座標軸中心座標："), 0, 0, 1, 2);
-  row(general, 1, "Xc(mm)(&X)＝", entry("rtxAxpxc"));
-  row(general, 2, "Yc(mm)(&Y)＝", entry("rtxAxpyc"));
-  row(general, 3, "座標軸半径：　Rc(mm)(&R)＝", entry("rtxWrlen"));
-  row(general, 4, "外周振幅値(0.1～1)： Outv(&O)＝", entry("rtxRout"));
+  general->addWidget(label("座標軸中心座標：", nullptr, "lblWcen"), 0, 0, 1, 2);
+  row(general, 1, "lblAxpxc", "Xc(mm)(&X)＝", entry("rtxAxpxc"));
+  row(general, 2, "lblAxpyc", "Yc(mm)(&Y)＝", entry("rtxAxpyc"));
+  row(general, 3, "lbWrlen", "座標軸半径：　Rc(mm)(&R)＝", entry("rtxWrlen"));
+  row(general, 4, "lblRout", "外周振幅値(0.1～1)： Outv(&O)＝", entry("rtxRout"));
   general->addWidget(box("chkoutrxnum", "座標軸目盛数値の描画"), 5, 0, 1, 2);
   general->addWidget(scaleFontFrame(), 6, 0, 1, 3);
 
@@ -25,23 +25,23 @@ frmSmiaxSet::frmSmiaxSet(const core::FormEnvironment& context)
   auto* outGrid = new QGridLayout(out);
   auto* shown = box("chkVSWRcOut", "VSWR一定円出力");
   outGrid->addWidget(shown, 0, 0, 1, 2);
-  row(outGrid, 1, "VSWR値（≧1.01)(&G)：　", entry("rtxVSWRc"));
+  row(outGrid, 1, "lblVSWRc", "VSWR値（≧1.01)(&G)：　", entry("rtxVSWRc"));
   auto* label = box("chkVSWRnumout", "VSWR数値出力");
   outGrid->addWidget(label, 2, 0, 1, 2);
   auto* pen = new QGroupBox(qs("VSWR一定円＿ライン設定"), this);
   pen->setObjectName("fraVSWRcLine");
   auto* penGrid = new QGridLayout(pen);
-  row(penGrid, 0, "線幅(mm)(&O)：", combo("cmbVSWRcLw", widthItems()));
-  row(penGrid, 1, "線色(&C)：", swatch("lblVSWRcLcd"));
+  row(penGrid, 0, "lblVSWRcLw", "線幅(mm)(&O)：", combo("cmbVSWRcLw", widthItems()));
+  row(penGrid, 1, "lblVSWRcLc", "線色(&C)：", swatch("lblVSWRcLcd"));
   vswr->addWidget(out, 0, 0, 1, 3);
   vswr->addWidget(pen, 1, 0, 1, 3);
   vswr->setRowStretch(2, 1);
 
   QGridLayout* grid = page(m_tabs, "枠／グリッド");
-  row(grid, 0, "軸グリッドタイプ(&G)：", combo("cmbGrid", SmiaxSetValues::gridItems()));
+  row(grid, 0, "lblGrid", "軸グリッドタイプ(&G)：", combo("cmbGrid", SmiaxSetValues::gridItems()));
   QComboBox* rx = combo("cmbrxgrid", SmiaxSetValues::presetItems());
   rx->setMinimumWidth(240);
-  row(grid, 1, "r,xグリッドタイプ(&R)：", rx);
+  row(grid, 1, "lblrxgrid", "r,xグリッドタイプ(&R)：", rx);
   penFrames(grid, 2, "fraFrame");
 
   layOut(m_tabs, box("chkAxdisp", "座標軸表示(&D)"));

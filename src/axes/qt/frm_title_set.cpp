@@ -35,11 +35,13 @@ constexpr std::array<TitleTab, 4> kTabs = {{
      "fraFRtitle", "cmbFRname", "cmbFRsize", "lblFRcolord", "chkFRbold", "chkFRitalic"},
 }};
 
+constexpr std::array<const char*, 2> kSmithTabTitles = {"メインタイトル", "サブタイトル"};
+
 }  // namespace
 
 TitleSettingsForm::TitleSettingsForm(const core::FormEnvironment& context, frmParrowDet* arrow)
     : SettingsForm(context, arrow ? "frmTitleSet" : "frmTitleSet2",
-                   arrow ? "ﾀｲﾄﾙ設定" : "タイトル設定（スミスチャート）"),
+                   arrow ? "ﾀｲﾄﾙ設定" : "タイトル設定（スミスチャート）", "OK"),
       m_arrow(arrow) {
   m_tabs = new ui::TabControl(this);
   m_tabs->setObjectName("sstTitle");
@@ -73,7 +75,9 @@ TitleSettingsForm::TitleSettingsForm(const core::FormEnvironment& context, frmPa
 
 void TitleSettingsForm::addTitleTab(int tab) {
   const TitleTab& t = kTabs[static_cast<std::size_t>(tab)];
-  QGridLayout* grid = page(m_tabs, t.tabTitle);
+  // The Smith chart's two tabs are written in full-width katakana.
+  const char* tabTitle = m_arrow ? t.tabTitle : kSmithTabTitles[static_cast<std::size_t>(tab)];
+  QGridLayout* grid = page(m_tabs, tabTitle);
   QWidget* field = nullptr;
   if (tab == 1) {
     auto* lines = new QPlainTextEdit(this);
@@ -119,7 +123,7 @@ void TitleSettingsForm::addTitleTab(int tab) {
 
 TitleLayout TitleSettingsForm::layout() {
   if (!m_arrow) return TitleLayout::Smith;
-  const TitleLayout l = titleLayoutOf(axis().AxisKind);
+  const TitleLayout l = titleLayoutOf(axis());
   return l == TitleLayout::Smith ? TitleLayout::Polar : l;
 }
 

@@ -9,14 +9,14 @@
 namespace lobirex::axes {
 
 SettingsForm::SettingsForm(const core::FormEnvironment& context, const char* name,
-                           std::string_view caption)
+                           std::string_view caption, std::string_view okCaption)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_colorDialog(context.colors) {
   setObjectName(name);
   setWindowTitle(qs(caption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  m_ok = new QPushButton(qs("ＯＫ"), this);
+  m_ok = new QPushButton(qs(okCaption), this);
   m_ok->setObjectName("cmdOK");
   m_cancel = new QPushButton(qs("ｷｬﾝｾﾙ"), this);
   m_cancel->setObjectName("cmdCancel");
@@ -92,8 +92,9 @@ ui::ColorSwatch* SettingsForm::swatch(const char* name) {
   return s;
 }
 
-QLabel* SettingsForm::label(std::string_view caption, QWidget* buddy) {
+QLabel* SettingsForm::label(std::string_view caption, QWidget* buddy, const char* name) {
   auto* l = new QLabel(qs(caption), this);
+  if (name) l->setObjectName(name);
   if (buddy) l->setBuddy(buddy);
   return l;
 }
@@ -103,6 +104,12 @@ void SettingsForm::row(QGridLayout* grid, int r, std::string_view caption, QWidg
   if (!caption.empty()) grid->addWidget(label(caption, field), r, 0);
   grid->addWidget(field, r, 1);
   if (!after.empty()) grid->addWidget(label(after), r, 2);
+}
+
+void SettingsForm::row(QGridLayout* grid, int r, const char* labelName, std::string_view caption,
+                       QWidget* field) {
+  grid->addWidget(label(caption, field, labelName), r, 0);
+  grid->addWidget(field, r, 1);
 }
 
 QGridLayout* SettingsForm::frame(const char* name, std::string_view caption, QGroupBox** box) {
@@ -115,9 +122,10 @@ QGridLayout* SettingsForm::frame(const char* name, std::string_view caption, QGr
 QWidget* SettingsForm::scaleFontFrame() {
   QGroupBox* font = nullptr;
   QGridLayout* grid = frame("fraFontSet", "目盛り数値ﾌｫﾝﾄ設定", &font);
-  row(grid, 0, "ﾌｫﾝﾄ名(&N)：", fontCombo("cmbFnNumber"));
-  row(grid, 1, "ｻｲｽﾞ(&S)：", sizeCombo("cmbFsNumber"), "(ﾎﾟｲﾝﾄ)");
-  row(grid, 2, "色(&C)：", swatch("lblFcNumberd"));
+  row(grid, 0, "lblFnNumber", "ﾌｫﾝﾄ名(&N)：", fontCombo("cmbFnNumber"));
+  row(grid, 1, "lblFsNumber", "ｻｲｽﾞ(&S)：", sizeCombo("cmbFsNumber"));
+  grid->addWidget(label("(ﾎﾟｲﾝﾄ)", nullptr, "lblFspoint"), 1, 2);
+  row(grid, 2, "lblFcNumber", "色(&C)：", swatch("lblFcNumberd"));
   grid->addWidget(box("chkbold", "太字"), 3, 0);
   grid->addWidget(box("chkItalic", "斜体"), 3, 1);
   return font;
@@ -126,12 +134,12 @@ QWidget* SettingsForm::scaleFontFrame() {
 void SettingsForm::penFrames(QGridLayout* page, int r, const char* outerName) {
   QGroupBox* outer = nullptr;
   QGridLayout* outerGrid = frame(outerName, "外枠ﾗｲﾝ設定", &outer);
-  row(outerGrid, 0, "線幅(mm)(&O)：", combo("cmbAxoutlw", widthItems()));
-  row(outerGrid, 1, "線色(&C)：", swatch("lblAxoutlcd"));
+  row(outerGrid, 0, "lblAxoutlw", "線幅(mm)(&O)：", combo("cmbAxoutlw", widthItems()));
+  row(outerGrid, 1, "lblAxoutlc", "線色(&C)：", swatch("lblAxoutlcd"));
   QGroupBox* inner = nullptr;
   QGridLayout* innerGrid = frame("fraGrid", "内部ﾗｲﾝ設定", &inner);
-  row(innerGrid, 0, "線幅(mm)(&Ｉ)：", combo("cmbAxinLw", widthItems()));
-  row(innerGrid, 1, "線色(&D)：", swatch("lblAxinlcd"));
+  row(innerGrid, 0, "lblAxinlw", "線幅(mm)(&Ｉ)：", combo("cmbAxinLw", widthItems()));
+  row(innerGrid, 1, "lblAxinlc", "線色(&D)：", swatch("lblAxinlcd"));
   page->addWidget(outer, r, 0, 1, 3);
   page->addWidget(inner, r + 1, 0, 1, 3);
   page->setRowStretch(r + 2, 1);

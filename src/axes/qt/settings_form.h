@@ -44,7 +44,9 @@ class SettingsForm : public ui::FormDialog {
   core::Axis& axis();
 
  protected:
-  SettingsForm(const core::FormEnvironment& context, const char* name, std::string_view caption);
+  // The axis forms caption their OK button "ＯＫ", the title forms "OK".
+  SettingsForm(const core::FormEnvironment& context, const char* name, std::string_view caption,
+               std::string_view okCaption = "ＯＫ");
 
   QLineEdit* entry(const char* name);
   QComboBox* combo(const char* name, std::span<const std::string_view> items = {});
@@ -53,18 +55,21 @@ class SettingsForm : public ui::FormDialog {
   QCheckBox* box(const char* name, std::string_view caption);
   QRadioButton* option(const char* name, std::string_view caption);
   ui::ColorSwatch* swatch(const char* name);
-  // A label before `buddy` (its shortcut letter moves the focus there).
-  QLabel* label(std::string_view caption, QWidget* buddy = nullptr);
+  // A label before `buddy` (its shortcut letter moves the focus there), named `name`.
+  QLabel* label(std::string_view caption, QWidget* buddy = nullptr, const char* name = nullptr);
   // A row of a page grid: label, field and an optional note after it.
   void row(QGridLayout* grid, int r, std::string_view caption, QWidget* field,
            std::string_view after = {});
+  // The same with the label named `labelName`.
+  void row(QGridLayout* grid, int r, const char* labelName, std::string_view caption,
+           QWidget* field);
   // A group box with a grid of its own.
   QGridLayout* frame(const char* name, std::string_view caption, QGroupBox** box = nullptr);
   // The scale-number font: fraFontSet with cmbFnNumber, cmbFsNumber, lblFcNumberd, chkbold
-  // and chkItalic.
+  // and chkItalic, labelled by lblFnNumber, lblFsNumber (lblFspoint after it) and lblFcNumber.
   QWidget* scaleFontFrame();
   // The pens of the outer frame (frame `outerName`) and of the inner lines (fraGrid) into
-  // rows `r` and `r` + 1 of a page.
+  // rows `r` and `r` + 1 of a page, labelled lblAxoutlw, lblAxoutlc, lblAxinlw, lblAxinlc.
   void penFrames(QGridLayout* page, int r, const char* outerName);
   // A tab page with a grid.
   QGridLayout* page(QTabWidget* tabs, std::string_view title);

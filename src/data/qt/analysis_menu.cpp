@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/qt/analysis_menu.h"
 
+#include "data/qt/data_window_dialogs.h"
+
 namespace lobirex::data {
 
 AnalysisMenus::AnalysisMenus(frmData& window, const core::FormEnvironment& context,
@@ -9,7 +11,7 @@ AnalysisMenus::AnalysisMenus(frmData& window, const core::FormEnvironment& conte
       m_window(window),
       m_ctx(context),
       m_results(results),
-      m_dialogs(context.flags, context.shows, context.messages, &window) {
+      m_dialogs(window.dialogs().analysis()) {
   auto on = [this](const char* item, auto run) {
     connect(m_window.action(item), &QAction::triggered, this, run);
   };

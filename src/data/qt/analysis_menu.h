@@ -28,7 +28,7 @@ class AnalysisMenus final : public QObject {
   frmData& m_window;
   core::FormEnvironment m_ctx;
   core::AnalysisResults& m_results;
-  QtAnalysisDialogs m_dialogs;
+  QtAnalysisDialogs& m_dialogs;  // the window's, which outlive it
 };
 
 }  // namespace lobirex::data

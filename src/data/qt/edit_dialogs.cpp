@@ -178,8 +178,12 @@ void frmDoffset::onActivate() {
   m_heading->setText(qs(offsetHeading(m_sel, " のｵﾌｾｯﾄ設定")));
   m_heading->adjustSize();
   const OffsetStart s = offsetStart(*m_table, m_sel);
+  // Putting a text in counts as a change of the field, also when the text stays the same
+  // (then no change is signalled): the colour of an earlier mixed range goes.
   m_angle->setText(qs(s.angleText));
+  setEdited(m_angle, m_angleEdited);
   m_amp->setText(qs(s.ampText));
+  setEdited(m_amp, m_ampEdited);
   const QColor face = palette().color(QPalette::Button);
   if (s.angleMixed) setFieldColours(m_angle, face);
   if (s.ampMixed) setFieldColours(m_amp, face);

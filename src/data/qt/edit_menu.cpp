@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/data_window_model.h"
+#include "data/qt/data_window_dialogs.h"
 #include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
@@ -15,10 +16,9 @@ EditMenus::EditMenus(frmData& window, const core::FormEnvironment& context,
       m_window(window),
       m_ctx(context),
       m_list(context.doc.traceTable(), context.flags, context.messages, *this),
-      m_move(new frmDmove(context.flags, context.shows, context.messages, &window)),
-      m_offset(new frmDoffset(context.flags, context.shows, context.messages, prompts, &window)),
-      m_editor(
-          new frmDedit(context.flags, context.shows, context.messages, context.busy, &window)) {
+      m_move(&window.dialogs().move()),
+      m_offset(&window.dialogs().offset(prompts)),
+      m_editor(&window.dialogs().editor()) {
   auto on = [this](const char* item, auto run) {
     connect(m_window.action(item), &QAction::triggered, this, run);
   };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editing items of the data window (delete, move, copy, cut, insert, offsets and the
-// point editor), connected to their commands, with the copy buffer and the dialogs they
-// open. A child of the window: it lives and goes with it.
+// point editor), connected to their commands, with the copy buffer. A child of the window:
+// it lives and goes with it; the dialogs it opens are the window's (DataWindowDialogs).
 #pragma once
 
 #include <QObject>
@@ -46,6 +46,7 @@ class EditMenus final : public QObject, public TraceListPort {
   frmData& m_window;
   core::FormEnvironment m_ctx;
   TraceListCommands m_list;
+  // The window's dialogs, which outlive it.
   frmDmove* m_move;
   frmDoffset* m_offset;
   frmDedit* m_editor;

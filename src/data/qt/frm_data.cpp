@@ -10,6 +10,7 @@
 
 #include "core/path_text.h"
 #include "data/data_window_model.h"
+#include "data/qt/data_window_dialogs.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/qt/form_builders.h"
@@ -31,7 +32,8 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent)
+frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent,
+                 DataWindowDialogs* dialogs)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, parent),
       m_ctx(context) {
   setObjectName("frmData");
@@ -48,7 +50,7 @@ frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QW
   f.setPointSize(12);
   setFont(f);
 
-  m_menuBar = new QMenuBar(this);
+  m_menuBar = new ui::WrappingMenuBar(this);
   m_popup = new QMenu(this);
   m_popup->setObjectName("mnuDataCP");
   m_popup->setTitle(qs("ﾃﾞｰﾀCP"));
@@ -62,12 +64,16 @@ frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QW
   m_grid->onKeyDown = [this](int code, bool shift) { return onKeyDown(code, shift); };
   m_grid->onSelectionChange = [this] { onSelectionChange(); };
 
-  m_dataLoc = new frmDataLoc(context.flags.DialogAccepted, context.shows, context.messages, this);
-  m_dataPnum = new frmDataPnum(context.flags.DialogAccepted, context.shows, context.messages, this);
-  m_dragDrop =
-      new frmDragDropInp(context.flags.DialogAccepted, context.shows, context.messages, this);
-  m_fname =
-      new frmDataInputFname(context.flags.DialogAccepted, context.shows, context.messages, this);
+  if (!dialogs) {
+    m_ownDialogs = std::make_unique<DataWindowDialogs>(context.flags, context.shows,
+                                                       context.messages, context.busy, this);
+    dialogs = m_ownDialogs.get();
+  }
+  m_dialogs = dialogs;
+  m_dataLoc = &dialogs->dataLoc();
+  m_dataPnum = &dialogs->dataPnum();
+  m_dragDrop = &dialogs->dragDrop();
+  m_fname = &dialogs->inputFname();
   m_commands = std::make_unique<DataCommands>(
       context.doc.traceTable(), context.work, context.flags, state,
       DataServices{context.messages, context.files, context.clipboard, context.busy}, *this);
@@ -84,6 +90,7 @@ frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QW
   for (int c = 2; c < kGridCols; ++c) m_grid->setColumnAlignment(c, kRight);
 
   resize(twipsToPixelsX(*this, 10500), twipsToPixelsY(*this, 4470));
+  m_menuBar->arrange(width());
   if (parent != nullptr) {
     move(parent->geometry().center() - rect().center());
   }
@@ -107,7 +114,7 @@ QAction* frmData::action(const QString& name) const {
 
 void frmData::buildMenus() {
   const auto top = [this](const char* name, std::string_view caption, bool enabled = true) {
-    QAction* a = m_menuBar->addAction(qs(caption));
+    QAction* a = m_menuBar->addCommand(qs(caption));
     a->setObjectName(name);
     a->setEnabled(enabled);
     return a;
@@ -170,7 +177,7 @@ void frmData::setTraceItems(bool enabled) {
 }
 
 int frmData::gridTop() const {
-  return m_menuBar->sizeHint().height();
+  return m_menuBar->height();
 }
 
 void frmData::applyColumnWidths(double oldWidthTwips, double newWidthTwips) {
@@ -187,8 +194,9 @@ void frmData::applyColumnWidths(double oldWidthTwips, double newWidthTwips) {
 
 void frmData::resizeEvent(QResizeEvent* event) {
   FormDialog::resizeEvent(event);
-  // Step 2: the grid follows the window; the row heights stay.
-  m_menuBar->setGeometry(0, 0, width(), gridTop());
+  // Step 2: the grid follows the window, below every row of the menu bar; the row heights
+  // stay.
+  m_menuBar->arrange(width());
   const int w = std::max(1, width() - twipsToPixelsX(*this, 120));
   m_table->setGeometry(0, gridTop(), w, std::max(1, height() - gridTop()));
   applyColumnWidths(10500, w * 1440.0 / logicalDpiX());

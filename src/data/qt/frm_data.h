@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTableWidget>
 #include <memory>
 #include <string>
@@ -23,15 +22,23 @@
 #include "data/qt/twips.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
+#include "platform/ui/qt/wrapping_menu_bar.h"
 
 namespace lobirex::data {
+
+class DataWindowDialogs;
 
 class frmData final : public ui::FormDialog, public DataWindowPort {
   Q_OBJECT
  public:
   // `state` (the file names of the inputs) outlives the window, which the close box discards.
-  frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent = nullptr);
+  // `dialogs` are the dialogs of its commands, kept by the caller so that they outlive the
+  // window; without them the window makes its own, which go with it.
+  frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent = nullptr,
+          DataWindowDialogs* dialogs = nullptr);
   ~frmData() override;
+
+  DataWindowDialogs& dialogs() { return *m_dialogs; }
 
   // A menu or popup item by its name (mnuDataDel, mnuDataCP's mnuOffsetP, ...).
   QAction* action(const QString& name) const;
@@ -74,10 +81,13 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   void close8();
 
   core::FormEnvironment m_ctx;
-  QMenuBar* m_menuBar;
+  // Wrapped onto as many rows as the width needs: every item stays in sight.
+  ui::WrappingMenuBar* m_menuBar;
   QMenu* m_popup;
   QTableWidget* m_table;
   ui::GridAdapter* m_grid;
+  std::unique_ptr<DataWindowDialogs> m_ownDialogs;
+  DataWindowDialogs* m_dialogs;
   frmDataLoc* m_dataLoc;
   frmDataPnum* m_dataPnum;
   frmDragDropInp* m_dragDrop;

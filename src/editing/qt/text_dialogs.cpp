@@ -2,7 +2,6 @@
 #include "editing/qt/text_dialogs.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -21,7 +20,8 @@ namespace {
 constexpr int kTextFieldWidth = 420;
 
 // Puts the caret behind the last character with nothing selected, once the field's own
-// focus handling (which may select everything) is done.
+// focus handling (which may select everything, or put the caret where a click landed) is
+// done.
 void caretToEndLater(QWidget* field) {
   QPointer<QWidget> f(field);
   QTimer::singleShot(0, field, [f] {
@@ -34,18 +34,15 @@ void caretToEndLater(QWidget* field) {
   });
 }
 
-// Entering the field from the keyboard or by code puts the caret at the end, so typing
-// appends; a click keeps the caret where the user clicked.
+// However the field gets the focus (the keyboard, code or a click), the caret goes to the
+// end, so typing appends.
 class CaretToEnd final : public QObject {
  public:
   explicit CaretToEnd(QWidget* field) : QObject(field) { field->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-      caretToEndLater(static_cast<QWidget*>(watched));
-    }
+    if (event->type() == QEvent::FocusIn) caretToEndLater(static_cast<QWidget*>(watched));
     return false;
   }
 };

@@ -31,7 +31,7 @@ class TextInputForm : public CheckedForm {
   Q_OBJECT
  protected:
   TextInputForm(const core::FormEnvironment& context, const char* name, std::string_view caption);
-  // The text field; the caret goes to its end whenever it is entered from the keyboard.
+  // The text field; the caret goes to its end whenever it gets the focus.
   void setTextField(QWidget* field);
   // OK and Cancel, right-aligned, for the form's layout.
   QHBoxLayout* buttonRow();

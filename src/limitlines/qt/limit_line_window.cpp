@@ -350,9 +350,12 @@ void frmSpcl::moveLine() {
   m_spmove.load(count(), source);
   if (m_spmove.showModal()) {
     const int destination = m_spmove.destination();
-    if (limitlines::moveLine(m_context.doc, source, destination))
+    // A move to the line's own number changes nothing, so the selection goes back to the
+    // row held before the command, as after a cancelled move.
+    if (limitlines::moveLine(m_context.doc, source, destination)) {
       m_context.flags.DataDialogChanged = core::kTrue;
-    m_rememberedRow = destination;
+      m_rememberedRow = destination;
+    }
   }
   activate();
 }

@@ -374,7 +374,9 @@ void RegistryStore::save() {
     if (state.readOnly) throw RegistryError(path.string() + " is read-only");
     std::error_code ec;
     stdfs::create_directories(m_folder, ec);
-    if (const int err = fs::replaceFileAtomically(path, hiveText(hive))) {
+    // Never through a link planted at the hive's name: that would write outside the machine.
+    if (const int err = fs::replaceFileBelow(m_folder, hiveFileName(hive), hiveText(hive),
+                                             {.durability = fs::Durability::Flushed})) {
       throw RegistryError("cannot write " + path.string() + ": " +
                           std::generic_category().message(err));
     }

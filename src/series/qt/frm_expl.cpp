@@ -62,10 +62,7 @@ frmExpl::frmExpl(const core::FormEnvironment& c, editing::frmSetFont& fontDialog
   m_change = new frmExplch(d);
   m_frame = new frmExplrec(d);
   m_length = new frmExplength(d);
-  m_positions[0] = new frmExplLoc(d);
-  m_positions[1] = new frmPexpLoc(d);
-  m_positions[2] = new frmHexpLoc(d);
-  m_positions[3] = new frmSMexpLoc(d);
+  for (const core::AxisKind kind : core::kAxisKinds) m_positions[kind] = newLegendLocForm(kind, d);
 }
 
 frmExpl::~frmExpl() = default;
@@ -77,8 +74,8 @@ QAction* frmExpl::action(const QString& name) const {
   return nullptr;
 }
 
-LegendLocForm* frmExpl::positionDialog(int axisKind) {
-  return axisKind >= 1 && axisKind <= 4 ? m_positions[axisKind - 1] : nullptr;
+LegendLocForm* frmExpl::positionDialog(core::AxisKind axisKind) {
+  return m_positions[axisKind];
 }
 
 void frmExpl::buildMenus() {
@@ -142,8 +139,10 @@ void frmExpl::buildMenus() {
     m_commands.setLegendShown(false);
     showShownChecks();
   });
-  connect(locate, &QAction::triggered, this,
-          [this] { runDialog(positionDialog(m_commands.axis().AxisKind), nullptr); });
+  connect(locate, &QAction::triggered, this, [this] {
+    if (const std::optional<core::AxisKind> kind = core::axisKindOf(m_commands.axis().AxisKind))
+      runDialog(positionDialog(*kind), nullptr);
+  });
   connect(length, &QAction::triggered, this, [this] { runDialog(m_length, "の凡例ﾗｲﾝ長設定"); });
   connect(guide, &QAction::triggered, this, [this] { runDialog(m_frame, "の凡例囲み枠設定"); });
   connect(font, &QAction::triggered, this, [this] { runFont(); });

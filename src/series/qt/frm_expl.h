@@ -12,6 +12,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/kinds.h"
 #include "core/name_tables.h"
 #include "core/qt/form_environment.h"
 #include "editing/qt/style_dialogs.h"
@@ -41,7 +42,7 @@ class frmExpl final : public ui::FormDialog {
   LegendCommands& commands() { return m_commands; }
   // The dialogs, for their callers' tests.
   frmExplInp& inputDialog() { return *m_input; }
-  LegendLocForm* positionDialog(int axisKind);
+  LegendLocForm* positionDialog(core::AxisKind axisKind);
 
   // ﾒｲﾝｳｨﾝﾄﾞｳへ and the close box: back to row 1 at the next opening.
   void exitToMain();
@@ -80,7 +81,7 @@ class frmExpl final : public ui::FormDialog {
   frmExplch* m_change = nullptr;
   frmExplrec* m_frame = nullptr;
   frmExplength* m_length = nullptr;
-  LegendLocForm* m_positions[4] = {};
+  core::PerAxisKind<LegendLocForm*> m_positions;
   bool m_syncPending = false;
 };
 

@@ -211,7 +211,7 @@ void frmScatter::buildFields(QWidget* frame) {
   lines->addWidget(m_lineType, 0, 1);
   lines->addWidget(label(lineSet, "lblLineWidth", "ﾗｲﾝ幅(mm)(&W)：", m_lineWidth), 1, 0);
   lines->addWidget(m_lineWidth, 1, 1);
-  lines->addWidget(label(lineSet, "lblLineColor", "ﾗｲﾝ色(&C)："), 2, 0);
+  lines->addWidget(label(lineSet, "lblLineColor", "ﾗｲﾝ色(&C)：", m_lineColor), 2, 0);
   lines->addWidget(m_lineColor, 2, 1);
   lines->setRowStretch(3, 1);
 
@@ -222,10 +222,10 @@ void frmScatter::buildFields(QWidget* frame) {
   markers->addWidget(m_sameInterval, 0, 2);
   markers->addWidget(label(markerSet, "lblMarkerSize", "ﾏｰｶｻｲｽﾞ(mm)(&S)：", m_markerSize), 1, 0);
   markers->addWidget(m_markerSize, 1, 1);
-  markers->addWidget(label(markerSet, "lblMarkerOutCol", "輪郭色(&O)："), 2, 0);
+  markers->addWidget(label(markerSet, "lblMarkerOutCol", "輪郭色(&O)：", m_markerOutColor), 2, 0);
   markers->addWidget(m_markerOutColor, 2, 1);
   markers->addWidget(m_markerFill, 3, 0, 1, 2);
-  m_markerInLabel = label(markerSet, "lblMarkerInCol", "内部色(&I)：");
+  m_markerInLabel = label(markerSet, "lblMarkerInCol", "内部色(&I)：", m_markerInColor);
   markers->addWidget(m_markerInLabel, 4, 0);
   markers->addWidget(m_markerInColor, 4, 1);
 

@@ -85,4 +85,18 @@ void LegendLocForm::okClicked() {
   finishOk();
 }
 
+LegendLocForm* newLegendLocForm(core::AxisKind kind, const core::FormEnvironment& context) {
+  switch (kind) {
+    case core::AxisKind::Rect:
+      return new frmExplLoc(context);
+    case core::AxisKind::Polar:
+      return new frmPexpLoc(context);
+    case core::AxisKind::HalfPolar:
+      return new frmHexpLoc(context);
+    case core::AxisKind::Smith:
+      return new frmSMexpLoc(context);
+  }
+  return nullptr;
+}
+
 }  // namespace lobirex::series

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/kinds.h"
 #include "series/legend_values.h"
 #include "series/qt/legend_form.h"
 
@@ -34,22 +35,29 @@ class LegendLocForm : public LegendForm {
 class frmExplLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmExplLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(1)) {}
+  explicit frmExplLoc(const core::FormEnvironment& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::Rect)) {}
 };
 class frmPexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmPexpLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(2)) {}
+  explicit frmPexpLoc(const core::FormEnvironment& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::Polar)) {}
 };
 class frmHexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmHexpLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(3)) {}
+  explicit frmHexpLoc(const core::FormEnvironment& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::HalfPolar)) {}
 };
 class frmSMexpLoc final : public LegendLocForm {
   Q_OBJECT
  public:
-  explicit frmSMexpLoc(const core::FormEnvironment& c) : LegendLocForm(c, *legendLocMember(4)) {}
+  explicit frmSMexpLoc(const core::FormEnvironment& c)
+      : LegendLocForm(c, legendLocMember(core::AxisKind::Smith)) {}
 };
+
+// The position dialog of an axis kind, a child of the environment's parent.
+LegendLocForm* newLegendLocForm(core::AxisKind kind, const core::FormEnvironment& context);
 
 }  // namespace lobirex::series

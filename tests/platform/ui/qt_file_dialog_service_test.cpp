@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include "support/qt_application.h"
+#include "support/temp_folder.h"
+
 namespace lobirex::ui {
 namespace {
 
@@ -15,6 +20,29 @@ TEST(QtFileDialogService, ClassicFiltersBecomeQtNameFilters) {
             (QStringList{QStringLiteral("A (*.a)"), QStringLiteral("B (*.b *.c)")}));
   EXPECT_TRUE(qtNameFilters("").isEmpty());
   EXPECT_TRUE(qtNameFilters("no patterns").isEmpty());
+}
+
+// A chooser may start with a pattern as its name ("*.wmf"): pressing OK on it keeps the
+// chooser open rather than handing back a file named "*.wmf".
+TEST(QtFileDialogService, APatternIsNeverTheChosenFile) {
+  lobirex::testing::application();
+  const fs::testing::TempFolder dir;
+  PatternAwareFileDialog dialog(nullptr, QStringLiteral("t"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDirectory(QString::fromStdString(dir.path().string()));
+  dialog.open();
+  for (const char* pattern : {"*.wmf", "graph?.wmf"}) {
+    dialog.selectFile(QString::fromLatin1(pattern));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << pattern;
+  }
+  dialog.selectFile(QStringLiteral("graph.wmf"));
+  dialog.accept();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "graph.wmf");
 }
 
 }  // namespace

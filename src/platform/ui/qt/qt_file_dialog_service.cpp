@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/qt/qt_file_dialog_service.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 
 namespace lobirex::ui {
 
@@ -18,8 +18,16 @@ QStringList qtNameFilters(const std::string& filter) {
   return filters;
 }
 
+void PatternAwareFileDialog::accept() {
+  for (const QString& file : selectedFiles()) {
+    const QString name = QFileInfo(file).fileName();
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) return;
+  }
+  QFileDialog::accept();
+}
+
 std::optional<std::string> QtFileDialogService::choose(const FileDialogRequest& request) {
-  QFileDialog dialog(m_parent, QString::fromStdString(request.title));
+  PatternAwareFileDialog dialog(m_parent, QString::fromStdString(request.title));
   dialog.setObjectName(QStringLiteral("CommonDialog1"));
   const bool save = request.mode == FileDialogMode::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

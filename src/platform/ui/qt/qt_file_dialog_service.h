@@ -2,6 +2,7 @@
 // The file choosers on the screen: a modal QFileDialog over the parent window.
 #pragma once
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +10,15 @@
 #include "platform/ui/file_dialog_service.h"
 
 namespace lobirex::ui {
+
+// The chooser the service shows. A name holding a wildcard ("*.wmf", the start name of some
+// choosers) is a pattern to the user, never the file chosen: OK leaves the chooser open
+// instead of returning a path with a "*" in it.
+class PatternAwareFileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override;
+};
 
 class QtFileDialogService final : public FileDialogService {
  public:
