@@ -198,9 +198,9 @@ std::unique_ptr<core::Document> redrawDocument(int which) {
     case 0:
       return ref::rect_smith::rectPage();
     case 1:
-      return ref::polarPage(core::stored(core::AxisKind::Polar), 160, 150);
+      return ref::polarPage(core::AxisKind::Polar, 160, 150);
     case 2:
-      return ref::polarPage(core::stored(core::AxisKind::HalfPolar), 160, 110);
+      return ref::polarPage(core::AxisKind::HalfPolar, 160, 110);
     case 3:
       return ref::rect_smith::smithPage();
     default:

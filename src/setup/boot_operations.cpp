@@ -78,6 +78,13 @@ bool addPendingOperation(const SetupRoot& root, const PendingOperation& op) {
 }
 
 int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {
+  // A boot changes folders behind the mapper's back: what it keeps of them is dropped
+  // before and after.
+  mapper.forgetFolders();
+  struct Forget {
+    const PathMapper& mapper;
+    ~Forget() { mapper.forgetFolders(); }
+  } forget{mapper};
   int failed = 0;
   for (const PendingOperation& op : readPendingOperations(root)) {
     const bool ok =

@@ -105,7 +105,10 @@ int Programs::launch(Verb verb, std::string_view program, std::string_view param
   if (!target.isFolder && startsWithMz(target.host)) return kErrorBadExeFormat;
   if (target.isFolder || !hostExecutable(target.host)) {
     if (!open) return kErrorBadExeFormat;
-    if (m_runner.openDocument(target.host)) return 0;
+    const bool opened = m_runner.openDocument(target.host);
+    // What the program does to the folders is not seen: what the mapper keeps goes.
+    m_mapper.forgetFolders();
+    if (opened) return 0;
     return wait ? kErrorNoAssociation : kShellNoAssociation;
   }
   ProgramStart start;
@@ -119,6 +122,7 @@ int Programs::launch(Verb verb, std::string_view program, std::string_view param
   start.environment = {{"WINDIR", m_mapper.map(m_folders.Win).host.string()},
                        {"TEMP", m_mapper.map(m_folders.Tmp).host.string()}};
   const int err = m_runner.start(start, wait);
+  m_mapper.forgetFolders();
   return err == 0 ? 0 : startError(err);
 }
 

@@ -34,6 +34,19 @@ int missingCode(const MappedPath& m) {
 }
 
 int copyBytes(int in, int out) {
+  // The kernel copies without a buffer of ours where it can; elsewhere (another file system,
+  // an older kernel) the bytes go through one.
+  for (bool first = true;; first = false) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+    if (n > 0) continue;
+    if (n == 0) return 0;
+    if (errno == EINTR) continue;
+    if (!first || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+                   errno != EPERM)) {
+      return errno;
+    }
+    break;
+  }
   std::vector<char> buf(1 << 18);
   for (;;) {
     const ssize_t n = ::read(in, buf.data(), buf.size());
@@ -162,13 +175,18 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
   }
   if (to.exists) makeWritable(to.host);
   // Written beside the destination and renamed over it, never through a link: a link at the
-  // destination is replaced like any file. Copies are not flushed one by one.
+  // destination is replaced like any file. Copies are not flushed one by one, and a copy
+  // does not read its whole folder for what killed copies left there (a package fills
+  // folders of thousands of files).
   const auto fill = [&](int fd) {
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
   };
-  return win32FromErrno(m_root.replaceFile(
-      to.host, fill, {.durability = fs::Durability::Unflushed, .exclusive = exclusive}));
+  const int err = m_root.replaceFile(
+      to.host, fill,
+      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
+  if (err == 0) m_mapper.noteChanged(to.host);
+  return win32FromErrno(err);
 }
 
 int WinFiles::CopyFileOver(std::string_view source, std::string_view destination) {
@@ -252,7 +270,11 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
   if (const int code = fault(host)) return code;
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return win32FromErrno(errno);
-  if (!S_ISDIR(st.st_mode)) return ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  if (!S_ISDIR(st.st_mode)) {
+    const int code = ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+    m_mapper.noteChanged(host);
+    return code;
+  }
   // A folder goes with its contents; a link inside goes as a link, and a file in use stays
   // (with its folders) while the rest goes.
   std::vector<std::string> names;
@@ -271,7 +293,9 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
     if (first == 0) first = code;
   }
   if (first != 0) return first;
-  return ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  m_mapper.noteChanged(host);
+  return code;
 }
 
 int WinFiles::DeleteFiles(std::string_view path) {
@@ -316,7 +340,9 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
   if (!m.isFolder || m.isDriveRoot) return kErrorAccessDenied;  // a drive stays
   if (m.readOnly) return kErrorWriteProtect;
   if (const int code = fault(m.host)) return code;
-  return ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  m_mapper.noteChanged(m.host);
+  return code;
 }
 
 bool WinFiles::ForceFolders(std::string_view path) {
@@ -328,6 +354,7 @@ bool WinFiles::ForceFolders(std::string_view path) {
     const MappedPath m = m_mapper.map(prefix);
     result =
         m.error == 0 && !m.readOnly && fault(m.host) == 0 && ::mkdir(m.host.c_str(), 0777) == 0;
+    if (result) m_mapper.noteChanged(m.host);
   }
   return result;
 }
@@ -368,8 +395,12 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
   const Text shortDestination = GetShortPath(destination);
   const Text shortCopy = GetShortPath(copy);
   if (shortDestination.empty() || shortCopy.empty()) return false;
-  return m_ini.WriteIniString("Rename", std::string_view(shortDestination),
-                              std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
+  // The boot reads it: on the disk before the caller goes on.
+  const bool written =
+      m_ini.WriteIniString("Rename", std::string_view(shortDestination),
+                           std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
+  m_ini.flush();
+  return written;
 }
 
 bool WinFiles::DeleteAtReboot(std::string_view path) {

@@ -9,10 +9,8 @@ namespace lobirex::app {
 namespace {
 
 using testing::CommandsFixture;
-constexpr std::int16_t R = core::stored(core::AxisKind::Rect),
-                       P = core::stored(core::AxisKind::Polar),
-                       H = core::stored(core::AxisKind::HalfPolar),
-                       S = core::stored(core::AxisKind::Smith);
+constexpr core::AxisKind R = core::AxisKind::Rect, P = core::AxisKind::Polar,
+                         H = core::AxisKind::HalfPolar, S = core::AxisKind::Smith;
 
 // Each dialog command: the form, its caption, and the flag it answers with.
 TEST(WindowCommands, EveryDialogFollowsTheProtocol) {
@@ -61,7 +59,7 @@ TEST(WindowCommands, EveryDialogFollowsTheProtocol) {
 TEST(WindowCommands, AxisDialogCaptionsNameTheAxisAndItsKind) {
   struct Case {
     const char* command;
-    std::int16_t kind;  // of every axis of the graph
+    core::AxisKind kind;  // of every axis of the graph
     std::string caption;
   };
   const Case cases[] = {
@@ -74,7 +72,7 @@ TEST(WindowCommands, AxisDialogCaptionsNameTheAxisAndItsKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     CommandsFixture f;
-    f.openGraph(std::vector<std::int16_t>(core::kMaxAxes, c.kind));
+    f.openGraph(std::vector<core::AxisKind>(core::kMaxAxes, c.kind));
     f.run(c.command);
     ASSERT_EQ(f.windows.shows.size(), 1u);
     EXPECT_EQ(f.windows.shows[0].caption, c.caption);

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
-#include "axes/sample_axis.h"
 #include "core/graph_file.h"
 #include "core/kinds.h"
 #include "support/form_test.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
@@ -34,7 +34,8 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
     fonts.FontList = {"", "IPAGothic", "ＭＳ 明朝"};
     fonts.FontCount = 2;
     doc->AxisCount = 4;
-    for (std::int16_t k = 1; k <= 4; ++k) doc->axes[k] = testing::sampleAxis(k);
+    for (core::AxisKind k : core::kAxisKinds)
+      doc->axes[core::stored(k)] = lobirex::testing::sampleAxis(k);
   }
 
   core::FormEnvironment context() { return environment(); }
@@ -472,7 +473,7 @@ TEST_F(AxisSettingsFormsTest, Screenshots) {
   page->AxisCount = 9;
   for (int i = 1; i <= 9; ++i) {
     core::Axis& a = page->axes[static_cast<std::size_t>(i)];
-    a = testing::sampleAxis(core::stored(core::AxisKind::Polar));
+    a = lobirex::testing::sampleAxis(core::AxisKind::Polar);
     a.PolarRadius = 22.0f;
     a.PolarCenterX = 50.0f + 95.0f * static_cast<float>((i - 1) % 3);
     a.PolarCenterY = 165.0f - 65.0f * static_cast<float>((i - 1) / 3);

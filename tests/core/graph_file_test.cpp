@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "core/axis_init.h"
 #include "core/graph_file_slots.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/binary_stream.h"
 #include "platform/fs/files.h"
 #include "support/graph_file_encoder.h"
 #include "support/maximal_document.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
@@ -616,8 +616,7 @@ TEST_F(GraphFileTest, LegendFillIsWhiteOnlyFor210To213) {
 TEST_F(GraphFileTest, AnOlderAxisBlockTooLongForTheCurrentLayoutOpensAndItsSaveNamesTheAxis) {
   auto src = startupDocument();
   src->AxisCount = 1;
-  src->axes[1].AxisKind = stored(AxisKind::Rect);
-  InitNewAxis(*src, 1);
+  lobirex::testing::initAxis(*src, 1, AxisKind::Rect);
   src->axes[1].MainTitleText.clear();
   while (AxisRecordBytes(src->axes[1]) <= kAxisSlot) src->axes[1].MainTitleText += 'x';
   const std::string v250 = GraphFileEncoder::encode(*src, 250);

@@ -13,7 +13,7 @@ namespace {
 using core::kTrue;
 
 TEST_F(PageEditorTest, HalfCircleIsPlacedWithThePressPointInTheMiddleOfItsBox) {
-  const int a = addRoundAxis(3, 10, 10, 40);
+  const int a = addRoundAxis(core::AxisKind::HalfPolar, 10, 10, 40);
   axis(a).ScaleLabelCount = 1;
   axis(a).scaleLabels[1].ScaleLabelX = 10;
   axis(a).scaleLabels[1].ScaleLabelY = 5;
@@ -55,7 +55,7 @@ class AxisMove : public PageEditorTest, public ::testing::WithParamInterface<Axi
 TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
   const AxisMoveCase c = GetParam();
   const bool rect = c.kind == core::AxisKind::Rect;
-  const int a = rect ? addRectAxis(50, 50, 60, 40) : addRoundAxis(core::stored(c.kind), 80, 70, 30);
+  const int a = rect ? addRectAxis(50, 50, 60, 40) : addRoundAxis(c.kind, 80, 70, 30);
   addRectAxis(200, 20, 50, 50);
   axis(a).ScaleLabelCount = 1;
   axis(a).scaleLabels[1].ScaleLabelX = 60;
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AxisMove,
                          axisKindName);
 
 TEST_F(PageEditorTest, TitleDragMovesItsOffsetAndTheArrowDoesNotMove) {
-  const int a = addRoundAxis(2, 100, 100, 40);
+  const int a = addRoundAxis(core::AxisKind::Polar, 100, 100, 40);
   core::setHitRect(state.hits[a].MainTitleHitRect, 80, 40, 120, 50);
   core::setHitRect(state.hits[a].DirArrowHitRect, 150, 40, 160, 50);
   axis(a).PolarDirArrowShown = kTrue;

@@ -22,7 +22,6 @@ using test::sjis;
 
 class SamplePackage : public testing::RootFixture {
  protected:
-  static std::string quoted(const stdfs::path& p) { return "'" + p.string() + "'"; }
   std::string folderValue() {
     registry::RegistryStore store = openMachineRegistry(*m_root);
     registry::Registry reg(store, registry::RootKey::CurrentUser);
@@ -40,9 +39,9 @@ TEST_F(SamplePackage, InstallsFromItsFolderAndIsRemovedAgain) {
 
   // The install folder is new: the one question asks to create it.
   writeHost(m_temp.path() / "answers.txt", "Yes\n");
-  ASSERT_EQ(runProgram(LOBIREX_SETUP_SCRIPTED, "--root " + quoted(m_root->folder()) + " --source " +
-                                                   quoted(sample) + " --answers " +
-                                                   quoted(m_temp.path() / "answers.txt")),
+  ASSERT_EQ(runProgram(LOBIREX_SETUP_SCRIPTED,
+                       {"--root", m_root->folder().string(), "--source", sample.string(),
+                        "--answers", (m_temp.path() / "answers.txt").string()}),
             0)
       << output();
   // The compressed readme is the test encoder's packing of what it expands to.
@@ -59,8 +58,8 @@ TEST_F(SamplePackage, InstallsFromItsFolderAndIsRemovedAgain) {
   // takes no script of its own.
   writeHost(m_temp.path() / "answers.txt", "");
   ASSERT_EQ(runProgram((c() / "WINDOWS" / "UNQRLYNX.EXE").string(),
-                       "--answers " + quoted(m_temp.path() / "answers.txt") +
-                           " 'C:\\Program Files\\Sample Tool\\UNSETUP.INI'"),
+                       {"--answers", (m_temp.path() / "answers.txt").string(),
+                        "C:\\Program Files\\Sample Tool\\UNSETUP.INI"}),
             0)
       << output();
   std::istringstream diff(testing::diffSnapshots(

@@ -128,6 +128,33 @@ TEST_F(Startup, MissingScriptGivesTheFatalScreen) {
   EXPECT_FALSE(r.screen.clickAction);
 }
 
+// Scripts and logs are read whole: one above the bound is refused as unreadable, before it
+// is copied or read (a sparse file costs the test nothing).
+TEST_F(Startup, AScriptOrLogAboveTheReadBoundIsUnreadable) {
+  const auto grow = [](const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, kMaxIniFileBytes + 1);
+  };
+  writeScript("[Title]\nSetup=x\n");
+  grow(m_temp.path() / "media" / "SETUP.INI");
+  write("C:\\Old\\UNSETUP.INI", crlf("[SetupFolder]\nFolder=C:\\Old\\\n"));
+  grow(host("C:\\Old\\UNSETUP.INI"));
+  for (const std::optional<std::string>& argument :
+       {std::optional<std::string>(), std::optional<std::string>("C:\\Old\\UNSETUP.INI")}) {
+    SCOPED_TRACE(argument.value_or("install"));
+    restart();
+    const StartupResult r = start(argument);
+    EXPECT_EQ(r.outcome, StartupOutcome::FatalError);
+    EXPECT_EQ(r.startupErrors, sjis("【致命的エラー → iniファイル読み込み失敗】\r\n"));
+    EXPECT_FALSE(machine().files().FileExists(machine().values().WorkIniFile));
+  }
+  // Any other INI file above it reads as missing and is never rewritten.
+  write("C:\\WINDOWS\\BIG.INI", "[S]\r\nK=1\r\n");
+  grow(host("C:\\WINDOWS\\BIG.INI"));
+  EXPECT_EQ(machine().ini().ReadIniString("S", "K", "none", "BIG.INI"), "none");
+  EXPECT_FALSE(machine().ini().WriteIniString("S", "K", std::string_view("2"), "BIG.INI"));
+  EXPECT_EQ(std::filesystem::file_size(host("C:\\WINDOWS\\BIG.INI")), kMaxIniFileBytes + 1);
+}
+
 TEST_F(Startup, ScriptValuesTable) {
   struct Case {
     const char* script;

@@ -211,7 +211,7 @@ int replaceIn(int dir, const std::string& name, const FileFiller& fill,
     return errno;
   }
 
-  removeStaleTemps(dir, name);
+  if (options.sweepStaleTemps) removeStaleTemps(dir, name);
 
   std::random_device random;
   std::string tempName;

@@ -68,6 +68,11 @@ struct ReplaceOptions {
   Durability durability = Durability::Flushed;
   // Only a new file: nothing is written when anything stands at the target (EEXIST).
   bool exclusive = false;
+  // First remove the temporary files of this name that killed replacements left behind.
+  // That reads the whole folder: a caller that fills a folder of thousands of files, or
+  // writes one file again and again, sweeps once or not at all (a killed replacement leaves
+  // one temporary file, which the next sweep of its name removes).
+  bool sweepStaleTemps = true;
 };
 
 // Replaces the file `relative` below the folder `base` as replaceFileAtomically does, but
