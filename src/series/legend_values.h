@@ -21,7 +21,7 @@
 
 namespace lobirex::series {
 
-using editing::FieldError;
+using ui::FieldError;
 
 // True when the file still saves the axis after `changed`: every text has a CP932 form and
 // the record fits its slot (or grows no further than it already was).

@@ -18,6 +18,7 @@
 #include "platform/ui/file_dialog_service.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
+#include "support/scripted_popup_menu.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 #include "window_on_screen.h"
@@ -166,12 +167,17 @@ TEST_F(FileCommandsOnScreen, ScaleLabelOverflowIsShownOnceAfterThePass) {
 TEST(NewGraphDialogsOnScreen, AnAddedAxisTakesItsLegendFrameFromTheGraphsFirstAxis) {
   testing::application();
   fs::testing::TempFolder dir;
-  core::DialogFlags flags;
-  MainWindowState state;
-  state.SettingsDir = dir.path();
+  MainSession session;
+  session.state.SettingsDir = dir.path();
   ui::ScriptedMessageService messages;
   ui::ScriptedModalShowService shows;
-  QtNewGraphDialogs dialogs(flags, state, messages, shows, nullptr);
+  ui::ScriptedColorDialogService colors;
+  ui::ScriptedFileDialogService files;
+  ui::ScriptedClipboardService clipboard;
+  ui::ScriptedPopupMenuService popups;
+  ui::CountingBusyService busy;
+  QtNewGraphDialogs dialogs(
+      {session, messages, shows, colors, files, clipboard, popups, busy, nullptr});
 
   auto doc = std::make_unique<core::Document>();
   doc->AxisCount = 1;

@@ -38,7 +38,7 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
       doc->axes[core::stored(k)] = lobirex::testing::sampleAxis(k);
   }
 
-  AxisFormContext context() { return {*doc, flags, msgs, shows, colors, fonts, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
   core::Axis& axis(int a) { return doc->axes[static_cast<std::size_t>(a)]; }
 
   static void set(QWidget& form, const char* name, const QString& text) {
@@ -73,8 +73,6 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
   static constexpr std::string_view kSettings = "の設定";
   static constexpr std::string_view kTitles = "のタイトル設定";
 
-  ui::ScriptedColorDialogService colors;
-  core::OfferedFonts fonts;
   AxisSettingsForms forms{context()};
 };
 

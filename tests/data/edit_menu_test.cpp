@@ -32,7 +32,7 @@ class EditMenuTest : public lobirex::testing::FormTest {
     InsertTrace(doc->traceTable(), doc->traceTable().TraceCount + 1, h);
   }
   void open(int current = 1) {
-    window = std::make_unique<frmData>(context);
+    window = std::make_unique<frmData>(context, state);
     menus = new EditMenus(*window, context, prompts);
     flags.CurrentTrace = static_cast<std::int16_t>(current);
     window->show();
@@ -47,13 +47,9 @@ class EditMenuTest : public lobirex::testing::FormTest {
     if (std::getenv("LOBIREX_SHOTS") != nullptr) shoot(f, name);
   }
 
-  core::WorkBuffers work;
   DataInputState state;
-  ui::ScriptedFileDialogService files;
-  ui::ScriptedClipboardService clipboard;
-  ui::CountingBusyService busy;
   ui::ScriptedTextPromptService prompts;
-  DataWindowContext context{*doc, work, flags, state, msgs, files, clipboard, busy, shows};
+  core::FormEnvironment context = environment();
   std::unique_ptr<frmData> window;
   EditMenus* menus = nullptr;
 };
@@ -122,8 +118,8 @@ TEST_F(EditMenuTest, KeyboardOnlyEditAsksAndApplies) {
     window.reset();
     doc = std::make_unique<core::Document>();
     addTrace({1.0f, 2.0f});
-    DataWindowContext fresh{*doc, work, flags, state, msgs, files, clipboard, busy, shows};
-    window = std::make_unique<frmData>(fresh);
+    core::FormEnvironment fresh = environment();
+    window = std::make_unique<frmData>(fresh, state);
     new EditMenus(*window, fresh, prompts);
     window->show();
     window->activate();

@@ -53,20 +53,20 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   ui::FileDialogService& files = services.files ? *services.files : m_qtFiles;
   m_titled = std::make_unique<TitledMessageService>(
       services.messages ? *services.messages : m_qtMessages, std::string(kProgramTitle));
-  m_newGraph = std::make_unique<QtNewGraphDialogs>(session.flags, session.state, *m_titled, shows,
-                                                   m_window.get());
   m_zoomPercent = std::make_unique<QtZoomPercentDialog>(session, shows, *m_titled, m_window.get());
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *m_window,
       MainController::Services{*m_titled, printers, m_fonts, std::move(readers), *m_zoomPercent});
+  ui::PopupMenuService& popups = services.popups ? *services.popups : *m_qtPopups;
   const FormServices forms{session,       *m_titled,
                            shows,         services.colors ? *services.colors : m_qtColors,
                            files,         services.clipboard ? *services.clipboard : m_qtClipboard,
+                           popups,        m_qtBusy,
                            m_window.get()};
+  m_newGraph = std::make_unique<QtNewGraphDialogs>(forms);
   m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
   m_styles = std::make_unique<QtStyleForms>(forms);
-  m_windowForms = std::make_unique<QtWindowForms>(
-      forms, services.popups ? *services.popups : *m_qtPopups, *m_styles);
+  m_windowForms = std::make_unique<QtWindowForms>(forms, *m_styles);
   m_commands = std::make_unique<MenuCommands>(
       *session.doc, session.view, session.flags, session.state, *m_window, *m_controller,
       FileCommands::Services{*m_titled, files, *m_newGraph},
@@ -94,10 +94,9 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_export->attach(m_controller->commands());
   m_window->setController(*m_controller);
   m_window->setGraphPasses(&m_graphs);
-  m_pagePort = std::make_unique<QtPagePort>(
-      session, *m_window, *m_controller,
-      QtPagePort::Services{*m_titled, *m_styles, services.popups ? *services.popups : *m_qtPopups,
-                           m_measurer});
+  m_pagePort =
+      std::make_unique<QtPagePort>(session, *m_window, *m_controller,
+                                   QtPagePort::Services{*m_titled, *m_styles, popups, m_measurer});
   // A click that picks nothing asks the data cursor what lies under it; the keys step it.
   m_pageKeys = std::make_unique<editing::PageKeys>(
       *session.doc, session.view, session.state, *m_pagePort,

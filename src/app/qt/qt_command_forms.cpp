@@ -13,6 +13,7 @@
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
 #include "limitlines/qt/limit_line_window.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/qt_text_prompt_service.h"
 #include "series/qt/frm_expl.h"
 #include "series/qt/frm_scatter.h"
@@ -23,7 +24,7 @@ namespace {
 
 template <typename Form>
 void setCaption(Form& form, std::string_view caption) {
-  form.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  form.setWindowTitle(ui::form::qs(caption));
 }
 
 }  // namespace
@@ -44,27 +45,15 @@ std::optional<int> QtAxisCopyForm::copyAxis() {
 QtStyleForms::QtStyleForms(const FormServices& services) : m_services(services) {}
 QtStyleForms::~QtStyleForms() = default;
 
-namespace {
-
-editing::StyleDialogContext styleContext(const FormServices& s) {
-  return {s.session.transfer, s.session.flags, s.messages, s.shows, s.colors, s.parent};
-}
-
-editing::TextDialogContext textContext(const FormServices& s) {
-  return {s.session.flags, s.messages, s.shows, s.parent};
-}
-
-}  // namespace
-
 std::optional<editing::SetlinValues> QtStyleForms::setLine(std::string_view caption) {
-  if (!m_setlin) m_setlin = std::make_unique<editing::frmSetlin>(styleContext(m_services));
+  if (!m_setlin) m_setlin = std::make_unique<editing::frmSetlin>(m_services.environment());
   setCaption(*m_setlin, caption);
   if (!m_setlin->showModal()) return std::nullopt;
   return m_setlin->values();
 }
 
 std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view caption) {
-  if (!m_setbrs) m_setbrs = std::make_unique<editing::frmSetbrs>(styleContext(m_services));
+  if (!m_setbrs) m_setbrs = std::make_unique<editing::frmSetbrs>(m_services.environment());
   setCaption(*m_setbrs, caption);
   if (!m_setbrs->showModal()) return std::nullopt;
   return m_setbrs->values();
@@ -72,7 +61,7 @@ std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view capt
 
 editing::frmSetFont& QtStyleForms::fontDialog() {
   if (!m_setFont) {
-    m_setFont = std::make_unique<editing::frmSetFont>(styleContext(m_services),
+    m_setFont = std::make_unique<editing::frmSetFont>(m_services.environment(),
                                                       m_services.session.state.fonts);
   }
   return *m_setFont;
@@ -87,7 +76,7 @@ std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view cap
 }
 
 std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_view caption) {
-  if (!m_setArhead) m_setArhead = std::make_unique<editing::frmSetArhead>(styleContext(m_services));
+  if (!m_setArhead) m_setArhead = std::make_unique<editing::frmSetArhead>(m_services.environment());
   setCaption(*m_setArhead, caption);
   if (!m_setArhead->showModal()) return std::nullopt;
   return m_setArhead->values();
@@ -97,7 +86,7 @@ std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view ca
                                                              std::string_view text,
                                                              std::string_view direction,
                                                              editing::AcceptanceCheck textCheck) {
-  if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(textContext(m_services));
+  if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(m_services.environment());
   setCaption(*m_textInp, caption);
   m_textInp->setContents(text, direction);
   if (!m_textInp->showModal(std::move(textCheck))) return std::nullopt;
@@ -107,16 +96,15 @@ std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view ca
 std::optional<editing::TextInp1Values> QtStyleForms::editLine(std::string_view caption,
                                                               std::string_view text,
                                                               editing::AcceptanceCheck textCheck) {
-  if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(textContext(m_services));
+  if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(m_services.environment());
   setCaption(*m_textInp1, caption);
   m_textInp1->setContents(text);
   if (!m_textInp1->showModal(std::move(textCheck))) return std::nullopt;
   return m_textInp1->values();
 }
 
-QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService& popups,
-                             QtStyleForms& styles)
-    : m_services(services), m_popups(popups), m_styles(styles) {}
+QtWindowForms::QtWindowForms(const FormServices& services, QtStyleForms& styles)
+    : m_services(services), m_styles(styles) {}
 QtWindowForms::~QtWindowForms() = default;
 
 bool QtWindowForms::has(Form form) const {
@@ -143,21 +131,15 @@ bool QtWindowForms::has(Form form) const {
 
 series::frmExpl& QtWindowForms::legendWindow() {
   if (!m_expl) {
-    MainSession& s = m_services.session;
-    m_expl = std::make_unique<series::frmExpl>(
-        series::LegendWindowContext{*s.doc, s.flags, s.transfer, m_services.messages,
-                                    m_services.shows, m_services.colors, m_styles.fontDialog()},
-        m_services.parent);
+    m_expl = std::make_unique<series::frmExpl>(m_services.environment(), m_styles.fontDialog(),
+                                               m_services.parent);
   }
   return *m_expl;
 }
 
 axes::AxisSettingsForms& QtWindowForms::axisForms() {
   if (!m_axisForms) {
-    MainSession& s = m_services.session;
-    m_axisForms = std::make_unique<axes::AxisSettingsForms>(
-        axes::AxisFormContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                              m_services.colors, s.state.fonts, m_services.parent});
+    m_axisForms = std::make_unique<axes::AxisSettingsForms>(m_services.environment());
   }
   return *m_axisForms;
 }
@@ -201,38 +183,33 @@ void QtWindowForms::setTitleTab(Form form, int tab) {
 void QtWindowForms::show(Form form) {
   MainSession& s = m_services.session;
   switch (form) {
-    case Form::frmData:
-      // The close box discards the window; the next showing builds it again. Its dialogs
-      // stay, with what they remember.
-      if (m_data && m_data->closedForGood()) m_data.reset();
+    case Form::frmData: {
+      // The close box discards the window; the next showing builds it again. The old one goes
+      // once the new one stands, so the new window never takes the old one's address. Its
+      // dialogs stay, with what they remember.
+      std::unique_ptr<data::frmData> discarded;
+      if (m_data && m_data->closedForGood()) discarded = std::move(m_data);
       if (!m_dataDialogs) {
         m_dataDialogs = std::make_unique<data::DataWindowDialogs>(
-            s.flags, m_services.shows, m_services.messages, m_busy, m_services.parent);
+            s.flags, m_services.shows, m_services.messages, m_services.busy, m_services.parent);
       }
       if (!m_data) {
-        const data::DataWindowContext context{*s.doc,
-                                              s.work,
-                                              s.flags,
-                                              m_dataInput,
-                                              m_services.messages,
-                                              m_services.files,
-                                              m_services.clipboard,
-                                              m_busy,
-                                              m_services.shows};
-        m_data = std::make_unique<data::frmData>(context, m_services.parent, m_dataDialogs.get());
+        const core::FormEnvironment context = m_services.environment();
+        m_data = std::make_unique<data::frmData>(context, m_dataInput, m_services.parent,
+                                                 m_dataDialogs.get());
         new data::AnalysisMenus(*m_data, context, m_analysis);  // a child of the window
         if (!m_prompts)
           m_prompts =
               std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
         new data::EditMenus(*m_data, context, *m_prompts);  // a child of the window too
       }
+      discarded.reset();
       m_data->showModal();
       break;
+    }
     case Form::frmScatter:
       if (!m_scatter) {
-        m_scatter = std::make_unique<series::frmScatter>(
-            series::ScatterContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                                   m_services.colors, m_popups, m_services.parent});
+        m_scatter = std::make_unique<series::frmScatter>(m_services.environment());
       }
       m_scatter->showModal();
       break;
@@ -241,22 +218,13 @@ void QtWindowForms::show(Form form) {
       break;
     case Form::frmSpcl:
       if (!m_spcl) {
-        m_spcl = std::make_unique<limitlines::frmSpcl>(
-            limitlines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                                      m_services.colors, m_popups, m_services.parent});
+        m_spcl = std::make_unique<limitlines::frmSpcl>(m_services.environment());
       }
       m_spcl->showModal();
       break;
     case Form::frmDefAxpara:
     case Form::frmDefDrawSet: {
-      const axes::DefaultsContext context{*s.doc,
-                                          s.flags,
-                                          m_services.messages,
-                                          m_services.shows,
-                                          m_services.colors,
-                                          s.state.fonts,
-                                          s.state.SettingsDir,
-                                          m_services.parent};
+      const core::FormEnvironment context = m_services.environment();
       if (form == Form::frmDefAxpara) {
         if (!m_defAxpara) m_defAxpara = std::make_unique<axes::frmDefAxpara>(context);
         m_defAxpara->showModal();

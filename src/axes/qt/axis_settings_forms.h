@@ -16,7 +16,7 @@ namespace lobirex::axes {
 
 class AxisSettingsForms final {
  public:
-  explicit AxisSettingsForms(const AxisFormContext& context) : m_context(context) {}
+  explicit AxisSettingsForms(const core::FormEnvironment& context) : m_context(context) {}
 
   frmRaxSet& rax();
   frmPaxSet& pax();
@@ -27,7 +27,7 @@ class AxisSettingsForms final {
   frmTitleSet2& title2();
 
  private:
-  AxisFormContext m_context;
+  core::FormEnvironment m_context;
   std::unique_ptr<frmRaxSet> m_rax;
   std::unique_ptr<frmPaxSet> m_pax;
   std::unique_ptr<frmHaxSet> m_hax;

@@ -39,7 +39,7 @@ constexpr std::array<const char*, 2> kSmithTabTitles = {"メインタイトル",
 
 }  // namespace
 
-TitleSettingsForm::TitleSettingsForm(const AxisFormContext& context, frmParrowDet* arrow)
+TitleSettingsForm::TitleSettingsForm(const core::FormEnvironment& context, frmParrowDet* arrow)
     : SettingsForm(context, arrow ? "frmTitleSet" : "frmTitleSet2",
                    arrow ? "ﾀｲﾄﾙ設定" : "タイトル設定（スミスチャート）", "OK"),
       m_arrow(arrow) {
@@ -169,9 +169,10 @@ void TitleSettingsForm::okClicked() {
   finishOk();
 }
 
-frmTitleSet::frmTitleSet(const AxisFormContext& context, frmParrowDet& arrow)
+frmTitleSet::frmTitleSet(const core::FormEnvironment& context, frmParrowDet& arrow)
     : TitleSettingsForm(context, &arrow) {}
 
-frmTitleSet2::frmTitleSet2(const AxisFormContext& context) : TitleSettingsForm(context, nullptr) {}
+frmTitleSet2::frmTitleSet2(const core::FormEnvironment& context)
+    : TitleSettingsForm(context, nullptr) {}
 
 }  // namespace lobirex::axes

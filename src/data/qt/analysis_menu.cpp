@@ -5,7 +5,7 @@
 
 namespace lobirex::data {
 
-AnalysisMenus::AnalysisMenus(frmData& window, const DataWindowContext& context,
+AnalysisMenus::AnalysisMenus(frmData& window, const core::FormEnvironment& context,
                              core::AnalysisResults& results)
     : QObject(&window),
       m_window(window),

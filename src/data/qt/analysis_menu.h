@@ -8,8 +8,8 @@
 
 #include "core/records.h"
 #include "data/analysis_commands.h"
-#include "data/qt/analysis_dialogs.h"
 #include "data/qt/frm_data.h"
+#include "data/qt/qt_analysis_dialogs.h"
 
 namespace lobirex::data {
 
@@ -17,7 +17,8 @@ class AnalysisMenus final : public QObject {
   Q_OBJECT
  public:
   // `context` is the one the window was made with; `results` outlives the window.
-  AnalysisMenus(frmData& window, const DataWindowContext& context, core::AnalysisResults& results);
+  AnalysisMenus(frmData& window, const core::FormEnvironment& context,
+                core::AnalysisResults& results);
 
  private:
   GridSelection selection() const;
@@ -25,7 +26,7 @@ class AnalysisMenus final : public QObject {
   void convert(Conversion kind);
 
   frmData& m_window;
-  DataWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
   core::AnalysisResults& m_results;
   QtAnalysisDialogs& m_dialogs;  // the window's, which outlive it
 };

@@ -6,10 +6,11 @@
 
 #include "data/data_window_model.h"
 #include "data/qt/data_window_dialogs.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 
-EditMenus::EditMenus(frmData& window, const DataWindowContext& context,
+EditMenus::EditMenus(frmData& window, const core::FormEnvironment& context,
                      ui::TextPromptService& prompts)
     : QObject(&window),
       m_window(window),
@@ -76,8 +77,7 @@ void EditMenus::selectRow(int row) {
 }
 
 void EditMenus::setItemEnabled(std::string_view item, bool enabled) {
-  if (QAction* a =
-          m_window.action(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())))) {
+  if (QAction* a = m_window.action(ui::form::qs(item))) {
     a->setEnabled(enabled);
   }
 }

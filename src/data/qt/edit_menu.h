@@ -18,7 +18,7 @@ class EditMenus final : public QObject, public TraceListPort {
   Q_OBJECT
  public:
   // `context` is the one the window was made with.
-  EditMenus(frmData& window, const DataWindowContext& context, ui::TextPromptService& prompts);
+  EditMenus(frmData& window, const core::FormEnvironment& context, ui::TextPromptService& prompts);
 
   TraceListCommands& list() { return m_list; }
   frmDmove& moveDialog() { return *m_move; }
@@ -44,7 +44,7 @@ class EditMenus final : public QObject, public TraceListPort {
   GridSelection selection() const;
 
   frmData& m_window;
-  DataWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
   TraceListCommands m_list;
   // The window's dialogs, which outlive it.
   frmDmove* m_move;

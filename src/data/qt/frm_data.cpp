@@ -13,14 +13,13 @@
 #include "data/qt/data_window_dialogs.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::form::qs;
 
 constexpr const char* kTraceItems[] = {"mnuDataDel",  "mnuDoffset",   "mnuDmove",     "mnuDedit",
                                        "mnuTextSave", "mnuAnalysisd", "mnuDataTrans", "mnuXPDA",
@@ -33,7 +32,8 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* dialogs)
+frmData::frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent,
+                 DataWindowDialogs* dialogs)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, parent),
       m_ctx(context) {
   setObjectName("frmData");
@@ -75,7 +75,7 @@ frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* 
   m_dragDrop = &dialogs->dragDrop();
   m_fname = &dialogs->inputFname();
   m_commands = std::make_unique<DataCommands>(
-      context.doc.traceTable(), context.work, context.flags, context.state,
+      context.doc.traceTable(), context.work, context.flags, state,
       DataServices{context.messages, context.files, context.clipboard, context.busy}, *this);
 
   // Step 1: the window is created.

@@ -12,9 +12,14 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "core/work_buffers.h"
 #include "data/data_commands.h"
-#include "data/qt/data_dialogs.h"
+#include "data/qt/frm_data_input_fname.h"
+#include "data/qt/frm_data_loc.h"
+#include "data/qt/frm_data_pnum.h"
+#include "data/qt/frm_drag_drop_inp.h"
+#include "data/qt/twips.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "platform/ui/qt/wrapping_menu_bar.h"
@@ -23,26 +28,14 @@ namespace lobirex::data {
 
 class DataWindowDialogs;
 
-// What the data window works on and through.
-struct DataWindowContext {
-  core::Document& doc;
-  core::WorkBuffers& work;
-  core::DialogFlags& flags;
-  DataInputState& state;
-  ui::MessageService& messages;
-  ui::FileDialogService& files;
-  ui::ClipboardService& clipboard;
-  ui::BusyService& busy;
-  ui::ModalShowService& shows;
-};
-
 class frmData final : public ui::FormDialog, public DataWindowPort {
   Q_OBJECT
  public:
+  // `state` (the file names of the inputs) outlives the window, which the close box discards.
   // `dialogs` are the dialogs of its commands, kept by the caller so that they outlive the
   // window; without them the window makes its own, which go with it.
-  explicit frmData(DataWindowContext context, QWidget* parent = nullptr,
-                   DataWindowDialogs* dialogs = nullptr);
+  frmData(const core::FormEnvironment& context, DataInputState& state, QWidget* parent = nullptr,
+          DataWindowDialogs* dialogs = nullptr);
   ~frmData() override;
 
   DataWindowDialogs& dialogs() { return *m_dialogs; }
@@ -87,7 +80,7 @@ class frmData final : public ui::FormDialog, public DataWindowPort {
   void onSelectionChange();
   void close8();
 
-  DataWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
   // Wrapped onto as many rows as the width needs: every item stays in sight.
   ui::WrappingMenuBar* m_menuBar;
   QMenu* m_popup;

@@ -19,9 +19,14 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "limitlines/command_states.h"
 #include "limitlines/line_table.h"
-#include "limitlines/qt/line_dialogs.h"
+#include "limitlines/qt/frm_soffset.h"
+#include "limitlines/qt/frm_spcin.h"
+#include "limitlines/qt/frm_spclout.h"
+#include "limitlines/qt/frm_splin.h"
+#include "limitlines/qt/frm_spmove.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/form_dialog.h"
@@ -30,20 +35,10 @@
 
 namespace lobirex::limitlines {
 
-struct WindowContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  ui::PopupMenuService& popups;
-  QWidget* parent = nullptr;
-};
-
 class frmSpcl final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSpcl(const WindowContext& context);
+  explicit frmSpcl(const core::FormEnvironment& context);
   ~frmSpcl() override;
 
   // A command of the menu bar or the popup by its item name (mnuInput, mnuPcopy, ...).
@@ -95,8 +90,8 @@ class frmSpcl final : public ui::FormDialog {
   void insertLine();
   void pasteLine();
 
-  WindowContext m_context;
-  DialogContext m_dialogs;
+  core::FormEnvironment m_context;
+  core::FormEnvironment m_dialogs;
   frmSpcin m_spcin;
   frmSpclout m_spclout;
   frmSpmove m_spmove;

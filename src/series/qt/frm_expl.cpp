@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 #include "series/legend_values.h"
 
 namespace lobirex::series {
 
-using editing::qtform::qs;
+using ui::form::qs;
 
 namespace {
 
@@ -20,9 +20,10 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmExpl::frmExpl(const LegendWindowContext& c, QWidget* parent)
+frmExpl::frmExpl(const core::FormEnvironment& c, editing::frmSetFont& fontDialog, QWidget* parent)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, parent),
       m_ctx(c),
+      m_fontDialog(fontDialog),
       m_commands(c.doc, c.flags, m_state, c.messages) {
   setObjectName("frmExpl");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,7 +57,7 @@ frmExpl::frmExpl(const LegendWindowContext& c, QWidget* parent)
   layout->addWidget(m_table);
   resize(560, 440);
 
-  const LegendDialogContext d{c.doc, c.flags, c.messages, c.shows, c.colors, this};
+  const core::FormEnvironment d = c.withParent(this);
   m_input = new frmExplInp(d);
   m_change = new frmExplch(d);
   m_frame = new frmExplrec(d);
@@ -250,7 +251,7 @@ void frmExpl::runDelete() {
 void frmExpl::runFont() {
   core::Axis& ax = m_commands.axis();
   legendFontToTransfer(ax, m_ctx.transfer);
-  editing::frmSetFont& font = m_ctx.fontDialog;
+  editing::frmSetFont& font = m_fontDialog;
   font.setWindowTitle(qs(legendDialogCaption(axisNo(), "の凡例フォント設定")));
   const bool accepted = font.showModal(legendFaceCheck(ax));
   if (accepted) applyLegendFont(font.values(), ax);

@@ -14,29 +14,25 @@
 #include "core/document.h"
 #include "core/kinds.h"
 #include "core/name_tables.h"
+#include "core/qt/form_environment.h"
 #include "editing/qt/style_dialogs.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "series/legend_entries.h"
-#include "series/qt/frm_expl_dialogs.h"
+#include "series/qt/frm_expl_inp.h"
+#include "series/qt/frm_explch.h"
+#include "series/qt/frm_explength.h"
+#include "series/qt/frm_explrec.h"
+#include "series/qt/legend_loc_form.h"
 
 namespace lobirex::series {
-
-// What the legend window works on and through. The font dialog is the shared one.
-struct LegendWindowContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  core::DialogTransfer& transfer;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  editing::frmSetFont& fontDialog;
-};
 
 class frmExpl final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmExpl(const LegendWindowContext& context, QWidget* parent = nullptr);
+  // The font dialog is the shared one.
+  frmExpl(const core::FormEnvironment& context, editing::frmSetFont& fontDialog,
+          QWidget* parent = nullptr);
   ~frmExpl() override;
 
   // A menu or popup item by its name (mnuAdd, mnuPcut, ...).
@@ -73,7 +69,8 @@ class frmExpl final : public ui::FormDialog {
   void runDialog(ui::FormDialog* dialog, const char* caption);
   int axisNo() const { return m_ctx.flags.EditAxisIndex; }
 
-  LegendWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
+  editing::frmSetFont& m_fontDialog;
   LegendWindowState m_state;
   LegendCommands m_commands;
   QMenuBar* m_menuBar = nullptr;
