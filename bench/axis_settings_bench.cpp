@@ -8,6 +8,8 @@
 
 #include "axes/qt/frm_parrow_det.h"
 #include "axes/qt/frm_title_set.h"
+#include "support/scripted_popup_menu.h"
+#include "support/scripted_services.h"
 
 namespace {
 
@@ -45,18 +47,28 @@ struct BenchEnv {
     for (int i = 1; i <= fonts.FontCount; ++i)
       fonts.FontList.push_back("Face " + std::to_string(i));
     doc->AxisCount = 1;
-    doc->axes[1].AxisKind = core::kAxisPolar;
+    doc->axes[1].AxisKind = core::stored(core::AxisKind::Polar);
     doc->axes[1].MainTitleFontName = "Face 1500";
   }
-  axes::AxisFormContext context() { return {*doc, flags, messages, shows, colors, fonts, nullptr}; }
+  core::FormEnvironment context() {
+    return {*doc,  flags,  transfer, work,  fonts,     {},   messages,
+            shows, colors, popups,   files, clipboard, busy, nullptr};
+  }
 
   std::unique_ptr<QApplication> app;
   std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
   core::DialogFlags flags;
+  core::DialogTransfer transfer;
+  core::WorkBuffers work;
   core::OfferedFonts fonts;
   SilentMessages messages;
   QuickShow shows;
   NoColors colors;
+  // Services the title dialog never calls on.
+  ui::ScriptedPopupMenuService popups;
+  ui::ScriptedFileDialogService files;
+  ui::ScriptedClipboardService clipboard;
+  ui::CountingBusyService busy;
 };
 
 BenchEnv& env() {

@@ -33,7 +33,7 @@ core::PageView hundredPercent() {
 void BM_CursorSearch100Series(benchmark::State& state) {
   auto doc = std::make_unique<core::Document>();
   core::Axis& ax = doc->axes[1];
-  ax.AxisKind = core::kAxisRect;
+  ax.AxisKind = core::stored(core::AxisKind::Rect);
   ax.RectFrameLeft = 20;
   ax.RectFrameBottom = 20;
   ax.RectFrameWidth = 250;

@@ -4,75 +4,24 @@
 // SZDD-compressed file (expanded megabytes per second). Each iteration installs into a new
 // machine root.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <random>
 #include <string>
 
-#include "setup/install_run.h"
-#include "setup/startup.h"
+#include "install_bench.h"
 #include "setup/szdd_encoder.h"
-#include "support/scripted_setup_run_ui.h"
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace lobirex::setup;
-
-void put(const stdfs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Installs the package in `media` into a fresh root under `dir`; false when the run did not
-// finish.
-bool installOnce(const stdfs::path& dir, const stdfs::path& media, int iteration) {
-  const stdfs::path rootFolder = dir / ("root" + std::to_string(iteration));
-  auto opened = SetupRoot::open(rootFolder);
-  if (!opened.root) return false;
-  ScriptedSetupRunUi ui;
-  RecordingProgramRunner runner;
-  SetupMachine machine(*opened.root, media, ui.messages(), runner);
-  const StartupResult start =
-      runStartup(machine, {std::nullopt, stdfs::read_symlink("/proc/self/exe")});
-  if (start.outcome != StartupOutcome::InstallPages) return false;
-  ui.pushAnswer("Yes");  // create the install folder
-  ui.pushAnswer("No");   // no details (a failure is reported below)
-  const RunState state = RunSetup(machine, ui, choicesOf(start.screen));
-  removeWorkFolders(machine);
-  if (state.FailureCount != 0) std::cerr << state.FailureLog.substr(0, 400) << "\n";
-  return state.End == RunEnd::Finished && state.FailureCount == 0;
-}
-
-// One install per iteration, each into a new root that is removed outside the timing.
-void installEachIteration(benchmark::State& state, const stdfs::path& dir) {
-  int iteration = 0;
-  for (auto _ : state) {
-    if (!installOnce(dir, dir / "media", ++iteration)) {
-      state.SkipWithError("install failed");
-      break;
-    }
-    state.PauseTiming();
-    stdfs::remove_all(dir / ("root" + std::to_string(iteration)));
-    state.ResumeTiming();
-  }
-}
-
-struct BenchFolder {
-  BenchFolder()
-      : path(stdfs::temp_directory_path() / ("lobirex-install-" + std::to_string(::getpid()))) {
-    stdfs::create_directories(path / "media");
-  }
-  ~BenchFolder() { stdfs::remove_all(path); }
-  stdfs::path path;
-};
+using bench::BenchFolder;
+using bench::installEachIteration;
+using bench::put;
 
 void BM_InstallSmallFiles(benchmark::State& state) {
   constexpr int kFiles = 10000;
-  BenchFolder folder;
+  BenchFolder folder("lobirex-install-");
   std::string script =
       "[DefaultFolder]\r\nFolder=C:\\Bench\\\r\n[Extend]\r\nSetupSpeed=1\r\n[CopyFile]\r\n";
   const std::string kilobyte(1024, 'x');
@@ -90,7 +39,7 @@ BENCHMARK(BM_InstallSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_InstallLargeSzdd(benchmark::State& state) {
   constexpr std::size_t kSize = 200u << 20;
-  BenchFolder folder;
+  BenchFolder folder("lobirex-install-");
   {
     std::string data;
     data.reserve(kSize);

@@ -46,7 +46,7 @@ std::vector<QPolygonF> baselinePolylines(const core::Document& doc, const core::
       const float a = doc.PoolAngle[static_cast<std::size_t>(tr.TraceStart + i)];
       const float l = doc.PoolAmp[static_cast<std::size_t>(tr.TraceStart + i)];
       float x, y;
-      if (ax.AxisKind == core::kAxisRect) {
+      if (ax.AxisKind == core::stored(core::AxisKind::Rect)) {
         x = ax.RectFrameLeft +
             (a - ax.RectXLeft) * ax.RectFrameWidth / (ax.RectXRight - ax.RectXLeft);
         y = ax.RectFrameBottom +
@@ -198,9 +198,9 @@ std::unique_ptr<core::Document> redrawDocument(int which) {
     case 0:
       return ref::rect_smith::rectPage();
     case 1:
-      return ref::polarPage(core::kAxisPolar, 160, 150);
+      return ref::polarPage(core::AxisKind::Polar, 160, 150);
     case 2:
-      return ref::polarPage(core::kAxisHalfPolar, 160, 110);
+      return ref::polarPage(core::AxisKind::HalfPolar, 160, 110);
     case 3:
       return ref::rect_smith::smithPage();
     default:

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_scratch.h"
 #include "platform/registry/registry.h"
 
 namespace {
@@ -16,10 +17,18 @@ namespace {
 namespace stdfs = std::filesystem;
 using lobirex::registry::RegistryStore;
 
-stdfs::path folder() {
-  static const stdfs::path base =
-      stdfs::temp_directory_path() / ("lobirex-fuzz-hive-" + std::to_string(::getpid()));
-  return base;
+// The hive's folder (see scratchFolder), removed when the fuzzer exits.
+struct HiveFolder {
+  stdfs::path path = lobirex::fuzz::scratchFolder("lobirex-fuzz-hive-");
+  ~HiveFolder() {
+    std::error_code ec;
+    stdfs::remove_all(path, ec);
+  }
+};
+
+const stdfs::path& folder() {
+  static const HiveFolder hive;
+  return hive.path;
 }
 
 }  // namespace

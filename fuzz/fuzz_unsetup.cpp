@@ -2,15 +2,21 @@
 // Any uninstall log, through the uninstaller's start-up and its run on a small machine:
 // nothing beside the root changes, no protected folder or registry limit goes, and no
 // program outside the install folder is started.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "fuzz_scratch.h"
 #include "platform/ui/message_buttons.h"
 #include "setup/machine_registry.h"
 #include "setup/setup_machine.h"
@@ -71,6 +77,71 @@ const char* const kLimits[] = {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Un
                                "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
                                "SOFTWARE\\Classes\\CLSID", "SYSTEM\\Keep"};
 
+// The tree below the folder `from` copied into the new folder `to` (folders, files and links
+// as links), and a tree removed, with plain system calls: the reset before each input costs
+// more than a short input itself when done with path objects.
+bool copyTree(int fromParent, const char* fromName, int toParent, const char* toName) {
+  struct stat st {};
+  if (::fstatat(fromParent, fromName, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (S_ISLNK(st.st_mode)) {
+    char target[4096];
+    const ssize_t n = ::readlinkat(fromParent, fromName, target, sizeof target - 1);
+    if (n < 0) return false;
+    target[n] = '\0';
+    return ::symlinkat(target, toParent, toName) == 0;
+  }
+  if (S_ISREG(st.st_mode)) {
+    const int in = ::openat(fromParent, fromName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int out =
+        ::openat(toParent, toName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    bool ok = in >= 0 && out >= 0;
+    while (ok) {
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+      if (n == 0) break;
+      ok = n > 0;
+    }
+    if (in >= 0) ::close(in);
+    if (out >= 0) ::close(out);
+    return ok;
+  }
+  if (!S_ISDIR(st.st_mode) || ::mkdirat(toParent, toName, st.st_mode & 07777) != 0) return false;
+  const int from = ::openat(fromParent, fromName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const int to = ::openat(toParent, toName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR* d = from >= 0 ? ::fdopendir(from) : nullptr;
+  bool ok = d != nullptr && to >= 0;
+  while (ok) {
+    const dirent* e = ::readdir(d);
+    if (e == nullptr) break;
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    ok = copyTree(from, e->d_name, to, e->d_name);
+  }
+  if (d != nullptr) {
+    ::closedir(d);
+  } else if (from >= 0) {
+    ::close(from);
+  }
+  if (to >= 0) ::close(to);
+  return ok;
+}
+
+void removeTree(int parent, const char* name) {
+  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return;
+  const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (DIR* d = fd >= 0 ? ::fdopendir(fd) : nullptr) {
+    while (const dirent* e = ::readdir(d)) {
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+        removeTree(fd, e->d_name);
+      }
+    }
+    ::closedir(d);
+  } else if (fd >= 0) {
+    ::close(fd);
+  }
+  // A folder the run left without write permission is opened up first.
+  ::fchmodat(parent, name, 0700, 0);
+  ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
 // A machine made once; each input runs on a fresh copy of it.
 struct Machine {
   stdfs::path base;
@@ -78,7 +149,7 @@ struct Machine {
   stdfs::path work;
 
   Machine() {
-    base = stdfs::temp_directory_path() / ("lobirex-fuzz-unsetup-" + std::to_string(::getpid()));
+    base = lobirex::fuzz::scratchFolder("lobirex-fuzz-unsetup-");
     stdfs::remove_all(base);
     pristine = base / "pristine";
     work = base / "work";
@@ -119,9 +190,8 @@ struct Machine {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Machine machine;
-  stdfs::remove_all(machine.work);
-  stdfs::copy(machine.pristine, machine.work,
-              stdfs::copy_options::recursive | stdfs::copy_options::copy_symlinks);
+  removeTree(AT_FDCWD, machine.work.c_str());
+  if (!copyTree(AT_FDCWD, machine.pristine.c_str(), AT_FDCWD, machine.work.c_str())) std::abort();
   auto opened = SetupRoot::open(machine.work / "root");
   if (!opened.root) std::abort();
   const SetupRoot& root = *opened.root;

@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
   const std::pair<const char*, std::unique_ptr<core::Document>> pages[] = {
       {"rect", ref::rectPage()},
       {"smith", ref::smithPage()},
-      {"polar", ref::polarPage(core::kAxisPolar, 160.0f, 150.0f)},
-      {"half_polar", ref::polarPage(core::kAxisHalfPolar, 160.0f, 110.0f)},
+      {"polar", ref::polarPage(core::AxisKind::Polar, 160.0f, 150.0f)},
+      {"half_polar", ref::polarPage(core::AxisKind::HalfPolar, 160.0f, 110.0f)},
       {"plotting", ref::plottingPage()}};
   for (const auto& [name, page] : pages) {
     const core::GraphImage image = core::graphFileImage(*page);

@@ -18,7 +18,9 @@ namespace lobirex::fuzz {
 // The save refusals a file the older readers accept may meet.
 inline bool olderFileRefusalAllowed(const std::string& error) {
   auto numbered = [&error](std::string_view head, std::string_view tail) {
-    if (!error.starts_with(head) || !error.ends_with(tail)) return false;
+    if (error.size() <= head.size() + tail.size() || !error.starts_with(head) ||
+        !error.ends_with(tail))
+      return false;
     const std::string_view number(error.data() + head.size(),
                                   error.size() - head.size() - tail.size());
     return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;

@@ -38,7 +38,7 @@ struct PresetInfo {
   std::string_view caption;
   std::string_view file;
   std::string_view storeTitle;
-  std::int16_t kind;
+  core::AxisKind kind;
 };
 
 constexpr std::string_view kStoreTitle = "初期設定値の記憶";
@@ -47,21 +47,22 @@ PresetInfo infoOf(NewAxisPreset p) {
   switch (p) {
     case NewAxisPreset::Rectan:
       return {"frmNewAR", "新規座標軸設定(直角座標)", "RECTAN.INI",
-              "デフォルト座標軸パラメータの記憶", core::kAxisRect};
+              "デフォルト座標軸パラメータの記憶", core::AxisKind::Rect};
     case NewAxisPreset::Polar:
-      return {"frmNewAP", "新規座標軸設定(極座標円)", "POLAR.INI", kStoreTitle, core::kAxisPolar};
+      return {"frmNewAP", "新規座標軸設定(極座標円)", "POLAR.INI", kStoreTitle,
+              core::AxisKind::Polar};
     case NewAxisPreset::Hpolar:
       return {"frmNewAH", "新規座標軸設定(極座標半円)", "HPOLAR.INI", kStoreTitle,
-              core::kAxisHalfPolar};
+              core::AxisKind::HalfPolar};
     case NewAxisPreset::RectanS:
       return {"frmNewARSP", "新規座標軸設定(直角座標Sパラ)", "RECTANSP.INI", kStoreTitle,
-              core::kAxisRect};
+              core::AxisKind::Rect};
     case NewAxisPreset::Pollin:
       return {"frmNewAPSP", "新規座標軸設定(極座標軸（Sパラ）)", "POLLINSP.INI", kStoreTitle,
-              core::kAxisPolar};
+              core::AxisKind::Polar};
     case NewAxisPreset::Smith:
       return {"frmNewAsmth", "新規座標軸設定（スミスチャート）", "AXSMITH.INI", kStoreTitle,
-              core::kAxisSmith};
+              core::AxisKind::Smith};
   }
   throw std::logic_error("unknown new-axis preset");
 }
@@ -163,7 +164,7 @@ std::string_view NewAxisValues::presetFileName() const {
 std::string_view NewAxisValues::storeTitle() const {
   return infoOf(m_preset).storeTitle;
 }
-std::int16_t NewAxisValues::kind() const {
+core::AxisKind NewAxisValues::kind() const {
   return infoOf(m_preset).kind;
 }
 
@@ -385,7 +386,7 @@ void NewRectAxisValues::apply(core::Document& doc, int slot) const {
   ax.AngleDecimals = m_sParameter ? int16Of(cmbDecia) : std::int16_t{0};
   ax.AmpDecimals = m_sParameter ? int16Of(cmbDecir) : std::int16_t{0};
   ax.AxisGridStyle = RectGridTypeCode(cmbGrid);
-  ax.AxisKind = core::kAxisRect;
+  ax.AxisKind = core::stored(core::AxisKind::Rect);
   core::InitNewAxis(doc, slot);
 }
 
@@ -526,7 +527,7 @@ void NewPolarAxisValues::apply(core::Document& doc, int slot) const {
   ax.PolarDirection = optCW ? std::int16_t{1} : std::int16_t{-1};
   ax.PolarAngleLabelMode = opt360 ? std::int16_t{1} : std::int16_t{2};
   ax.PolarDirArrowShown = chkArrow ? core::kTrue : core::kFalse;
-  ax.AxisKind = kind();
+  ax.AxisKind = core::stored(kind());
   core::InitNewAxis(doc, slot);
 }
 
@@ -578,7 +579,7 @@ void NewPolarSpAxisValues::apply(core::Document& doc, int slot) const {
   ax.PolarTopAngle = 90.0f;
   ax.PolarAngleLabelMode = 2;
   ax.PolarDirArrowShown = core::kFalse;
-  ax.AxisKind = core::kAxisPolar;
+  ax.AxisKind = core::stored(core::AxisKind::Polar);
   core::InitNewAxis(doc, slot);
   ax.LegendPosition = 3;
 }
@@ -633,7 +634,7 @@ void NewSmithAxisValues::apply(core::Document& doc, int slot) const {
   ax.AmpDecimals = 2;
   ax.AxisGridStyle = PolarGridTypeCode(cmbGrid);
   ax.SmithGridPreset = cmbrxgrid == kRxGrid1 ? std::int16_t{1} : std::int16_t{2};
-  ax.AxisKind = core::kAxisSmith;
+  ax.AxisKind = core::stored(core::AxisKind::Smith);
   core::InitNewAxis(doc, slot);
   ax.LegendPosition = 3;
 }

@@ -55,17 +55,8 @@ struct Control {
   bool V::*on = nullptr;
 };
 
-// A refused OK: the control that gets the focus and the message shown.
-struct FieldError {
-  std::string control;
-  std::string message = std::string(ui::kInputErrorText);
-  bool operator==(const FieldError&) const = default;
-};
-
-struct ControlState {
-  std::string text;  // entries and combos
-  bool on = false;   // check boxes and options
-};
+using ui::ControlState;
+using ui::FieldError;
 
 // What the six new-axis forms share, over the controls of their values struct in table
 // order. The typed structs below derive from it through BoundValues.
@@ -78,7 +69,7 @@ class NewAxisValues {
   std::string_view caption() const;
   std::string_view presetFileName() const;
   std::string_view storeTitle() const;  // title of the store confirmation
-  std::int16_t kind() const;            // AxisKind the dialog makes
+  core::AxisKind kind() const;          // the kind of axis the dialog makes
 
   virtual const std::vector<ControlDef>& controls() const = 0;
   // The value of control i of controls().

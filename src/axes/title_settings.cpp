@@ -2,6 +2,7 @@
 #include "axes/title_settings.h"
 
 #include <array>
+#include <optional>
 
 #include "core/graph_file_slots.h"
 
@@ -105,9 +106,9 @@ void store(const TitleFields& f, const TitleRefs& r, std::string text) {
 
 }  // namespace
 
-TitleLayout titleLayoutOf(std::int16_t axisKind) {
-  if (axisKind == core::kAxisSmith) return TitleLayout::Smith;
-  return axisKind == core::kAxisRect ? TitleLayout::Rect : TitleLayout::Polar;
+TitleLayout titleLayoutOf(const core::Axis& a) {
+  const std::optional<core::AxisKind> kind = core::axisKindOf(a.AxisKind);
+  return kind ? core::kAxisKindTraits[*kind].titleLayout : TitleLayout::Polar;
 }
 
 std::string subtitleForStore(std::string_view fieldText) {
@@ -186,7 +187,7 @@ const char* TitleSetValues::titleField(TitleLayout layout, int tab) {
 
 TitleSetValues TitleSetValues::shown(const core::Axis& a) {
   V v;
-  v.layout = titleLayoutOf(a.AxisKind);
+  v.layout = titleLayoutOf(a);
   v.rtxMtitle = a.MainTitleText;
   v.rtxStitle = subtitleForField(a.SubTitleText);
   v.rtxAtitle = a.AngleTitleText;

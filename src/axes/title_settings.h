@@ -11,13 +11,16 @@
 
 #include "axes/settings_fields.h"
 #include "core/axis.h"
+#include "core/kinds.h"
 
 namespace lobirex::axes {
 
 // The title layouts: rectangular (rtxRtitle, chkroRtitle), polar circle and half circle
 // (cmbRtitle, the arrow controls), Smith chart (two tabs).
-enum class TitleLayout { Rect, Polar, Smith };
-TitleLayout titleLayoutOf(std::int16_t axisKind);
+using core::TitleLayout;
+// The layout of the axis' kind. Only a built axis is edited; a slot without a kind reads as
+// polar.
+TitleLayout titleLayoutOf(const core::Axis& a);
 
 // The subtitle as stored: its lines end in CR LF whatever the field gave (LF, CR, U+2029).
 std::string subtitleForStore(std::string_view fieldText);

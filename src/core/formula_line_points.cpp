@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lobirex::core {
 
@@ -12,14 +13,16 @@ namespace {
 bool curveValue(const SpecLine& line, float x, float slope, float& y) {
   const float a = line.SpecLineA;
   const float b = line.SpecLineB;
-  switch (line.SpecLineFunc) {
-    case kSpecLinear:
+  const std::optional<LimitLineFunc> func = limitLineFuncOf(line.SpecLineFunc);
+  if (!func) return false;
+  switch (*func) {
+    case LimitLineFunc::Linear:
       y = a * x + b;
       return true;
-    case kSpecQuadratic:
+    case LimitLineFunc::Quadratic:
       y = x * (a * x) + b;
       return true;
-    case kSpecLog: {
+    case LimitLineFunc::Log: {
       // The floor of 1e-8 is compared in double: 1e-8f lies just below 1e-8 and takes it.
       const double ax = std::fabs(static_cast<double>(x));
       const double u = ax < 1e-8 ? 1e-8 : ax;
@@ -27,12 +30,11 @@ bool curveValue(const SpecLine& line, float x, float slope, float& y) {
                              static_cast<double>(b));
       return true;
     }
-    case kSpecTwoPoint:
+    case LimitLineFunc::TwoPoint:
       y = a + (x - line.SpecLineX1) * slope;
       return true;
-    default:
-      return false;
   }
+  return false;
 }
 
 }  // namespace

@@ -43,11 +43,7 @@ inline constexpr int kWorkBufferSize = 36003;     // indices 0..36002
 inline constexpr int kSpecLinePointSlots = 1001;  // points 0..1000, lines use 1..501
 inline constexpr int kSpecLineSamples = 501;
 
-// The stored numbers of the kinds (core/kinds.h), for the records.
-inline constexpr std::int16_t kAxisRect = stored(AxisKind::Rect);
-inline constexpr std::int16_t kAxisPolar = stored(AxisKind::Polar);
-inline constexpr std::int16_t kAxisHalfPolar = stored(AxisKind::HalfPolar);
-inline constexpr std::int16_t kAxisSmith = stored(AxisKind::Smith);
+// The stored numbers of the line and marker kinds (core/kinds.h), for the records.
 
 // Line type codes (series, limit-line settings, legend samples, grids).
 inline constexpr std::int16_t kLineNone = stored(LineType::None);

@@ -94,6 +94,12 @@ OfferedFonts BuildFontList(const gdi::FontCatalog& catalog) {
   return fonts;
 }
 
+std::span<const std::string> offeredFaces(const OfferedFonts& fonts) {
+  const int count = std::min<int>(fonts.FontCount, static_cast<int>(fonts.FontList.size()) - 1);
+  if (count <= 0) return {};
+  return std::span(fonts.FontList).subspan(1, static_cast<std::size_t>(count));
+}
+
 std::int16_t IsUnknownFont(const OfferedFonts& fonts, std::string_view name) {
   const int count = std::min<int>(fonts.FontCount, static_cast<int>(fonts.FontList.size()) - 1);
   for (int i = 1; i <= count; ++i) {

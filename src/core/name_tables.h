@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ struct OfferedFonts {
 // installed faces), then every other installed face in the catalog's order, leaving out
 // vertical-writing ("@") faces, the legacy bitmap faces and duplicates.
 OfferedFonts BuildFontList(const gdi::FontCatalog& catalog);
+
+// The offered faces, entries 1..FontCount of FontList (as many of them as the list holds).
+std::span<const std::string> offeredFaces(const OfferedFonts& fonts);
 
 // 0 when name is one of the offered faces, 1 when it is not.
 std::int16_t IsUnknownFont(const OfferedFonts& fonts, std::string_view name);

@@ -47,27 +47,6 @@ void drawArrowStrokes(const Canvas& cv, float x, float y, float dir, float h, fl
 
 }  // namespace
 
-const AxisGraphPass* AxisGraphPasses::forKind(std::int16_t stored) const {
-  const std::optional<AxisKind> kind = axisKindOf(stored);
-  if (!kind) return nullptr;
-  const AxisGraphPass* pass = nullptr;
-  switch (*kind) {
-    case AxisKind::Rect:
-      pass = &DrawRectGraph;
-      break;
-    case AxisKind::Polar:
-      pass = &DrawPolarGraph;
-      break;
-    case AxisKind::HalfPolar:
-      pass = &DrawHalfPolarGraph;
-      break;
-    case AxisKind::Smith:
-      pass = &DrawSmithGraph;
-      break;
-  }
-  return *pass ? pass : nullptr;
-}
-
 bool isAxisVisible(const Document& doc, int a) {
   // Slot 0 is no axis, whatever its record holds.
   if (a < 1 || a > kMaxAxes) return false;
@@ -81,9 +60,9 @@ void DrawPage(const PageContext& ctx) {
   for (int a = 1; a <= count; ++a) {
     if (!isAxisVisible(doc, a)) continue;
     if (!ctx.graphs) continue;
-    if (const AxisGraphPass* pass =
-            ctx.graphs->forKind(doc.axes[static_cast<std::size_t>(a)].AxisKind))
-      (*pass)(ctx, static_cast<std::int16_t>(a));
+    const std::optional<AxisKind> kind = axisKindOf(doc.axes[static_cast<std::size_t>(a)].AxisKind);
+    if (!kind) continue;
+    if (const AxisGraphPass& pass = (*ctx.graphs)[*kind]) pass(ctx, static_cast<std::int16_t>(a));
   }
   DrawObjects(ctx);
 

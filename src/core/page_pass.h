@@ -11,6 +11,7 @@
 
 #include "core/document.h"
 #include "core/gdi_selection.h"
+#include "core/kinds.h"
 #include "core/page_hits.h"
 #include "core/page_view.h"
 #include "core/primitives.h"
@@ -20,7 +21,14 @@
 
 namespace lobirex::core {
 
-struct AxisGraphPasses;
+struct PageContext;
+
+// The graph pass of one axis kind: the axis, the traces of its series, its limit
+// lines and its legend, for axis 1..10 of that kind.
+using AxisGraphPass = std::function<void(const PageContext& ctx, std::int16_t axis)>;
+
+// The engines plug in here, one pass for each kind; a kind without a pass draws nothing.
+using AxisGraphPasses = PerAxisKind<AxisGraphPass>;
 
 // Everything one pass reads and writes. `form` is the window's own device: the screen
 // target, the surface whose fill is reset after each pass, and the measuring font.
@@ -43,20 +51,6 @@ struct PageContext {
 // Where this pass writes the pickable parts of axis `axis`: nullptr unless it is the main
 // window's screen pass drawing (not measuring).
 AxisPageHits* screenHits(const PageContext& ctx, int axis);
-
-// The graph pass of one axis kind: the axis, the traces of its series, its limit
-// lines and its legend, for axis 1..10 of that kind.
-using AxisGraphPass = std::function<void(const PageContext& ctx, std::int16_t axis)>;
-
-// The engines plug in here; a kind without a pass draws nothing.
-struct AxisGraphPasses {
-  AxisGraphPass DrawRectGraph;
-  AxisGraphPass DrawPolarGraph;
-  AxisGraphPass DrawHalfPolarGraph;
-  AxisGraphPass DrawSmithGraph;
-
-  const AxisGraphPass* forKind(std::int16_t kind) const;
-};
 
 // Whether axis a (1..10) is drawn: shown, and either every axis is on display or it is the
 // current one. Objects follow their owner axis; owner 0 (or any number outside 1..10) is

@@ -127,11 +127,11 @@ struct LinePattern {
   bool operator==(const LinePattern&) const = default;
 };
 
-// Function codes of a limit line.
-inline constexpr std::int16_t kSpecLinear = 1;     // y = a x + b
-inline constexpr std::int16_t kSpecQuadratic = 2;  // y = a x^2 + b
-inline constexpr std::int16_t kSpecLog = 3;        // y = a log10|x| + b
-inline constexpr std::int16_t kSpecTwoPoint = 4;   // from (X1, a) to (X2, b)
+// Function codes of a limit line (LimitLineFunc).
+inline constexpr std::int16_t kSpecLinear = stored(LimitLineFunc::Linear);
+inline constexpr std::int16_t kSpecQuadratic = stored(LimitLineFunc::Quadratic);
+inline constexpr std::int16_t kSpecLog = stored(LimitLineFunc::Log);
+inline constexpr std::int16_t kSpecTwoPoint = stored(LimitLineFunc::TwoPoint);
 
 constexpr std::array<std::int16_t, kMaxAxes + 1> allAxesOn() {
   std::array<std::int16_t, kMaxAxes + 1> a{};

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/byte_source.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/fs/files.h"
 
 namespace lobirex::data {
 
@@ -19,24 +20,9 @@ std::ptrdiff_t MemoryByteSource::read(char* buffer, std::size_t size) {
 }
 
 FileByteSource::FileByteSource(const std::filesystem::path& path) {
-  // O_NONBLOCK: opening a pipe without a writer must not wait; it is refused below anyway.
-  m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (m_fd < 0) {
-    m_error = errno;
-    return;
-  }
-  struct stat st {};
-  if (::fstat(m_fd, &st) != 0) {
-    m_error = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    m_error = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
-    m_error = ENXIO;
-  }
-  if (m_error != 0) {
-    ::close(m_fd);
-    m_fd = -1;
-  }
+  const fs::OpenedFile opened = fs::openRegularFile(path);
+  m_fd = opened.fd;
+  m_error = opened.error;
 }
 
 FileByteSource::~FileByteSource() {

@@ -211,13 +211,27 @@ class AxisProjection {
   bool m_half = false;
 };
 
+// Whether the axis' angles turn the way its PolarDirection says.
+bool turnsWithDirection(const core::Axis& ax) {
+  const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
+  if (!kind) return false;
+  switch (*kind) {
+    case core::AxisKind::Rect:
+      return false;
+    case core::AxisKind::Polar:
+    case core::AxisKind::HalfPolar:
+    case core::AxisKind::Smith:
+      return true;
+  }
+  return false;
+}
+
 // The direction flag of a trace or line whose first two angles are given: Right steps
 // towards larger angles, clockwise on a polar kind. Fewer than two points: -1.
 std::int16_t rightIsNext(bool twoPoints, double first, double second, const core::Axis& ax) {
   if (!twoPoints) return kTrue;
   std::int16_t flag = second >= first ? kTrue : core::kFalse;
-  const bool polar = ax.AxisKind >= core::kAxisPolar && ax.AxisKind <= core::kAxisSmith;
-  if (polar && ax.PolarDirection != 1) flag = flag == kTrue ? core::kFalse : kTrue;
+  if (turnsWithDirection(ax) && ax.PolarDirection != 1) flag = flag == kTrue ? core::kFalse : kTrue;
   return flag;
 }
 
@@ -367,19 +381,19 @@ class Search {
       const double yl = r[1][2];
       const double yh = r[2][2];
       const double half = std::fabs(xr - xl) / 2.0;
+      const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
+      if (!kind) continue;
       bool hit = false;
-      switch (ax.AxisKind) {
-        case core::kAxisRect:
+      switch (*kind) {
+        case core::AxisKind::Rect:
           hit = xl <= px && px <= xr && yl <= py && py <= yh;
           break;
-        case core::kAxisPolar:
-        case core::kAxisSmith:
+        case core::AxisKind::Polar:
+        case core::AxisKind::Smith:
           hit = std::hypot(px - (xl + xr) / 2.0, py - (yl + yh) / 2.0) <= half;
           break;
-        case core::kAxisHalfPolar:
+        case core::AxisKind::HalfPolar:
           hit = py >= yl && std::hypot(px - (xl + xr) / 2.0, py - yl) <= half;
-          break;
-        default:
           break;
       }
       if (!hit) continue;

@@ -26,12 +26,7 @@ namespace lobirex::editing {
 // Points to millimetres, as font sizes are stored.
 inline constexpr float kPointToMm = 0.3528f;
 
-// A refused OK: the control that gets the focus and the message it shows ("入力エラー").
-struct FieldError {
-  std::string control;
-  std::string message = std::string(ui::kInputErrorText);
-  bool operator==(const FieldError&) const = default;
-};
+using ui::FieldError;
 
 // A caller's check of the value a dialog returns (a text, or a font face), run at OK after
 // the fields' own checks: the message to show, nullopt when the caller can store the value.

@@ -16,23 +16,24 @@ namespace lobirex::engines {
 float SpecLineLevel(const core::SpecLine& line, float x) {
   const float a = line.SpecLineA;
   const float b = line.SpecLineB;
-  switch (line.SpecLineFunc) {
-    case core::kSpecLinear:
+  const std::optional<core::LimitLineFunc> func = core::limitLineFuncOf(line.SpecLineFunc);
+  if (!func) return std::nanf("");  // only a damaged file holds another function
+  switch (*func) {
+    case core::LimitLineFunc::Linear:
       return a * x + b;
-    case core::kSpecQuadratic:
+    case core::LimitLineFunc::Quadratic:
       return x * (a * x) + b;
-    case core::kSpecLog: {
+    case core::LimitLineFunc::Log: {
       // log10 of 0 has no value: the curve takes 1e-8 there instead.
       const double u = std::max(std::fabs(static_cast<double>(x)), 1e-8);
       return a * static_cast<float>(std::log(u) / std::log(10.0)) + b;
     }
-    case core::kSpecTwoPoint: {
+    case core::LimitLineFunc::TwoPoint: {
       const float slope = (b - a) / (line.SpecLineX2 - line.SpecLineX1);
       return a + (x - line.SpecLineX1) * slope;
     }
-    default:
-      return std::nanf("");  // only a damaged file holds another function
   }
+  return std::nanf("");
 }
 
 bool IsDrawableSpecLine(const core::SpecLine& line) {
@@ -41,8 +42,7 @@ bool IsDrawableSpecLine(const core::SpecLine& line) {
   for (float f : v) {
     if (!std::isfinite(f)) return false;
   }
-  if (line.SpecLineFunc < core::kSpecLinear || line.SpecLineFunc > core::kSpecTwoPoint)
-    return false;
+  if (!core::limitLineFuncOf(line.SpecLineFunc)) return false;
   // Ends closer than the input dialog allows leave no range to sample (and no slope).
   return std::fabs(line.SpecLineX2 - line.SpecLineX1) >= 0.0001f;
 }
@@ -74,9 +74,18 @@ bool DrawsSpecLineOnAxis(const core::Document& doc, int k, int axis) {
   if (axis < 1 || axis > std::min<int>(doc.AxisCount, core::kMaxAxes)) return false;
   if (k < 1 || k > std::min<int>(doc.SpecLineCount, core::kMaxSpecLines)) return false;
   const core::Axis& ax = doc.axes[static_cast<std::size_t>(axis)];
-  if (!AxisShowsSpecLines(ax)) return false;
-  return SpecLineDrawnOn(doc.specLines[static_cast<std::size_t>(k)], axis,
-                         ax.AxisKind != core::kAxisRect);
+  const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
+  if (!kind || !AxisShowsSpecLines(ax)) return false;
+  const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
+  switch (*kind) {
+    case core::AxisKind::Rect:
+      return SpecLineDrawnOn(line, axis, false);
+    case core::AxisKind::Polar:
+    case core::AxisKind::HalfPolar:
+    case core::AxisKind::Smith:
+      return SpecLineDrawnOn(line, axis, true);
+  }
+  return false;
 }
 
 int PolarSpecLineSegments(float x1, float x2) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/legend.h"
 #include "engines/formula_lines_axis.h"
@@ -220,9 +221,10 @@ LegendPlace rectLegendPlace(const core::Axis& ax, int pos) {
   const float l = ax.RectFrameLeft;
   const float h = ax.RectFrameHeight;
   const float b = ax.RectFrameBottom;
-  if (pos < 1 || pos > 16) pos = 1;  // only a damaged file holds another number
-  const int col = (pos - 1) % 4;     // left, center, right inside, right outside
-  const int row = (pos - 1) / 4;     // above, upper edge, middle, lower edge
+  // Only a damaged file holds another number.
+  if (pos < 1 || pos > core::kAxisKindTraits[core::AxisKind::Rect].legendPositions) pos = 1;
+  const int col = (pos - 1) % 4;  // left, center, right inside, right outside
+  const int row = (pos - 1) / 4;  // above, upper edge, middle, lower edge
   const float xs[] = {l + w / 45.0f + 1.0f, l + w / 2.0f, l + w - w / 45.0f - 1.0f,
                       l + w + w / 45.0f + 1.0f};
   const float ys[] = {b + h + 1.0f, b + h - h / 45.0f - 1.0f, b + h / 2.0f, b + h / 45.0f + 1.0f};
@@ -263,7 +265,7 @@ LegendPlace smithLegendPlace(const core::Axis& ax, int pos) {
   const float cx = ax.PolarCenterX;
   const float cy = ax.PolarCenterY;
   const float r = ax.PolarRadius;
-  if (pos < 1 || pos > 7) pos = 1;
+  if (pos < 1 || pos > core::kAxisKindTraits[core::AxisKind::Smith].legendPositions) pos = 1;
   switch (pos) {
     case 1:
       return {cx - r, cy + r, 7};
@@ -312,27 +314,29 @@ void DrawRectGraph(const core::PageContext& ctx, std::int16_t axis) {
 namespace {
 
 // The polar circle and the half circle differ only in their axis drawer, the half flag they
-// force on the axis and the number of legend positions they offer.
+// force on the axis and the number of legend positions their kind offers.
 void drawPolarFamily(const core::PageContext& ctx, std::int16_t axis,
                      void (*drawAxis)(const core::PageContext&, std::int16_t),
-                     std::int16_t halfFlag, int legendPositions) {
+                     std::int16_t halfFlag, core::AxisKind kind) {
   if (!validAxis(ctx, axis)) return;
   drawAxis(ctx, axis);
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
   ax.PolarHalfFlag = halfFlag;
   drawSeries(ctx, axis, PlotOnPolarAxis);
   if (AxisShowsSpecLines(ax)) DrawPolarSpecLines(ctx, axis);
-  drawLegendAt(ctx, axis, polarLegendPlace(ax, ax.LegendPosition, legendPositions));
+  drawLegendAt(
+      ctx, axis,
+      polarLegendPlace(ax, ax.LegendPosition, core::kAxisKindTraits[kind].legendPositions));
 }
 
 }  // namespace
 
 void DrawPolarGraph(const core::PageContext& ctx, std::int16_t axis) {
-  drawPolarFamily(ctx, axis, DrawPolarAxis, core::kFalse, 7);
+  drawPolarFamily(ctx, axis, DrawPolarAxis, core::kFalse, core::AxisKind::Polar);
 }
 
 void DrawHalfPolarGraph(const core::PageContext& ctx, std::int16_t axis) {
-  drawPolarFamily(ctx, axis, DrawHalfPolarAxis, kTrue, 6);
+  drawPolarFamily(ctx, axis, DrawHalfPolarAxis, kTrue, core::AxisKind::HalfPolar);
 }
 
 void DrawSmithGraph(const core::PageContext& ctx, std::int16_t axis) {
@@ -345,27 +349,42 @@ void DrawSmithGraph(const core::PageContext& ctx, std::int16_t axis) {
 }
 
 LegendPlace LegendPlaceOf(const core::Axis& ax, int position) {
-  switch (ax.AxisKind) {
-    case core::kAxisRect:
+  const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
+  if (!kind) return {};
+  switch (*kind) {
+    case core::AxisKind::Rect:
       return rectLegendPlace(ax, position);
-    case core::kAxisPolar:
-      return polarLegendPlace(ax, position, 7);
-    case core::kAxisHalfPolar:
-      return polarLegendPlace(ax, position, 6);
-    case core::kAxisSmith:
+    case core::AxisKind::Polar:
+    case core::AxisKind::HalfPolar:
+      return polarLegendPlace(ax, position, core::kAxisKindTraits[*kind].legendPositions);
+    case core::AxisKind::Smith:
       return smithLegendPlace(ax, position);
-    default:
-      return {};
   }
+  return {};
 }
 
+namespace {
+
+core::AxisGraphPass graphPassOf(core::AxisKind kind) {
+  switch (kind) {
+    case core::AxisKind::Rect:
+      return DrawRectGraph;
+    case core::AxisKind::Polar:
+      return DrawPolarGraph;
+    case core::AxisKind::HalfPolar:
+      return DrawHalfPolarGraph;
+    case core::AxisKind::Smith:
+      return DrawSmithGraph;
+  }
+  return {};
+}
+
+}  // namespace
+
 core::AxisGraphPasses makeAxisGraphPasses() {
-  core::AxisGraphPasses p;
-  p.DrawRectGraph = DrawRectGraph;
-  p.DrawPolarGraph = DrawPolarGraph;
-  p.DrawHalfPolarGraph = DrawHalfPolarGraph;
-  p.DrawSmithGraph = DrawSmithGraph;
-  return p;
+  core::AxisGraphPasses passes;
+  for (const core::AxisKind kind : core::kAxisKinds) passes[kind] = graphPassOf(kind);
+  return passes;
 }
 
 }  // namespace lobirex::engines

@@ -29,7 +29,7 @@ struct LegendPlace {
 };
 LegendPlace LegendPlaceOf(const core::Axis& ax, int position);
 
-// The four passes, for the page pass to call by axis kind.
+// The pass of each axis kind, for the page pass to call by the kind.
 core::AxisGraphPasses makeAxisGraphPasses();
 
 // Working storage of one pass: the points of the series being drawn, as its plotter gets

@@ -23,12 +23,7 @@
 
 namespace lobirex::limitlines {
 
-// A refused OK: the control that gets the focus and the message shown.
-struct FieldError {
-  std::string control;
-  std::string message = std::string(ui::kInputErrorText);
-  bool operator==(const FieldError&) const = default;
-};
+using ui::FieldError;
 
 inline constexpr std::string_view kEqualRangeText = "開始角≠終了角に設定のこと";
 inline constexpr std::string_view kOffsetLimitText =

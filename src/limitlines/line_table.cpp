@@ -2,7 +2,9 @@
 #include "limitlines/line_table.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/kinds.h"
 #include "core/limits.h"
 #include "core/name_tables.h"
 
@@ -136,19 +138,23 @@ std::string offsetText(float value) {
 }
 
 std::array<std::string, 10> lineCells(const core::SpecLine& line) {
-  std::string kind;
-  switch (line.SpecLineFunc) {
-    case core::kSpecLinear:
-      kind = "１次";
-      break;
-    case core::kSpecQuadratic:
-      kind = "２次";
-      break;
-    case core::kSpecLog:
-      kind = "対数";
-      break;
-    default:
-      kind = "端点";
+  // A damaged file's unknown function reads as the two-point line the dialog would make of it.
+  std::string kind = "端点";
+  if (const std::optional<core::LimitLineFunc> func = core::limitLineFuncOf(line.SpecLineFunc)) {
+    switch (*func) {
+      case core::LimitLineFunc::Linear:
+        kind = "１次";
+        break;
+      case core::LimitLineFunc::Quadratic:
+        kind = "２次";
+        break;
+      case core::LimitLineFunc::Log:
+        kind = "対数";
+        break;
+      case core::LimitLineFunc::TwoPoint:
+        kind = "端点";
+        break;
+    }
   }
   const auto onOff = [](std::int16_t flag) { return std::string(flag == 1 ? "ON" : "OFF"); };
   return {kind,

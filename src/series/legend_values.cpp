@@ -127,21 +127,26 @@ void ExplengthValues::apply(core::Axis& axis) const {
 
 // ---- Position dialogs ------------------------------------------------------------------------
 
-const std::array<LegendLocMember, 4>& legendLocMembers() {
-  static const std::array<LegendLocMember, 4> members = {{
-      {"frmExplLoc", core::kAxisRect, 16, "凡例出力位置の選択（①～⑯）", "picExloc", true},
-      {"frmPexpLoc", core::kAxisPolar, 7, "凡例出力位置(&L)：", "picPexploc", false},
-      {"frmHexpLoc", core::kAxisHalfPolar, 6, "凡例出力位置(&L)：", "picHexploc", false},
-      {"frmSMexpLoc", core::kAxisSmith, 7, "凡例出力位置(&L)：", "picSMexpLoc", false},
-  }};
-  return members;
+namespace {
+
+constexpr LegendLocMember locMember(const char* form, core::AxisKind kind, const char* label,
+                                    const char* picture, bool sizable) {
+  return {form, kind, core::kAxisKindTraits[kind].legendPositions, label, picture, sizable};
 }
 
-const LegendLocMember* legendLocMember(int axisKind) {
-  for (const LegendLocMember& m : legendLocMembers()) {
-    if (m.axisKind == axisKind) return &m;
-  }
-  return nullptr;
+constexpr core::PerAxisKind<LegendLocMember> kLegendLocMembers = {{{
+    locMember("frmExplLoc", core::AxisKind::Rect, "凡例出力位置の選択（①～⑯）", "picExloc", true),
+    locMember("frmPexpLoc", core::AxisKind::Polar, "凡例出力位置(&L)：", "picPexploc", false),
+    locMember("frmHexpLoc", core::AxisKind::HalfPolar, "凡例出力位置(&L)：", "picHexploc", false),
+    locMember("frmSMexpLoc", core::AxisKind::Smith, "凡例出力位置(&L)：", "picSMexpLoc", false),
+}}};
+static_assert(core::rowsInKindOrder(kLegendLocMembers, &LegendLocMember::axisKind),
+              "kLegendLocMembers needs one row for each axis kind, in the order of their numbers");
+
+}  // namespace
+
+const LegendLocMember& legendLocMember(core::AxisKind axisKind) {
+  return kLegendLocMembers[axisKind];
 }
 
 ExplLocValues ExplLocValues::shown(const core::Axis& axis) {
@@ -177,13 +182,6 @@ void ExplLocValues::apply(core::Axis& axis, int positions) const {
   axis.LegendPosition = p >= 1 && p <= positions ? p : std::int16_t{1};
   axis.LegendOffsetX = single(rtxDelx);
   axis.LegendOffsetY = single(rtxDely);
-}
-
-std::string legendWindowCaption(int axis, int kind) {
-  static constexpr const char* kKinds[] = {"", "(直角座標)", "(極座標円)", "(極座標半円)",
-                                           "(スミスチャート)"};
-  const char* k = kind >= 1 && kind <= 4 ? kKinds[kind] : "";
-  return "座標軸 " + std::to_string(axis) + k + "の凡例設定";
 }
 
 std::string legendDialogCaption(int axis, std::string_view what) {

@@ -16,11 +16,12 @@
 
 #include "core/axis.h"
 #include "core/dialog_transfer.h"
+#include "core/kinds.h"
 #include "editing/style_values.h"
 
 namespace lobirex::series {
 
-using editing::FieldError;
+using ui::FieldError;
 
 // True when the file still saves the axis after `changed`: every text has a CP932 form and
 // the record fits its slot (or grows no further than it already was).
@@ -77,15 +78,14 @@ struct ExplengthValues {
 // One member of the legend position dialogs.
 struct LegendLocMember {
   const char* form;
-  std::int16_t axisKind;
+  core::AxisKind axisKind;
   int positions;  // N: positions 1..N
   const char* label;
   const char* picture;
   bool sizable;
 };
-// The four members, by axis kind 1..4; nullptr for any other kind.
-const LegendLocMember* legendLocMember(int axisKind);
-const std::array<LegendLocMember, 4>& legendLocMembers();
+// The member of each axis kind.
+const LegendLocMember& legendLocMember(core::AxisKind axisKind);
 
 // The "入力エラー" text of the position combo's Name list check.
 inline constexpr std::string_view kPositionErrorText = "入力した番号が不正です。";
@@ -107,9 +107,8 @@ struct ExplLocValues {
   void apply(core::Axis& axis, int positions) const;
 };
 
-// The legend window's caption for axis `axis` of kind `kind`, and the captions it gives its
-// dialogs ("座標軸 3の凡例追加入力").
-std::string legendWindowCaption(int axis, int kind);
+// The captions the legend window gives its dialogs ("座標軸 3の凡例追加入力"); its own comes
+// from the window commands.
 std::string legendDialogCaption(int axis, std::string_view what);
 
 // ﾌｫﾝﾄ: the legend face and size handed to the font dialog, and stored back after its OK.

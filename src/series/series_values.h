@@ -20,7 +20,7 @@
 namespace lobirex::series {
 
 // The field that refused its text and the message it shows.
-using editing::FieldError;
+using ui::FieldError;
 
 // The factor format "0.####E-##": one digit, the point, up to four decimals with trailing
 // zeros dropped, "E" and the exponent without leading zeros, signed only when negative

@@ -74,10 +74,17 @@ bool addPendingOperation(const SetupRoot& root, const PendingOperation& op) {
   std::string bytes = file.bytes;
   if (!bytes.empty() && !bytes.ends_with('\n')) bytes += '\n';
   bytes += op.from + "\t" + op.to + "\n";
-  return fs::replaceFileAtomically(listPath(root), bytes) == 0;
+  return root.replaceFile(listPath(root), bytes, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {
+  // A boot changes folders behind the mapper's back: what it keeps of them is dropped
+  // before and after.
+  mapper.forgetFolders();
+  struct Forget {
+    const PathMapper& mapper;
+    ~Forget() { mapper.forgetFolders(); }
+  } forget{mapper};
   int failed = 0;
   for (const PendingOperation& op : readPendingOperations(root)) {
     const bool ok =

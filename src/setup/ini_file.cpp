@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/ini_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
+#include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "setup/map_string.h"
 
@@ -127,9 +130,41 @@ std::vector<Text> IniDocument::keys(std::string_view section) const {
   return out;
 }
 
+void IniDocument::shiftLines(std::size_t from, std::ptrdiff_t delta) {
+  for (std::size_t i = from; i < m_lines.size(); ++i) {
+    m_lines[i].begin =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_lines[i].begin) + delta);
+    m_lines[i].end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_lines[i].end) + delta);
+    m_lines[i].next =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_lines[i].next) + delta);
+  }
+}
+
+void IniDocument::insertLine(std::size_t at, const Line& line) {
+  m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+  for (auto& [name, section] : m_sections) {
+    if (section.header < at) {
+      // The section the line goes into, or one before it: its keys stay where they are.
+      if (section.lineEnd >= at) ++section.lineEnd;
+      continue;
+    }
+    ++section.header;
+    ++section.lineEnd;
+    for (auto& [key, index] : section.keys) ++index;
+  }
+}
+
+bool IniDocument::plainKeyLine(std::string_view line) {
+  return line.find_first_of("\r\n") == std::string_view::npos && !headerName(line);
+}
+
+// Every change keeps the index as a full pass over the new bytes would build it; the common
+// ones (a value replaced, a key added to a section, a section added at the end) update it in
+// place, so a file of thousands of keys is not parsed again for each one.
 bool IniDocument::write(std::string_view section, std::optional<std::string_view> key,
                         std::optional<std::string_view> value) {
-  const Section* s = findSection(section);
+  const auto found = m_sections.find(nameKey(section));
+  Section* s = found == m_sections.end() ? nullptr : &found->second;
   if (!key) {
     if (!s) return false;
     const std::size_t from = m_lines[s->header].begin;
@@ -146,28 +181,74 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
     index();
     return true;
   }
-  std::string newLine = std::string(*key) + "=" + std::string(*value);
+  const std::string newLine = std::string(*key) + "=" + std::string(*value);
+  const std::string lineKey = nameKey(std::string_view(newLine).substr(0, newLine.find('=')));
+  const bool plain = plainKeyLine(newLine);
   if (existing != kNoLine) {
-    const Line& line = m_lines[existing];
+    Line& line = m_lines[existing];
+    const auto delta = static_cast<std::ptrdiff_t>(newLine.size()) -
+                       static_cast<std::ptrdiff_t>(line.end - line.begin);
     m_bytes.replace(line.begin, line.end - line.begin, newLine);
-  } else if (s) {
+    // The line keeps its key unless the new one holds a "=" of its own.
+    if (!plain || lineKey != nameKey(*key)) {
+      index();
+      return true;
+    }
+    line.end = line.begin + newLine.size();
+    line.next = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line.next) + delta);
+    shiftLines(existing + 1, delta);
+    return true;
+  }
+  if (s) {
     std::size_t last = s->header;
     for (std::size_t i = s->header + 1; i < s->lineEnd; ++i) {
       if (!trimBlanks(lineText(i)).empty()) last = i;
     }
-    const Line& line = m_lines[last];
+    Line& line = m_lines[last];
+    Line added;
+    // A last line that ends in a lone CR runs on into the new one when read again.
+    bool inPlace = plain;
     if (line.next == line.end) {
       // The section's last line ends the file without a line break.
       m_bytes.insert(line.end, "\r\n" + newLine);
+      line.next = line.end + 2;
+      added = {line.next, line.next + newLine.size(), line.next + newLine.size()};
     } else {
+      inPlace = inPlace && m_bytes[line.next - 1] == '\n';
       m_bytes.insert(line.next, newLine + "\r\n");
+      added = {line.next, line.next + newLine.size(), line.next + newLine.size() + 2};
+      shiftLines(last + 1, static_cast<std::ptrdiff_t>(newLine.size() + 2));
     }
-  } else {
-    if (!m_bytes.empty() && m_bytes.back() != '\n') m_bytes += "\r\n";
-    // Appended piece by piece: GCC 12 reports a false -Wrestrict on "[" + std::string(...).
-    m_bytes.append("[").append(section).append("]\r\n").append(newLine).append("\r\n");
+    if (!inPlace) {
+      index();
+      return true;
+    }
+    insertLine(last + 1, added);
+    s->keys.try_emplace(lineKey, last + 1);
+    return true;
   }
-  index();
+  const bool endsInLineBreak = m_bytes.empty() || m_bytes.back() == '\n';
+  if (!endsInLineBreak) m_bytes += "\r\n";
+  // Appended piece by piece: GCC 12 reports a false -Wrestrict on "[" + std::string(...).
+  std::string header;
+  header.append("[").append(section).append("]");
+  const std::size_t start = m_bytes.size();
+  m_bytes.append(header).append("\r\n").append(newLine).append("\r\n");
+  const auto name = headerName(header);
+  if (!endsInLineBreak || !plain || !name || nameKey(*name) != nameKey(section)) {
+    index();
+    return true;
+  }
+  // The section that ended the file now ends where the new one starts: at the line count it
+  // already holds as its end.
+  const std::size_t headerLine = m_lines.size();
+  m_lines.push_back({start, start + header.size(), start + header.size() + 2});
+  const std::size_t keyStart = start + header.size() + 2;
+  m_lines.push_back({keyStart, keyStart + newLine.size(), keyStart + newLine.size() + 2});
+  Section& added = m_sections[nameKey(section)];
+  added.header = headerLine;
+  added.lineEnd = m_lines.size();
+  added.keys.try_emplace(lineKey, headerLine + 1);
   return true;
 }
 
@@ -189,7 +270,8 @@ IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
   Cached& cached = m_cache[file];
   if (cached.stamp == stamp && stamp.exists) return cached;
   cached.stamp = stamp;
-  const fs::FileBytes read = stamp.exists ? fs::readFile(file) : fs::FileBytes{ENOENT, {}};
+  const fs::FileBytes read =
+      stamp.exists ? fs::readFile(file, kMaxIniFileBytes) : fs::FileBytes{ENOENT, {}};
   cached.document = IniDocument(read.error == 0 ? read.bytes : std::string());
   cached.error = stamp.exists ? read.error : 0;
   if (read.error != 0) cached.stamp.exists = false;
@@ -213,12 +295,31 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
   Cached& cached = load(file);
   // A file that is there but cannot be read is never overwritten with only the new line.
   if (cached.error != 0) return false;
-  IniDocument changed = cached.document;
-  if (!changed.write(section, key, value)) return true;
-  if (fs::replaceFileAtomically(file, changed.bytes()) != 0) return false;
-  cached.document = std::move(changed);
+  if (!cached.document.write(section, key, value)) return true;
+  // Not flushed per value: the replacement alone keeps the file whole when the program is
+  // killed, and flush() makes it durable where that counts.
+  if (m_root == nullptr || m_root->replaceFile(file, cached.document.bytes(),
+                                               {.durability = fs::Durability::Unflushed,
+                                                .sweepStaleTemps = !cached.swept}) != 0) {
+    // The document no longer is what the disk holds: it is read again when next used.
+    m_cache.erase(file);
+    return false;
+  }
+  cached.swept = true;
   cached.stamp = stampOf(file);
+  m_unflushed.insert(file);
   return true;
+}
+
+void IniFiles::flush() {
+  for (const std::filesystem::path& file : m_unflushed) {
+    // Opened as written: never through a link at the file itself.
+    fs::Fd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
+    fs::Fd folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) ::fsync(folder.get());
+  }
+  m_unflushed.clear();
 }
 
 }  // namespace lobirex::setup

@@ -10,15 +10,22 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "setup/script_values.h"
+#include "setup/setup_root.h"
 #include "setup/setup_text.h"
 
 namespace lobirex::setup {
+
+// The largest INI file the installer reads (it reads them whole): 64 MiB. A script or log
+// above it is refused as unreadable. The logs the installer writes stay far below it: an
+// install of 100,000 files writes about 25 MB.
+inline constexpr std::uint64_t kMaxIniFileBytes = std::uint64_t{64} << 20;
 
 // The text of one INI file in memory. Only the first section of a name counts, and in it
 // only the first line of a key.
@@ -58,6 +65,13 @@ class IniDocument {
   };
 
   void index();
+  // Moves the lines from `from` on by `delta` bytes.
+  void shiftLines(std::size_t from, std::ptrdiff_t delta);
+  // Makes room for a line at index `at`: later line numbers of sections and keys move on.
+  void insertLine(std::size_t at, const Line& line);
+  // A line the writer adds must read back as that key's line: no line break inside, and not
+  // a section header. Others are indexed by a full pass.
+  static bool plainKeyLine(std::string_view line);
   const Section* findSection(std::string_view section) const;
   // The key's line index, or kNoLine.
   std::size_t findKey(const Section& s, std::string_view key) const;
@@ -70,10 +84,21 @@ class IniDocument {
 };
 
 // Reads and writes INI files on the host, with the parsed files cached while they stay
-// unchanged on the disk, so reading a numbered list costs linear time.
+// unchanged on the disk, so reading a numbered list costs linear time. Files are written
+// inside one machine's root, never through a link (SetupRoot::replaceFile); made without a
+// machine it only reads, and every write fails. Each write replaces the file whole, so a
+// killed program leaves the old or the new file; it is not waited for on the disk, which
+// flush() does for everything written since (and the end of this object).
 class IniFiles {
  public:
-  // The value, or `fallback` when the file, the section or the key is missing.
+  IniFiles() = default;
+  explicit IniFiles(const SetupRoot& root) : m_root(&root) {}
+  ~IniFiles() { flush(); }
+  IniFiles(const IniFiles&) = delete;
+  IniFiles& operator=(const IniFiles&) = delete;
+
+  // The value, or `fallback` when the file, the section or the key is missing, or the file
+  // cannot be read (a file above kMaxIniFileBytes counts as unreadable).
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                      const std::filesystem::path& file);
 
@@ -82,8 +107,10 @@ class IniFiles {
   bool WriteIniString(std::string_view section, std::optional<std::string_view> key,
                       std::optional<std::string_view> value, const std::filesystem::path& file);
 
-  // Each write reaches the disk before WriteIniString returns; there is nothing to flush.
-  void flush() {}
+  // Makes the files written since the last flush durable: their content and their folders'
+  // entries are on the disk when it returns. A file that cannot be synced is passed over:
+  // what it holds is in place for every reader all the same.
+  void flush();
 
   // One file as the reader that the script parsers take.
   IniReader reader(const std::filesystem::path& file);
@@ -101,12 +128,15 @@ class IniFiles {
     Stamp stamp;
     int error = 0;  // errno when an existing file could not be read
     IniDocument document;
+    bool swept = false;  // what killed writes of it left behind was removed once
   };
 
   static Stamp stampOf(const std::filesystem::path& file);
   Cached& load(const std::filesystem::path& file);
 
+  const SetupRoot* m_root = nullptr;
   std::map<std::filesystem::path, Cached> m_cache;
+  std::set<std::filesystem::path> m_unflushed;
 };
 
 }  // namespace lobirex::setup

@@ -102,10 +102,36 @@ class InstallRun {
     m_ui.setProgressText(m_state.StatusLog + kCrLf + lines);
     m_ui.processMessages();
   }
+  // The step's registry changes reach the hives once, when the step ends. While the abort
+  // button is on, an abort confirmed during the show ends the run here, before the next step
+  // starts.
   void closeStep() {
     m_state.StatusLog += m_state.StepResult + kCrLf;
     m_state.StepResult = sj("完了");
     show();
+    saveRegistry();
+    if (m_abortOn) abortCheck();
+  }
+  // A hive that cannot be written ends the run as a value that cannot be written does, named
+  // by the last key the run wrote.
+  void saveRegistry() {
+    try {
+      m_machine.registry().save();
+    } catch (const RegistryError&) {
+      throw PlatformFailure{m_registryWritten};
+    }
+  }
+  // Before a program starts and when the run ends: the hives and the INI files on the disk.
+  void commit() {
+    try {
+      m_machine.commit();
+    } catch (const RegistryError&) {
+      // A run that ended on a registry error has told the user already.
+      if (m_state.End == RunEnd::PlatformError) return;
+      box(m_registryWritten + kCrLf + GetErrorText(kErrorAccessDenied), sj("エラー"),
+          kMbOk | kMbIconStop);
+      if (m_state.End == RunEnd::Finished) m_state.End = RunEnd::PlatformError;
+    }
   }
   // A step whose line ends in "なし" unless one of its entries is carried out.
   void openStepNone(const Text& line) {
@@ -115,6 +141,10 @@ class InstallRun {
   }
   void abortCheck() {
     if (m_ui.abortRequested()) throw RunAborted{};
+  }
+  void setAbortOn(bool on) {
+    m_ui.setAbortButton(sj("中断(&A)"), on);
+    m_abortOn = on;
   }
   int box(const Text& text, const Text& caption, int flags) {
     return MessageBoxText(m_machine.messages(), text, caption, flags);
@@ -158,7 +188,9 @@ class InstallRun {
   const Text& U;
 
   RunState m_state;
+  Text m_registryWritten = "<Registry>";  // the failure text of the last key written
   int m_stepDelay = 0;
+  bool m_abortOn = false;
   bool m_setupOnly = false;
   Text m_installFolder;
   Text m_logPath;
@@ -178,6 +210,8 @@ RunState InstallRun::run() {
   m_setupOnly = isSetupOnly(m_values.TitleUnSetup);
   bool recordsWritten = false;
   bool listsRead = false;
+  // The registry is written once per step, not per key or value (see closeStep).
+  const registry::HeldSaves held(m_machine.registry());
   try {
     m_ui.setWizardVisible(false);
     m_ui.processMessages();
@@ -195,7 +229,7 @@ RunState InstallRun::run() {
     if (m_sizeMode) diskSpace();
     installFolder();
     loadPreviousLog();
-    m_ui.setAbortButton(sj("中断(&A)"), true);
+    setAbortOn(true);
     makeFolders();
     copyFiles();
     shortcuts();
@@ -217,6 +251,7 @@ RunState InstallRun::run() {
     // What was made so far stays removable: the records come first, then the error. The
     // log lists itself and the script's own removal lists even when the run ended before
     // it reached them.
+    bool aborted = false;
     if (!recordsWritten) {
       if (std::find(m_lists.files.begin(), m_lists.files.end(), m_logPath) == m_lists.files.end()) {
         m_lists.files.push_back(m_logPath);
@@ -229,12 +264,17 @@ RunState InstallRun::run() {
         records();
       } catch (const PlatformFailure&) {
         // The uninstall entry failed as well; the log itself is saved by then.
+      } catch (const RunAborted&) {
+        // The user aborted before the button went off: no log, and the wizard has ended.
+        aborted = true;
       }
     }
     box(failure.what + kCrLf + GetErrorText(failure.code), sj("エラー"), kMbOk | kMbIconStop);
-    m_state.End = RunEnd::PlatformError;
-    m_ui.endWizard(true);
+    m_state.End = aborted ? RunEnd::Aborted : RunEnd::PlatformError;
+    if (!aborted) m_ui.endWizard(true);
   }
+  // However the run ended, what it did is on the disk when it returns.
+  commit();
   return m_state;
 }
 
@@ -394,6 +434,7 @@ int InstallRun::makeOneFolder(const Text& folder) const {
   if (m.readOnly) return kErrorWriteProtect;
   if (!m.parentExists) return kErrorPathNotFound;
   if (::mkdir(m.host.c_str(), 0755) != 0) return win32FromErrno(errno, false, true);
+  m_machine.mapper().noteChanged(m.host);
   return 0;
 }
 
@@ -418,6 +459,7 @@ void InstallRun::makeFolders() {
 
 bool InstallRun::raiseSharedCount(const Text& path, bool existedBefore) {
   registry::RegistryStore& store = m_machine.registry();
+  m_registryWritten = "<Registry> (Local)" + Text(kSharedDllsKey) + "\\" + path;
   try {
     int count = GetSharedDllCount(store, path);
     // A file that was there without a count had a user already; a new one starts at 1.
@@ -427,7 +469,7 @@ bool InstallRun::raiseSharedCount(const Text& path, bool existedBefore) {
     reg.WriteInteger(path, count + 1);
     reg.CloseKey();
   } catch (const RegistryError&) {
-    throw PlatformFailure{"<Registry> (Local)" + Text(kSharedDllsKey) + "\\" + path};
+    throw PlatformFailure{m_registryWritten};
   }
   return true;
 }
@@ -493,8 +535,9 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
         source = scratch;
       }
     }
-    showUnder(sj("【コピー元】") + ExtractFileName(entry.Compressed ? entry.Source : source) +
-              kCrLf + sj("【コピー先】") + destination + kCrLf);
+    // An expanded entry is copied from its scratch file, which the line names.
+    showUnder(sj("【コピー元】") + ExtractFileName(source) + kCrLf + sj("【コピー先】") +
+              destination + kCrLf);
     abortCheck();
     if (code == 0) {
       const bool existedBefore = m_files.FileExists(destination);
@@ -615,6 +658,7 @@ void InstallRun::registryValues() {
     const RegistryKeyRef key = parseRegistryKey(keys[i]);
     const Text name = read("Registry", "Name" + n, "");
     const RegistryData data = parseRegistryValue(read("Registry", "Value" + n, ""), m_folders);
+    m_registryWritten = "<Registry> " + keys[i];
     try {
       registry::Registry reg(m_machine.registry(), rootKeyOf(key.Root));
       if (!reg.CreateKey(key.SubKey) || !reg.OpenKey(key.SubKey, true)) {
@@ -645,7 +689,7 @@ void InstallRun::registryValues() {
       }
       reg.CloseKey();
     } catch (const RegistryError&) {
-      throw PlatformFailure{"<Registry> " + keys[i]};
+      throw PlatformFailure{m_registryWritten};
     }
     m_state.StepResult = sj("完了");
   }
@@ -675,6 +719,7 @@ void InstallRun::associations() {
       continue;
     }
     const Text type = e.Extension + "_auto_file";
+    m_registryWritten = "<Registry> (Class)." + e.Extension;
     try {
       registry::Registry reg(m_machine.registry(), registry::RootKey::ClassesRoot);
       if (!reg.OpenKey("." + e.Extension, true)) throw RegistryError("key");
@@ -711,7 +756,7 @@ void InstallRun::associations() {
       writeDefault(type + "\\DefaultIcon", e.IconText);
       writeDefault(type + "\\shell\\" + e.Verb + "\\command", e.Command);
     } catch (const RegistryError&) {
-      throw PlatformFailure{"<Registry> (Class)." + e.Extension};
+      throw PlatformFailure{m_registryWritten};
     }
     m_state.StepResult = sj("完了");
   }
@@ -721,6 +766,7 @@ void InstallRun::associations() {
 void InstallRun::writeUninstallEntry(const UninstallEntryNames& names) {
   registry::Registry reg(m_machine.registry(), registry::RootKey::LocalMachine);
   const Text key = Text(kUninstallKey) + names.Key;
+  m_registryWritten = "<Registry> (Local)" + key;
   if (!reg.CreateKey(key) || !reg.OpenKey(key, true)) throw RegistryError("key");
   const Text uninstaller = m_folders.Win + "UNQRLYNX.EXE";
   reg.WriteString("DisplayName", names.Display);
@@ -831,7 +877,7 @@ Text InstallRun::buildLog(std::optional<PlatformFailure>& failure) {
   try {
     writeUninstallEntry(names);
   } catch (const RegistryError&) {
-    failure = PlatformFailure{"<Registry> (Local)" + Text(kUninstallKey) + names.Key};
+    failure = PlatformFailure{m_registryWritten};
   }
   section("ProgramID");
   log.append("ID=" + m_values.ProgramID + kCrLf);
@@ -841,7 +887,7 @@ Text InstallRun::buildLog(std::optional<PlatformFailure>& failure) {
 bool InstallRun::saveLog(const Text& log) {
   const MappedPath m = m_machine.mapper().map(m_logPath);
   if (m.error != 0 || m.readOnly || m.isFolder || m.isLink) return false;
-  return fs::replaceFileAtomically(m.host, log) == 0;
+  return m_machine.root().replaceFile(m.host, log, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 void InstallRun::records() {
@@ -849,7 +895,10 @@ void InstallRun::records() {
   m_state.StepResult = sj("．．．完了");
   m_ui.setProgressText(m_state.StatusLog + sj("．"));
   m_ui.processMessages();
-  m_ui.setAbortButton(sj("中断(&A)"), false);
+  // An abort confirmed up to the moment the button goes off still ends the run: the window
+  // it would wait on is closed, and no log may be written for it.
+  setAbortOn(false);
+  abortCheck();
 
   const Text source = m_values.WorkFolder + "SETUPB.EXE";
   const Text uninstaller = m_folders.Win + "UNQRLYNX.EXE";
@@ -881,18 +930,12 @@ void InstallRun::records() {
         const MappedPath m = m_machine.mapper().map(fallback);
         if (m.error != 0 || m.readOnly) break;
         if (m.exists) continue;
-        fs::Fd fd(
-            ::open(m.host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!fd.valid()) {
-          if (errno == EEXIST) continue;
-          break;
-        }
-        saved = fs::writeAll(fd.get(), log) == 0 && ::fsync(fd.get()) == 0;
-        if (!saved) {
-          fd.reset(-1);
-          ::unlink(m.host.c_str());
-          break;
-        }
+        // Made only as a new file: a name taken meanwhile moves on to the next.
+        const int err = m_machine.root().replaceFile(
+            m.host, log, {.durability = fs::Durability::Flushed, .exclusive = true});
+        if (err == EEXIST) continue;
+        if (err != 0) break;
+        saved = true;
       }
       if (saved) {
         box(sj("インストールフォルダに仮ファイル") + ExtractFileName(fallback) +
@@ -970,6 +1013,8 @@ void InstallRun::finish() {
   m_ui.setProgressVisible(false);
 
   if (m_state.RebootFlag && option == 2) m_state.RebootFlag = false;
+  // The restart or the program comes after everything the run wrote is on the disk.
+  if (m_state.RebootFlag || !program.empty()) commit();
   if (m_state.RebootFlag) {
     m_machine.reboot().RebootWindows(2);
   } else if (!program.empty()) {

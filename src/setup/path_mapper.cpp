@@ -89,58 +89,46 @@ std::string trimmedName(std::string name) {
   return name;
 }
 
+bool isAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Names are mostly ASCII, which both encodings spell byte for byte: those need no converter,
+// and a path is mapped for every file operation.
 std::optional<std::string> hostName(std::string_view cp932) {
+  if (isAscii(cp932)) return std::string(cp932);
   bool ok = true;
   std::string utf8 = text::utf8FromCp932(cp932, &ok);
   if (!ok) return std::nullopt;
   return utf8;
 }
 
-struct Found {
-  std::string host;  // UTF-8 name on the disk
-  Text windows;      // its CP932 spelling
-  struct stat st {};
-};
-
-// The entry of `dir` that `name` means: the exact spelling, else the first (in byte order)
-// that equals it ignoring case.
-std::optional<Found> findEntry(const stdfs::path& dir, const Text& name, const std::string& utf8) {
-  Found f;
-  if (::lstat((dir / utf8).c_str(), &f.st) == 0) {
-    f.host = utf8;
-    f.windows = name;
-    return f;
-  }
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return std::nullopt;
-  const Text wanted = MapString(name, kMapUpperCase);
-  std::optional<std::string> best;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string entry = e->d_name;
-    if (entry == "." || entry == "..") continue;
-    // Most names are ASCII, which CP932 spells byte for byte: compare them without a
-    // conversion, so that looking up a new name in a folder of thousands stays cheap.
-    const bool ascii = std::all_of(entry.begin(), entry.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-      const auto upper = [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-      };
-      if (!std::equal(entry.begin(), entry.end(), wanted.begin(), wanted.end(),
-                      [&](char a, char b) { return upper(a) == b; }))
-        continue;
-    } else {
-      bool ok = true;
-      const Text spelled = text::cp932FromUtf8(entry, &ok);
-      if (!ok || MapString(spelled, kMapUpperCase) != wanted) continue;
+// The form a name is looked up by: its CP932 spelling upper-cased as MapString does. Most
+// names are ASCII, which CP932 spells byte for byte: they need no conversion. nullopt for a
+// name CP932 cannot spell (no Windows name finds it).
+std::optional<Text> upperKey(const std::string& utf8) {
+  if (isAscii(utf8)) {
+    Text upper = utf8;
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     }
-    if (!best || entry < *best) best = entry;
+    return upper;
   }
-  ::closedir(d);
-  if (!best || ::lstat((dir / *best).c_str(), &f.st) != 0) return std::nullopt;
-  f.host = *best;
-  f.windows = text::cp932FromUtf8(*best);
-  return f;
+  bool ok = true;
+  const Text spelled = text::cp932FromUtf8(utf8, &ok);
+  if (!ok) return std::nullopt;
+  return MapString(spelled, kMapUpperCase);
+}
+
+// `dir` + "/" + `name` (a folder path keeps no "/" at its end but the root's).
+std::string joined(const std::string& dir, const std::string& name) {
+  std::string out;
+  out.reserve(dir.size() + 1 + name.size());
+  out = dir;
+  if (out.empty() || out.back() != '/') out += '/';
+  out += name;
+  return out;
 }
 
 bool isRealFolder(const stdfs::path& p) {
@@ -163,6 +151,101 @@ stdfs::path absoluteNormal(const stdfs::path& p) {
 }
 
 }  // namespace
+
+struct PathMapper::Found {
+  std::string host;  // UTF-8 name on the disk
+  Text windows;      // its CP932 spelling
+  struct stat st {};
+};
+
+std::optional<PathMapper::FolderNames::Stamp> PathMapper::stampOf(const std::string& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  FolderNames::Stamp stamp;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  return stamp;
+}
+
+const PathMapper::FolderNames* PathMapper::folderNames(const std::string& dir) const {
+  const auto stamp = stampOf(dir);
+  if (!stamp) {
+    m_folders.erase(dir);
+    return nullptr;
+  }
+  const auto kept = m_folders.find(dir);
+  if (kept != m_folders.end() && kept->second.stamp == *stamp) return &kept->second;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) {
+    if (kept != m_folders.end()) m_folders.erase(kept);
+    return nullptr;
+  }
+  FolderNames names;
+  names.stamp = *stamp;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (entry == "." || entry == "..") continue;
+    if (const auto key = upperKey(entry)) names.byName[*key].insert(entry);
+  }
+  ::closedir(d);
+  FolderNames& slot = m_folders[dir];
+  slot = std::move(names);
+  return &slot;
+}
+
+// The entry of `dir` that `name` means: the exact spelling, else the first (in byte order)
+// that equals it ignoring case.
+std::optional<PathMapper::Found> PathMapper::findEntry(const std::string& dir, const Text& name,
+                                                       const std::string& utf8) const {
+  Found f;
+  if (::lstat(joined(dir, utf8).c_str(), &f.st) == 0) {
+    f.host = utf8;
+    f.windows = name;
+    return f;
+  }
+  // A name kept from an earlier read may have gone meanwhile: the folder is then read anew.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const FolderNames* names = folderNames(dir);
+    if (names == nullptr) return std::nullopt;
+    const auto it = names->byName.find(MapString(name, kMapUpperCase));
+    if (it == names->byName.end() || it->second.empty()) return std::nullopt;
+    const std::string best = *it->second.begin();
+    if (::lstat(joined(dir, best).c_str(), &f.st) == 0) {
+      f.host = best;
+      f.windows = isAscii(best) ? Text(best) : text::cp932FromUtf8(best);
+      return f;
+    }
+    m_folders.erase(dir);
+  }
+  return std::nullopt;
+}
+
+void PathMapper::noteChanged(const stdfs::path& host) const {
+  const std::string dir = host.parent_path().native();
+  const auto kept = m_folders.find(dir);
+  if (kept == m_folders.end()) return;
+  const auto stamp = stampOf(dir);
+  const auto key = upperKey(host.filename().string());
+  if (!stamp || !key) {
+    m_folders.erase(kept);
+    return;
+  }
+  struct stat st {};
+  std::set<std::string>& spellings = kept->second.byName[*key];
+  if (::lstat(host.c_str(), &st) == 0) {
+    spellings.insert(host.filename().string());
+  } else {
+    spellings.erase(host.filename().string());
+    if (spellings.empty()) kept->second.byName.erase(*key);
+  }
+  kept->second.stamp = *stamp;
+}
+
+void PathMapper::forgetFolders() const {
+  m_folders.clear();
+}
 
 PathMapper::PathMapper(const SetupRoot& root, const std::filesystem::path& sourceFolder)
     : m_root(root), m_sourceHost(absoluteNormal(sourceFolder)) {
@@ -230,9 +313,10 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
         r.error = kErrorInvalidName;
         return r;
       }
-      const auto found = isRealFolder(base.host)
-                             ? findEntry(base.host, names[static_cast<std::size_t>(i)], *utf8)
-                             : std::nullopt;
+      const auto found =
+          isRealFolder(base.host)
+              ? findEntry(base.host.native(), names[static_cast<std::size_t>(i)], *utf8)
+              : std::nullopt;
       base.host = found ? base.host / found->host : stdfs::path();
       if (!found || !S_ISDIR(found->st.st_mode)) {
         r.error = kErrorPathNotFound;  // no such server or share
@@ -298,9 +382,10 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     return r;
   }
 
-  // Walk the disk without following a link.
+  // Walk the disk without following a link. The host path grows as a plain string: this runs
+  // for every file operation, and a path object parses itself again at each name.
   r.readOnly = base.readOnly;
-  r.host = base.host;
+  std::string host = base.host.native();
   r.windows = base.windows;
   r.isDriveRoot = names.empty();
   bool folderThere = true;
@@ -318,17 +403,17 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
       return r;
     }
     const bool last = i + 1 == names.size();
-    const auto found = folderThere ? findEntry(r.host, names[i], *utf8) : std::nullopt;
+    const auto found = folderThere ? findEntry(host, names[i], *utf8) : std::nullopt;
     if (!isPathDelimiterAt(r.windows, r.windows.size() - 1)) r.windows += '\\';
     if (found) {
-      r.host /= found->host;
+      host = joined(host, found->host);
       r.windows += found->windows;
       if (!last && !S_ISDIR(found->st.st_mode)) {
         r.error = kErrorPathNotFound;  // a file or a link is no way through
         return r;
       }
     } else {
-      r.host /= *utf8;
+      host = joined(host, *utf8);
       r.windows += names[i];
     }
     if (last) {
@@ -339,6 +424,7 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
     }
     folderThere = found.has_value();
   }
+  r.host = std::move(host);
   if (r.host.native().size() >= PATH_MAX) r.error = kErrorFilenameTooLong;
   return r;
 }

@@ -7,9 +7,13 @@
 // which is mapped read-only as its own drive when it lies outside the root.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "setup/setup_root.h"
 #include "setup/setup_text.h"
@@ -42,6 +46,8 @@ class PathMapper {
   // The setup folder as a Windows folder ending in "\".
   const Text& sourceFolder() const { return m_sourceWindows; }
   char sourceDrive() const { return m_sourceLetter; }
+  // The machine whose paths this maps, and which writes its files.
+  const SetupRoot& root() const { return m_root; }
 
   // Maps a path. With `allowPattern`, "*" and "?" may stand in the last name; the result
   // then names that name's folder and carries the name in `pattern`.
@@ -54,6 +60,15 @@ class PathMapper {
   // The form in which two folders compare equal: upper case, ending in "\".
   static Text canonicalFolder(std::string_view windowsPath);
 
+  // Finding a name ignoring case reads its folder once; what was read is kept for the run
+  // and used while the folder is unchanged on the disk. A change the installer makes itself
+  // is told here (the host entry that was made, replaced or removed), so a folder it fills
+  // is not read again for every new name. Other changes are seen by the folder's time, and
+  // forgetFolders() drops everything kept: after a program the run starts, and after the
+  // boot operations.
+  void noteChanged(const std::filesystem::path& host) const;
+  void forgetFolders() const;
+
  private:
   struct Base {
     std::filesystem::path host;
@@ -61,7 +76,25 @@ class PathMapper {
     bool readOnly = false;
   };
 
+  // The names of one folder by their upper-case CP932 form, each with its spellings on the
+  // disk in byte order (the first is the one a look-up finds).
+  struct FolderNames {
+    struct Stamp {
+      std::uint64_t device = 0, inode = 0;
+      std::int64_t seconds = 0, nanoseconds = 0;
+      bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp;
+    std::unordered_map<Text, std::set<std::string>> byName;
+  };
+  struct Found;
+  std::optional<Found> findEntry(const std::string& dir, const Text& name,
+                                 const std::string& utf8) const;
+  const FolderNames* folderNames(const std::string& dir) const;
+  static std::optional<FolderNames::Stamp> stampOf(const std::string& dir);
+
   const SetupRoot& m_root;
+  mutable std::unordered_map<std::string, FolderNames> m_folders;
   std::filesystem::path m_sourceHost;
   bool m_sourceOutside = false;
   char m_sourceLetter = 'D';

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/programs.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "setup/message_box.h"
 #include "setup/win_error.h"
@@ -20,12 +20,8 @@ constexpr int kShellNoAssociation = 31;  // what the shell answers for a documen
 constexpr int kErrorNoAssociation = 1155;
 
 bool startsWithMz(const std::filesystem::path& host) {
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  char head[2] = {};
-  const bool mz = ::read(fd, head, 2) == 2 && head[0] == 'M' && head[1] == 'Z';
-  ::close(fd);
-  return mz;
+  const fs::FileBytes head = fs::readFileHead(host, 2, fs::Links::NoFollow);
+  return head.error == 0 && head.bytes == "MZ";
 }
 
 bool hostExecutable(const std::filesystem::path& host) {
@@ -109,7 +105,10 @@ int Programs::launch(Verb verb, std::string_view program, std::string_view param
   if (!target.isFolder && startsWithMz(target.host)) return kErrorBadExeFormat;
   if (target.isFolder || !hostExecutable(target.host)) {
     if (!open) return kErrorBadExeFormat;
-    if (m_runner.openDocument(target.host)) return 0;
+    const bool opened = m_runner.openDocument(target.host);
+    // What the program does to the folders is not seen: what the mapper keeps goes.
+    m_mapper.forgetFolders();
+    if (opened) return 0;
     return wait ? kErrorNoAssociation : kShellNoAssociation;
   }
   ProgramStart start;
@@ -123,6 +122,7 @@ int Programs::launch(Verb verb, std::string_view program, std::string_view param
   start.environment = {{"WINDIR", m_mapper.map(m_folders.Win).host.string()},
                        {"TEMP", m_mapper.map(m_folders.Tmp).host.string()}};
   const int err = m_runner.start(start, wait);
+  m_mapper.forgetFolders();
   return err == 0 ? 0 : startError(err);
 }
 

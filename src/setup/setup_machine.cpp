@@ -15,9 +15,20 @@ SetupMachine::SetupMachine(const SetupRoot& root, const std::filesystem::path& s
       m_registrar(m_values.SetupMode, messages),
       m_reboot(root, m_mapper) {}
 
+void SetupMachine::commit() {
+  m_ini.flush();
+  m_registry.save();
+}
+
 Text SetupMachine::ReadIniString(std::string_view section, std::string_view key,
                                  std::string_view fallback) {
-  return m_ini.ReadIniString(section, key, fallback, m_values.WorkIniFile);
+  // The working copy lies in the folder this start made for itself alone, readable by nobody
+  // else: its name is mapped once, not for each of the thousands of values a run reads.
+  if (m_workIni.windows != m_values.WorkIniFile || !m_workIni.host) {
+    m_workIni = {m_values.WorkIniFile, m_ini.readableHostFile(m_values.WorkIniFile)};
+  }
+  return m_workIni.host ? m_ini.ReadHostIniString(section, key, fallback, *m_workIni.host)
+                        : Text(fallback);
 }
 
 IniReader SetupMachine::scriptReader() {

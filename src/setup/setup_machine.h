@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/registry/registry.h"
 #include "platform/ui/message_service.h"
@@ -45,6 +46,11 @@ class SetupMachine {
   TWinReboot& reboot() { return m_reboot; }
   ui::MessageService& messages() { return m_messages; }
 
+  // Puts what the runs keep in memory on the disk: the registry's changed hives are written
+  // and the INI files written since are made durable. Raises registry::RegistryError when a
+  // hive cannot be written (the INI files are made durable first).
+  void commit();
+
   // A value of the working copy of the script or log (WorkIniFile).
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback);
   // The working copy as the reader the script parsers take.
@@ -61,6 +67,11 @@ class SetupMachine {
   Programs m_programs;
   ServerRegistrar m_registrar;
   TWinReboot m_reboot;
+  // The working copy's host file, by the name it was mapped for.
+  struct WorkIni {
+    Text windows;
+    std::optional<std::filesystem::path> host;
+  } m_workIni;
 };
 
 }  // namespace lobirex::setup

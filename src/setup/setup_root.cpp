@@ -3,10 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <system_error>
 
+#include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "setup/ini_file.h"
@@ -163,7 +166,8 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
   if (fresh) {
     root.m_config = newMachine();
     stdfs::create_directories(folder, ec);
-    if (const int err = fs::replaceFileAtomically(iniPath, iniText(root.m_config))) {
+    if (const int err = root.replaceFile(iniPath, iniText(root.m_config),
+                                         {.durability = fs::Durability::Flushed})) {
       result.error =
           "cannot write " + iniPath.string() + ": " + std::generic_category().message(err);
       return result;
@@ -195,9 +199,13 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
   // The state holds the lock and the boot-time work: the machine's owner alone may see it.
   ::mkdir(root.stateFolder().c_str(), 0700);
   ::chmod(root.stateFolder().c_str(), 0700);
-  if (!stdfs::is_directory(stdfs::symlink_status(root.stateFolder(), ec))) {
-    result.error = "cannot create " + root.stateFolder().string();
-    return result;
+  // The hives and the state are written below these folders without following a link, so
+  // neither may be a link itself: it would lead the machine's writes out of the root.
+  for (const stdfs::path& own : {root.stateFolder(), root.registryFolder()}) {
+    if (!stdfs::is_directory(stdfs::symlink_status(own, ec))) {
+      result.error = "cannot create " + own.string();
+      return result;
+    }
   }
   result.root = std::move(root);
   return result;
@@ -209,9 +217,29 @@ std::filesystem::path SetupRoot::driveFolder(char letter) const {
   return it == m_config.drives.end() ? stdfs::path() : m_folder / it->second;
 }
 
+int SetupRoot::replaceFile(const std::filesystem::path& host, std::string_view bytes,
+                           const fs::ReplaceOptions& options) const {
+  return replaceFile(
+      host, [bytes](int fd) { return fs::writeAll(fd, bytes); }, options);
+}
+
+int SetupRoot::replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
+                           const fs::ReplaceOptions& options) const {
+  std::error_code ec;
+  const stdfs::path base = stdfs::absolute(m_folder, ec).lexically_normal();
+  const stdfs::path rel = stdfs::absolute(host, ec).lexically_normal().lexically_relative(base);
+  if (ec || rel.empty() || *rel.begin() == ".." || *rel.begin() == ".") return EROFS;
+  return fs::replaceFileBelow(base, rel, fill, options);
+}
+
 Text SetupRoot::specialFolder(int csidl) const {
   const auto it = m_config.folders.find(specialFolderName(csidl));
-  return it == m_config.folders.end() ? Text() : text::cp932FromUtf8(it->second);
+  if (it == m_config.folders.end()) return {};
+  // Most folder names are ASCII, spelt alike in both encodings: no converter for them.
+  const std::string& utf8 = it->second;
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? Text(utf8) : text::cp932FromUtf8(utf8);
 }
 
 std::filesystem::path findRootFolder(const RootSearch& search) {
@@ -233,14 +261,23 @@ std::filesystem::path findRootFolder(const RootSearch& search) {
 
 std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
                                        const std::filesystem::path& executable,
-                                       const std::filesystem::path& rootFolder,
+                                       const std::optional<std::string>& firstArgument,
                                        const std::filesystem::path& currentFolder) {
   if (sourceArgument) return *sourceArgument;
   std::error_code ec;
   const stdfs::path folder = stdfs::absolute(executable, ec).lexically_normal().parent_path();
-  const stdfs::path rel =
-      folder.lexically_relative(stdfs::absolute(rootFolder, ec).lexically_normal());
-  if (!rel.empty() && *rel.begin() != "..") return folder;
+  // The start-up's own test of the mode: the argument's file name, exactly.
+  if (firstArgument) {
+    const std::size_t cut = firstArgument->find_last_of("\\/:");
+    if (firstArgument->substr(cut == std::string::npos ? 0 : cut + 1) == "UNSETUP.INI") {
+      return folder;
+    }
+  }
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (name == "SETUP.INI" && entry.is_regular_file(ec) && !entry.is_symlink(ec)) return folder;
+  }
   return currentFolder;
 }
 

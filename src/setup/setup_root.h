@@ -9,7 +9,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/fs/files.h"
 #include "setup/setup_text.h"
 
 namespace lobirex::setup {
@@ -55,6 +57,18 @@ class SetupRoot {
   std::filesystem::path driveFolder(char letter) const;
   // The Windows path of a special folder in CP932, or "" when there is none.
   Text specialFolder(int csidl) const;
+  // Replaces the file at `host`, a path inside this root, with `bytes`, atomically and never
+  // through a symbolic link: the mapper's rule that a link is an entry of its own and no
+  // way through holds for what the machine writes too. A link in one of the folders fails
+  // (ELOOP or ENOTDIR); a link at the target is replaced like any other file, as the
+  // installer's copies replace it, and what it names stays as it was. A path outside the
+  // root (the setup folder seen from outside) is write-protected (EROFS). Returns 0 or the
+  // errno of the failing step.
+  int replaceFile(const std::filesystem::path& host, std::string_view bytes,
+                  const fs::ReplaceOptions& options) const;
+  // The same with content that `fill` writes (a copy streamed from another file).
+  int replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
+                  const fs::ReplaceOptions& options) const;
   // The user's temporary folder, as the system's temporary-path call gives it.
   Text tempFolder() const { return specialFolder(kTempFolder); }
   static constexpr int kTempFolder = -1;
@@ -81,11 +95,13 @@ struct RootSearch {
 std::filesystem::path findRootFolder(const RootSearch& search);
 
 // The setup folder (where SETUP.INI is): the --source argument when given; else the
-// executable's folder when it lies inside the root (the uninstaller in the Windows folder);
-// else the current folder.
+// executable's folder when SETUP.INI (in any case) stands beside it, as in a package, or
+// when the first argument names an uninstall log UNSETUP.INI (the uninstaller in the Windows
+// folder); else the current folder, so that a built `setup` can be started in a package's
+// folder.
 std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
                                        const std::filesystem::path& executable,
-                                       const std::filesystem::path& rootFolder,
+                                       const std::optional<std::string>& firstArgument,
                                        const std::filesystem::path& currentFolder);
 
 }  // namespace lobirex::setup

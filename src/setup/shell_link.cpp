@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/shell_link.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 
 #include "platform/fs/files.h"
@@ -135,13 +132,8 @@ bool isShellLink(std::string_view bytes) {
 bool IsShellLinkFile(const PathMapper& mapper, std::string_view path) {
   const MappedPath m = mapper.map(path);
   if (m.error != 0 || !m.exists || m.isFolder || m.isLink) return false;
-  const int fd = ::open(m.host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  char head[kHeaderSize];
-  const ssize_t got = ::read(fd, head, sizeof head);
-  ::close(fd);
-  return got == static_cast<ssize_t>(sizeof head) &&
-         isShellLink(std::string_view(head, sizeof head));
+  const fs::FileBytes head = fs::readFileHead(m.host, kHeaderSize, fs::Links::NoFollow);
+  return head.error == 0 && head.bytes.size() == kHeaderSize && isShellLink(head.bytes);
 }
 
 Text CreateShortCut(WinFiles& files, const PathMapper& mapper, std::string_view platformKind,
@@ -160,7 +152,7 @@ Text CreateShortCut(WinFiles& files, const PathMapper& mapper, std::string_view 
   const std::string bytes = encodeShellLink({Text(target), folder, Text(arguments)});
   const MappedPath to = mapper.map(linkFile);
   if (!bytes.empty() && to.error == 0 && !to.readOnly && !to.isFolder) {
-    fs::replaceFileAtomically(to.host, bytes);
+    mapper.root().replaceFile(to.host, bytes, {.durability = fs::Durability::Flushed});
   }
   // Saving can fail without a word: only a link file that is there is reported.
   if (files.FileExists(linkFile)) return linkFile;

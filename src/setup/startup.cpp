@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
 #include "platform/text/cp932.h"
+#include "setup/ini_file.h"
 #include "setup/message_box.h"
 #include "setup/presentation.h"
 #include "setup/system_folders.h"
@@ -32,21 +34,31 @@ Text makeWorkFolder(SetupMachine& machine) {
     const MappedPath m = machine.mapper().map(folder);
     if (m.error != 0) return {};
     if (m.exists) continue;
-    if (::mkdir(m.host.c_str(), 0700) == 0) return folder;
+    if (::mkdir(m.host.c_str(), 0700) == 0) {
+      machine.mapper().noteChanged(m.host);
+      return folder;
+    }
     if (errno != EEXIST) return {};
   }
   return {};
 }
 
 // The executable copied into the work folder, where the install run takes the uninstaller
-// from. Not tested, as the start-up never tested it: a missing copy shows as a failed
-// uninstaller copy at the end of the run.
+// from. The copy keeps the program's date: the install run replaces an installed
+// uninstaller only with a newer one. Not tested, as the start-up never tested it: a missing
+// copy shows as a failed uninstaller copy at the end of the run.
 void copyExecutable(SetupMachine& machine, const std::filesystem::path& executable) {
-  const MappedPath to = machine.mapper().map(machine.values().WorkFolder + "SETUPB.EXE");
-  if (to.error != 0 || executable.empty()) return;
-  std::error_code ec;
-  std::filesystem::copy_file(executable, to.host, std::filesystem::copy_options::overwrite_existing,
-                             ec);
+  if (executable.empty()) return;
+  machine.files().CopyHostFileOver(executable, machine.values().WorkFolder + "SETUPB.EXE");
+}
+
+// A script or log above the bound of what the installer reads whole is not taken (the
+// start-up then finds no readable one).
+bool tooLargeToRead(SetupMachine& machine, std::string_view path) {
+  const MappedPath m = machine.mapper().map(path);
+  struct stat st {};
+  return m.error == 0 && m.exists && ::lstat(m.host.c_str(), &st) == 0 &&
+         static_cast<std::uint64_t>(st.st_size) > kMaxIniFileBytes;
 }
 
 Text readReferRegistry(SetupMachine& machine, std::string_view value) {
@@ -149,8 +161,10 @@ StartupResult startUp(SetupMachine& machine, const StartupInput& input) {
   if (!v.WorkFolder.empty()) {
     if (install) {
       const Text script = v.SourceFolder + "SETUP.INI";
-      if (machine.files().FileExists(script)) machine.files().CopyFileOver(script, v.WorkIniFile);
-    } else {
+      if (machine.files().FileExists(script) && !tooLargeToRead(machine, script)) {
+        machine.files().CopyFileOver(script, v.WorkIniFile);
+      }
+    } else if (!tooLargeToRead(machine, argument)) {
       machine.files().CopyFileOver(argument, v.WorkIniFile);
     }
   }

@@ -51,9 +51,24 @@ class UninstallRun {
     m_ui.processMessages();
   }
   void stepStart(const Text& word) {
+    saveRegistry();
     m_state.StatusLog += m_state.StepResult + kCrLf + word + m_u + sjis("処理．．．");
     m_state.StepResult = sjis("完了");
     show();
+  }
+  // The registry's changes reach the hives once per step, not per key or count.
+  void saveRegistry() {
+    try {
+      m_machine.registry().save();
+    } catch (const registry::RegistryError&) {
+      // The uninstall reports no registry failure; the hive stays marked and is tried again
+      // at the next step and when the run ends.
+    }
+  }
+  // Before a program starts and when the run ends: the hives and the INI files on the disk.
+  void commit() {
+    m_machine.ini().flush();
+    saveRegistry();
   }
   void fail(const Text& block) {
     m_state.FailureLog += block;
@@ -125,6 +140,7 @@ RunState UninstallRun::run() {
     if (IsOcxOrDll(path)) machine.registrar().RegisterServer(path, false);
   });
 
+  const registry::HeldSaves held(m_machine.registry());
   const Text programId = read("ProgramID", "ID");
   if (!programId.empty()) {
     m_machine.ini().WriteIniString(programId, std::nullopt, std::nullopt,
@@ -139,6 +155,7 @@ RunState UninstallRun::run() {
   uninstallEntry();
   installFolder();
   finish();
+  commit();
   return m_state;
 }
 
@@ -160,6 +177,7 @@ void UninstallRun::beforeUninstall() {
     m_state.StepResult = sjis("失敗");
     return;
   }
+  commit();
   const bool ran = m_machine.programs().ExecuteAndWait(program, parameters) == -1;
   m_state.StepResult = sjis(ran ? "完了" : "失敗");
 }
@@ -447,7 +465,10 @@ void UninstallRun::finish() {
   m_ui.setProgressVisible(false);
   m_ui.processMessages();
   if (m_state.RebootFlag && option == 2) m_state.RebootFlag = false;
-  if (m_state.RebootFlag) m_machine.reboot().RebootWindows(2);
+  if (m_state.RebootFlag) {
+    commit();
+    m_machine.reboot().RebootWindows(2);
+  }
   m_state.End = RunEnd::Finished;
   m_ui.endWizard(true);
 }

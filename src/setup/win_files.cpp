@@ -34,6 +34,19 @@ int missingCode(const MappedPath& m) {
 }
 
 int copyBytes(int in, int out) {
+  // The kernel copies without a buffer of ours where it can; elsewhere (another file system,
+  // an older kernel) the bytes go through one.
+  for (bool first = true;; first = false) {
+    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+    if (n > 0) continue;
+    if (n == 0) return 0;
+    if (errno == EINTR) continue;
+    if (!first || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+                   errno != EPERM)) {
+      return errno;
+    }
+    break;
+  }
   std::vector<char> buf(1 << 18);
   for (;;) {
     const ssize_t n = ::read(in, buf.data(), buf.size());
@@ -47,35 +60,6 @@ int copyBytes(int in, int out) {
       return err;
   }
 }
-
-// A name for a file being written beside `target`, created exclusively and never through a
-// link; the file is removed again unless released.
-class TempBeside {
- public:
-  explicit TempBeside(const stdfs::path& target) {
-    std::random_device rd;
-    for (int attempt = 0; attempt < 100 && !m_fd.valid(); ++attempt) {
-      m_path = target.parent_path() / (".~" + std::to_string(rd()) + ".tmp");
-      m_fd.reset(
-          ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-      if (!m_fd.valid() && errno != EEXIST) break;
-    }
-    m_error = m_fd.valid() ? 0 : errno;
-  }
-  ~TempBeside() {
-    if (!m_released) ::unlink(m_path.c_str());
-  }
-  int error() const { return m_error; }
-  Fd& fd() { return m_fd; }
-  const stdfs::path& path() const { return m_path; }
-  void release() { m_released = true; }
-
- private:
-  stdfs::path m_path;
-  Fd m_fd;
-  int m_error = 0;
-  bool m_released = false;
-};
 
 // Gives a written copy the source's execute bits (on top of owner-writable, "archive
 // only") and modification time.
@@ -190,17 +174,19 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
     return 0;
   }
   if (to.exists) makeWritable(to.host);
-  TempBeside temp(to.host);
-  if (temp.error() != 0) return win32FromErrno(temp.error());
-  if (const int err = copyBytes(in.get(), temp.fd().get())) return win32FromErrno(err);
-  if (const int err = finishCopy(temp.fd().get(), src)) return win32FromErrno(err);
-  if (const int err = temp.fd().close()) return win32FromErrno(err);
-  const int moved = exclusive ? ::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD,
-                                            to.host.c_str(), RENAME_NOREPLACE)
-                              : std::rename(temp.path().c_str(), to.host.c_str());
-  if (moved != 0) return win32FromErrno(errno);
-  temp.release();
-  return 0;
+  // Written beside the destination and renamed over it, never through a link: a link at the
+  // destination is replaced like any file. Copies are not flushed one by one, and a copy
+  // does not read its whole folder for what killed copies left there (a package fills
+  // folders of thousands of files).
+  const auto fill = [&](int fd) {
+    if (const int err = copyBytes(in.get(), fd)) return err;
+    return finishCopy(fd, src);
+  };
+  const int err = m_root.replaceFile(
+      to.host, fill,
+      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
+  if (err == 0) m_mapper.noteChanged(to.host);
+  return win32FromErrno(err);
 }
 
 int WinFiles::CopyFileOver(std::string_view source, std::string_view destination) {
@@ -208,6 +194,20 @@ int WinFiles::CopyFileOver(std::string_view source, std::string_view destination
   if (from.error != 0) return from.error;
   const MappedPath to = m_mapper.map(destination);
   if (to.error != 0) return to.error;
+  return copyMapped(from, to, false);
+}
+
+int WinFiles::CopyHostFileOver(const std::filesystem::path& source, std::string_view destination) {
+  const MappedPath to = m_mapper.map(destination);
+  if (to.error != 0) return to.error;
+  std::error_code ec;
+  MappedPath from;
+  from.host = stdfs::weakly_canonical(source, ec);
+  if (ec || source.empty()) return kErrorFileNotFound;
+  struct stat st {};
+  from.exists = ::lstat(from.host.c_str(), &st) == 0;
+  from.parentExists = from.exists || ::lstat(from.host.parent_path().c_str(), &st) == 0;
+  from.isFolder = from.exists && S_ISDIR(st.st_mode);
   return copyMapped(from, to, false);
 }
 
@@ -251,20 +251,17 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
                                       : kErrorPathNotFound;
     return result;
   }
-  // A fixed name: made anew, never through a link someone left there.
-  Fd out(::open(scratch.host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!out.valid()) {
-    result.error = win32FromErrno(errno);
-    return result;
-  }
-  int code = expandLzFile(in.get(), out.get());
-  // The copy's date is the source's, so the newer-file rule compares the right dates.
-  if (code == 0) code = win32FromErrno(finishCopy(out.get(), src));
-  if (code == 0) code = win32FromErrno(out.close());
-  if (code != 0) {
-    ::unlink(scratch.host.c_str());
-    result.error = code;
-  }
+  // A fixed name: made anew, never through a link someone left there; a failed expansion
+  // leaves nothing.
+  int expanded = 0;
+  const auto fill = [&](int fd) {
+    expanded = expandLzFile(in.get(), fd);
+    // The copy's date is the source's, so the newer-file rule compares the right dates.
+    return expanded != 0 ? EIO : finishCopy(fd, src);
+  };
+  const int err = m_root.replaceFile(scratch.host, fill,
+                                     {.durability = fs::Durability::Unflushed, .exclusive = true});
+  if (err != 0) result.error = expanded != 0 ? expanded : win32FromErrno(err);
   return result;
 }
 
@@ -273,7 +270,11 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
   if (const int code = fault(host)) return code;
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return win32FromErrno(errno);
-  if (!S_ISDIR(st.st_mode)) return ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  if (!S_ISDIR(st.st_mode)) {
+    const int code = ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+    m_mapper.noteChanged(host);
+    return code;
+  }
   // A folder goes with its contents; a link inside goes as a link, and a file in use stays
   // (with its folders) while the rest goes.
   std::vector<std::string> names;
@@ -292,7 +293,9 @@ int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path&
     if (first == 0) first = code;
   }
   if (first != 0) return first;
-  return ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  m_mapper.noteChanged(host);
+  return code;
 }
 
 int WinFiles::DeleteFiles(std::string_view path) {
@@ -337,7 +340,9 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
   if (!m.isFolder || m.isDriveRoot) return kErrorAccessDenied;  // a drive stays
   if (m.readOnly) return kErrorWriteProtect;
   if (const int code = fault(m.host)) return code;
-  return ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  m_mapper.noteChanged(m.host);
+  return code;
 }
 
 bool WinFiles::ForceFolders(std::string_view path) {
@@ -349,6 +354,7 @@ bool WinFiles::ForceFolders(std::string_view path) {
     const MappedPath m = m_mapper.map(prefix);
     result =
         m.error == 0 && !m.readOnly && fault(m.host) == 0 && ::mkdir(m.host.c_str(), 0777) == 0;
+    if (result) m_mapper.noteChanged(m.host);
   }
   return result;
 }
@@ -389,8 +395,12 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
   const Text shortDestination = GetShortPath(destination);
   const Text shortCopy = GetShortPath(copy);
   if (shortDestination.empty() || shortCopy.empty()) return false;
-  return m_ini.WriteIniString("Rename", std::string_view(shortDestination),
-                              std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
+  // The boot reads it: on the disk before the caller goes on.
+  const bool written =
+      m_ini.WriteIniString("Rename", std::string_view(shortDestination),
+                           std::string_view(shortCopy), m_folders.Win + "WININIT.INI");
+  m_ini.flush();
+  return written;
 }
 
 bool WinFiles::DeleteAtReboot(std::string_view path) {
@@ -436,7 +446,7 @@ bool WinFiles::DeleteAtReboot(std::string_view path) {
     out += l + "\r\n";
   }
   if (!placed) out += line + "\r\n";
-  return fs::replaceFileAtomically(ini.host, out) == 0;
+  return m_root.replaceFile(ini.host, out, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 bool WinFiles::GetFreeSpaceEx(std::string_view path, std::int64_t& freeBytes) const {

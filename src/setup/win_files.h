@@ -48,6 +48,10 @@ class WinFiles {
   bool FolderExists(std::string_view path) const;
 
   int CopyFileOver(std::string_view source, std::string_view destination);
+  // CopyFileOver from a file of the host that the machine may have no name for (the running
+  // program): the copy keeps its date and execute bits all the same. A link at `source` is
+  // followed, as the host's own programs are reached through links.
+  int CopyHostFileOver(const std::filesystem::path& source, std::string_view destination);
   ExpandedFile ExpandLzFile(std::string_view source, std::string_view destination);
   int DeleteFiles(std::string_view path);
   int RemoveFolder(std::string_view folder, std::string_view patterns);

@@ -16,11 +16,22 @@ class WinIniFiles {
  public:
   // (Win) is read from `folders` when used.
   WinIniFiles(const PathMapper& mapper, const FolderValues& folders)
-      : m_mapper(mapper), m_folders(folders) {}
+      : m_mapper(mapper), m_folders(folders), m_files(mapper.root()) {}
 
   // The value, or `fallback` when the file cannot be named or read, or lacks the key.
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                      std::string_view file);
+  // The host file that ReadIniString reads for `file`, and a read of it by that name: for a
+  // file read many times whose name cannot change meanwhile (the run's working copy).
+  std::optional<std::filesystem::path> readableHostFile(std::string_view file) const {
+    return hostFile(file, false);
+  }
+  Text ReadHostIniString(std::string_view section, std::string_view key, std::string_view fallback,
+                         const std::filesystem::path& host) {
+    return m_files.ReadIniString(section, key, fallback, host);
+  }
+  // Makes the files written since durable (IniFiles::flush).
+  void flush() { m_files.flush(); }
   // False as well for a file that cannot be named or lies in the read-only setup folder.
   bool WriteIniString(std::string_view section, std::optional<std::string_view> key,
                       std::optional<std::string_view> value, std::string_view file);

@@ -22,7 +22,7 @@ bool TWinReboot::RebootWindows(int flags) {
   const auto path = m_root.stateFolder() / kRestartFile;
   std::string log = fs::readFile(path).bytes;
   log += std::to_string(flags) + "\n";
-  if (fs::replaceFileAtomically(path, log) != 0) return false;
+  if (m_root.replaceFile(path, log, {.durability = fs::Durability::Flushed}) != 0) return false;
   runBootOperations(m_root, m_mapper);
   return true;
 }

@@ -17,6 +17,7 @@
 #include "core/gdi_selection.h"
 #include "core/graph_file.h"
 #include "platform/fs/files.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 
 namespace lobirex::app {
@@ -129,10 +130,7 @@ struct Harness {
 // A graph file of one rectangular axis, written by the program's own writer.
 inline void writeGraphFixture(const std::filesystem::path& path, int axes = 1) {
   auto doc = std::make_unique<core::Document>();
-  for (int a = 1; a <= axes; ++a) {
-    doc->axes[static_cast<std::size_t>(a)].AxisKind = core::kAxisRect;
-    core::InitNewAxis(*doc, a);
-  }
+  for (int a = 1; a <= axes; ++a) lobirex::testing::initAxis(*doc, a, core::AxisKind::Rect);
   doc->AxisCount = static_cast<std::int16_t>(axes);
   doc->PaperWidthMm = 200.0f;  // A4 portrait, printable part
   doc->PaperHeightMm = 287.0f;

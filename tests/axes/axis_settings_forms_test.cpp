@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The settings, title and arrow forms of existing axes, shown as the window commands show
+// them; which form a kind gets and its caption are the window commands' tests.
 #include "axes/qt/axis_settings_forms.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +15,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
-#include "axes/sample_axis.h"
 #include "core/graph_file.h"
+#include "core/kinds.h"
 #include "support/form_test.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
@@ -29,10 +34,11 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
     fonts.FontList = {"", "IPAGothic", "ＭＳ 明朝"};
     fonts.FontCount = 2;
     doc->AxisCount = 4;
-    for (std::int16_t k = 1; k <= 4; ++k) doc->axes[k] = testing::sampleAxis(k);
+    for (core::AxisKind k : core::kAxisKinds)
+      doc->axes[core::stored(k)] = lobirex::testing::sampleAxis(k);
   }
 
-  AxisFormContext context() { return {*doc, flags, msgs, shows, colors, fonts, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
   core::Axis& axis(int a) { return doc->axes[static_cast<std::size_t>(a)]; }
 
   static void set(QWidget& form, const char* name, const QString& text) {
@@ -47,8 +53,26 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
     return find<QTabWidget>(form, tabs)->currentIndex();
   }
 
-  ui::ScriptedColorDialogService colors;
-  core::OfferedFonts fonts;
+  // A form shown as the window commands show it: the axis to edit, the caption of the axis,
+  // its kind and `tail` (none for the arrow details), then the modal show. True on OK.
+  bool show(ui::FormDialog& form, int a, std::string_view tail = {}) {
+    flags.EditAxisIndex = static_cast<std::int16_t>(a);
+    if (!tail.empty()) {
+      const core::AxisKind kind = *core::axisKindOf(axis(a).AxisKind);
+      const std::string caption = "座標軸 " + std::to_string(a) +
+                                  std::string(core::kAxisKindTraits[kind].captionSuffix) +
+                                  std::string(tail);
+      form.setWindowTitle(QString::fromStdString(caption));
+    }
+    return form.showModal();
+  }
+  bool showTitles(TitleSettingsForm& form, int a, int tab = -1) {
+    if (tab >= 0) form.presetTab(tab);
+    return show(form, a, kTitles);
+  }
+  static constexpr std::string_view kSettings = "の設定";
+  static constexpr std::string_view kTitles = "のタイトル設定";
+
   AxisSettingsForms forms{context()};
 };
 
@@ -63,7 +87,7 @@ TEST_F(AxisSettingsFormsTest, RectangularOkStoresAndCancelDoesNot) {
     find<QAbstractButton>(d, "optRet360")->click();
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showAxisSettings(1));
+  EXPECT_TRUE(show(forms.rax(), 1, kSettings));
   EXPECT_EQ(flags.DialogAccepted, -1);
   EXPECT_EQ(axis(1).RectXStep, 30.0f);
   EXPECT_EQ(axis(1).RectXMinorStep, 10.0f);
@@ -77,7 +101,7 @@ TEST_F(AxisSettingsFormsTest, RectangularOkStoresAndCancelDoesNot) {
     set(d, "rtxAxleft", "5");
     click(d, "cmdCancel");
   });
-  EXPECT_FALSE(forms.showAxisSettings(1));
+  EXPECT_FALSE(show(forms.rax(), 1, kSettings));
   EXPECT_EQ(axis(1), before);
 }
 
@@ -98,7 +122,7 @@ TEST_F(AxisSettingsFormsTest, RectangularEscAndRangeRefusal) {
     click(d, "cmdCancel");
   });
   const core::Axis before = axis(1);
-  EXPECT_FALSE(forms.showAxisSettings(1));
+  EXPECT_FALSE(show(forms.rax(), 1, kSettings));
   EXPECT_EQ(lastMessage(), "入力パラメータが不正です。");
   EXPECT_EQ(axis(1), before);
 }
@@ -126,7 +150,7 @@ TEST_F(AxisSettingsFormsTest, PolarKeepsEditsAcrossTheArrowDialog) {
     click(arrow, "cmdOK");
   });
   shows.push([&](QDialog& arrow) { click(arrow, "cmdCancel"); });
-  EXPECT_FALSE(forms.showAxisSettings(2));
+  EXPECT_FALSE(show(forms.pax(), 2, kSettings));
   EXPECT_EQ(flags.DialogAccepted, 0);
   EXPECT_EQ(doc->GraphModified, core::kTrue);
   EXPECT_EQ(axis(2).PolarDirArrowStartLen, 0.5f);
@@ -146,7 +170,7 @@ TEST_F(AxisSettingsFormsTest, PolarRangeRefusalBringsItsPageForward) {
     set(d, "rtxRout", "0.1");
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showAxisSettings(2));
+  EXPECT_TRUE(show(forms.pax(), 2, kSettings));
   EXPECT_EQ(msgs.shown().size(), 1u);
   EXPECT_EQ(axis(2).PolarAmpOuter, 0.1f);
   EXPECT_EQ(axis(2).PolarCenterY, 1.0f);
@@ -167,7 +191,7 @@ TEST_F(AxisSettingsFormsTest, HalfCircleChecksItsFontAndHasNoPosition) {
     set(d, "cmbFsNumber", "12");
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showAxisSettings(3));
+  EXPECT_TRUE(show(forms.hax(), 3, kSettings));
   EXPECT_FLOAT_EQ(axis(3).ScaleNumberFontSize, 4.2336f);
   EXPECT_EQ(msgs.shown().back().title, "入力エラー");
 }
@@ -180,14 +204,14 @@ TEST_F(AxisSettingsFormsTest, ArrowDetailsOkDefaultsAndCancel) {
     click(d, "cmdCancel");
   });
   const core::Axis before = axis(2);
-  EXPECT_FALSE(forms.showArrowDetails(2));
+  EXPECT_FALSE(show(forms.arrow(), 2));
   EXPECT_EQ(axis(2), before);
   shows.push([&](QDialog& d) {
     set(d, "rtxArhAng", "-10");
     set(d, "cmbLwid", "1.0");
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showArrowDetails(2));
+  EXPECT_TRUE(show(forms.arrow(), 2));
   EXPECT_EQ(axis(2).PolarDirArrowHeadAngle, 0.0f);
   EXPECT_EQ(axis(2).PolarDirArrowWidth, 1.0f);
 }
@@ -228,7 +252,7 @@ TEST_F(AxisSettingsFormsTest, SmithOkAndCancel) {
     set(d, "rtxVSWRc", "2");
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showAxisSettings(4));
+  EXPECT_TRUE(show(forms.smiax(), 4, kSettings));
   EXPECT_EQ(axis(4).SmithVswrValue, 2.0f);
   EXPECT_EQ(axis(4).SmithVswrCircleShown, core::kTrue);
   EXPECT_EQ(axis(4).SmithGridPreset, 7);
@@ -237,7 +261,7 @@ TEST_F(AxisSettingsFormsTest, SmithOkAndCancel) {
     set(d, "rtxAxpxc", "5");
     click(d, "cmdCancel");
   });
-  EXPECT_FALSE(forms.showAxisSettings(4));
+  EXPECT_FALSE(show(forms.smiax(), 4, kSettings));
   EXPECT_EQ(axis(4), before);
 }
 
@@ -252,7 +276,7 @@ TEST_F(AxisSettingsFormsTest, TitleLayoutsFollowTheAxisKind) {
     find<QAbstractButton>(d, "chkroRtitle")->click();
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showTitleSettings(1));
+  EXPECT_TRUE(showTitles(forms.title(), 1));
   EXPECT_EQ(axis(1).AmpTitleText, "Level");
   EXPECT_EQ(axis(1).AmpTitleRotated, core::kTrue);
 
@@ -265,7 +289,7 @@ TEST_F(AxisSettingsFormsTest, TitleLayoutsFollowTheAxisKind) {
     set(d, "cmbRtitle", "なし");
     click(d, "cmdCancel");
   });
-  EXPECT_FALSE(forms.showTitleSettings(2));
+  EXPECT_FALSE(showTitles(forms.title(), 2));
   EXPECT_EQ(axis(2).AmpTitleText, "");
 }
 
@@ -280,8 +304,8 @@ TEST_F(AxisSettingsFormsTest, PresetTabFocusesItsTitleOnce) {
     EXPECT_TRUE(focused(d, "rtxMtitle"));
     click(d, "cmdCancel");
   });
-  EXPECT_FALSE(forms.showTitleSettings(2, 3));
-  EXPECT_FALSE(forms.showTitleSettings(2));
+  EXPECT_FALSE(showTitles(forms.title(), 2, 3));
+  EXPECT_FALSE(showTitles(forms.title(), 2));
 }
 
 TEST_F(AxisSettingsFormsTest, SubtitleTakesLinesAndStoresCrLf) {
@@ -294,7 +318,7 @@ TEST_F(AxisSettingsFormsTest, SubtitleTakesLinesAndStoresCrLf) {
     EXPECT_TRUE(focused(d, "rtxStitle"));
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showTitleSettings(1));
+  EXPECT_TRUE(showTitles(forms.title(), 1));
   EXPECT_EQ(axis(1).SubTitleText, "first\r\nsecond");
 }
 
@@ -334,7 +358,7 @@ TEST_F(AxisSettingsFormsTest, TitleKeysCaretAndArrowReturn) {
     click(d, "cmdOK");
   });
   shows.push([&](QDialog& arrow) { click(arrow, "cmdCancel"); });
-  EXPECT_TRUE(forms.showTitleSettings(2));
+  EXPECT_TRUE(showTitles(forms.title(), 2));
   EXPECT_EQ(axis(2).MainTitleText, "Edited");
   EXPECT_EQ(axis(2).AngleTitleOffsetX, -500.0f);
   EXPECT_EQ(axis(2).SubTitleText, "line 1\r\nline 2");
@@ -348,7 +372,7 @@ TEST_F(AxisSettingsFormsTest, SmithTitlesHaveTwoTabs) {
     edit(d, "rtxMtitle")->setText("Impedance");
     click(d, "cmdOK");
   });
-  EXPECT_TRUE(forms.showTitleSettings(4));
+  EXPECT_TRUE(showTitles(forms.title2(), 4));
   EXPECT_EQ(axis(4).MainTitleText, "Impedance");
 }
 
@@ -382,11 +406,11 @@ TEST_F(AxisSettingsFormsTest, SettingsSurviveSaveAndOpen) {
     set(d, "cmbRtitle", "(dBi)");
     click(d, "cmdOK");
   });
-  ASSERT_TRUE(forms.showAxisSettings(1));
-  ASSERT_TRUE(forms.showAxisSettings(2));
-  ASSERT_TRUE(forms.showArrowDetails(2));
-  ASSERT_TRUE(forms.showAxisSettings(4));
-  ASSERT_TRUE(forms.showTitleSettings(2));
+  ASSERT_TRUE(show(forms.rax(), 1, kSettings));
+  ASSERT_TRUE(show(forms.pax(), 2, kSettings));
+  ASSERT_TRUE(show(forms.arrow(), 2));
+  ASSERT_TRUE(show(forms.smiax(), 4, kSettings));
+  ASSERT_TRUE(showTitles(forms.title(), 2));
 
   const auto path = dir.path() / "settings.lxc";
   ASSERT_TRUE(core::SaveGraphFile(*doc, path, msgs).ok());
@@ -434,14 +458,14 @@ TEST_F(AxisSettingsFormsTest, Screenshots) {
     shoot(d, "frmParrowDet");
     click(d, "cmdCancel");
   });
-  forms.showAxisSettings(1);
-  forms.showAxisSettings(2);
-  forms.showAxisSettings(3);
-  forms.showAxisSettings(4);
-  forms.showTitleSettings(1);
-  forms.showTitleSettings(2);
-  forms.showTitleSettings(4);
-  forms.showArrowDetails(2);
+  show(forms.rax(), 1, kSettings);
+  show(forms.pax(), 2, kSettings);
+  show(forms.hax(), 3, kSettings);
+  show(forms.smiax(), 4, kSettings);
+  showTitles(forms.title(), 1);
+  showTitles(forms.title(), 2);
+  showTitles(forms.title2(), 4);
+  show(forms.arrow(), 2);
 
   // Nine polar circles with their amplitude numbers at positions 1 to 9, to hold beside the
   // diagram of frmPaxSet.
@@ -449,7 +473,7 @@ TEST_F(AxisSettingsFormsTest, Screenshots) {
   page->AxisCount = 9;
   for (int i = 1; i <= 9; ++i) {
     core::Axis& a = page->axes[static_cast<std::size_t>(i)];
-    a = testing::sampleAxis(core::kAxisPolar);
+    a = lobirex::testing::sampleAxis(core::AxisKind::Polar);
     a.PolarRadius = 22.0f;
     a.PolarCenterX = 50.0f + 95.0f * static_cast<float>((i - 1) % 3);
     a.PolarCenterY = 165.0f - 65.0f * static_cast<float>((i - 1) / 3);

@@ -4,20 +4,17 @@
 #include <string>
 
 #include "axes/arrow_settings.h"
-#include "axes/axis_settings_dialogs.h"
 #include "axes/grid_types.h"
 #include "axes/polar_axis_settings.h"
 #include "axes/rect_axis_settings.h"
-#include "axes/sample_axis.h"
 #include "axes/smith_axis_settings.h"
 #include "axes/title_settings.h"
+#include "support/sample_axis.h"
 
 namespace lobirex::axes {
 namespace {
 
-core::Axis newAxis(std::int16_t kind) {
-  return testing::sampleAxis(kind);
-}
+using lobirex::testing::sampleAxis;
 
 core::OfferedFonts someFonts() {
   core::OfferedFonts f;
@@ -69,17 +66,17 @@ TEST(PolarSteps, MinorCutAndAmplitudeSign) {
 // A refused OK stores nothing: check() names the field, and the forms apply only after it.
 TEST(SettingsChecks, RangeFailuresNameTheirField) {
   const core::OfferedFonts fonts = someFonts();
-  PaxSetValues polar = PaxSetValues::shown(newAxis(core::kAxisPolar), false);
+  PaxSetValues polar = PaxSetValues::shown(sampleAxis(core::AxisKind::Polar), false);
   polar.rtxRcen = "0";
   polar.rtxRout = "0.05";
   EXPECT_EQ(polar.check(fonts), FieldError{"rtxRcen"});
   polar.rtxRout = "0.1";
   EXPECT_EQ(polar.check(fonts), std::nullopt);
 
-  RaxSetValues rect = RaxSetValues::shown(newAxis(core::kAxisRect));
+  RaxSetValues rect = RaxSetValues::shown(sampleAxis(core::AxisKind::Rect));
   rect.rtxAxright = rect.rtxAxleft;
   EXPECT_EQ(rect.check(fonts), FieldError{"rtxAxleft"});
-  rect = RaxSetValues::shown(newAxis(core::kAxisRect));
+  rect = RaxSetValues::shown(sampleAxis(core::AxisKind::Rect));
   rect.rtxAybot = "-3e38";
   rect.rtxAytop = "3e38";  // the difference leaves the single range
   EXPECT_EQ(rect.check(fonts), FieldError{"rtxAytop"});
@@ -91,18 +88,18 @@ TEST(SettingsChecks, RangeFailuresNameTheirField) {
 
 // Values that round to what their own check refuses are refused, not stored.
 TEST(SettingsChecks, DisplayRoundingIsRefused) {
-  core::Axis rect = newAxis(core::kAxisRect);
+  core::Axis rect = sampleAxis(core::AxisKind::Rect);
   rect.AngleDecimals = 2;
   rect.RectXStep = 0.002f;
   EXPECT_EQ(RaxSetValues::shown(rect).rtxAxadiv, "0.00");
   EXPECT_EQ(RaxSetValues::shown(rect).check(someFonts()), FieldError{"rtxAxadiv"});
-  core::Axis polar = newAxis(core::kAxisPolar);
+  core::Axis polar = sampleAxis(core::AxisKind::Polar);
   polar.PolarRadius = 0.004f;
   EXPECT_EQ(PaxSetValues::shown(polar, false).check(someFonts()), FieldError{"rtxWrlen"});
 }
 
 TEST(AxisSettingsStore, WhatTheFieldsShowIsStored) {
-  core::Axis polar = newAxis(core::kAxisPolar);
+  core::Axis polar = sampleAxis(core::AxisKind::Polar);
   polar.AngleDecimals = 0;
   polar.PolarTopAngle = 45.25f;
   polar.ScaleNumberFontSize = 3.5f;
@@ -115,7 +112,7 @@ TEST(AxisSettingsStore, WhatTheFieldsShowIsStored) {
   EXPECT_EQ(polar.PolarScaleNumberPos, 4);
   EXPECT_EQ(polar.RebuildScaleLabels, core::kTrue);
 
-  core::Axis half = newAxis(core::kAxisHalfPolar);
+  core::Axis half = sampleAxis(core::AxisKind::HalfPolar);
   half.PolarScaleNumberPos = 7;
   PaxSetValues h = PaxSetValues::shown(half, true);
   h.cmbRSloc = "②";  // no such field in the half circle
@@ -150,7 +147,7 @@ TEST(GridTypeNames, KnownAndUnknownCodes) {
 }
 
 TEST(ArrowSettings, DefaultsAndClamps) {
-  core::Axis polar = newAxis(core::kAxisPolar);
+  core::Axis polar = sampleAxis(core::AxisKind::Polar);
   polar.PolarRadius = 90.0f;
   const ArrowValues d = ArrowValues::defaults(polar);
   EXPECT_EQ(d.rtxSlen, "0.10");
@@ -183,7 +180,7 @@ TEST(SmithSettings, OuterValueAndVswrLimits) {
       {"rtxRout", "0.099", true},   {"rtxRout", "1.001", true},   {"rtxRout", "0.0989", false},
       {"rtxRout", "1.0011", false}, {"rtxVSWRc", "1.0099", true}, {"rtxVSWRc", "1.0098", false},
   };
-  core::Axis smith = newAxis(core::kAxisSmith);
+  core::Axis smith = sampleAxis(core::AxisKind::Smith);
   smith.ScaleNumberFontName = "IPAGothic";
   for (const auto& c : cases) {
     SmiaxSetValues v = SmiaxSetValues::shown(smith);
@@ -198,10 +195,10 @@ TEST(SmithSettings, OuterValueAndVswrLimits) {
 // The r/x preset shown for one axis must not be written into another whose preset the list
 // does not offer.
 TEST(SmithSettings, UnofferedPresetIsKept) {
-  core::Axis first = newAxis(core::kAxisSmith);
+  core::Axis first = sampleAxis(core::AxisKind::Smith);
   first.SmithGridPreset = 2;
   EXPECT_EQ(SmiaxSetValues::shown(first).cmbrxgrid, "r=0.2,0.5,1,2,4, x=0.2,0.5,1,2,4");
-  core::Axis second = newAxis(core::kAxisSmith);
+  core::Axis second = sampleAxis(core::AxisKind::Smith);
   second.SmithGridPreset = 5;
   const SmiaxSetValues v = SmiaxSetValues::shown(second);
   EXPECT_EQ(v.cmbrxgrid, "");
@@ -211,14 +208,14 @@ TEST(SmithSettings, UnofferedPresetIsKept) {
 
 TEST(FontNames, CheckedExactlyWhereTheFormChecksThem) {
   const core::OfferedFonts fonts = someFonts();
-  core::Axis half = newAxis(core::kAxisHalfPolar);
+  core::Axis half = sampleAxis(core::AxisKind::HalfPolar);
   half.ScaleNumberFontName = "ipagothic";
   const FieldError refused{"cmbFnNumber", std::string(ui::kFontNameErrorText)};
   EXPECT_EQ(PaxSetValues::shown(half, true).check(fonts), refused);
-  core::Axis smith = newAxis(core::kAxisSmith);
+  core::Axis smith = sampleAxis(core::AxisKind::Smith);
   smith.ScaleNumberFontName = "ipagothic";
   EXPECT_EQ(SmiaxSetValues::shown(smith).check(fonts), refused);
-  core::Axis rect = newAxis(core::kAxisRect);
+  core::Axis rect = sampleAxis(core::AxisKind::Rect);
   rect.ScaleNumberFontName = "ipagothic";
   const RaxSetValues r = RaxSetValues::shown(rect);
   ASSERT_EQ(r.check(fonts), std::nullopt);
@@ -227,7 +224,7 @@ TEST(FontNames, CheckedExactlyWhereTheFormChecksThem) {
 }
 
 TEST(FontNames, AFaceTheFileCannotHoldIsRefused) {
-  const core::Axis rect = newAxis(core::kAxisRect);
+  const core::Axis rect = sampleAxis(core::AxisKind::Rect);
   RaxSetValues v = RaxSetValues::shown(rect);
   EXPECT_EQ(fitsFile(v, rect, "cmbFnNumber"), std::nullopt);
   v.cmbFnNumber = "\xF0\x9F\x98\x80";
@@ -249,7 +246,7 @@ TEST(RectSettings, FoldOptionsRoundTrip) {
       {-1, -1, "optRet180", -1, 0},
   };
   for (const auto& c : cases) {
-    core::Axis a = newAxis(core::kAxisRect);
+    core::Axis a = sampleAxis(core::AxisKind::Rect);
     a.RectFold180 = c.fold180;
     a.RectFold360 = c.fold360;
     const RaxSetValues v = RaxSetValues::shown(a);
@@ -271,7 +268,7 @@ TEST(TitleSettings, SubtitleLinesAreStoredWithCrLf) {
 }
 
 TEST(TitleSettings, TextsTheFileCannotKeepAreRefused) {
-  const core::Axis rect = newAxis(core::kAxisRect);
+  const core::Axis rect = sampleAxis(core::AxisKind::Rect);
   TitleSetValues v = TitleSetValues::shown(rect);
   v.rtxAtitle = "\xF0\x9F\x98\x80";  // no CP932 form
   EXPECT_EQ(v.check(rect), FieldError{"rtxAtitle"});
@@ -286,7 +283,7 @@ TEST(TitleSettings, TextsTheFileCannotKeepAreRefused) {
 }
 
 TEST(TitleSettings, LayoutsStoreTheirOwnControls) {
-  core::Axis polar = newAxis(core::kAxisPolar);
+  core::Axis polar = sampleAxis(core::AxisKind::Polar);
   TitleSetValues v = TitleSetValues::shown(polar);
   EXPECT_EQ(v.layout, TitleLayout::Polar);
   v.cmbRtitle = "なし";
@@ -298,7 +295,7 @@ TEST(TitleSettings, LayoutsStoreTheirOwnControls) {
   EXPECT_EQ(polar.PolarDirArrowShown, core::kTrue);
   EXPECT_EQ(polar.AmpTitleRotated, core::kFalse);
 
-  core::Axis rect = newAxis(core::kAxisRect);
+  core::Axis rect = sampleAxis(core::AxisKind::Rect);
   v = TitleSetValues::shown(rect);
   v.rtxRtitle = "Level";
   v.chkroRtitle = true;
@@ -311,12 +308,6 @@ TEST(TitleSettings, LayoutsStoreTheirOwnControls) {
   EXPECT_EQ(rect.PolarDirArrowShown, core::kFalse);
   EXPECT_FLOAT_EQ(rect.AmpTitleFontSize, 4.2336f);
   EXPECT_EQ(TitleSetValues::shown(rect).rtxDlxR, "-2.50");
-}
-
-TEST(Captions, ByKind) {
-  EXPECT_EQ(axisSettingsCaption(2, core::kAxisRect), "座標軸 2(直角座標)の設定");
-  EXPECT_EQ(axisSettingsCaption(10, core::kAxisHalfPolar), "座標軸 10(極座標半円)の設定");
-  EXPECT_EQ(titleSettingsCaption(3, core::kAxisSmith), "座標軸 3(スミスチャート)のタイトル設定");
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ class DefaultDialogsTest : public testing::FormTest {
     fonts.FontCount = 3;
   }
 
-  DefaultsContext context() {
-    return {*doc, flags, msgs, shows, colors, fonts, dir.path(), nullptr};
-  }
+  core::FormEnvironment context() { return environment(); }
 
   // Three axes of different kinds, axis 2 current.
   void threeAxes() {
@@ -44,9 +42,6 @@ class DefaultDialogsTest : public testing::FormTest {
   }
 
   static QComboBox* combo(QWidget& form, const char* name) { return find<QComboBox>(form, name); }
-
-  ui::ScriptedColorDialogService colors;
-  core::OfferedFonts fonts;
 };
 
 // ---- frmAxisCopy -----------------------------------------------------------------------------
@@ -254,7 +249,7 @@ TEST_F(DefaultDialogsTest, DefAxparaStoreWritesTheFieldsNotTheRecord) {
 
   // A failed write says so and leaves the old file whole.
   msgs.clear();
-  DefaultsContext gone = context();
+  core::FormEnvironment gone = context();
   gone.settingsDir = dir / "gone";
   frmDefAxpara lost(gone);
   msgs.pushAnswer(MsgResult::Yes);

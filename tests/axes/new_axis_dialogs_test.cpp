@@ -28,7 +28,7 @@ using ui::MsgResult;
 
 class NewAxisDialogsTest : public testing::FormTest {
  protected:
-  NewAxisContext context() { return {*doc, flags, msgs, shows, dir.path(), nullptr}; }
+  core::FormEnvironment context() { return environment(); }
 };
 
 TEST_F(NewAxisDialogsTest, AxisSelRemembersItsChoiceAndCancels) {
@@ -262,7 +262,7 @@ TEST_F(NewAxisDialogsTest, StoreRefusesBadValuesAndReportsWriteErrors) {
   EXPECT_FALSE(std::filesystem::exists(dir / "RECTAN.INI"));
 
   msgs.clear();
-  NewAxisContext gone = context();
+  core::FormEnvironment gone = context();
   gone.settingsDir = dir / "gone";
   frmNewAR lost(gone);
   msgs.pushAnswer(MsgResult::Yes);

@@ -27,7 +27,7 @@ class AxisInitTest : public ::testing::Test {
   // What the rectangular new-axis dialog stores before InitNewAxis.
   void storeRect(int a, float width, float height) {
     Axis& ax = axis(a);
-    ax.AxisKind = kAxisRect;
+    ax.AxisKind = stored(AxisKind::Rect);
     ax.RectXLeft = 0;
     ax.RectXRight = 360;
     ax.RectXStep = ax.RectXMinorStep = 30;
@@ -78,7 +78,7 @@ TEST_F(AxisInitTest, CommonDefaultsComeFromNewAxisDefaultsForEveryKind) {
     ax.MainTitleText = "Pattern";
     ax.AngleDecimals = 2;
     ax.AxisGridStyle = 5;
-    if (kind == kAxisRect) {
+    if (kind == stored(AxisKind::Rect)) {
       storeRect(2, 150, 100);
     } else {
       storePolar(2, kind, 60);
@@ -114,7 +114,9 @@ TEST_F(AxisInitTest, CommonDefaultsComeFromNewAxisDefaultsForEveryKind) {
     EXPECT_EQ(ax.RebuildScaleLabels, kTrue);
     EXPECT_EQ(ax.ScaleLabelCount, 4);
     EXPECT_EQ(doc->AxisCount, 1);
-    EXPECT_EQ(ax.LegendPosition, kind == kAxisRect ? 7 : kind == kAxisSmith ? 3 : 1);
+    EXPECT_EQ(ax.LegendPosition, kind == stored(AxisKind::Rect)    ? 7
+                                 : kind == stored(AxisKind::Smith) ? 3
+                                                                   : 1);
   }
 }
 
@@ -193,7 +195,7 @@ TEST_F(AxisInitTest, StepCountsUseTheSinglePrecisionQuotient) {
   EXPECT_FLOAT_EQ(axis(1).ScaleNumberFontSize, 5.0f);
 
   // Outer 0, centre -0.35, step 0.1: 4 circles 20 mm apart, widest label "-0.26": 3.2.
-  storePolar(2, kAxisHalfPolar, 80);
+  storePolar(2, stored(AxisKind::HalfPolar), 80);
   axis(2).PolarAmpCenter = -0.35f;
   axis(2).PolarAmpStep = axis(2).PolarAmpMinorStep = 0.1f;
   axis(2).AmpDecimals = 2;
@@ -213,7 +215,7 @@ TEST_F(AxisInitTest, RectZeroOrTinyStepGivesFiniteSizes) {
 TEST_F(AxisInitTest, PolarAxisDefaults) {
   setPaper(210, 297);
   axis(1).FrameLineWidth = 0.8f;
-  storePolar(2, kAxisPolar, 80);
+  storePolar(2, stored(AxisKind::Polar), 80);
   axis(2).AngleTitleText = "Angle";
   axis(2).MainTitleText = std::string(41, 'm');
   InitNewAxis(*doc, 2);
@@ -240,7 +242,7 @@ TEST_F(AxisInitTest, PolarAxisDefaults) {
   EXPECT_FLOAT_EQ(ax.PolarDirArrowHeadAngle, 40.0f);
 
   // A 5 degree step caps the font: 20 / 2.5 * sin(5 deg) / 0.75.
-  storePolar(2, kAxisPolar, 80);
+  storePolar(2, stored(AxisKind::Polar), 80);
   axis(2).PolarAngleStep = 5;
   InitNewAxis(*doc, 2);
   EXPECT_NEAR(axis(2).ScaleNumberFontSize, 8.0 * std::sin(5 * 3.14159265358979 / 180) / 0.75, 1e-5);
@@ -248,7 +250,7 @@ TEST_F(AxisInitTest, PolarAxisDefaults) {
 
 TEST_F(AxisInitTest, HalfPolarAxisDefaults) {
   setPaper(210, 297);
-  storePolar(1, kAxisHalfPolar, 80);
+  storePolar(1, stored(AxisKind::HalfPolar), 80);
   axis(1).PolarAngleStep = 5;  // ignored by the half circle
   InitNewAxis(*doc, 1);
   EXPECT_EQ(axis(1).PolarHalfFlag, kTrue);
@@ -258,7 +260,7 @@ TEST_F(AxisInitTest, HalfPolarAxisDefaults) {
 }
 
 TEST_F(AxisInitTest, PolarDecimalsOutsideTheRangeGiveFiniteSizes) {
-  storePolar(1, kAxisHalfPolar, 80);
+  storePolar(1, stored(AxisKind::HalfPolar), 80);
   axis(1).AmpDecimals = 9;
   InitNewAxis(*doc, 1);
   EXPECT_TRUE(std::isfinite(axis(1).ScaleNumberFontSize));
@@ -266,7 +268,7 @@ TEST_F(AxisInitTest, PolarDecimalsOutsideTheRangeGiveFiniteSizes) {
 
 TEST_F(AxisInitTest, SmithAxisDefaults) {
   Axis& ax = axis(1);
-  ax.AxisKind = kAxisSmith;
+  ax.AxisKind = stored(AxisKind::Smith);
   ax.PolarRadius = 54;
   ax.PolarAmpOuter = 1;
   ax.SmithGridPreset = 2;
@@ -365,7 +367,7 @@ TEST_F(CopyAxisTest, CopiesEveryMemberOfTheCommonPartsAndTheKindPart) {
 
     AxisSettings settings = src;
     settings.RebuildScaleLabels = before.RebuildScaleLabels;  // the caller decides
-    if (kind != kAxisRect) settings.AmpTitleRotated = before.AmpTitleRotated;
+    if (kind != stored(AxisKind::Rect)) settings.AmpTitleRotated = before.AmpTitleRotated;
     EXPECT_EQ(static_cast<const AxisSettings&>(dst), settings);
     EXPECT_EQ(static_cast<const TextStyles&>(dst), static_cast<const TextStyles&>(src));
     EXPECT_EQ(static_cast<const AxisTitles&>(dst), static_cast<const AxisTitles&>(src));
@@ -391,11 +393,11 @@ TEST_F(CopyAxisTest, CopiesEveryMemberOfTheCommonPartsAndTheKindPart) {
     const auto& polarOf = [](const Axis& a) -> const PolarScale& { return a; };
     const auto& arrowOf = [](const Axis& a) -> const PolarDirArrow& { return a; };
     const auto& smithOf = [](const Axis& a) -> const SmithGrid& { return a; };
-    EXPECT_EQ(rectOf(dst), rectOf(kind == kAxisRect ? src : before));
-    const bool polar = kind == kAxisPolar || kind == kAxisHalfPolar;
+    EXPECT_EQ(rectOf(dst), rectOf(kind == stored(AxisKind::Rect) ? src : before));
+    const bool polar = kind == stored(AxisKind::Polar) || kind == stored(AxisKind::HalfPolar);
     EXPECT_EQ(arrowOf(dst), arrowOf(polar ? src : before));
-    EXPECT_EQ(smithOf(dst), smithOf(kind == kAxisSmith ? src : before));
-    if (kind == kAxisSmith) {
+    EXPECT_EQ(smithOf(dst), smithOf(kind == stored(AxisKind::Smith) ? src : before));
+    if (kind == stored(AxisKind::Smith)) {
       PolarScale expected = before;  // only the geometry a Smith chart uses
       expected.PolarAmpOuter = src.PolarAmpOuter;
       expected.PolarAmpCenter = src.PolarAmpCenter;
@@ -412,7 +414,7 @@ TEST_F(CopyAxisTest, CopiesEveryMemberOfTheCommonPartsAndTheKindPart) {
 }
 
 TEST_F(CopyAxisTest, SameOrOutOfRangeNumbersChangeNothing) {
-  prepare(kAxisRect);
+  prepare(stored(AxisKind::Rect));
   const auto axesBefore = doc->axes;
   const std::pair<int, int> cases[] = {{1, 1}, {0, 2}, {1, 0}, {11, 2}, {1, 11}, {-1, 3}};
   for (const auto& [from, to] : cases) CopyAxisSettings(*doc, from, to);
@@ -421,7 +423,7 @@ TEST_F(CopyAxisTest, SameOrOutOfRangeNumbersChangeNothing) {
 }
 
 TEST_F(CopyAxisTest, CopyPastTheLastAxisRaisesTheCount) {
-  prepare(kAxisPolar);
+  prepare(stored(AxisKind::Polar));
   CopyAxisSettings(*doc, 1, 3);
   EXPECT_EQ(doc->AxisCount, 3);
   CopyAxisSettings(*doc, 3, 1);
@@ -430,7 +432,7 @@ TEST_F(CopyAxisTest, CopyPastTheLastAxisRaisesTheCount) {
 
 TEST_F(CopyAxisTest, DeletingAnAxisShiftsLaterAxesWithTheirOwnSettings) {
   for (int a = 1; a <= 3; ++a) {
-    axis(a).AxisKind = kAxisRect;
+    axis(a).AxisKind = stored(AxisKind::Rect);
     axis(a).RectFold180 = a == 3 ? kTrue : kFalse;
     axis(a).LegendCount = static_cast<std::int16_t>(a);
     axis(a).legendEntries[1].LegendEntryText = "axis " + std::to_string(a);
@@ -445,7 +447,7 @@ TEST_F(CopyAxisTest, DeletingAnAxisShiftsLaterAxesWithTheirOwnSettings) {
 }
 
 TEST_F(CopyAxisTest, DamagedCountsCopyNoMoreThanTheTablesHold) {
-  prepare(kAxisRect);
+  prepare(stored(AxisKind::Rect));
   axis(1).LegendCount = 30000;
   axis(1).ScaleLabelCount = -5;
   CopyAxisSettings(*doc, 1, 2);

@@ -2,12 +2,9 @@
 // A save killed at any moment leaves the old file or the new one, whole, and the next save
 // clears what the killed one left behind.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -16,11 +13,10 @@
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/files.h"
+#include "support/run_program.h"
 #include "support/scripted_services.h"
 #include "support/stress_document.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace lobirex::core {
 namespace {
@@ -31,27 +27,6 @@ int entriesIn(const stdfs::path& folder) {
   int n = 0;
   for ([[maybe_unused]] const auto& e : stdfs::directory_iterator(folder)) ++n;
   return n;
-}
-
-// The save loop as a child process; returns its id once it reports that it is saving.
-pid_t startSaveLoop(const stdfs::path& target) {
-  int out[2];
-  if (::pipe(out) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string program = LOBIREX_SAVE_LOOP;
-  std::string path = target.string();
-  char* argv[] = {program.data(), path.data(), nullptr};
-  pid_t child = -1;
-  if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  char line[8] = {};
-  if (child > 0 && ::read(out[0], line, sizeof line) <= 0) child = -1;
-  ::close(out[0]);
-  return child;
 }
 
 TEST(GraphFileKillTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
@@ -77,14 +52,16 @@ TEST(GraphFileKillTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
   for (int trial = 0; trial < 30; ++trial) {
     SCOPED_TRACE("kill " + std::to_string(trial + 1));
     ASSERT_EQ(fs::replaceFileAtomically(target, oldBytes), 0);
-    const pid_t child = startSaveLoop(target);
-    ASSERT_GT(child, 0);
+    // The save loop as a child process; its one line says the document is built and the
+    // saves begin.
+    lobirex::testing::RunningProgram saveLoop(LOBIREX_SAVE_LOOP, {target.string()},
+                                              lobirex::testing::StdErr::Drop);
+    ASSERT_TRUE(saveLoop.started());
+    ASSERT_FALSE(saveLoop.readSome().empty());
     std::uniform_int_distribution<long> at(0, spread.count());
     std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop ended on its own";
+    saveLoop.kill(SIGKILL);
+    ASSERT_NE(saveLoop.finish().signal, 0) << "the save loop ended on its own";
 
     const std::string now = fs::readFile(target).bytes;
     EXPECT_TRUE(now == oldBytes || now == newBytes) << "a file of " << now.size() << " bytes";

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "core/axis_init.h"
 #include "core/graph_file_slots.h"
 #include "core/startup_defaults.h"
 #include "platform/fs/binary_stream.h"
 #include "platform/fs/files.h"
 #include "support/graph_file_encoder.h"
 #include "support/maximal_document.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
@@ -164,7 +164,7 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
   Document& d = *doc;
   d.AxisCount = 1;
   Axis& x = d.axes[1];
-  x.AxisKind = kAxisRect;
+  x.AxisKind = stored(AxisKind::Rect);
   x.MainTitleText = "軸1";  // 2 characters in 3 bytes
   x.SubTitleText = x.AngleTitleText = x.AmpTitleText = "";
   for (std::string* name : {&x.ScaleNumberFontName, &x.AngleTitleFontName, &x.AmpTitleFontName,
@@ -264,7 +264,7 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
   const Int ints[] = {
       {0, 16, 252, "version"},
       {2, 16, 1, "AxisCount"},
-      {4, 16, kAxisRect, "AxisKind"},
+      {4, 16, stored(AxisKind::Rect), "AxisKind"},
       {8, 16, 2, "MainTitleText count in characters"},
       {13, 16, 0, "SubTitleText count"},
       {27, 16, 5, "ScaleNumberFontName count"},
@@ -411,7 +411,7 @@ TEST_F(GraphFileTest, SavingOverLongerFileLeavesExactlyTheNewImage) {
   writeBytes(path, std::string(200000, '\x7F'));
   auto doc = startupDocument();
   doc->AxisCount = 1;
-  doc->axes[1].AxisKind = kAxisRect;
+  doc->axes[1].AxisKind = stored(AxisKind::Rect);
   ASSERT_TRUE(SaveGraphFile(*doc, path, messages).ok());
   EXPECT_TRUE(readBytes(path) == graphFileImage(*doc).bytes);
 }
@@ -601,7 +601,7 @@ TEST_F(GraphFileTest, EachVersionThresholdReadsWithItsDefaults) {
 TEST_F(GraphFileTest, LegendFillIsWhiteOnlyFor210To213) {
   auto src = startupDocument();
   src->AxisCount = 1;
-  src->axes[1].AxisKind = kAxisRect;
+  src->axes[1].AxisKind = stored(AxisKind::Rect);
   src->axes[1].LegendFillColor = 0xC0C0C0;
   for (int v : {213, 214}) {
     auto doc = startupDocument();
@@ -616,8 +616,7 @@ TEST_F(GraphFileTest, LegendFillIsWhiteOnlyFor210To213) {
 TEST_F(GraphFileTest, AnOlderAxisBlockTooLongForTheCurrentLayoutOpensAndItsSaveNamesTheAxis) {
   auto src = startupDocument();
   src->AxisCount = 1;
-  src->axes[1].AxisKind = kAxisRect;
-  InitNewAxis(*src, 1);
+  lobirex::testing::initAxis(*src, 1, AxisKind::Rect);
   src->axes[1].MainTitleText.clear();
   while (AxisRecordBytes(src->axes[1]) <= kAxisSlot) src->axes[1].MainTitleText += 'x';
   const std::string v250 = GraphFileEncoder::encode(*src, 250);
@@ -902,7 +901,7 @@ TEST_F(GraphFileTest, SlotOverflowRefusesTheSaveAndKeepsTheTarget) {
 TEST_F(GraphFileTest, AxisBlockSlotIsOneRuleForWriterAndReader) {
   auto doc = startupDocument();
   doc->AxisCount = 1;
-  doc->axes[1].AxisKind = kAxisRect;
+  doc->axes[1].AxisKind = stored(AxisKind::Rect);
   for (std::string* t : {&doc->axes[1].ScaleNumberFontName, &doc->axes[1].AngleTitleFontName,
                          &doc->axes[1].AmpTitleFontName, &doc->axes[1].MainTitleFontName,
                          &doc->axes[1].SubTitleFontName, &doc->axes[1].LegendFontName}) {

@@ -16,7 +16,7 @@ class OutlineTest : public ::testing::Test {
 };
 
 TEST_F(OutlineTest, RectangularFrameBands) {
-  axis(1).AxisKind = kAxisRect;
+  axis(1).AxisKind = stored(AxisKind::Rect);
   axis(1).RectFrameLeft = 20;
   axis(1).RectFrameBottom = 30;
   axis(1).RectFrameWidth = 100;
@@ -33,7 +33,7 @@ TEST_F(OutlineTest, RectangularFrameBands) {
 }
 
 TEST_F(OutlineTest, CircleAndSmithRing) {
-  for (std::int16_t kind : {kAxisPolar, kAxisSmith}) {
+  for (std::int16_t kind : {stored(AxisKind::Polar), stored(AxisKind::Smith)}) {
     axis(2).AxisKind = kind;
     axis(2).PolarCenterX = 100;
     axis(2).PolarCenterY = 100;
@@ -48,7 +48,7 @@ TEST_F(OutlineTest, CircleAndSmithRing) {
 TEST_F(OutlineTest, RingDistanceIsWorkedInDoublePrecisionThroughout) {
   // A point on the ring's outer bound (98.3 mm), off-centre enough that its x difference
   // does not fit a float: rounded first, the distance would come out one step beyond it.
-  axis(2).AxisKind = kAxisPolar;
+  axis(2).AxisKind = stored(AxisKind::Polar);
   axis(2).PolarCenterX = 100.1f;
   axis(2).PolarCenterY = 100.3f;
   axis(2).PolarRadius = 97.3f;
@@ -56,7 +56,7 @@ TEST_F(OutlineTest, RingDistanceIsWorkedInDoublePrecisionThroughout) {
 }
 
 TEST_F(OutlineTest, HalfCircleArcAndDiameter) {
-  axis(3).AxisKind = kAxisHalfPolar;
+  axis(3).AxisKind = stored(AxisKind::HalfPolar);
   axis(3).PolarCenterX = 100;
   axis(3).PolarCenterY = 50;
   axis(3).PolarRadius = 40;

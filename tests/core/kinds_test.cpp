@@ -30,6 +30,8 @@ TEST(Kinds, StoredNumbersConvertBackAndOthersAreRefused) {
       {"output target", [](std::int16_t n) { return backToStored(outputTargetOf(n)); }, 0, 3},
       {"line type", [](std::int16_t n) { return backToStored(lineTypeOf(n)); }, 0, 6},
       {"marker type", [](std::int16_t n) { return backToStored(markerTypeOf(n)); }, 0, 5},
+      {"limit-line function", [](std::int16_t n) { return backToStored(limitLineFuncOf(n)); }, 1,
+       4},
   };
   for (const Case& c : cases) {
     for (int n = c.first; n <= c.last; ++n) {

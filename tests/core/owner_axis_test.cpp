@@ -14,7 +14,7 @@ class OwnerAxisTest : public ::testing::Test {
 
   void rectAxis(int a, float left, float bottom, float width, float height) {
     Axis& ax = doc->axes[static_cast<std::size_t>(a)];
-    ax.AxisKind = kAxisRect;
+    ax.AxisKind = stored(AxisKind::Rect);
     ax.RectFrameLeft = left;
     ax.RectFrameBottom = bottom;
     ax.RectFrameWidth = width;
@@ -38,10 +38,10 @@ TEST_F(OwnerAxisTest, OneAxisOrNoneOwnsEverything) {
 }
 
 TEST_F(OwnerAxisTest, NearestCenterWinsForEveryObjectKind) {
-  rectAxis(1, 20, 20, 100, 80);                // centre (70, 60)
-  circleAxis(2, kAxisPolar, 150, 60, 40);      // centre (150, 60)
-  circleAxis(3, kAxisHalfPolar, 250, 50, 40);  // reference (250, 70)
-  circleAxis(4, kAxisSmith, 70, 200, 50);
+  rectAxis(1, 20, 20, 100, 80);                             // centre (70, 60)
+  circleAxis(2, stored(AxisKind::Polar), 150, 60, 40);      // centre (150, 60)
+  circleAxis(3, stored(AxisKind::HalfPolar), 250, 50, 40);  // reference (250, 70)
+  circleAxis(4, stored(AxisKind::Smith), 70, 200, 50);
   doc->AxisCount = 4;
 
   doc->lines[1] = LineObject{10, 10, 30, 10};  // middle (20, 10): 70.7 vs 139.3
@@ -62,9 +62,9 @@ TEST_F(OwnerAxisTest, NearestCenterWinsForEveryObjectKind) {
 }
 
 TEST_F(OwnerAxisTest, OfEquallyNearAxesTheLowerNumberWins) {
-  circleAxis(1, kAxisPolar, 0, 0, 10);
-  circleAxis(2, kAxisPolar, 100, 0, 10);
-  circleAxis(3, kAxisPolar, 200, 0, 10);
+  circleAxis(1, stored(AxisKind::Polar), 0, 0, 10);
+  circleAxis(2, stored(AxisKind::Polar), 100, 0, 10);
+  circleAxis(3, stored(AxisKind::Polar), 200, 0, 10);
   doc->AxisCount = 3;
   doc->texts[1].TextX1 = doc->texts[1].TextX2 = 150;  // halfway between axes 2 and 3
   EXPECT_EQ(NearestAxisForText(*doc, 1), 2);
@@ -73,8 +73,8 @@ TEST_F(OwnerAxisTest, OfEquallyNearAxesTheLowerNumberWins) {
 }
 
 TEST_F(OwnerAxisTest, HalfPolarReferenceLiesHalfARadiusAboveTheDiameter) {
-  circleAxis(1, kAxisHalfPolar, 100, 50, 40);
-  circleAxis(2, kAxisPolar, 100, 90, 10);
+  circleAxis(1, stored(AxisKind::HalfPolar), 100, 50, 40);
+  circleAxis(2, stored(AxisKind::Polar), 100, 90, 10);
   doc->AxisCount = 2;
   // A point at y = 71 is 1 mm from (100, 70) and 19 mm from axis 2's centre.
   doc->lines[1] = LineObject{100, 71, 100, 71};

@@ -52,10 +52,7 @@ class PagePassTest : public PageTest {
     auto record = [this](int kind) {
       return [this, kind](const PageContext&, std::int16_t a) { passes.emplace_back(kind, a); };
     };
-    graphs.DrawRectGraph = record(1);
-    graphs.DrawPolarGraph = record(2);
-    graphs.DrawHalfPolarGraph = record(3);
-    graphs.DrawSmithGraph = record(4);
+    for (const AxisKind kind : kAxisKinds) graphs[kind] = record(stored(kind));
   }
   void addLine(float x1, float y1, float x2, float y2, std::int16_t arrows,
                std::int16_t owner = 1) {
@@ -71,7 +68,7 @@ TEST_F(PagePassTest, ShownAxesGoThroughTheirKindsPassInNumberOrder) {
   const std::int16_t kinds[] = {4, 1, 3, 2, 7};
   for (int a = 1; a <= 5; ++a) axis(a).AxisKind = kinds[a - 1];
   axis(3).AxisShown = kFalse;
-  axis(6).AxisKind = kAxisRect;  // past AxisCount
+  axis(6).AxisKind = stored(AxisKind::Rect);  // past AxisCount
   doc.AxisCount = 5;
   screenBracket();
   DrawPage(ctx);
@@ -89,7 +86,7 @@ TEST_F(PagePassTest, ShownAxesGoThroughTheirKindsPassInNumberOrder) {
 
 TEST_F(PagePassTest, ObjectsFollowTheirOwnerAxis) {
   doc.AxisCount = 2;
-  axis(1).AxisKind = axis(2).AxisKind = kAxisRect;
+  axis(1).AxisKind = axis(2).AxisKind = stored(AxisKind::Rect);
   axis(2).AxisShown = kFalse;
   addLine(10, 10, 20, 10, kArrowNone, 1);
   addLine(10, 20, 20, 20, kArrowNone, 2);  // hidden with its axis
@@ -183,7 +180,7 @@ TEST_F(PagePassTest, TextObjectsTurnAboutTheirAnchor) {
 
 TEST_F(PagePassTest, MeasuringPassDrawsNothingRestoresNothingButResetsTheFill) {
   doc.AxisCount = 1;
-  axis(1).AxisKind = kAxisRect;
+  axis(1).AxisKind = stored(AxisKind::Rect);
   addLine(10, 50, 50, 50, kArrowBoth);
   startMeasuring();
   DrawPage(ctx);
@@ -231,7 +228,7 @@ class RedrawCanvasTest : public PagePassTest {
     view.DrawAreaHeight = 3000;
     view.ToolbarHeight = 0;
     doc.AxisCount = 1;
-    axis(1).AxisKind = kAxisRect;
+    axis(1).AxisKind = stored(AxisKind::Rect);
   }
 };
 

@@ -20,22 +20,17 @@ class AnalysisMenuTest : public lobirex::testing::FormTest {
                          testing::Trace{{-20, -10, 0, 10, 20}, {-12, -3, 0, -3, -12}});
     testing::appendTrace(doc->traceTable(),
                          testing::Trace{{-20, -10, 0, 10, 20}, {-30, -25, -28, -20, -35}});
-    window = std::make_unique<frmData>(context);
+    window = std::make_unique<frmData>(context, state, results, prompts);
     flags.CurrentTrace = 2;
     window->show();
     window->activate();
   }
   void trigger(const char* item) { window->action(item)->trigger(); }
 
-  core::WorkBuffers work;
   DataInputState state;
-  ui::ScriptedFileDialogService files;
-  ui::ScriptedClipboardService clipboard;
-  ui::CountingBusyService busy;
   core::AnalysisResults results;
   ui::ScriptedTextPromptService prompts;
-  DataWindowContext context{*doc,      work, flags, state,   msgs,   files,
-                            clipboard, busy, shows, results, prompts};
+  core::FormEnvironment context = environment();
   std::unique_ptr<frmData> window;
 };
 

@@ -32,7 +32,7 @@ class EditMenuTest : public lobirex::testing::FormTest {
     InsertTrace(doc->traceTable(), doc->traceTable().TraceCount + 1, h);
   }
   void open(int current = 1) {
-    window = std::make_unique<frmData>(context);
+    window = std::make_unique<frmData>(context, state, results, prompts);
     flags.CurrentTrace = static_cast<std::int16_t>(current);
     window->show();
     window->activate();
@@ -46,15 +46,10 @@ class EditMenuTest : public lobirex::testing::FormTest {
     if (std::getenv("LOBIREX_SHOTS") != nullptr) shoot(f, name);
   }
 
-  core::WorkBuffers work;
   DataInputState state;
-  ui::ScriptedFileDialogService files;
-  ui::ScriptedClipboardService clipboard;
-  ui::CountingBusyService busy;
   ui::ScriptedTextPromptService prompts;
   core::AnalysisResults results;
-  DataWindowContext context{*doc,      work, flags, state,   msgs,   files,
-                            clipboard, busy, shows, results, prompts};
+  core::FormEnvironment context = environment();
   std::unique_ptr<frmData> window;
 };
 
@@ -122,9 +117,8 @@ TEST_F(EditMenuTest, KeyboardOnlyEditAsksAndApplies) {
     window.reset();
     doc = std::make_unique<core::Document>();
     addTrace({1.0f, 2.0f});
-    DataWindowContext fresh{*doc,      work, flags, state,   msgs,   files,
-                            clipboard, busy, shows, results, prompts};
-    window = std::make_unique<frmData>(fresh);
+    core::FormEnvironment fresh = environment();
+    window = std::make_unique<frmData>(fresh, state, results, prompts);
     window->show();
     window->activate();
     msgs.clear();

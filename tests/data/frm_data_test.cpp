@@ -31,6 +31,7 @@
 #include "platform/text/cp932.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
+#include "support/scripted_popup_menu.h"
 #include "support/scripted_services.h"
 #include "support/scripted_text_prompt.h"
 #include "support/temp_folder.h"
@@ -49,8 +50,10 @@ class FrmDataTest : public ::testing::Test {
   static void SetUpTestSuite() { lobirex::testing::application(); }
 
   void SetUp() override {
-    form = std::make_unique<frmData>(DataWindowContext{*doc, work, flags, state, msgs, files,
-                                                       clipboard, busy, shows, results, prompts});
+    form = std::make_unique<frmData>(
+        core::FormEnvironment{*doc, flags, transfer, work, fonts, dir.path(), msgs, shows, colors,
+                              popups, files, clipboard, busy, nullptr},
+        state, results, prompts);
     form->show();
   }
 
@@ -144,12 +147,16 @@ class FrmDataTest : public ::testing::Test {
   std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
   core::WorkBuffers work;
   core::DialogFlags flags;
+  core::DialogTransfer transfer;
+  core::OfferedFonts fonts;
   DataInputState state;
   ui::ScriptedMessageService msgs;
   ui::ScriptedFileDialogService files;
   ui::ScriptedClipboardService clipboard;
   ui::CountingBusyService busy;
   ui::ScriptedModalShowService shows;
+  ui::ScriptedColorDialogService colors;
+  ui::ScriptedPopupMenuService popups;
   core::AnalysisResults results;
   ui::ScriptedTextPromptService prompts;
   fs::testing::TempFolder dir;

@@ -13,7 +13,7 @@ namespace {
 using core::kTrue;
 
 TEST_F(PageEditorTest, HalfCircleIsPlacedWithThePressPointInTheMiddleOfItsBox) {
-  const int a = addRoundAxis(3, 10, 10, 40);
+  const int a = addRoundAxis(core::AxisKind::HalfPolar, 10, 10, 40);
   axis(a).ScaleLabelCount = 1;
   axis(a).scaleLabels[1].ScaleLabelX = 10;
   axis(a).scaleLabels[1].ScaleLabelY = 5;
@@ -46,7 +46,7 @@ TEST_F(PageEditorTest, APlacementOutlineGoesWhenTheDocumentDropsThePlacement) {
 }
 
 struct AxisMoveCase {
-  std::int16_t kind;
+  core::AxisKind kind;
   float grabX, grabY;  // a point on the outline
 };
 
@@ -54,7 +54,8 @@ class AxisMove : public PageEditorTest, public ::testing::WithParamInterface<Axi
 
 TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
   const AxisMoveCase c = GetParam();
-  const int a = c.kind == 1 ? addRectAxis(50, 50, 60, 40) : addRoundAxis(c.kind, 80, 70, 30);
+  const bool rect = c.kind == core::AxisKind::Rect;
+  const int a = rect ? addRectAxis(50, 50, 60, 40) : addRoundAxis(c.kind, 80, 70, 30);
   addRectAxis(200, 20, 50, 50);
   axis(a).ScaleLabelCount = 1;
   axis(a).scaleLabels[1].ScaleLabelX = 60;
@@ -67,7 +68,7 @@ TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
   clickAt(c.grabX, c.grabY);
   ASSERT_EQ(page.AxisSelected, kTrue);
   drag(c.grabX, c.grabY, c.grabX + 5, c.grabY - 3);
-  if (c.kind == 1) {
+  if (rect) {
     EXPECT_FLOAT_EQ(axis(a).RectFrameLeft, 55);
     EXPECT_FLOAT_EQ(axis(a).RectFrameBottom, 47);
   } else {
@@ -86,16 +87,18 @@ TEST_P(AxisMove, MovesTheAxisItsLabelsAndOwnedObjectsOnly) {
 std::string axisKindName(const ::testing::TestParamInfo<AxisMoveCase>& info) {
   static const char* const kKinds[] = {"", "Rectangular", "PolarCircle", "HalfCircle",
                                        "SmithChart"};
-  return kKinds[info.param.kind];
+  return kKinds[core::stored(info.param.kind)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AxisMove,
-                         ::testing::Values(AxisMoveCase{1, 50, 70}, AxisMoveCase{2, 110, 70},
-                                           AxisMoveCase{3, 110, 70}, AxisMoveCase{4, 80, 100}),
+                         ::testing::Values(AxisMoveCase{core::AxisKind::Rect, 50, 70},
+                                           AxisMoveCase{core::AxisKind::Polar, 110, 70},
+                                           AxisMoveCase{core::AxisKind::HalfPolar, 110, 70},
+                                           AxisMoveCase{core::AxisKind::Smith, 80, 100}),
                          axisKindName);
 
 TEST_F(PageEditorTest, TitleDragMovesItsOffsetAndTheArrowDoesNotMove) {
-  const int a = addRoundAxis(2, 100, 100, 40);
+  const int a = addRoundAxis(core::AxisKind::Polar, 100, 100, 40);
   core::setHitRect(state.hits[a].MainTitleHitRect, 80, 40, 120, 50);
   core::setHitRect(state.hits[a].DirArrowHitRect, 150, 40, 160, 50);
   axis(a).PolarDirArrowShown = kTrue;

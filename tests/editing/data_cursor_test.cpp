@@ -51,7 +51,7 @@ class CursorTest : public ::testing::Test {
 
   // Page mm equal data values: frame 0..100 both ways.
   core::Axis& rectAxis(float left = 0, float bottom = 0, float size = 100) {
-    core::Axis& ax = newAxis(core::kAxisRect);
+    core::Axis& ax = newAxis(core::stored(core::AxisKind::Rect));
     ax.RectFrameLeft = left;
     ax.RectFrameBottom = bottom;
     ax.RectFrameWidth = size;
@@ -67,7 +67,7 @@ class CursorTest : public ::testing::Test {
 
   // Centre (50, 50), radius 40, level 0 at the circle and -40 at the centre (1 mm a dB),
   // angle 0 at the top, clockwise.
-  core::Axis& polarAxis(std::int16_t kind = core::kAxisPolar) {
+  core::Axis& polarAxis(std::int16_t kind = core::stored(core::AxisKind::Polar)) {
     core::Axis& ax = newAxis(kind);
     ax.PolarCenterX = 50;
     ax.PolarCenterY = 50;
@@ -76,7 +76,7 @@ class CursorTest : public ::testing::Test {
     ax.PolarAmpCenter = -40;
     ax.PolarTopAngle = 0;
     ax.PolarDirection = 1;
-    const float top = kind == core::kAxisHalfPolar ? 50.0f : 10.0f;
+    const float top = kind == core::stored(core::AxisKind::HalfPolar) ? 50.0f : 10.0f;
     core::setHitRect((*hits)[doc->AxisCount].AxisBodyHitRect, 10, top, 90, 90);
     return ax;
   }
@@ -240,7 +240,7 @@ TEST_F(CursorTest, MirroredLineReadsTheMirroredAngle) {
 
 TEST_F(CursorTest, PolarCandidatesLieInsideTheRing) {
   polarAxis();
-  polarAxis(core::kAxisHalfPolar);
+  polarAxis(core::stored(core::AxisKind::HalfPolar));
   struct Case {
     const char* what;
     int axis;
@@ -291,7 +291,7 @@ TEST_F(CursorTest, UnreadableValuesAndFlatAxesGiveNoCandidate) {
 }
 
 TEST_F(CursorTest, SmithChartHasLevelZeroAtItsCentre) {
-  core::Axis& ax = polarAxis(core::kAxisSmith);
+  core::Axis& ax = polarAxis(core::stored(core::AxisKind::Smith));
   ax.PolarAmpOuter = 1;
   ax.PolarAmpCenter = 5;  // what a file may hold; the chart draws with 0
   ax.PolarTopAngle = 90;
@@ -307,7 +307,7 @@ TEST_F(CursorTest, SmithChartHasLevelZeroAtItsCentre) {
 }
 
 TEST_F(CursorTest, LinesAreFoundOnlyWhereTheEnginesDrawThem) {
-  core::Axis& smith = polarAxis(core::kAxisSmith);
+  core::Axis& smith = polarAxis(core::stored(core::AxisKind::Smith));
   smith.PolarAmpOuter = 40;
   core::Axis& off = rectAxis();
   off.SpecLinesOnAxis = core::kFalse;
@@ -336,9 +336,9 @@ TEST_F(CursorTest, AxisBodyOrEmptyPaperClearsThePlaceFlags) {
 }
 
 TEST_F(CursorTest, AxisBodiesOfThePolarKindsAreTheirCircles) {
-  polarAxis();                      // 1: circle round (50, 50), radius 40
-  polarAxis(core::kAxisHalfPolar);  // 2: the upper half of the same circle
-  polarAxis(core::kAxisSmith);      // 3: as 1
+  polarAxis();                                         // 1: circle round (50, 50), radius 40
+  polarAxis(core::stored(core::AxisKind::HalfPolar));  // 2: the upper half of the same circle
+  polarAxis(core::stored(core::AxisKind::Smith));      // 3: as 1
   struct Case {
     float x, y;
     const char* status;
@@ -459,7 +459,7 @@ TEST_F(CursorKeysTest, MarkIsHeldInsideTheAxisWhileTheReadoutKeepsTheValue) {
 
   // Polar: below the centre level at the centre, beyond the outer level on the circle; on a
   // half circle nothing below the diameter.
-  core::Axis& polar = polarAxis(core::kAxisHalfPolar);
+  core::Axis& polar = polarAxis(core::stored(core::AxisKind::HalfPolar));
   const int t = addTrace({{90, -50}, {90, 10}, {180, -20}});
   bind(2, 2, t);
   cursor = DataCursor{kTrue, 0, 0, 2, 2, static_cast<std::int16_t>(t), 0, 1, kTrue};

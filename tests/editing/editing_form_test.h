@@ -35,9 +35,6 @@ class EditingFormTest : public lobirex::testing::FormTest {
       f->showModal();
     }
   }
-
-  core::DialogTransfer transfer;
-  ui::ScriptedColorDialogService colors;
 };
 
 }  // namespace lobirex::editing::testing

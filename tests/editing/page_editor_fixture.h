@@ -16,6 +16,7 @@
 
 #include "app/main_controller.h"
 #include "core/document.h"
+#include "core/kinds.h"
 #include "core/page_view.h"
 #include "editing/page_editor.h"
 #include "platform/gdi/recording_device.h"
@@ -116,7 +117,7 @@ class PageEditorTest : public ::testing::Test {
   int addRectAxis(float l, float b, float w, float h) {
     const int a = ++doc.AxisCount;
     core::Axis& ax = axis(a);
-    ax.AxisKind = 1;
+    ax.AxisKind = core::stored(core::AxisKind::Rect);
     ax.AxisShown = core::kTrue;
     ax.RectFrameLeft = l;
     ax.RectFrameBottom = b;
@@ -125,16 +126,16 @@ class PageEditorTest : public ::testing::Test {
     core::setHitRect(state.hits[a].AxisBodyHitRect, l, b, l + w, b + h);
     return a;
   }
-  // A polar circle (2), half circle (3) or Smith chart (4) about (cx, cy).
-  int addRoundAxis(std::int16_t kind, float cx, float cy, float r) {
+  // A polar circle, half circle or Smith chart about (cx, cy).
+  int addRoundAxis(core::AxisKind kind, float cx, float cy, float r) {
     const int a = ++doc.AxisCount;
     core::Axis& ax = axis(a);
-    ax.AxisKind = kind;
+    ax.AxisKind = core::stored(kind);
     ax.AxisShown = core::kTrue;
     ax.PolarCenterX = cx;
     ax.PolarCenterY = cy;
     ax.PolarRadius = r;
-    if (kind == 3) {
+    if (kind == core::AxisKind::HalfPolar) {
       core::setHitRect(state.hits[a].AxisBodyHitRect, cx - r, cy, cx + r, cy + r);
     } else {
       core::setHitRect(state.hits[a].AxisBodyHitRect, cx - r, cy - r, cx + r, cy + r);

@@ -57,7 +57,7 @@ class PageKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
     core::Axis& ax = doc->axes[1];
-    ax.AxisKind = core::kAxisRect;
+    ax.AxisKind = core::stored(core::AxisKind::Rect);
     ax.RectFrameWidth = 100;
     ax.RectFrameHeight = 100;
     ax.RectXRight = 100;

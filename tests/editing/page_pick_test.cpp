@@ -85,7 +85,7 @@ TEST_F(PickTest, EllipseBoxCornerAndLineToleranceAndHiddenOwner) {
 
 TEST_F(PickTest, AxisBodyZonesByKind) {
   addRectAxis(10, 10, 100, 80);
-  addRoundAxis(3, 200, 50, 40);
+  addRoundAxis(core::AxisKind::HalfPolar, 200, 50, 40);
   const struct {
     float x, y;
     const char* expect;
@@ -105,7 +105,7 @@ TEST_F(PickTest, AxisBodyZonesByKind) {
 
 TEST_F(PickTest, AxisBodyBecomesCurrentWithItsStatusAndMark) {
   addRectAxis(10, 10, 50, 50);
-  addRoundAxis(2, 200, 100, 40);
+  addRoundAxis(core::AxisKind::Polar, 200, 100, 40);
   doc.CurrentAxis = 11;
   clickAt(240.5f, 100);
   EXPECT_EQ(picked(), "axis 2");
@@ -120,8 +120,8 @@ TEST_F(PickTest, AxisBodyBecomesCurrentWithItsStatusAndMark) {
 }
 
 TEST_F(PickTest, SmithTitlesAreNeverPickedAndTheArrowOnlyOnPolarAxes) {
-  addRoundAxis(4, 100, 100, 40);
-  addRoundAxis(2, 250, 100, 30);
+  addRoundAxis(core::AxisKind::Smith, 100, 100, 40);
+  addRoundAxis(core::AxisKind::Polar, 250, 100, 30);
   core::setHitRect(state.hits[1].AmpTitleHitRect, 0, 0, 20, 20);
   core::setHitRect(state.hits[1].AngleTitleHitRect, 0, 30, 20, 50);
   core::setHitRect(state.hits[1].DirArrowHitRect, 0, 60, 20, 80);
@@ -237,7 +237,7 @@ TEST_F(PickTest, PopupOnAStaleSelectionActsOnNothing) {
 
 TEST_F(PickTest, DoubleClickOpensTheSettingsOfTheAxisUnderIt) {
   addRectAxis(10, 10, 100, 80);
-  addRoundAxis(3, 200, 50, 40);
+  addRoundAxis(core::AxisKind::HalfPolar, 200, 50, 40);
   const struct {
     float x, y;
     const char* call;  // empty: nothing opens

@@ -18,7 +18,7 @@ class StyleDialogsTest : public testing::EditingFormTest {
     fonts.FontList = {"", "ＭＳ Ｐゴシック", "Arial", "IPAGothic"};
     fonts.FontCount = 3;
   }
-  StyleDialogContext context() { return {transfer, flags, msgs, shows, colors, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
   static QComboBox* combo(QWidget& form, const char* name) { return find<QComboBox>(form, name); }
   void expectOneInputError(std::string_view text = ui::kInputErrorText) {
     ASSERT_EQ(msgs.shown().size(), 1u);
@@ -27,8 +27,6 @@ class StyleDialogsTest : public testing::EditingFormTest {
     EXPECT_EQ(msgs.shown()[0].icon, ui::MsgIcon::Warning);
     msgs.clear();
   }
-
-  core::OfferedFonts fonts;
 };
 
 TEST_F(StyleDialogsTest, SetlinShowsEachTransferAndReturnsWhatItShows) {

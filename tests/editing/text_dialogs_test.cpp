@@ -16,7 +16,7 @@ namespace {
 
 class TextDialogsTest : public testing::EditingFormTest {
  protected:
-  TextDialogContext context() { return {flags, msgs, shows, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
   static QPlainTextEdit* text(QWidget& form) { return find<QPlainTextEdit>(form, "rtxTextInp"); }
   static QLineEdit* line(QWidget& form) { return find<QLineEdit>(form, "rtxTextInp"); }
   static QComboBox* direction(QWidget& form) { return find<QComboBox>(form, "cmbDirect"); }

@@ -67,7 +67,7 @@ class SpecLinesTest : public core::testing::PageTest {
  protected:
   void SetUp() override {
     core::Axis& ax = axis(1);
-    ax.AxisKind = core::kAxisPolar;
+    ax.AxisKind = core::stored(core::AxisKind::Polar);
     ax.PolarCenterX = 50.0f;
     ax.PolarCenterY = 50.0f;
     ax.PolarRadius = 40.0f;
@@ -174,7 +174,7 @@ TEST_F(SpecLinesTest, LinesFromDamagedFilesAreSkippedOrCapped) {
 
 TEST_F(SpecLinesTest, RectangularLinesTake500SegmentsWhateverTheirRange) {
   core::Axis& ax = axis(1);
-  ax.AxisKind = core::kAxisRect;
+  ax.AxisKind = core::stored(core::AxisKind::Rect);
   ax.RectXLeft = -180.0f;
   ax.RectXRight = 180.0f;
   ax.RectYBottom = -40.0f;
@@ -202,15 +202,16 @@ TEST(SpecLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
     float x2;
     bool drawn;
   } cases[] = {
-      {"rectangular", core::kAxisRect, kTrue, kTrue, 1, 90, true},
-      {"polar circle", core::kAxisPolar, kTrue, kTrue, 1, 90, true},
-      {"half circle", core::kAxisHalfPolar, kTrue, kTrue, 1, 90, true},
-      {"Smith chart", core::kAxisSmith, kTrue, kTrue, 1, 90, false},
-      {"axis switch off", core::kAxisRect, core::kFalse, kTrue, 1, 90, false},
-      {"line not on the axis", core::kAxisRect, kTrue, 0, 1, 90, false},
-      {"hidden line", core::kAxisRect, kTrue, kTrue, 0, 90, false},
-      {"no polar segment", core::kAxisPolar, kTrue, kTrue, 1, 0.18f, false},
-      {"the same span on a frame", core::kAxisRect, kTrue, kTrue, 1, 0.18f, true},
+      {"rectangular", core::stored(core::AxisKind::Rect), kTrue, kTrue, 1, 90, true},
+      {"polar circle", core::stored(core::AxisKind::Polar), kTrue, kTrue, 1, 90, true},
+      {"half circle", core::stored(core::AxisKind::HalfPolar), kTrue, kTrue, 1, 90, true},
+      {"Smith chart", core::stored(core::AxisKind::Smith), kTrue, kTrue, 1, 90, false},
+      {"axis switch off", core::stored(core::AxisKind::Rect), core::kFalse, kTrue, 1, 90, false},
+      {"line not on the axis", core::stored(core::AxisKind::Rect), kTrue, 0, 1, 90, false},
+      {"hidden line", core::stored(core::AxisKind::Rect), kTrue, kTrue, 0, 90, false},
+      {"no polar segment", core::stored(core::AxisKind::Polar), kTrue, kTrue, 1, 0.18f, false},
+      {"the same span on a frame", core::stored(core::AxisKind::Rect), kTrue, kTrue, 1, 0.18f,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,7 +227,7 @@ TEST(SpecLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
   }
   auto doc = std::make_unique<core::Document>();
   doc->AxisCount = 1;
-  doc->axes[1].AxisKind = core::kAxisRect;
+  doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
   doc->specLines[1] = line(core::kSpecLinear, 0, 90, 0, -10);
   EXPECT_FALSE(DrawsSpecLineOnAxis(*doc, 1, 1));  // beyond SpecLineCount
   doc->SpecLineCount = 1;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "support/page_fixture.h"
+#include "support/sample_axis.h"
 
 namespace lobirex::engines {
 namespace {
@@ -168,20 +168,17 @@ class GraphPassTest : public core::testing::PageTest {
       doc.series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
   }
 
-  core::Axis& polarAxis(std::int16_t kind) {
+  core::Axis& polarAxis(core::AxisKind kind) {
     core::Axis& ax = axis(1);
-    ax.AxisKind = kind;
     ax.PolarRadius = 40.0f;
-    ax.PolarAmpOuter = kind == core::kAxisSmith ? 1.0f : 0.0f;
+    ax.PolarAmpOuter = kind == core::AxisKind::Smith ? 1.0f : 0.0f;
     ax.PolarAmpCenter = -40.0f;
     ax.PolarAmpStep = 10.0f;
-    ax.PolarTopAngle = kind == core::kAxisSmith ? 90.0f : 0.0f;
-    ax.PolarDirection = kind == core::kAxisSmith ? -1 : 1;
+    ax.PolarTopAngle = kind == core::AxisKind::Smith ? 90.0f : 0.0f;
+    ax.PolarDirection = kind == core::AxisKind::Smith ? -1 : 1;
     ax.PolarAngleStep = 30.0f;
-    core::InitNewAxis(doc, 1);
+    lobirex::testing::initAxis(doc, 1, kind, {50.0f, 50.0f});
     doc.AxisCount = 1;
-    ax.PolarCenterX = 50.0f;
-    ax.PolarCenterY = 50.0f;
     return ax;
   }
 
@@ -223,7 +220,7 @@ class GraphPassTest : public core::testing::PageTest {
 };
 
 TEST_F(GraphPassTest, PolarPassPlotsEverySeriesOfTheAxisWithItsMirror) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::AxisKind::Polar);
   axis(1).PolarHalfFlag = kTrue;       // as a damaged file may leave it: the pass resets it
   addTrace(doc, {90, 0}, {-20, -40});  // 20 mm right of the centre, then the centre
   addTrace(doc, {}, {});               // no points
@@ -243,7 +240,7 @@ TEST_F(GraphPassTest, PolarPassPlotsEverySeriesOfTheAxisWithItsMirror) {
 }
 
 TEST_F(GraphPassTest, HalfPolarPassCutsAtTheDiameter) {
-  polarAxis(core::kAxisHalfPolar);
+  polarAxis(core::AxisKind::HalfPolar);
   // From 20 mm up to 20 mm down: only the upper half down to the centre is drawn.
   addTrace(doc, {0, 180}, {-20, -20});
   series(1, 1, kSeriesA);
@@ -253,7 +250,7 @@ TEST_F(GraphPassTest, HalfPolarPassCutsAtTheDiameter) {
 }
 
 TEST_F(GraphPassTest, SmithPassPutsMagnitudeZeroAtTheCenter) {
-  polarAxis(core::kAxisSmith);
+  polarAxis(core::AxisKind::Smith);
   axis(1).PolarAmpOuter = 1.0f;
   axis(1).PolarAmpCenter = -40.0f;  // not used on a Smith chart
   // Magnitude 0.5 at angle 0 and 90: right of the centre, then above it.
@@ -265,7 +262,6 @@ TEST_F(GraphPassTest, SmithPassPutsMagnitudeZeroAtTheCenter) {
 
 TEST_F(GraphPassTest, RectPassFoldsAnglesForSeriesOnly) {
   core::Axis& ax = axis(1);
-  ax.AxisKind = core::kAxisRect;
   ax.RectXLeft = -180.0f;
   ax.RectXRight = 180.0f;
   ax.RectXStep = 90.0f;
@@ -274,10 +270,8 @@ TEST_F(GraphPassTest, RectPassFoldsAnglesForSeriesOnly) {
   ax.RectYStep = 10.0f;
   ax.RectFrameWidth = 72.0f;
   ax.RectFrameHeight = 40.0f;
-  core::InitNewAxis(doc, 1);
+  lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect, {10.0f, 10.0f});
   doc.AxisCount = 1;
-  ax.RectFrameLeft = 10.0f;
-  ax.RectFrameBottom = 10.0f;
   ax.RectFold180 = kTrue;
   ax.RectFold360 = kTrue;  // -180..180 wins
   // 270 folds to -90: 18 mm right of the frame's left edge; 0 dB at its top.
@@ -288,7 +282,7 @@ TEST_F(GraphPassTest, RectPassFoldsAnglesForSeriesOnly) {
 }
 
 TEST_F(GraphPassTest, OnlyTheScreenPassMovesWhatAClickIsTestedAgainst) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::AxisKind::Polar);
   DrawPolarGraph(ctx, 1);
   const core::AxisPageHits drawn = hits[1];
   EXPECT_FLOAT_EQ(drawn.AxisBodyHitRect[1][1], 10.0f);
@@ -310,7 +304,7 @@ TEST_F(GraphPassTest, OnlyTheScreenPassMovesWhatAClickIsTestedAgainst) {
 }
 
 TEST_F(GraphPassTest, LegendHitBoxIsClearedWhenTheLegendIsNotShown) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::AxisKind::Polar);
   core::setHitRect(hits[1].LegendHitRect, 1, 2, 3, 4);
   axis(1).LegendShown = 0;
   DrawPolarGraph(ctx, 1);
@@ -332,7 +326,7 @@ TEST_F(GraphPassTest, LegendHitBoxIsClearedWhenTheLegendIsNotShown) {
 }
 
 TEST_F(GraphPassTest, PagePassRunsThePassesByKind) {
-  polarAxis(core::kAxisPolar);
+  polarAxis(core::AxisKind::Polar);
   axis(1).AxisShown = kTrue;
   addTrace(doc, {90, 0}, {-20, -40});
   series(1, 1, kSeriesA);
@@ -343,11 +337,9 @@ TEST_F(GraphPassTest, PagePassRunsThePassesByKind) {
 // The data commands keep points in the shared work buffers across their dialogs, so a
 // redraw of any axis kind, grid, curves and legend samples included, must leave them alone.
 TEST_F(GraphPassTest, RedrawsLeaveTheSharedWorkBuffersAlone) {
-  for (const std::int16_t kind :
-       {core::kAxisRect, core::kAxisPolar, core::kAxisHalfPolar, core::kAxisSmith}) {
-    if (kind == core::kAxisRect) {
+  for (const core::AxisKind kind : core::kAxisKinds) {
+    if (kind == core::AxisKind::Rect) {
       core::Axis& ax = axis(1);
-      ax.AxisKind = kind;
       ax.RectXLeft = -180.0f;
       ax.RectXRight = 180.0f;
       ax.RectXStep = 30.0f;
@@ -355,7 +347,7 @@ TEST_F(GraphPassTest, RedrawsLeaveTheSharedWorkBuffersAlone) {
       ax.RectYBottom = -40.0f;
       ax.RectYStep = 10.0f;
       ax.AxisGridStyle = 1;
-      core::InitNewAxis(doc, 1);
+      lobirex::testing::initAxis(doc, 1, kind);
       doc.AxisCount = 1;
     } else {
       polarAxis(kind);
@@ -377,8 +369,9 @@ TEST_F(GraphPassTest, RedrawsLeaveTheSharedWorkBuffersAlone) {
     }
     core::DrawPage(ctx);
     for (std::size_t i = 0; i < 16; ++i) {
-      EXPECT_EQ(work->WorkAngle[i], 1000.0f + static_cast<float>(i)) << "kind " << kind;
-      EXPECT_EQ(work->WorkAmp[i], 2000.0f + static_cast<float>(i)) << "kind " << kind;
+      EXPECT_EQ(work->WorkAngle[i], 1000.0f + static_cast<float>(i))
+          << "kind " << core::stored(kind);
+      EXPECT_EQ(work->WorkAmp[i], 2000.0f + static_cast<float>(i)) << "kind " << core::stored(kind);
     }
   }
 }

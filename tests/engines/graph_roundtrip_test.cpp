@@ -2,10 +2,7 @@
 // The graph_roundtrip support program: status 0 and an equal graph file for a good input,
 // status 1 and the message on standard error for anything it cannot read, no output file then.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,29 +13,18 @@
 #include "platform/fs/files.h"
 #include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::engines {
 namespace {
 
 using core::testing::GraphFileEncoder;
+using lobirex::testing::ProgramRun;
 
-struct ProgramRun {
-  int status = -1;
-  std::string err;
-};
-
+// The program's exit status and what it wrote, its messages on standard error included.
 ProgramRun roundtrip(const std::filesystem::path& in, const std::filesystem::path& out) {
-  const std::string cmd = std::string("\"") + LOBIREX_GRAPH_ROUNDTRIP + "\" \"" + in.string() +
-                          "\" \"" + out.string() + "\" 2>&1";
-  ProgramRun run;
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buf{};
-  while (std::fgets(buf.data(), buf.size(), pipe)) run.err += buf.data();
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return lobirex::testing::runProgram(LOBIREX_GRAPH_ROUNDTRIP, {in.string(), out.string()});
 }
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -55,9 +41,9 @@ std::unique_ptr<core::Document> startupDocument() {
 std::string graphFixture() {
   auto doc = startupDocument();
   doc->AxisCount = 2;
-  doc->axes[1].AxisKind = core::kAxisRect;
+  doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
   doc->axes[1].MainTitleText = "放射パターン";
-  doc->axes[2].AxisKind = core::kAxisPolar;
+  doc->axes[2].AxisKind = core::stored(core::AxisKind::Polar);
   doc->axes[2].PolarRadius = 50.0f;
   doc->TraceCount = 1;
   doc->PoolNext = 3;
@@ -72,7 +58,7 @@ TEST(GraphRoundtripTest, RewritesAGraphFileByteForByte) {
   const std::string bytes = graphFixture();
   writeBytes(folder / "in.LXC", bytes);  // the extension picks the reader in any letter case
   const ProgramRun run = roundtrip(folder / "in.LXC", folder / "out.lxc");
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.exit, 0) << run.out;
   EXPECT_TRUE(fs::readFile(folder / "out.lxc").bytes == bytes);
 }
 
@@ -94,11 +80,11 @@ TEST(GraphRoundtripTest, ConvertsAnOlderFile) {
   writeBytes(folder / "old.lxr", testing::olderFile(a, tail));
 
   const ProgramRun run = roundtrip(folder / "old.lxr", folder / "out.lxc");
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.exit, 0) << run.out;
   auto doc = startupDocument();
   ASSERT_TRUE(core::readGraphImage(fs::readFile(folder / "out.lxc").bytes, *doc));
   EXPECT_EQ(doc->AxisCount, 1);
-  EXPECT_EQ(doc->axes[1].AxisKind, core::kAxisRect);
+  EXPECT_EQ(doc->axes[1].AxisKind, core::stored(core::AxisKind::Rect));
   EXPECT_EQ(doc->axes[1].MainTitleText, "主題");
   EXPECT_EQ(doc->TraceCount, 1);
 }
@@ -123,8 +109,8 @@ TEST(GraphRoundtripTest, FailuresEndWithStatusOneAndTheMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     const ProgramRun run = roundtrip(folder / c.in, folder / "out.lxc");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(folder / "out.lxc"));
   }
 }

@@ -91,7 +91,7 @@ TEST_F(OlderGraphFileTest, RectangularFileBecomesOneAxisDocument) {
                    *doc));
   const Axis& ax = doc->axes[1];
   EXPECT_EQ(doc->AxisCount, 1);
-  EXPECT_EQ(ax.AxisKind, kAxisRect);
+  EXPECT_EQ(ax.AxisKind, stored(AxisKind::Rect));
   EXPECT_EQ(ax.AngleTitleText, "周波数(MHz)");
   EXPECT_EQ(ax.RectXRight, 180.0f);
   EXPECT_EQ(ax.RectXStep, 30.0f);
@@ -186,7 +186,7 @@ TEST_F(OlderGraphFileTest, PolarFileShiftsGridAndSetsArrow) {
     tail.writeLegendEntries = marker == 10002;  // that marker has the entries at the end
     ASSERT_TRUE(read(OlderFileKind::Polar, olderFile(polarHeader(marker, 0), tail), *doc));
     const Axis& ax = doc->axes[1];
-    EXPECT_EQ(ax.AxisKind, kAxisPolar);
+    EXPECT_EQ(ax.AxisKind, stored(AxisKind::Polar));
     EXPECT_EQ(ax.PolarHalfFlag, kFalse);
     EXPECT_EQ(ax.AxisGridStyle, 5);
     EXPECT_EQ(ax.PolarScaleNumberPos, 3);
@@ -216,7 +216,7 @@ TEST_F(OlderGraphFileTest, HalfPolarFileFindsOffsetsWithOrWithoutMarker) {
   auto doc = startupDocument();
   doc->axes[1].PolarScaleNumberPos = 6;
   ASSERT_TRUE(read(OlderFileKind::HalfPolar, olderFile(header(false), twoTraces()), *doc));
-  EXPECT_EQ(doc->axes[1].AxisKind, kAxisHalfPolar);
+  EXPECT_EQ(doc->axes[1].AxisKind, stored(AxisKind::HalfPolar));
   EXPECT_EQ(doc->axes[1].PolarHalfFlag, kTrue);
   EXPECT_EQ(doc->axes[1].LegendOffsetX, 12.5f);
   EXPECT_EQ(doc->axes[1].LegendOffsetY, -3.0f);
@@ -262,8 +262,10 @@ TEST_F(OlderGraphFileTest, TracePathPastTheCurrentSlotOpensAndItsSaveNamesTheTra
   // Any other refusal breaks the property.
   EXPECT_FALSE(fuzz::olderFileRefusalAllowed(
       "座標軸 1 の目盛文字の数または文字数が多すぎるため、保存できません。"));
-  EXPECT_FALSE(
-      fuzz::olderFileRefusalAllowed("データ  のファイル名が長すぎるため、保存できません。"));
+  for (const char* unnumbered : {"データ  のファイル名が長すぎるため、保存できません。",
+                                 "データ のファイル名が長すぎるため、保存できません。"}) {
+    EXPECT_FALSE(fuzz::olderFileRefusalAllowed(unnumbered));
+  }
 }
 
 TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
@@ -298,14 +300,14 @@ TEST_F(OlderGraphFileTest, DamagedFilesLeaveTheDocumentUntouched) {
     std::ofstream(path, std::ios::binary) << bytes;
     auto doc = startupDocument();
     doc->AxisCount = 2;
-    doc->axes[1].AxisKind = kAxisSmith;
+    doc->axes[1].AxisKind = stored(AxisKind::Smith);
     messages.clear();
     const FileStatus st = LoadRectFile(*doc, path, messages, fonts);
     EXPECT_EQ(st.status, 1);
     EXPECT_EQ(st.message, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
     EXPECT_EQ(messages.beepCount(), 2);
     EXPECT_EQ(doc->AxisCount, 2);
-    EXPECT_EQ(doc->axes[1].AxisKind, kAxisSmith);
+    EXPECT_EQ(doc->axes[1].AxisKind, stored(AxisKind::Smith));
   }
   // Longer than any older file can be: refused unread (sparse files, no memory taken).
   for (const std::uint64_t size : {older::kMaxOlderFileBytes + 1, std::uint64_t{1} << 30}) {

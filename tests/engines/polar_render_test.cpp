@@ -42,7 +42,7 @@ QImage render(core::Document& doc) {
 }
 
 TEST(PolarRenderTest, FullCircleWithDipolePattern) {
-  auto doc = polarPage(core::kAxisPolar, 160, 150);
+  auto doc = polarPage(core::AxisKind::Polar, 160, 150);
   // E-plane of a vertical dipole: nulls along the wire (90 and 270), maxima at 0 and 180.
   addTrace(*doc, 0, 360, 1, [](float a) { return dipoleDb(a, 90); });
   // Its H-plane: omnidirectional, with a little measured ripple.
@@ -57,7 +57,7 @@ TEST(PolarRenderTest, FullCircleWithDipolePattern) {
 }
 
 TEST(PolarRenderTest, HalfCircleWithDipolePattern) {
-  auto doc = polarPage(core::kAxisHalfPolar, 160, 110);
+  auto doc = polarPage(core::AxisKind::HalfPolar, 160, 110);
   // The wire along 0..180: the main lobe stands at the top (90).
   addTrace(*doc, 0, 180, 1, [](float a) { return dipoleDb(a, 0); });
   styleSeries(*doc, 1, 0x0000C0, core::kLineSolid, "E-plane");

@@ -31,7 +31,7 @@ class RectAxisTest : public core::testing::PageTest {
   void SetUp() override {
     doc.AxisCount = 1;
     core::Axis& a = axis(1);
-    a.AxisKind = core::kAxisRect;
+    a.AxisKind = core::stored(core::AxisKind::Rect);
     a.RectFrameLeft = 10.0f;
     a.RectFrameWidth = 150.0f;
     a.RectFrameBottom = 20.0f;

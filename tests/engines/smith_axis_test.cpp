@@ -25,7 +25,7 @@ class SmithAxisTest : public core::testing::PageTest {
   void SetUp() override {
     doc.AxisCount = 1;
     core::Axis& a = axis(1);
-    a.AxisKind = core::kAxisSmith;
+    a.AxisKind = core::stored(core::AxisKind::Smith);
     a.PolarCenterX = kCx;
     a.PolarCenterY = kCy;
     a.PolarRadius = kR;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "line_dialog_test.h"
 #include "support/form_test.h"
 #include "support/scripted_popup_menu.h"
 
@@ -18,11 +19,12 @@ namespace {
 
 using core::kFalse;
 using core::kTrue;
+using testing::LineDialogsTest;
 using ui::MsgResult;
 
 class LimitLineWindowTest : public lobirex::testing::FormTest {
  protected:
-  WindowContext context() { return {*doc, flags, msgs, shows, colors, popups, nullptr}; }
+  core::FormEnvironment context() { return environment(); }
 
   // Lines 1..n with X1 = 10 k and their own offsets.
   void lines(int n) {
@@ -69,9 +71,6 @@ class LimitLineWindowTest : public lobirex::testing::FormTest {
     QTest::mouseClick(t.viewport(), button, mods, r.center());
   }
   static QString cell(frmSpcl& w, int row, int col) { return w.grid().text(row, col); }
-
-  ui::ScriptedColorDialogService colors;
-  ui::ScriptedPopupMenuService popups;
 };
 
 const std::initializer_list<const char*> kBar = {"mnuChange", "mnuDelete", "mnuMove", "mnuSoffset"};
@@ -501,6 +500,37 @@ TEST_F(LimitLineWindowTest, RenderWindow) {
     shoot(d, "frmSpcl");
     act(d, "mnuExit")->trigger();
   });
+}
+
+// ---- The window's dialogs ---------------------------------------------------------------------
+
+// Renders each dialog for a look at its layout (LOBIREX_SHOTS names the folder).
+TEST_F(LineDialogsTest, RenderForms) {
+  if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
+  doc->AxisCount = 3;
+  doc->SpecLineCount = 5;
+  doc->specLines[4].SpecLineDeltaA = 2.0f;
+  flags.SpecEditLineNo = 4;
+  flags.SpecEditSetNo = 7;
+  flags.MultiSelect = kTrue;
+  flags.SpecOffsetFirst = 2;
+  flags.SpecOffsetLast = 5;
+  frmSpcin spcin(context());
+  spcin.load(SpcinValues::forChange(doc->specLines[4], 4));
+  frmSpclout spclout(context());
+  frmSplin splin(context());
+  frmSpmove spmove(context());
+  spmove.load(5, 4);
+  frmSoffset soffset(context());
+  for (ui::FormDialog* f :
+       std::initializer_list<ui::FormDialog*>{&spcin, &spclout, &splin, &spmove, &soffset}) {
+    shows.push([&](QDialog& d) {
+      shoot(d, d.objectName());
+      if (&d == &spcin) click(d, "cmdOutAxis");
+    });
+    if (f == &spcin) shows.push([&](QDialog& d) { shoot(d, d.objectName()); });
+    f->showModal();
+  }
 }
 
 }  // namespace

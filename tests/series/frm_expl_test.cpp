@@ -16,7 +16,7 @@ namespace {
 
 class FrmExplTest : public testing::LegendFormTest {
  protected:
-  LegendWindowContext context() { return {*doc, flags, transfer, msgs, shows, colors, font}; }
+  core::FormEnvironment context() { return environment(); }
   // Shows the window, runs `body` on it and leaves it through ﾒｲﾝｳｨﾝﾄﾞｳへ.
   void run(frmExpl& w, const std::function<void()>& body) {
     shows.push([&](QDialog&) {
@@ -53,7 +53,7 @@ TEST_F(FrmExplTest, ActivationFillsTheGridAndSelectsOneRow) {
   entries(3);
   axis().legendEntries[2].LegendEntryShown = 0;
   axis().legendEntries[4].LegendEntryText = "stale";  // above the count: not shown
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     ui::GridAdapter& g = w.grid();
     EXPECT_EQ(g.text(0, 1), "凡例");
@@ -80,13 +80,11 @@ TEST_F(FrmExplTest, ActivationFillsTheGridAndSelectsOneRow) {
     EXPECT_EQ(g.row(), 1);
     w.popup().close();
   });
-  EXPECT_EQ(legendWindowCaption(3, core::kAxisPolar), "座標軸 3(極座標円)の凡例設定");
-  EXPECT_EQ(legendWindowCaption(10, core::kAxisSmith), "座標軸 10(スミスチャート)の凡例設定");
 }
 
 TEST_F(FrmExplTest, ADragWithoutShiftKeepsOneRowAndShiftSelectsARange) {
   entries(5);
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     drag(w, 2, 5);
     EXPECT_EQ(w.grid().selStartRow(), 2);
@@ -119,7 +117,7 @@ TEST_F(FrmExplTest, ADragWithoutShiftKeepsOneRowAndShiftSelectsARange) {
 
 TEST_F(FrmExplTest, DeleteKeyRunsDeleteOnlyWhileItIsEnabled) {
   entries(1);
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     msgs.pushAnswer(ui::MsgResult::Ok);
     QTest::keyClick(&w.grid().table(), Qt::Key_Delete);
@@ -136,7 +134,7 @@ TEST_F(FrmExplTest, DeleteKeyRunsDeleteOnlyWhileItIsEnabled) {
 
 TEST_F(FrmExplTest, CopyThenACancelledDialogEndsTheBuffer) {
   entries(2);
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     w.action("mnuPcopy")->trigger();
     EXPECT_TRUE(enabled(w, "mnuPins") && enabled(w, "mnuPpaste"));
@@ -153,7 +151,7 @@ TEST_F(FrmExplTest, CopyThenACancelledDialogEndsTheBuffer) {
 TEST_F(FrmExplTest, InputAfterShownOffSwitchesTheLegendOn) {
   entries(4);
   axis().LegendShown = -1;
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     w.action("mnuExpoff")->trigger();
     EXPECT_EQ(axis().LegendShown, 0);
@@ -175,7 +173,7 @@ TEST_F(FrmExplTest, InputAfterShownOffSwitchesTheLegendOn) {
 
 TEST_F(FrmExplTest, InputIsOffAtAHundredEntries) {
   entries(100);
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     EXPECT_FALSE(enabled(w, "mnuAdd") || enabled(w, "mnuPinp"));
     w.action("mnuAdd")->trigger();
@@ -186,7 +184,7 @@ TEST_F(FrmExplTest, InputIsOffAtAHundredEntries) {
 
 TEST_F(FrmExplTest, ChangeNamesItsEntryAndReopensAtTheRow) {
   entries(8);
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     clickRow(w, 7);
     shows.push([&](QDialog& d) {
@@ -211,7 +209,7 @@ TEST_F(FrmExplTest, FontGoesThroughTheSharedDialog) {
   entries(1);
   axis().LegendFontName = "Arial";
   axis().LegendFontSize = 3.528f;
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     shows.push([&](QDialog& d) {
       EXPECT_EQ(d.windowTitle(), "座標軸 2の凡例フォント設定");
@@ -235,8 +233,8 @@ TEST_F(FrmExplTest, AFaceThatOverflowsTheAxisRecordIsRefused) {
   axis().LegendFontName = "Arial";
   fonts.FontList.push_back(std::string(1600, 'F'));
   fonts.FontCount = 3;
-  editing::frmSetFont bigFont({transfer, flags, msgs, shows, colors, nullptr}, fonts);
-  frmExpl w({*doc, flags, transfer, msgs, shows, colors, bigFont});
+  editing::frmSetFont bigFont(environment(), fonts);
+  frmExpl w(context(), bigFont);
   run(w, [&] {
     shows.push([&](QDialog& d) {
       combo(d, "cmbFname")->setCurrentText(QString(1600, 'F'));
@@ -251,8 +249,8 @@ TEST_F(FrmExplTest, AFaceThatOverflowsTheAxisRecordIsRefused) {
 }
 
 TEST_F(FrmExplTest, PositionDialogFollowsTheAxisKind) {
-  axis().AxisKind = core::kAxisSmith;
-  frmExpl w(context());
+  axis().AxisKind = core::stored(core::AxisKind::Smith);
+  frmExpl w(context(), font);
   run(w, [&] {
     shows.push([&](QDialog& d) {
       EXPECT_EQ(d.objectName(), "frmSMexpLoc");
@@ -269,8 +267,8 @@ TEST_F(FrmExplTest, PositionDialogFollowsTheAxisKind) {
 TEST_F(FrmExplTest, WhatTheFormsSetSurvivesSaveAndOpen) {
   core::applyStartupDefaults(*doc);
   doc->AxisCount = 2;
-  axis().AxisKind = core::kAxisRect;
-  frmExpl w(context());
+  axis().AxisKind = core::stored(core::AxisKind::Rect);
+  frmExpl w(context(), font);
   run(w, [&] {
     for (const char* t : {"一", "two", "三"}) {
       shows.push([t](QDialog& d) {
@@ -337,7 +335,7 @@ TEST_F(FrmExplTest, Screenshots) {
   axis().legendEntries[3].LegendEntryShown = 0;
   axis().LegendShown = -1;
   flags.EditLegendNo = 2;
-  frmExpl w(context());
+  frmExpl w(context(), font);
   run(w, [&] {
     shoot(w, "frmExpl");
     const auto shot = [&](const char* item, int kind = 0) {

@@ -64,9 +64,7 @@ class ScatterFormTest : public testing::FormTest {
     }
   }
 
-  ui::ScriptedColorDialogService colors;
-  ui::ScriptedPopupMenuService popups;
-  frmScatter form{{*doc, flags, msgs, shows, colors, popups, nullptr}};
+  frmScatter form{environment()};
 };
 
 TEST_F(ScatterFormTest, EveryOpeningShowsSeriesOne) {

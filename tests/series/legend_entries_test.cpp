@@ -252,7 +252,7 @@ TEST_F(LegendCommandsTest, ShownSwitchAndDialogsNoteTheirRow) {
 
 // An axis whose record leaves `room` bytes of its slot.
 void nearlyFull(core::Axis& a, std::size_t room) {
-  a.AxisKind = core::kAxisRect;
+  a.AxisKind = core::stored(core::AxisKind::Rect);
   fill(a, 1);
   a.legendEntries[1].LegendEntryText.clear();
   const std::size_t used = core::AxisRecordBytes(a);

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <string>
 
 #include "core/dialog_transfer.h"
 #include "core/name_tables.h"
 #include "editing/qt/style_dialogs.h"
 #include "series/legend_entries.h"
-#include "series/qt/frm_expl_dialogs.h"
 #include "support/form_test.h"
 
 namespace lobirex::series::testing {
@@ -21,7 +21,7 @@ class LegendFormTest : public lobirex::testing::FormTest {
  protected:
   LegendFormTest() {
     flags.EditAxisIndex = 2;
-    axis().AxisKind = core::kAxisRect;
+    axis().AxisKind = core::stored(core::AxisKind::Rect);
     fonts.FontList = {"", "IPAGothic", "Arial"};
     fonts.FontCount = 2;
   }
@@ -30,7 +30,7 @@ class LegendFormTest : public lobirex::testing::FormTest {
     axis().LegendCount = 0;
     for (int k = 1; k <= n; ++k) AppendLegendEntry(axis(), {"e" + std::to_string(k), -1});
   }
-  LegendDialogContext dialogContext() { return {*doc, flags, msgs, shows, colors, nullptr}; }
+  core::FormEnvironment dialogContext() { return environment(); }
 
   static void key(int k) {
     FormTest::key(k);
@@ -55,10 +55,10 @@ class LegendFormTest : public lobirex::testing::FormTest {
     msgs.clear();
   }
 
-  core::DialogTransfer transfer;
-  core::OfferedFonts fonts;
-  ui::ScriptedColorDialogService colors;
-  editing::frmSetFont font{{transfer, flags, msgs, shows, colors, nullptr}, fonts};
+  editing::frmSetFont font{environment(), fonts};
 };
+
+// The fixture of the tests of the legend window's dialogs, one file per dialog.
+class LegendDialogsTest : public LegendFormTest {};
 
 }  // namespace lobirex::series::testing

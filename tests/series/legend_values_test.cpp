@@ -13,7 +13,7 @@ namespace {
 
 core::Axis rectAxis(int entries) {
   core::Axis a;
-  a.AxisKind = core::kAxisRect;
+  a.AxisKind = core::stored(core::AxisKind::Rect);
   for (int k = 1; k <= entries; ++k) AppendLegendEntry(a, {"e" + std::to_string(k), -1});
   return a;
 }
@@ -97,29 +97,30 @@ TEST(LegendValues, FrameAndLengthFollowTheWidthRule) {
 }
 
 TEST(LegendValues, PositionsOutsideTheMemberBecomeOne) {
+  using K = core::AxisKind;
   struct Case {
-    int kind;
+    K kind;
     const char* text;
     std::int16_t stored;
   };
   const Case cases[] = {
-      {1, "⑯", 16}, {2, "⑯", 1}, {3, "⑨", 1},  {3, "⑥", 6},
-      {4, "⑦", 7},  {1, "3", 1}, {1, "ab", 1}, {1, "", 1},
+      {K::Rect, "⑯", 16}, {K::Polar, "⑯", 1}, {K::HalfPolar, "⑨", 1}, {K::HalfPolar, "⑥", 6},
+      {K::Smith, "⑦", 7}, {K::Rect, "3", 1},  {K::Rect, "ab", 1},     {K::Rect, "", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const LegendLocMember* m = legendLocMember(c.kind);
-    ASSERT_NE(m, nullptr);
+    const LegendLocMember& m = legendLocMember(c.kind);
     core::Axis a;
     a.LegendPosition = 5;
     const ExplLocValues v{c.text, "-12.5", "5000"};
     EXPECT_FALSE(v.check());  // the position is never refused
-    v.apply(a, m->positions);
+    v.apply(a, m.positions);
     EXPECT_EQ(a.LegendPosition, c.stored);
     EXPECT_EQ(a.LegendOffsetX, -12.5f);
     EXPECT_EQ(a.LegendOffsetY, 5000.0f);
   }
-  EXPECT_EQ(legendLocMember(5), nullptr);
+  // A stored 5 names no kind, so it has no member to ask for.
+  EXPECT_EQ(core::axisKindOf(5), std::nullopt);
   EXPECT_EQ(ExplLocValues({"①", "", "0"}).check(), (FieldError{"rtxDelx"}));
   EXPECT_EQ(ExplLocValues({"①", "0", "1e39"}).check(), (FieldError{"rtxDely"}));
 

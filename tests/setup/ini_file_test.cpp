@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <random>
+#include <vector>
+
 #include "platform/fs/files.h"
 #include "setup/test_support.h"
 #include "support/temp_folder.h"
@@ -113,10 +116,63 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyValue", "[S]\r\nA=1\r\n", "S", "A", "", "[S]\r\nA=\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The writer keeps its index up to date without reading its bytes again: after any series of
+// writes it answers as a document read fresh from the same bytes.
+TEST(IniDocument, WritesKeepTheIndexAFreshReadBuilds) {
+  const std::string zo = sjis("ゾ");  // its trail byte is "]"
+  const std::vector<std::string> sections = {"A", "a", "B", "C", zo, "x]y", " A "};
+  const std::vector<std::string> keys = {"K1", "k1", "K2", "X", "K=3", "[Z]", ""};
+  const std::vector<std::string> values = {"", "v", "long value with = sign", "a\rb", "\"q\""};
+  const auto agree = [&](const IniDocument& doc) {
+    const IniDocument fresh(doc.bytes());
+    for (const std::string& section : sections) {
+      if (doc.keys(section) != fresh.keys(section)) return false;
+      for (const std::string& key : keys) {
+        if (doc.value(section, key) != fresh.value(section, key)) return false;
+      }
+    }
+    return true;
+  };
+  std::mt19937 random(4242);
+  const auto pick = [&](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  for (const char* start :
+       {kSample, "", "[S]\r\nA=1", "x=1", "[A]\r\nK1=1\r", "[A]\n\n\nK2=2\n\n"}) {
+    // Many short series: the odd shapes of the first bytes are met before writes smooth them.
+    for (int series = 0; series < 40; ++series) {
+      IniDocument doc(start);
+      for (int step = 0; step < 25; ++step) {
+        const int op = std::uniform_int_distribution<int>(0, 19)(random);
+        const std::string section = pick(sections);
+        const std::string key = pick(keys);
+        if (op == 0) {
+          doc.write(section, std::nullopt, std::nullopt);
+        } else if (op < 3) {
+          doc.write(section, key, std::nullopt);
+        } else {
+          doc.write(section, key, pick(values));
+        }
+        ASSERT_TRUE(agree(doc)) << "start " << ::testing::PrintToString(std::string(start))
+                                << ", step " << step << ":\n"
+                                << doc.bytes();
+      }
+    }
+  }
+}
+
+// The INI files of one machine, whose root is the temporary folder.
+SetupRoot rootIn(const TempFolder& dir) {
+  auto opened = SetupRoot::open(dir.path());
+  EXPECT_TRUE(opened.root) << opened.error;
+  return std::move(*opened.root);
+}
+
 TEST(IniFiles, WritesAtomicallyCreatesAndSeesOutsideChanges) {
   TempFolder dir;
   const auto file = dir / "QORRA98.INI";
-  IniFiles ini;
+  const SetupRoot root = rootIn(dir);
+  IniFiles ini(root);
   EXPECT_EQ(ini.ReadIniString("MYAPP", "Folder", "none", file), "none");
   EXPECT_TRUE(ini.WriteIniString("MYAPP", "Folder", "C:\\Prog\\", file));
   EXPECT_TRUE(ini.WriteIniString("OTHER", "Folder", "D:\\", file));
@@ -143,7 +199,8 @@ TEST(IniFiles, UnreadableFileIsNotOverwritten) {
   const auto file = dir / "locked.ini";
   ASSERT_EQ(fs::replaceFileAtomically(file, "[S]\r\nA=1\r\n"), 0);
   ::chmod(file.c_str(), 0200);
-  IniFiles ini;
+  const SetupRoot root = rootIn(dir);
+  IniFiles ini(root);
   EXPECT_FALSE(ini.WriteIniString("S", "B", "2", file));
   ::chmod(file.c_str(), 0600);
   EXPECT_EQ(fs::readFile(file).bytes, "[S]\r\nA=1\r\n");

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "fixture_package.h"
+#include "platform/fs/files.h"
 #include "setup/machine_registry.h"
 #include "setup/shell_link.h"
 #include "setup/win_error.h"
@@ -215,9 +217,32 @@ TEST_F(InstallRunTest, FixturePackageInstallsAndIsRecorded) {
                  "実行されます。】\r\n\r\n(ShellExecute APIを利用します。)\r\n"
                  "C:\\Program Files\\ソフト\\TestApp\\README.TXT "));
   EXPECT_EQ(m_ui.texts("gauge").back(), "(6/6)");
+  // A compressed entry is copied from its expanded scratch file, and its line says so.
+  const auto progress = m_ui.texts("progressText");
+  const Text copyLine =
+      sjis("【コピー元】EXPAND.QRT\r\n【コピー先】") + sjis(app("README.TXT")) + "\r\n";
+  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(),
+                          [&](const Text& t) { return t.find(copyLine) != Text::npos; }));
   // Information, survey, one folder, six files, two links; the disk check is skipped because
   // "(App)README.TX_" is looked for under its whole text.
   EXPECT_EQ(m_ui.totalPause(), 500 + 1000 + 5 * 11);
+}
+
+TEST_F(InstallRunTest, AnOlderInstallerLeavesANewerUninstallerInPlace) {
+  // The installed uninstaller is a day old; the running installer was built two days ago.
+  const auto now = std::filesystem::file_time_type::clock::now();
+  write("C:\\WINDOWS\\UNQRLYNX.EXE", "newer uninstaller");
+  std::filesystem::last_write_time(host("C:\\WINDOWS\\UNQRLYNX.EXE"), now - std::chrono::hours(24));
+  const std::filesystem::path program = m_temp.path() / "old-setup.bin";
+  writeHost(program, "MZ older program");
+  std::filesystem::last_write_time(program, now - std::chrono::hours(48));
+  const StartupResult r = runStartup(machine(), {std::nullopt, program});
+  ASSERT_EQ(r.outcome, StartupOutcome::InstallPages);
+  m_ui.pushAnswer("Yes");  // create the install folder
+  m_ui.pushAnswer("Yes");  // the association
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_EQ(read("C:\\WINDOWS\\UNQRLYNX.EXE"), "newer uninstaller");
 }
 
 TEST_F(InstallRunTest, ReinstallMergesTheLogAndCountsSharedFilesAgain) {
@@ -373,7 +398,7 @@ File2=(App)CONFIG.INI
 TEST_F(InstallRunTest, AbortLeavesCopiedFilesUnloggedAndTheOldLogInPlace) {
   write(app("UNSETUP.INI"), "old log");
   const StartupResult r = start();
-  m_ui.abortAtMessages(12);
+  m_ui.abortAtMessages(24);  // the pause after the fourth file
   const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
   EXPECT_EQ(state.End, RunEnd::Aborted);
   EXPECT_EQ(read(app("UNSETUP.INI")), "old log");
@@ -527,6 +552,187 @@ TEST_F(InstallRunTest, AShortcutThatCannotBeMadeIsReportedNotRecorded) {
   EXPECT_NE(log.find(sjis("[DeleteShortCut]\r\nFile1=C:\\Documents and "
                           "Settings\\user\\Desktop\\テスト.lnk\r\n\r\n")),
             std::string::npos);
+}
+
+// The run's windows answered by another, noting at every moment they handle messages what
+// the hive's file holds and how many values the INI file holds.
+class DiskWatch final : public SetupRunUi {
+ public:
+  DiskWatch(SetupRunUi& inner, std::filesystem::path hive, std::filesystem::path ini)
+      : m_inner(inner), m_hive(std::move(hive)), m_ini(std::move(ini)) {}
+  std::set<std::string> hiveFiles;
+  std::set<std::size_t> iniValueCounts;
+
+  ui::MessageService& messages() override { return m_inner.messages(); }
+  void setWizardVisible(bool v) override { m_inner.setWizardVisible(v); }
+  void setProgressVisible(bool v) override { m_inner.setProgressVisible(v); }
+  void hideEndButton() override { m_inner.hideEndButton(); }
+  void setProgressText(const Text& t) override { m_inner.setProgressText(t); }
+  void setGaugeVisible(bool v) override { m_inner.setGaugeVisible(v); }
+  void setGauge(int p, const Text& c) override { m_inner.setGauge(p, c); }
+  void setAbortButton(const Text& c, bool e) override { m_inner.setAbortButton(c, e); }
+  void processMessages() override {
+    m_inner.processMessages();
+    note();
+  }
+  bool abortRequested() const override { return m_inner.abortRequested(); }
+  void waitForNext() override { m_inner.waitForNext(); }
+  void waitOnDetailsPage(const DetailsPage& p) override { m_inner.waitOnDetailsPage(p); }
+  int waitOnFinalPage(const FinalPage& p) override { return m_inner.waitOnFinalPage(p); }
+  CustomAnswer askCustomQuestion(const Text& q) override { return m_inner.askCustomQuestion(q); }
+  void pause(int ms) override {
+    m_inner.pause(ms);
+    note();
+  }
+  void endWizard(bool c) override { m_inner.endWizard(c); }
+
+ private:
+  void note() {
+    if (std::filesystem::exists(m_hive)) hiveFiles.insert(fs::readFile(m_hive).bytes);
+    const std::string ini = fs::readFile(m_ini).bytes;
+    std::size_t values = 0;
+    for (std::size_t at = ini.find("Key"); at != std::string::npos; at = ini.find("Key", at + 1)) {
+      ++values;
+    }
+    iniValueCounts.insert(values);
+  }
+
+  SetupRunUi& m_inner;
+  std::filesystem::path m_hive;
+  std::filesystem::path m_ini;
+};
+
+// A hive is written once for a step of many values; an INI file still takes each value when
+// it is written.
+TEST_F(InstallRunTest, TheRegistryStepWritesItsHiveOnceAndIniValuesOneByOne) {
+  std::string script = "[DefaultFolder]\nFolder=C:\\App\n[Registry]\n";
+  for (int i = 1; i <= 40; ++i) {
+    const std::string n = std::to_string(i);
+    script +=
+        "Key" + n + "=Software\\Step\nName" + n + "=V" + n + "\nValue" + n + "=(Dwd)" + n + "\n";
+  }
+  script += "[IniFile]\n";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string n = std::to_string(i);
+    script += "Data" + n + "=S,Key" + n + "," + n + ",(App)STEP.INI\n";
+  }
+  writeScript(script);
+  const StartupResult r = start();
+  m_ui.pushAnswer("Yes");  // create the folder
+  DiskWatch watch(m_ui, m_root->registryFolder() / "HKCU.reg", host("C:\\App\\STEP.INI"));
+  EXPECT_EQ(RunSetup(machine(), watch, choicesOf(r.screen)).End, RunEnd::Finished);
+  EXPECT_EQ(watch.hiveFiles.size(), 1u) << "the hive was written once for its 40 values";
+  EXPECT_GE(watch.iniValueCounts.size(), 20u) << "each INI value is in the file at once";
+  registry::RegistryStore store(m_root->registryFolder());
+  registry::Registry reg(store, registry::RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\Step", false));
+  for (int i = 1; i <= 40; ++i) EXPECT_EQ(reg.ReadInteger("V" + std::to_string(i)), i);
+}
+
+// Every moment of a small install at which the user could click "中断(&A)": while the
+// button is on, the abort ends the run with no log, no record and no wait on the closed
+// windows; at any other moment the click does nothing and the run finishes.
+class InstallAbortTest : public testing::RootFixture {
+ protected:
+  struct Outcome {
+    RunEnd end = RunEnd::Finished;
+    bool logWritten = false;
+    bool recorded = false;  // QORRA98.INI or the uninstall entry
+    std::vector<ScriptedSetupRunUi::Call> calls;
+  };
+
+  // One install into a fresh root, the user aborting at `moment` (0: never).
+  Outcome install(int moment) {
+    auto opened = SetupRoot::open(m_temp.path() / ("root" + std::to_string(moment)));
+    EXPECT_TRUE(opened.root.has_value());
+    ScriptedSetupRunUi ui;
+    RecordingProgramRunner runner;
+    SetupMachine machine(*opened.root, m_temp.path() / "media", ui.messages(), runner);
+    writeHost(m_temp.path() / "setup.bin", "MZ program");
+    const StartupResult r = runStartup(machine, {std::nullopt, m_temp.path() / "setup.bin"});
+    EXPECT_EQ(r.outcome, StartupOutcome::InstallPages);
+    ui.pushAnswer("Yes");  // create the folder
+    ui.pushAnswer("Yes");  // the association
+    ui.abortAtMessages(moment);
+    Outcome out;
+    out.end = RunSetup(machine, ui, choicesOf(r.screen)).End;
+    removeWorkFolders(machine);
+    const auto c = opened.root->driveFolder('C');
+    out.logWritten = std::filesystem::exists(c / "App" / "UNSETUP.INI");
+    out.recorded = std::filesystem::exists(c / "WINDOWS" / "QORRA98.INI") ||
+                   machine.registry().dump().find("UninstallString") != std::string::npos;
+    out.calls = ui.calls();
+    return out;
+  }
+};
+
+TEST_F(InstallAbortTest, EveryMomentOfTheRun) {
+  writeHost(m_temp.path() / "media" / "SETUP.INI", test::sjis(R"([Title]
+UnSetup=App
+[ProgramID]
+ID=APP
+[DefaultFolder]
+Folder=C:\App\
+[MakeFolder]
+Folder1=(App)DATA
+[CopyFile]
+File1=(App)A.TXT
+File2=(App)DATA\B.TXT
+[ShortCut]
+Make1=(App)A.TXT
+[Registry]
+Key1=(Local)Software\App
+Name1=Path
+Value1=(Str)(App)
+[IniFile]
+Data1=Settings,Folder,(App),(App)APP.INI
+[Relate]
+Name1=lxa
+File1=open,(App)A.TXT,%1
+)"));
+  writeHost(m_temp.path() / "media" / "A.TXT", "a");
+  writeHost(m_temp.path() / "media" / "B.TXT", "b");
+
+  // The table of moments, from a run without an abort: which of them find the button on.
+  const Outcome reference = install(0);
+  ASSERT_EQ(reference.end, RunEnd::Finished);
+  ASSERT_TRUE(reference.logWritten);
+  std::vector<bool> buttonOn{false};  // moment 0 is no moment
+  bool on = false;
+  int lastOnBeforeRecords = 0;
+  for (const auto& call : reference.calls) {
+    if (call.what == "abortButton") {
+      if (on && call.number == 0) lastOnBeforeRecords = static_cast<int>(buttonOn.size()) - 1;
+      on = call.number != 0 && call.text == test::sjis("中断(&A)");
+    } else if (call.what == "messages" || call.what == "pause") {
+      buttonOn.push_back(on);
+    }
+  }
+  // The late moments are there: the records step's own message processing comes last.
+  ASSERT_GT(lastOnBeforeRecords, 10);
+  ASSERT_TRUE(buttonOn[static_cast<std::size_t>(lastOnBeforeRecords)]);
+
+  int aborted = 0;
+  for (int moment = 1; moment < static_cast<int>(buttonOn.size()); ++moment) {
+    SCOPED_TRACE("moment " + std::to_string(moment));
+    const Outcome o = install(moment);
+    if (buttonOn[static_cast<std::size_t>(moment)]) {
+      ++aborted;
+      EXPECT_EQ(o.end, RunEnd::Aborted);
+      EXPECT_FALSE(o.logWritten);
+      EXPECT_FALSE(o.recorded);
+      const auto abortAt = std::find_if(o.calls.begin(), o.calls.end(),
+                                        [](const auto& call) { return call.what == "abort"; });
+      ASSERT_NE(abortAt, o.calls.end());
+      for (auto it = abortAt; it != o.calls.end(); ++it) {
+        EXPECT_NE(it->what, "endWizard") << "the abort has ended the wizard already";
+      }
+    } else {
+      EXPECT_EQ(o.end, RunEnd::Finished);
+      EXPECT_TRUE(o.logWritten);
+    }
+  }
+  EXPECT_GT(aborted, 10);
 }
 
 TEST(CheckInstallFolder, RefusesFoldersTheLogOrTheSystemCannotTake) {

@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/path_mapper.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
+
+#include "setup/boot_operations.h"
+#include "setup/programs.h"
 #include "setup/root_fixture.h"
 #include "setup/test_support.h"
 #include "setup/win_error.h"
+#include "setup/win_files.h"
+#include "support/scripted_services.h"
 
 namespace lobirex::setup {
 namespace {
@@ -151,6 +159,63 @@ TEST_F(PathMapperTest, SetupFolderInsideTheRootKeepsItsDrive) {
   EXPECT_EQ(inside.sourceFolder(), "C:\\WINDOWS\\");
   EXPECT_FALSE(inside.map("Readme.txt").readOnly);
   EXPECT_EQ(inside.map("D:\\x").error, kErrorPathNotFound);
+}
+
+// What the mapper keeps of a folder it read follows the installer's own changes at once,
+// and goes after a program or a boot. Each change here leaves the folder's time as it was,
+// so only what the mapper was told can show it.
+TEST_F(PathMapperTest, KeptFolderNamesFollowOwnChangesAndGoAfterAProgramOrABoot) {
+  FolderValues folders;
+  folders.Win = "C:\\WINDOWS\\";
+  folders.Tmp = "C:\\WINDOWS\\";
+  ui::ScriptedMessageService messages;
+  WinFiles files(*m_root, *m_mapper, folders, messages);
+  const stdfs::path dir = c() / "Kept";
+  writeHost(dir / "src.txt", "s");
+  writeHost(dir / "run.sh", "#!/bin/sh\n");
+  stdfs::permissions(dir / "run.sh", stdfs::perms::owner_all);
+  const auto unseen = [&](const std::function<void()>& change) {
+    struct stat before {};
+    ASSERT_EQ(::stat(dir.c_str(), &before), 0);
+    change();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.c_str(), times, 0), 0);
+  };
+  const auto spelled = [&](const char* path) {
+    const MappedPath m = m_mapper->map(path);
+    return m.exists ? m.windows : Text("(none)");
+  };
+
+  EXPECT_EQ(spelled("C:\\Kept\\NEW.TXT"), "(none)");  // the folder is read and kept
+  unseen([&] { EXPECT_EQ(files.CopyFileOver("C:\\Kept\\src.txt", "C:\\Kept\\new.txt"), 0); });
+  EXPECT_EQ(spelled("C:\\Kept\\NEW.TXT"), "C:\\Kept\\new.txt");
+  unseen([&] { EXPECT_TRUE(files.ForceFolders("C:\\Kept\\Sub\\")); });
+  EXPECT_EQ(spelled("C:\\Kept\\SUB"), "C:\\Kept\\Sub");
+  unseen([&] { EXPECT_EQ(files.DeleteFiles("C:\\Kept\\new.txt"), 0); });
+  EXPECT_EQ(spelled("C:\\Kept\\NEW.TXT"), "(none)");
+  unseen([&] { EXPECT_EQ(files.RemoveFolder("C:\\Kept\\Sub", ""), 0); });
+  EXPECT_EQ(spelled("C:\\Kept\\SUB"), "(none)");
+
+  // A program the installer starts, and the boot work, change folders behind its back.
+  class Maker final : public ProgramRunner {
+   public:
+    explicit Maker(std::function<void()> make) : m_make(std::move(make)) {}
+    int start(const ProgramStart&, bool) override {
+      m_make();
+      return 0;
+    }
+    bool openDocument(const std::filesystem::path&) override { return false; }
+
+   private:
+    std::function<void()> m_make;
+  } maker([&] { unseen([&] { writeHost(dir / "Made.txt", "m"); }); });
+  Programs programs(files, *m_mapper, folders, messages, maker);
+  EXPECT_EQ(programs.ExecuteAndWait("C:\\Kept\\run.sh", ""), -1);
+  EXPECT_EQ(spelled("C:\\Kept\\MADE.TXT"), "C:\\Kept\\Made.txt");
+  EXPECT_EQ(spelled("C:\\Kept\\BOOT.TXT"), "(none)");
+  unseen([&] { writeHost(dir / "Boot.txt", "b"); });
+  runBootOperations(*m_root, *m_mapper);
+  EXPECT_EQ(spelled("C:\\Kept\\BOOT.TXT"), "C:\\Kept\\Boot.txt");
 }
 
 }  // namespace

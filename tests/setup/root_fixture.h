@@ -4,14 +4,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "setup/path_mapper.h"
 #include "setup/setup_root.h"
+#include "support/run_program.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::setup::testing {
@@ -38,11 +38,10 @@ class RootFixture : public ::testing::Test {
   }
   // Runs a program of ours with its output in out.txt of the temporary folder; its exit
   // status, or -1 when it did not exit.
-  int runProgram(const std::string& program, const std::string& args) {
-    const std::string command =
-        "'" + program + "' " + args + " > '" + (m_temp.path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int runProgram(const std::string& program, const std::vector<std::string>& args) {
+    const lobirex::testing::ProgramRun run = lobirex::testing::runProgram(program, args);
+    writeHost(m_temp.path() / "out.txt", run.out);
+    return run.exit;
   }
   std::string output() { return readHost(m_temp.path() / "out.txt"); }
 

@@ -46,16 +46,27 @@ TEST(ScriptedSetupRunUi, UnexpectedOrWrongAnswersAreFaultsOfTheScript) {
   EXPECT_EQ(ui.askCustomQuestion("q"), CustomAnswer::Save);
 }
 
-TEST(ScriptedSetupRunUi, AbortComesDuringTheChosenMessageProcessing) {
+TEST(ScriptedSetupRunUi, AbortComesAtTheChosenMomentWhileTheButtonIsOn) {
   ScriptedSetupRunUi ui;
-  ui.abortAtMessages(2);
-  ui.processMessages();
-  EXPECT_FALSE(ui.abortRequested());
-  ui.processMessages();
-  EXPECT_TRUE(ui.abortRequested());
-  EXPECT_TRUE(ui.wizardEnded());
   ui.setFinalOption(2);
   EXPECT_EQ(ui.waitOnFinalPage({"m", "1", "2", "b"}), 2);
+  ui.abortAtMessages(2);
+  ui.processMessages();
+  ui.processMessages();  // the button is off: the click does nothing
+  EXPECT_FALSE(ui.abortRequested());
+
+  ScriptedSetupRunUi on;
+  on.setAbortButton(test::sjis("中断(&A)"), true);
+  on.abortAtMessages(3);
+  on.processMessages();
+  on.pause(10);
+  EXPECT_FALSE(on.abortRequested());
+  on.pause(10);  // a pause handles messages too
+  EXPECT_TRUE(on.abortRequested());
+  EXPECT_TRUE(on.wizardEnded());
+  // The progress window and the wizard are gone: nothing may wait on them.
+  EXPECT_THROW(on.waitForNext(), std::logic_error);
+  EXPECT_THROW(on.waitOnFinalPage({"m", "1", "2", "b"}), std::logic_error);
 }
 
 }  // namespace

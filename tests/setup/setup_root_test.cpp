@@ -72,20 +72,33 @@ TEST_F(SetupRootTest, RootIsFoundByArgumentThenBesideTheProgramThenInTheDataFold
   for (const auto& c : cases) EXPECT_EQ(findRootFolder(c.search), c.expected);
 }
 
-TEST_F(SetupRootTest, SetupFolderIsGivenOrBesideAnInstalledProgramOrCurrent) {
+TEST_F(SetupRootTest, SetupFolderIsGivenOrBesideTheProgramOrCurrent) {
   const stdfs::path root = m_root->folder();
-  const stdfs::path media = m_temp.path() / "media";
+  const stdfs::path media = m_temp.path() / "media";  // holds SETUP.INI
+  const stdfs::path windows = root / "drives/C/WINDOWS";
+  writeHost(m_temp.path() / "lower" / "setup.ini", "[Title]\r\n");
+  stdfs::create_directories(m_temp.path() / "linked");
+  stdfs::create_symlink(media / "SETUP.INI", m_temp.path() / "linked" / "SETUP.INI");
+  const std::string log = "C:\\Program Files\\Tool\\UNSETUP.INI";
   const struct {
-    std::optional<stdfs::path> argument;
+    std::optional<stdfs::path> source;
     stdfs::path executable;
+    std::optional<std::string> argument;
     stdfs::path expected;
   } cases[] = {
-      {media, root / "drives/C/WINDOWS/UNQRLYNX.EXE", media},
-      {std::nullopt, root / "drives/C/WINDOWS/UNQRLYNX.EXE", root / "drives/C/WINDOWS"},
-      {std::nullopt, "/usr/bin/setup", "/cwd"},
+      {media, windows / "UNQRLYNX.EXE", log, media},         // --source first
+      {std::nullopt, media / "setup", std::nullopt, media},  // a package started from anywhere
+      {std::nullopt, m_temp.path() / "lower" / "setup", std::nullopt, m_temp.path() / "lower"},
+      {std::nullopt, windows / "UNQRLYNX.EXE", log, windows},  // the installed uninstaller
+      {std::nullopt, windows / "UNQRLYNX.EXE", "/m/drives/C/Tool/UNSETUP.INI", windows},
+      {std::nullopt, windows / "UNQRLYNX.EXE", "C:\\Tool\\unsetup.ini", "/cwd"},
+      {std::nullopt, windows / "UNQRLYNX.EXE", std::nullopt, "/cwd"},
+      {std::nullopt, "/usr/bin/setup", std::nullopt, "/cwd"},  // a built setup, no script
+      {std::nullopt, m_temp.path() / "linked" / "setup", std::nullopt, "/cwd"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(findSourceFolder(c.argument, c.executable, root, "/cwd"), c.expected);
+    SCOPED_TRACE(c.executable.string() + " " + c.argument.value_or("-"));
+    EXPECT_EQ(findSourceFolder(c.source, c.executable, c.argument, "/cwd"), c.expected);
   }
 }
 

@@ -9,8 +9,8 @@
 // the order they come ("Yes", "No", "OK", "Cancel", "Delete", "Save"), and settings of the
 // wizard: "folder=C:\Path\" (the folder box), "overwrite=0|1", "hispeed=0|1",
 // "desktop=", "startmenu=", "startup=", "sendto=" (the four boxes, 0 or 1), "final=1|2"
-// (the option taken on the closing page), "abort=N" (the user aborts during the N-th
-// message processing).
+// (the option taken on the closing page), "abort=N" (the user aborts at the N-th moment the
+// windows handle messages, a pause included; only while the abort button is on).
 //
 // Exit codes: 0 finished, 1 fatal start-up, 2 refused, 3 (not used),
 // 4 folder refused, 5 stopped, 6 aborted, 7 ended by a platform error, 8 another installer
@@ -145,7 +145,7 @@ int run(const Options& options) {
   }
   const SetupRoot& root = *opened.root;
   const stdfs::path source =
-      findSourceFolder(options.source, executable, rootFolder, stdfs::current_path(ec));
+      findSourceFolder(options.source, executable, options.argument, stdfs::current_path(ec));
 
   ScriptedSetupRunUi ui;
   RecordingProgramRunner runner;

@@ -488,6 +488,47 @@ TEST_F(SetupWindowsTest, AbortWithNoThenYes) {
   EXPECT_TRUE(m_windows->back().isEnabled());
 }
 
+// An abort confirmed in the last moment before the records step turns the button off: the
+// run ends there, writes no log, and never waits on the closed progress window.
+TEST_F(SetupWindowsTest, ALateAbortEndsTheRunWithoutALog) {
+  open();
+  walkToFolderPage();
+  m_msgs.clear();
+  m_msgs.pushAnswer(ui::MsgResult::Yes);  // make the folder
+  m_msgs.pushAnswer(ui::MsgResult::Yes);  // abort
+  Robot robot;
+  robot.add(
+      [&] {
+        return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("中断(&A)") &&
+               m_windows->status().lblMessage()->text().contains(
+                   QStringLiteral("アンインストール情報を更新しています"));
+      },
+      [&] { click("btnAbort"); });
+  // Only a run that goes on after the abort reaches these: they fail the test and release
+  // the waits that would otherwise never end.
+  Robot guard;
+  guard.add([&] { return text("btnAbort") == QStringLiteral("次へ(&N)"); },
+            [&] {
+              ADD_FAILURE() << "the run waits on the closed progress window";
+              w("btnAbort")->setEnabled(false);
+            });
+  guard.add([&] { return !wizard().fraSelectType()->isHidden(); },
+            [&] {
+              ADD_FAILURE() << "the run shows its closing page after the abort";
+              w("btnEvent")->setEnabled(false);
+            });
+  click("btnEvent");
+  EXPECT_TRUE(robot.done());
+  ASSERT_EQ(m_msgs.shown().size(), 3u);
+  EXPECT_EQ(m_msgs.shown()[1].title, "中断の確認");
+  EXPECT_EQ(m_msgs.shown()[2].text, "処理を中断しました。");
+  EXPECT_EQ(wizard().modalResult(), 1);
+  EXPECT_FALSE(m_windows->status().isVisible());
+  EXPECT_TRUE(m_windows->back().isEnabled());
+  EXPECT_TRUE(std::filesystem::exists(c() / "Program Files" / "Tool" / "PROG.EXE"));
+  EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "Tool" / "UNSETUP.INI"));
+}
+
 TEST_F(SetupWindowsTest, CloseQuestionOnlyWhereWorkIsPending) {
   // Agreement page: declining ends without a question.
   open();
@@ -558,6 +599,30 @@ TEST_F(SetupWindowsTest, TheWindowCloseItemDoesNothing) {
   m_windows->status().show();
   m_windows->status().close();
   EXPECT_TRUE(m_windows->status().isVisible());
+}
+
+TEST_F(SetupWindowsTest, NoWindowCanBeMinimised) {
+  open();
+  // Maximised, as the hand-over leaves it (already maximised, it hands nothing over).
+  frmBack& back = m_windows->back();
+  back.showMaximized();
+  QApplication::processEvents();
+  QWidget* const windows[] = {&back, &wizard(), &m_windows->status(), &m_windows->question()};
+  m_windows->status().show();
+  m_windows->question().show();
+  for (QWidget* window : windows) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    // No minimise or maximise box, and no room for the window manager to add its own.
+    EXPECT_TRUE(window->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // A window manager that minimises it anyway gets it back at once.
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window->isVisible());
+  }
+  EXPECT_TRUE(back.windowState() & Qt::WindowMaximized);
+  m_windows->question().hide();
 }
 
 TEST_F(SetupWindowsTest, RunInterfaceDrivesTheControls) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "setup/machine_registry.h"
 #include "setup_fixture.h"
 
@@ -38,6 +40,26 @@ TEST_F(Startup, InstallModeCopiesScriptAndProgramIntoAPrivateWorkFolder) {
   EXPECT_TRUE(v.Pages.TitlePending && v.Pages.EulaPending && v.Pages.ReadmePending &&
               v.Pages.OptionPending);
   EXPECT_TRUE(m_ui.calls().empty());
+}
+
+TEST_F(Startup, TheProgramsCopyKeepsItsDateAndExecuteBitsFromInsideOrOutsideTheMachine) {
+  writeScript("[Title]\nSetup=テスト\n");
+  const auto built = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  // Beside the script (the setup drive), and in a folder the machine has no name for.
+  for (const std::filesystem::path& program :
+       {m_temp.path() / "media" / "setup", m_temp.path() / "build" / "setup"}) {
+    SCOPED_TRACE(program);
+    writeHost(program, "MZ program");
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    std::filesystem::last_write_time(program, built);
+    restart();
+    ASSERT_EQ(runStartup(machine(), {std::nullopt, program}).outcome, StartupOutcome::InstallPages);
+    const auto copy = host(text::utf8FromCp932(machine().values().WorkFolder) + "SETUPB.EXE");
+    EXPECT_EQ(readHost(copy), "MZ program");
+    EXPECT_EQ(std::filesystem::last_write_time(copy), built);
+    EXPECT_NE(std::filesystem::status(copy).permissions() & std::filesystem::perms::owner_exec,
+              std::filesystem::perms::none);
+  }
 }
 
 TEST_F(Startup, ModeComesFromTheArgumentsExactFileName) {
@@ -104,6 +126,33 @@ TEST_F(Startup, MissingScriptGivesTheFatalScreen) {
   EXPECT_TRUE(r.screen.btnEnd.enabled);
   EXPECT_TRUE(r.screen.showGroups);
   EXPECT_FALSE(r.screen.clickAction);
+}
+
+// Scripts and logs are read whole: one above the bound is refused as unreadable, before it
+// is copied or read (a sparse file costs the test nothing).
+TEST_F(Startup, AScriptOrLogAboveTheReadBoundIsUnreadable) {
+  const auto grow = [](const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, kMaxIniFileBytes + 1);
+  };
+  writeScript("[Title]\nSetup=x\n");
+  grow(m_temp.path() / "media" / "SETUP.INI");
+  write("C:\\Old\\UNSETUP.INI", crlf("[SetupFolder]\nFolder=C:\\Old\\\n"));
+  grow(host("C:\\Old\\UNSETUP.INI"));
+  for (const std::optional<std::string>& argument :
+       {std::optional<std::string>(), std::optional<std::string>("C:\\Old\\UNSETUP.INI")}) {
+    SCOPED_TRACE(argument.value_or("install"));
+    restart();
+    const StartupResult r = start(argument);
+    EXPECT_EQ(r.outcome, StartupOutcome::FatalError);
+    EXPECT_EQ(r.startupErrors, sjis("【致命的エラー → iniファイル読み込み失敗】\r\n"));
+    EXPECT_FALSE(machine().files().FileExists(machine().values().WorkIniFile));
+  }
+  // Any other INI file above it reads as missing and is never rewritten.
+  write("C:\\WINDOWS\\BIG.INI", "[S]\r\nK=1\r\n");
+  grow(host("C:\\WINDOWS\\BIG.INI"));
+  EXPECT_EQ(machine().ini().ReadIniString("S", "K", "none", "BIG.INI"), "none");
+  EXPECT_FALSE(machine().ini().WriteIniString("S", "K", std::string_view("2"), "BIG.INI"));
+  EXPECT_EQ(std::filesystem::file_size(host("C:\\WINDOWS\\BIG.INI")), kMaxIniFileBytes + 1);
 }
 
 TEST_F(Startup, ScriptValuesTable) {

@@ -26,13 +26,12 @@ using test::sjis;
 
 class UninstallRoundTrip : public testing::RootFixture {
  protected:
-  std::string quoted(const stdfs::path& p) { return "'" + p.string() + "'"; }
   int install(const std::string& answers) {
     writeHost(m_temp.path() / "answers.txt", answers);
-    return runProgram(LOBIREX_SETUP_SCRIPTED, "--root " + quoted(m_temp.path() / "root") +
-                                                  " --source " + quoted(m_temp.path() / "media") +
-                                                  " --answers " +
-                                                  quoted(m_temp.path() / "answers.txt"));
+    return runProgram(LOBIREX_SETUP_SCRIPTED,
+                      {"--root", (m_temp.path() / "root").string(), "--source",
+                       (m_temp.path() / "media").string(), "--answers",
+                       (m_temp.path() / "answers.txt").string()});
   }
   std::string uninstallString() {
     registry::RegistryStore store = openMachineRegistry(*m_root);
@@ -92,9 +91,8 @@ TEST_F(UninstallRoundTrip, InstallTwiceThenUninstallLeavesTheDesignedResidue) {
   writeHost(m_temp.path() / "answers.txt",
             "# the control: delete all; CONFIG.INI: Yes\nDelete\nYes\n");
   ASSERT_EQ(runProgram((c() / "WINDOWS" / "UNQRLYNX.EXE").string(),
-                       "--answers " + quoted(m_temp.path() / "answers.txt") + " --journal " +
-                           quoted(m_temp.path() / "journal.txt") + " '" +
-                           text::utf8FromCp932(command[1]) + "'"),
+                       {"--answers", (m_temp.path() / "answers.txt").string(), "--journal",
+                        (m_temp.path() / "journal.txt").string(), text::utf8FromCp932(command[1])}),
             0)
       << output();
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fixture of the form tests: one QApplication for the test binary, the services a form
-// takes (scripted messages and modal shows, a fresh settings folder, a document), and
-// helpers that find controls by name, type into them, press keys on the focused widget and
-// read the last message shown.
+// The fixture of the form tests: one QApplication for the test binary, what a form takes
+// (a document, the shared dialog values, a fresh settings folder and the scripted services)
+// with the form environment built of it, and helpers that find controls by name, type into
+// them, press keys on the focused widget and read the last message shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,8 +19,12 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/name_tables.h"
+#include "core/qt/form_environment.h"
+#include "core/work_buffers.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
+#include "support/scripted_popup_menu.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +64,12 @@ class FormTest : public ::testing::Test {
   static bool focused(QWidget& form, const char* name) {
     return QApplication::focusWidget() == form.findChild<QWidget*>(name);
   }
+  // What a form takes: the members below, the settings folder `dir`, no parent.
+  core::FormEnvironment environment() {
+    return {*doc,  flags,  transfer, work,  fonts,     dir.path(), msgs,
+            shows, colors, popups,   files, clipboard, busy,       nullptr};
+  }
+
   // The text of the last box shown, empty when none was.
   std::string lastMessage() const { return msgs.shown().empty() ? "" : msgs.shown().back().text; }
   // Saves a picture of the shown form as `name`.png into the folder LOBIREX_SHOTS names:
@@ -82,8 +92,16 @@ class FormTest : public ::testing::Test {
   fs::testing::TempFolder dir;
   std::unique_ptr<core::Document> doc = std::make_unique<core::Document>();
   core::DialogFlags flags;
+  core::DialogTransfer transfer;
+  core::WorkBuffers work;
+  core::OfferedFonts fonts;
   ui::ScriptedMessageService msgs;
   ui::ScriptedModalShowService shows;
+  ui::ScriptedColorDialogService colors;
+  ui::ScriptedPopupMenuService popups;
+  ui::ScriptedFileDialogService files;
+  ui::ScriptedClipboardService clipboard;
+  ui::CountingBusyService busy;
 };
 
 }  // namespace lobirex::testing

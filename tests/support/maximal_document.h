@@ -200,7 +200,7 @@ class MaximalDocumentBuilder {
     x.AmpDecimals = static_cast<std::int16_t>(a % 3);
     x.AxisGridStyle = static_cast<std::int16_t>(a);
     x.SpecLinesOnAxis = flag(a + 1);
-    x.AmpTitleRotated = x.AxisKind == kAxisRect ? flag(a) : kFalse;
+    x.AmpTitleRotated = x.AxisKind == stored(AxisKind::Rect) ? flag(a) : kFalse;
     x.LegendShown = kTrue;
     x.LegendPosition = static_cast<std::int16_t>(a);
     x.LegendOffsetX = f();
@@ -216,7 +216,7 @@ class MaximalDocumentBuilder {
       x.legendEntries[static_cast<std::size_t>(k)] = {"系" + std::to_string(k), flag(k)};
     }
     switch (x.AxisKind) {
-      case kAxisRect:
+      case stored(AxisKind::Rect):
         for (float* v : {&x.RectXLeft, &x.RectXRight, &x.RectFrameWidth, &x.RectFrameLeft,
                          &x.RectYTop, &x.RectYBottom, &x.RectFrameHeight, &x.RectFrameBottom,
                          &x.RectXStep, &x.RectYStep, &x.RectXMinorStep, &x.RectYMinorStep}) {
@@ -225,8 +225,8 @@ class MaximalDocumentBuilder {
         x.RectFold180 = flag(a);
         x.RectFold360 = flag(a + 1);
         break;
-      case kAxisPolar:
-      case kAxisHalfPolar:
+      case stored(AxisKind::Polar):
+      case stored(AxisKind::HalfPolar):
         for (float* v :
              {&x.PolarAmpOuter, &x.PolarAmpCenter, &x.PolarAmpStep, &x.PolarAmpMinorStep,
               &x.PolarTopAngle, &x.PolarAngleStep, &x.PolarAngleMinorStep, &x.PolarRadius,
@@ -237,7 +237,7 @@ class MaximalDocumentBuilder {
         x.PolarScaleNumberPos = static_cast<std::int16_t>(1 + a % 9);
         x.PolarDirection = a % 2 ? 1 : -1;
         x.PolarAngleLabelMode = static_cast<std::int16_t>(1 + a % 2);
-        x.PolarHalfFlag = x.AxisKind == kAxisHalfPolar ? kTrue : kFalse;
+        x.PolarHalfFlag = x.AxisKind == stored(AxisKind::HalfPolar) ? kTrue : kFalse;
         x.PolarDirArrowShown = flag(a);
         x.PolarDirArrowColor = c();
         break;

@@ -10,10 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "core/document.h"
+#include "core/kinds.h"
 #include "core/startup_defaults.h"
 #include "platform/gdi/gdi_types.h"
+#include "support/sample_axis.h"
 
 namespace lobirex::engines::reference {
 
@@ -48,8 +49,9 @@ inline void addTrace(core::Document& doc, int s, const std::vector<float>& angle
   st.SeriesSameInterval = marker != 0 ? kTrue : core::kFalse;
 }
 
-inline void finishAxis(core::Document& doc) {
-  core::InitNewAxis(doc, 1);
+// Axis 1 of `kind` made as the new-axis command makes it from the values set on it.
+inline void finishAxis(core::Document& doc, core::AxisKind kind) {
+  lobirex::testing::initAxis(doc, 1, kind);
   doc.AxisCount = 1;
   doc.axes[1].RebuildScaleLabels = kTrue;
 }
@@ -60,7 +62,6 @@ inline std::unique_ptr<core::Document> rectPage() {
   core::applyStartupDefaults(*doc, 297.0f, 210.0f);
   doc->CurrentAxis = 1;
   core::Axis& a = doc->axes[1];
-  a.AxisKind = core::kAxisRect;
   a.RectXLeft = -180.0f;
   a.RectXRight = 180.0f;
   a.RectXStep = 30.0f;
@@ -77,7 +78,7 @@ inline std::unique_ptr<core::Document> rectPage() {
   a.AngleTitleText = "Angle (deg.)";
   a.AmpTitleText = "Relative level (dB)";
   a.AmpTitleRotated = kTrue;
-  finishAxis(*doc);
+  finishAxis(*doc, core::AxisKind::Rect);
   a.LegendShown = kTrue;
   a.LegendCount = 2;
   a.legendEntries[1].LegendEntryText = "Co-pol.";
@@ -104,14 +105,13 @@ inline std::unique_ptr<core::Document> smithPage() {
   core::applyStartupDefaults(*doc, 297.0f, 210.0f);
   doc->CurrentAxis = 1;
   core::Axis& a = doc->axes[1];
-  a.AxisKind = core::kAxisSmith;
   a.PolarRadius = 70.0f;
   a.PolarAmpOuter = 1.0f;
   a.AxisGridStyle = core::kLineSolid;
   a.SmithGridPreset = 2;
   a.MainTitleText = "S11";
   a.SubTitleText = "Patch antenna, 2.0 - 3.0 GHz";
-  finishAxis(*doc);
+  finishAxis(*doc, core::AxisKind::Smith);
   a.GridLineColor = gdi::rgb(120, 120, 120);
   a.SmithVswrCircleShown = kTrue;
   a.SmithVswrValue = 2.0f;
@@ -184,31 +184,31 @@ inline void styleSeries(core::Document& doc, int s, core::ColorRef color, std::i
 }
 
 // One axis of `kind` made as the new-axis dialog makes it, centered on the paper.
-inline std::unique_ptr<core::Document> polarPage(std::int16_t kind, float paperW, float paperH) {
+inline std::unique_ptr<core::Document> polarPage(core::AxisKind kind, float paperW, float paperH) {
   auto doc = std::make_unique<core::Document>();
   core::applyStartupDefaults(*doc, paperW, paperH);
   for (int s = 1; s <= core::kMaxSeries; ++s)
     doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
   core::Axis& ax = doc->axes[1];
-  ax.AxisKind = kind;
   ax.PolarAmpOuter = 0;
-  ax.PolarAmpCenter = kind == core::kAxisPolar ? -40.0f : -30.0f;
+  ax.PolarAmpCenter = kind == core::AxisKind::Polar ? -40.0f : -30.0f;
   ax.PolarAmpStep = 10;
   ax.PolarAmpMinorStep = 5;
   ax.PolarAngleStep = 30;
   ax.PolarAngleMinorStep = 10;
-  ax.PolarTopAngle = kind == core::kAxisPolar ? 0.0f : 90.0f;
-  ax.PolarDirection = kind == core::kAxisPolar ? 1 : -1;
-  ax.PolarAngleLabelMode = kind == core::kAxisPolar ? 2 : 1;  // -179.9..180, or 0..180
+  ax.PolarTopAngle = kind == core::AxisKind::Polar ? 0.0f : 90.0f;
+  ax.PolarDirection = kind == core::AxisKind::Polar ? 1 : -1;
+  ax.PolarAngleLabelMode = kind == core::AxisKind::Polar ? 2 : 1;  // -179.9..180, or 0..180
   ax.PolarRadius = 45;
   ax.PolarDirArrowShown = core::kTrue;
   ax.AxisGridStyle = 6;  // dotted grid with minor ticks
   ax.AmpDecimals = 0;
-  ax.MainTitleText = kind == core::kAxisPolar ? "Half-wave dipole E-plane" : "Dipole, upper half";
+  ax.MainTitleText =
+      kind == core::AxisKind::Polar ? "Half-wave dipole E-plane" : "Dipole, upper half";
   ax.SubTitleText = "f = 2.45 GHz";
   ax.AngleTitleText = "Angle [deg]";
   ax.AmpTitleText = "dB";
-  core::InitNewAxis(*doc, 1);
+  lobirex::testing::initAxis(*doc, 1, kind);
   doc->AxisCount = 1;
   ax.RebuildScaleLabels = core::kTrue;
   ax.LegendShown = core::kTrue;
@@ -257,7 +257,6 @@ inline std::unique_ptr<core::Document> plottingPage() {
   for (int s = 1; s <= core::kMaxSeries; ++s)
     doc->series[static_cast<std::size_t>(s)].SeriesAxisNo = 0;
   core::Axis& ax = doc->axes[1];
-  ax.AxisKind = core::kAxisPolar;
   ax.PolarAmpOuter = 0.0f;
   ax.PolarAmpCenter = -40.0f;
   ax.PolarAmpStep = 10.0f;
@@ -273,7 +272,7 @@ inline std::unique_ptr<core::Document> plottingPage() {
   ax.SubTitleText = "f = 10 GHz";
   ax.AngleTitleText = "Angle [deg]";
   ax.AmpTitleText = "dB";
-  core::InitNewAxis(*doc, 1);
+  lobirex::testing::initAxis(*doc, 1, core::AxisKind::Polar);
   doc->AxisCount = 1;
   ax.RebuildScaleLabels = kTrue;
   ax.LegendShown = kTrue;

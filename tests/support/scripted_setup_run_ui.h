@@ -36,7 +36,9 @@ class ScriptedSetupRunUi final : public SetupRunUi {
   std::size_t pendingAnswers() const { return m_answers.size(); }
   // The option the final page returns (1 by default, as the page starts).
   void setFinalOption(int option) { m_finalOption = option; }
-  // The user confirms the abort during the n-th processMessages() call (1-based).
+  // The user clicks "中断(&A)" and confirms during the n-th moment the windows handle
+  // messages (1-based): each processMessages() and each pause() is one. As in the progress
+  // window, the click only counts while the button is enabled with that caption.
   void abortAtMessages(int n) { m_abortAt = n; }
 
   const std::vector<Call>& calls() const { return m_calls; }
@@ -58,6 +60,7 @@ class ScriptedSetupRunUi final : public SetupRunUi {
   // The last progress text (what the progress window shows at the end).
   Text progressText() const { return m_progressText; }
   long long totalPause() const { return m_totalPause; }
+  // The moments counted so far (message processing and pauses).
   int messageCalls() const { return m_messageCalls; }
   bool wizardEnded() const { return m_ended; }
 
@@ -86,22 +89,26 @@ class ScriptedSetupRunUi final : public SetupRunUi {
     record("gauge", counter, {}, percent);
   }
   void setAbortButton(const Text& caption, bool enabled) override {
+    m_abortButtonOn = enabled && caption == text::cp932FromUtf8("中断(&A)");
     record("abortButton", caption, {}, enabled);
   }
   void processMessages() override {
-    ++m_messageCalls;
-    if (m_abortAt > 0 && m_messageCalls == m_abortAt && !m_aborted) {
-      m_aborted = true;
-      m_ended = true;
-      record("abort");
-    }
+    record("messages");
+    moment();
   }
   bool abortRequested() const override { return m_aborted; }
-  void waitForNext() override { record("waitForNext"); }
+  // After an abort the progress window is closed and the wizard ended: a run that waits on
+  // either would wait for ever.
+  void waitForNext() override {
+    refuseAfterAbort("waitForNext");
+    record("waitForNext");
+  }
   void waitOnDetailsPage(const DetailsPage& page) override {
+    refuseAfterAbort("detailsPage");
     record("detailsPage", page.text, page.caption);
   }
   int waitOnFinalPage(const FinalPage& page) override {
+    refuseAfterAbort("finalPage");
     record("finalPage", page.message, page.buttonCaption, m_finalOption);
     record("finalOptions", page.option1, page.option2);
     return m_finalOption;
@@ -126,6 +133,7 @@ class ScriptedSetupRunUi final : public SetupRunUi {
   void pause(int milliseconds) override {
     m_totalPause += milliseconds;
     record("pause", {}, {}, milliseconds);
+    moment();
   }
   void endWizard(bool closeProgress) override {
     m_ended = true;
@@ -164,6 +172,21 @@ class ScriptedSetupRunUi final : public SetupRunUi {
       }
     }
     return out;
+  }
+
+  // One moment at which the windows handle what the user did.
+  void moment() {
+    ++m_messageCalls;
+    if (m_abortAt > 0 && m_messageCalls == m_abortAt && !m_aborted && m_abortButtonOn) {
+      m_aborted = true;
+      m_ended = true;
+      m_abortButtonOn = false;
+      record("abort");
+    }
+  }
+  void refuseAfterAbort(const char* what) const {
+    if (m_aborted)
+      throw std::logic_error(std::string(what) + " waits on a window the abort closed");
   }
 
   void record(std::string what, Text text = {}, Text caption = {}, int number = 0, int answer = 0) {
@@ -215,6 +238,7 @@ class ScriptedSetupRunUi final : public SetupRunUi {
   int m_abortAt = 0;
   int m_messageCalls = 0;
   bool m_aborted = false;
+  bool m_abortButtonOn = false;
   bool m_ended = false;
 };
 

@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "core/axis_init.h"
 #include "core/document.h"
+#include "core/kinds.h"
+#include "support/sample_axis.h"
 
 namespace lobirex::testing {
 
@@ -23,8 +24,8 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
 
   // Axes 1..10 in a 5 x 2 grid of 80 x 140 mm cells, kinds 1, 2, 3, 4, 1, 2, ...
   for (int a = 1; a <= kMaxAxes; ++a) {
+    const AxisKind kind = kAxisKinds[static_cast<std::size_t>((a - 1) % 4)];
     Axis& ax = doc->axes[static_cast<std::size_t>(a)];
-    ax.AxisKind = static_cast<std::int16_t>((a - 1) % 4 + 1);
     ax.MainTitleText = "軸 " + std::to_string(a);
     ax.SubTitleText = "stress";
     ax.AngleTitleText = "角度 (deg)";
@@ -44,11 +45,11 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
     ax.PolarAmpStep = 10.0f;
     ax.PolarAngleStep = 30.0f;
     ax.PolarRadius = 30.0f;
-    InitNewAxis(*doc, a);
+    initAxis(*doc, a, kind);
     ax.RectFrameLeft = cellX + 12.0f;
     ax.RectFrameBottom = cellY + 25.0f;
     ax.PolarCenterX = cellX + 40.0f;
-    ax.PolarCenterY = cellY + (ax.AxisKind == kAxisHalfPolar ? 50.0f : 70.0f);
+    ax.PolarCenterY = cellY + (kind == AxisKind::HalfPolar ? 50.0f : 70.0f);
     ax.RectFold180 = a == 5 ? kTrue : kFalse;
     ax.LegendShown = kTrue;
     ax.LegendFrameOn = kTrue;

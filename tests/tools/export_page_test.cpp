@@ -2,38 +2,31 @@
 // export_page writes the picture of a graph file in the format its output's extension names,
 // and fails with a message for what it cannot read or write.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
 #include "support/metafile_reader.h"
+#include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 
 namespace lobirex {
 namespace {
 
 // Runs export_page; returns its exit status and what it wrote to the standard error.
-int runExportPage(const std::string& args, std::string& err) {
-  const std::string cmd = std::string("\"") + LOBIREX_EXPORT_PAGE + "\" " + args + " 2>&1";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> buf{};
-  err.clear();
-  while (std::fgets(buf.data(), buf.size(), pipe)) err += buf.data();
-  const int status = ::pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int runExportPage(const std::vector<std::string>& args, std::string& err) {
+  const testing::ProgramRun run = testing::runProgram(LOBIREX_EXPORT_PAGE, args);
+  err = run.out;
+  return run.exit;
 }
 
 std::vector<std::uint8_t> readAll(const std::string& path) {
@@ -47,8 +40,7 @@ class ExportPageTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     auto doc = std::make_unique<core::Document>();
     core::applyStartupDefaults(*doc);
-    doc->axes[1].AxisKind = core::kAxisRect;
-    core::InitNewAxis(*doc, 1);
+    testing::initAxis(*doc, 1, core::AxisKind::Rect);
     doc->AxisCount = 1;
     doc->CurrentAxis = 1;
     ui::ScriptedMessageService messages;
@@ -62,19 +54,19 @@ class ExportPageTest : public ::testing::Test {
 
 TEST_F(ExportPageTest, WritesEachFormatByTheExtension) {
   std::string err;
-  ASSERT_EQ(runExportPage("\"" + in + "\" \"" + path("page.WMF") + "\"", err), 0) << err;
+  ASSERT_EQ(runExportPage({in, path("page.WMF")}, err), 0) << err;
   const testsupport::DecodedMetafile wmf = testsupport::decodeWmf(readAll(path("page.WMF")));
   EXPECT_TRUE(wmf.problems.empty());
   EXPECT_TRUE(wmf.placeable);
   EXPECT_GT(wmf.records, 1);
 
-  ASSERT_EQ(runExportPage("\"" + in + "\" \"" + path("page.emf") + "\"", err), 0) << err;
+  ASSERT_EQ(runExportPage({in, path("page.emf")}, err), 0) << err;
   const testsupport::DecodedMetafile emf = testsupport::decodeEmf(readAll(path("page.emf")));
   EXPECT_TRUE(emf.problems.empty());
   EXPECT_GT(emf.frameRight, 0);
   EXPECT_GT(emf.records, 1);
 
-  ASSERT_EQ(runExportPage("\"" + in + "\" \"" + path("page.png") + "\"", err), 0) << err;
+  ASSERT_EQ(runExportPage({in, path("page.png")}, err), 0) << err;
   const QImage png(QString::fromStdString(path("page.png")));
   ASSERT_FALSE(png.isNull());
   EXPECT_GT(png.width(), 16);
@@ -83,19 +75,20 @@ TEST_F(ExportPageTest, WritesEachFormatByTheExtension) {
 
 TEST_F(ExportPageTest, FailuresExitOneWithAMessage) {
   struct Case {
-    std::string args;
+    std::vector<std::string> args;
     const char* says;
   };
   const std::vector<Case> cases = {
-      {"\"" + in + "\" \"" + path("page.bmp") + "\"", "usage"},
-      {"\"" + in + "\"", "usage"},
-      {"\"" + path("missing.lxc") + "\" \"" + path("out.emf") + "\"", "missing.lxc"},
-      {"\"" + in + "\" \"" + path("no/such/folder/out.emf") + "\"", "cannot be written"},
+      {{in, path("page.bmp")}, "usage"},
+      {{in}, "usage"},
+      {{path("missing.lxc"), path("out.emf")}, "missing.lxc"},
+      {{in, path("no/such/folder/out.emf")}, "cannot be written"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     std::string err;
-    EXPECT_EQ(runExportPage(c.args, err), 1) << c.args;
-    EXPECT_NE(err.find(c.says), std::string::npos) << c.args << ": " << err;
+    EXPECT_EQ(runExportPage(c.args, err), 1);
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
   }
 }
 

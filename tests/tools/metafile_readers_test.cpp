@@ -4,7 +4,6 @@
 // copy; emf2svg-conv turns the enhanced metafile into SVG, whose shapes must stand where the
 // page puts them. A missing program skips its test, saying which package brings it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <QDir>
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -27,31 +25,24 @@
 #include <string_view>
 #include <vector>
 
-#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/metafile_export.h"
 #include "core/startup_defaults.h"
 #include "support/metafile_reader.h"
 #include "support/reference_image.h"
+#include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
 namespace lobirex {
 namespace {
 
-// Runs a shell command; returns its exit status and what it wrote to both outputs.
-int run(const std::string& cmd, std::string& out) {
-  FILE* pipe = ::popen((cmd + " 2>&1").c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> buf{};
-  out.clear();
-  while (std::fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-  const int status = ::pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string quoted(const std::string& s) {
-  return "'" + s + "'";
+// Runs a program; returns its exit status and what it wrote to both outputs.
+int run(const std::string& program, const std::vector<std::string>& args, std::string& out) {
+  const testing::ProgramRun r = testing::runProgram(program, args);
+  out = r.out;
+  return r.exit;
 }
 
 std::vector<std::uint8_t> readAll(const std::string& path) {
@@ -94,7 +85,6 @@ std::unique_ptr<core::Document> textFreePage(bool fillSecondEllipse) {
   doc->AxisCount = 1;
   doc->CurrentAxis = 1;
   Axis& ax = doc->axes[1];
-  ax.AxisKind = kAxisRect;
   ax.RectXLeft = -180;
   ax.RectXRight = 180;
   ax.RectXStep = 60;
@@ -104,9 +94,7 @@ std::unique_ptr<core::Document> textFreePage(bool fillSecondEllipse) {
   ax.RectYStep = 10;
   ax.RectYMinorStep = 10;
   ax.AxisGridStyle = kLineSolid;
-  InitNewAxis(*doc, 1);
-  ax.RectFrameLeft = kAxisFrame.x1;
-  ax.RectFrameBottom = kAxisFrame.y1;
+  testing::initAxis(*doc, 1, AxisKind::Rect, {kAxisFrame.x1, kAxisFrame.y1});
   ax.RectFrameWidth = kAxisFrame.x2 - kAxisFrame.x1;
   ax.RectFrameHeight = kAxisFrame.y2 - kAxisFrame.y1;
   ax.RebuildScaleLabels = kFalse;
@@ -181,10 +169,7 @@ class MetafileReadersTest : public ::testing::Test {
     ASSERT_TRUE(core::SaveGraphFile(doc, path(name + ".lxc"), messages).ok());
     for (const char* ext : exts) {
       std::string out;
-      ASSERT_EQ(run(quoted(LOBIREX_EXPORT_PAGE) + " " + quoted(path(name + ".lxc")) + " " +
-                        quoted(path(name + "." + ext)),
-                    out),
-                0)
+      ASSERT_EQ(run(LOBIREX_EXPORT_PAGE, {path(name + ".lxc"), path(name + "." + ext)}, out), 0)
           << out;
     }
   }
@@ -294,12 +279,13 @@ TEST_F(MetafileReadersTest, LibwmfDrawsOurWindowsMetafileAsOurPngShowsIt) {
   const QString fonts = dir.filePath(QStringLiteral("fonts"));
   ASSERT_TRUE(lendFontsToLibwmf(fonts));
   std::string out;
-  ASSERT_EQ(run(quoted(wmf2gd) + " --wmf-fontdir=" + quoted(fonts.toStdString()) +
-                    " --maxwidth=" + std::to_string(ourInk.width()) +
-                    " --maxheight=" + std::to_string(ourInk.height()) + " --maxpect -o " +
-                    quoted(path("libwmf.png")) + " " + quoted(path("page.wmf")),
-                out),
-            0)
+  ASSERT_EQ(
+      run(wmf2gd,
+          {"--wmf-fontdir=" + fonts.toStdString(), "--maxwidth=" + std::to_string(ourInk.width()),
+           "--maxheight=" + std::to_string(ourInk.height()), "--maxpect", "-o", path("libwmf.png"),
+           path("page.wmf")},
+          out),
+      0)
       << out;
   const QImage theirs(QString::fromStdString(path("libwmf.png")));
   ASSERT_FALSE(theirs.isNull()) << out;
@@ -423,11 +409,7 @@ TEST_F(MetafileReadersTest, Emf2svgReadsOurEnhancedMetafileWithThePagesShapesInP
   for (const std::string& call : decoded.calls) ASSERT_NE(call.rfind("TextOut", 0), 0u) << call;
 
   std::string out;
-  ASSERT_EQ(
-      run(quoted(emf2svg) + " -i " + quoted(path("page.emf")) + " -o " + quoted(path("page.svg")),
-          out),
-      0)
-      << out;
+  ASSERT_EQ(run(emf2svg, {"-i", path("page.emf"), "-o", path("page.svg")}, out), 0) << out;
   const Svg svg = readSvg(dir.filePath(QStringLiteral("page.svg")));
   ASSERT_TRUE(svg.problem.isEmpty()) << svg.problem.toStdString();
 
@@ -534,17 +516,14 @@ TEST_F(MetafileReadersTest, JapaneseTextThroughBothReadersForALook) {
   const std::string folder = std::string(shots) + "/";
   std::string out;
   for (const char* ext : {".lxc", ".wmf", ".emf", ".png"})
-    ASSERT_EQ(run("cp " + quoted(path(std::string("japanese") + ext)) + " " + quoted(folder), out),
-              0)
-        << out;
-  EXPECT_EQ(run(quoted(wmf2gd) + " --wmf-fontdir=" + quoted(fonts.toStdString()) + " -o " +
-                    quoted(folder + "japanese_libwmf.png") + " " + quoted(path("japanese.wmf")),
+    ASSERT_EQ(run("cp", {path(std::string("japanese") + ext), folder}, out), 0) << out;
+  EXPECT_EQ(run(wmf2gd,
+                {"--wmf-fontdir=" + fonts.toStdString(), "-o", folder + "japanese_libwmf.png",
+                 path("japanese.wmf")},
                 out),
             0)
       << out;
-  EXPECT_EQ(run(quoted(emf2svg) + " -i " + quoted(path("japanese.emf")) + " -o " +
-                    quoted(folder + "japanese_emf2svg.svg"),
-                out),
+  EXPECT_EQ(run(emf2svg, {"-i", path("japanese.emf"), "-o", folder + "japanese_emf2svg.svg"}, out),
             0)
       << out;
 }

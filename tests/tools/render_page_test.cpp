@@ -9,17 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/axis_init.h"
 #include "core/graph_file.h"
 #include "core/legend.h"
 #include "core/startup_defaults.h"
 #include "support/reference_image.h"
+#include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "tools/page_render.h"
 
@@ -45,7 +46,7 @@ std::unique_ptr<core::Document> fixturePage() {
   doc->AxisCount = 2;
   for (int a = 1; a <= 2; ++a) {
     Axis& ax = doc->axes[static_cast<std::size_t>(a)];
-    ax.AxisKind = kAxisRect;
+    ax.AxisKind = stored(AxisKind::Rect);
     ax.RectFrameLeft = 20;
     ax.RectFrameBottom = 20;
     ax.RectFrameWidth = 100;
@@ -146,14 +147,13 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     st.SeriesLineType = lineType;
     st.SeriesLineWidth = 0.35f;
   };
-  auto axis = [&](int a, std::int16_t kind, const char* title) -> Axis& {
+  auto axis = [&](int a, const char* title) -> Axis& {
     Axis& ax = doc->axes[static_cast<std::size_t>(a)];
-    ax.AxisKind = kind;
     ax.MainTitleText = title;
     return ax;
   };
 
-  Axis& rect = axis(1, kAxisRect, "Rectangular");
+  Axis& rect = axis(1, "Rectangular");
   rect.RectXLeft = -180;
   rect.RectXRight = 180;
   rect.RectXStep = 60;
@@ -169,8 +169,8 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
   rect.AmpTitleText = "dB";
 
   // Both circles: 0 .. -30 dB in 10 dB rings, radials every 30 degrees, dotted grid.
-  auto polarAxis = [&](int a, std::int16_t kind, const char* title, float radius) -> Axis& {
-    Axis& ax = axis(a, kind, title);
+  auto polarAxis = [&](int a, const char* title, float radius) -> Axis& {
+    Axis& ax = axis(a, title);
     ax.PolarRadius = radius;
     ax.PolarAmpOuter = 0;
     ax.PolarAmpCenter = -30;
@@ -179,11 +179,11 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
     ax.AxisGridStyle = 6;
     return ax;
   };
-  Axis& polar = polarAxis(2, kAxisPolar, "Polar circle", 38);
-  Axis& half = polarAxis(3, kAxisHalfPolar, "Half circle", 45);
+  Axis& polar = polarAxis(2, "Polar circle", 38);
+  Axis& half = polarAxis(3, "Half circle", 45);
   half.PolarTopAngle = 90;
 
-  Axis& smith = axis(4, kAxisSmith, "Smith chart");
+  Axis& smith = axis(4, "Smith chart");
   smith.PolarRadius = 36;
   smith.PolarAmpOuter = 1;
   smith.AxisGridStyle = kLineSolid;
@@ -191,19 +191,12 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
 
   doc->AxisCount = 4;
   doc->CurrentAxis = 1;
-  for (int a = 1; a <= 4; ++a) {
-    InitNewAxis(*doc, a);
-    doc->axes[static_cast<std::size_t>(a)].RebuildScaleLabels = kTrue;
-  }
   // Placed on the four quarters of the page after the defaults centered them.
-  rect.RectFrameLeft = 25;
-  rect.RectFrameBottom = 130;
-  polar.PolarCenterX = 220;
-  polar.PolarCenterY = 150;
-  half.PolarCenterX = 80;
-  half.PolarCenterY = 35;
-  smith.PolarCenterX = 220;
-  smith.PolarCenterY = 55;
+  testing::initAxis(*doc, 1, AxisKind::Rect, {25, 130});
+  testing::initAxis(*doc, 2, AxisKind::Polar, {220, 150});
+  testing::initAxis(*doc, 3, AxisKind::HalfPolar, {80, 35});
+  testing::initAxis(*doc, 4, AxisKind::Smith, {220, 55});
+  for (Axis* ax : {&rect, &polar, &half, &smith}) ax->RebuildScaleLabels = kTrue;
   rect.LegendShown = kTrue;
   rect.LegendCount = 1;
   rect.legendEntries[1] = {"Co-pol.", kTrue};
@@ -227,15 +220,10 @@ std::unique_ptr<core::Document> everyAxisKindPage() {
 }
 
 // Runs render_page; returns its exit status and what it wrote to the standard error.
-int runRenderPage(const std::string& args, std::string& err) {
-  const std::string cmd = std::string("\"") + LOBIREX_RENDER_PAGE + "\" " + args + " 2>&1";
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 512> buf{};
-  err.clear();
-  while (std::fgets(buf.data(), buf.size(), pipe)) err += buf.data();
-  const int status = ::pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int runRenderPage(const std::vector<std::string>& args, std::string& err) {
+  const testing::ProgramRun run = testing::runProgram(LOBIREX_RENDER_PAGE, args);
+  err = run.out;
+  return run.exit;
 }
 
 TEST(RenderPageTest, FixturePageMatchesTheReference) {
@@ -246,7 +234,7 @@ TEST(RenderPageTest, FixturePageMatchesTheReference) {
   ui::ScriptedMessageService messages;
   ASSERT_TRUE(core::SaveGraphFile(*fixturePage(), in, messages).ok());
   std::string err;
-  ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 150", err), 0) << err;
+  ASSERT_EQ(runRenderPage({in, out, "--zoom", "150"}, err), 0) << err;
   const QImage page(QString::fromStdString(out));
   ASSERT_FALSE(page.isNull());
   // 220 x 160 mm at 150 %, 96 dots per inch.
@@ -272,7 +260,7 @@ TEST(RenderPageTest, EveryAxisKindFromAGraphFileMatchesTheReference) {
   ui::ScriptedMessageService messages;
   ASSERT_TRUE(core::SaveGraphFile(*doc, in, messages).ok());
   std::string err;
-  ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 75", err), 0) << err;
+  ASSERT_EQ(runRenderPage({in, out, "--zoom", "75"}, err), 0) << err;
   const QImage page(QString::fromStdString(out));
   ASSERT_FALSE(page.isNull());
   expectMatchesReference(page, "every_axis_kind.png");
@@ -301,7 +289,7 @@ TEST(RenderPageTest, LegendAtEveryPosition) {
     const std::string out = std::string(shots) + "/legend_position_" + std::to_string(n) + ".png";
     ASSERT_TRUE(core::SaveGraphFile(*doc, in, messages).ok());
     std::string err;
-    ASSERT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 50", err), 0) << err;
+    ASSERT_EQ(runRenderPage({in, out, "--zoom", "50"}, err), 0) << err;
   }
 }
 
@@ -309,18 +297,18 @@ TEST(RenderPageTest, BadInputEndsWithStatusOneAndAMessage) {
   QTemporaryDir dir;
   const std::string out = dir.filePath("x.png").toStdString();
   std::string err;
-  EXPECT_EQ(runRenderPage("/nonexistent/none.lxc \"" + out + "\"", err), 1);
+  EXPECT_EQ(runRenderPage({"/nonexistent/none.lxc", out}, err), 1);
   EXPECT_NE(err.find("none.lxc"), std::string::npos) << err;
 
   const std::string in = dir.filePath("ok.lxc").toStdString();
   ui::ScriptedMessageService messages;
   ASSERT_TRUE(core::SaveGraphFile(*fixturePage(), in, messages).ok());
-  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 5", err), 1);
-  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 12x", err), 1);
-  EXPECT_EQ(runRenderPage("\"" + in + "\"", err), 1);
+  EXPECT_EQ(runRenderPage({in, out, "--zoom", "5"}, err), 1);
+  EXPECT_EQ(runRenderPage({in, out, "--zoom", "12x"}, err), 1);
+  EXPECT_EQ(runRenderPage({in}, err), 1);
   EXPECT_NE(err.find("usage"), std::string::npos) << err;
-  EXPECT_EQ(runRenderPage("\"" + in + "\" /nonexistent/dir/x.png", err), 1);
-  EXPECT_EQ(runRenderPage("\"" + in + "\" \"" + out + "\" --zoom 10", err), 0) << err;
+  EXPECT_EQ(runRenderPage({in, "/nonexistent/dir/x.png"}, err), 1);
+  EXPECT_EQ(runRenderPage({in, out, "--zoom", "10"}, err), 0) << err;
 }
 
 // The legend block through the Qt back-end, with a graph pass that draws only the legend.
@@ -329,7 +317,7 @@ TEST(RenderPageTest, LegendSheetMatchesTheReference) {
   doc->axes[1].LegendOffsetX = 0;
   core::AxisGraphPasses passes;
   int anchor = 0;
-  passes.DrawRectGraph = [&anchor](const core::PageContext& ctx, std::int16_t a) {
+  passes[core::AxisKind::Rect] = [&anchor](const core::PageContext& ctx, std::int16_t a) {
     // Three blocks: top-left, centered and bottom-right anchors on one point each.
     const float at[3][2] = {{25, 95}, {70, 60}, {115, 25}};
     for (std::int16_t k : {1, 5, 9}) {

@@ -11,6 +11,31 @@ namespace {
 
 using F = Form;
 
+Form settingsForm(core::AxisSettingsForm form) {
+  switch (form) {
+    case core::AxisSettingsForm::frmRaxSet:
+      return F::frmRaxSet;
+    case core::AxisSettingsForm::frmPaxSet:
+      return F::frmPaxSet;
+    case core::AxisSettingsForm::frmHaxSet:
+      return F::frmHaxSet;
+    case core::AxisSettingsForm::frmSmiaxSet:
+      return F::frmSmiaxSet;
+  }
+  return F::frmRaxSet;
+}
+
+Form titleForm(core::TitleLayout layout) {
+  switch (layout) {
+    case core::TitleLayout::Rect:
+    case core::TitleLayout::Polar:
+      return F::frmTitleSet;
+    case core::TitleLayout::Smith:
+      return F::frmTitleSet2;
+  }
+  return F::frmTitleSet;
+}
+
 }  // namespace
 
 std::string versionText(int programVersion) {
@@ -66,13 +91,16 @@ void WindowCommands::open(const Row& row, int axis) {
   m_ctx.dialogRedraw();
 }
 
-bool WindowCommands::axisRow(const Row (&rows)[4], int index, Row& row) const {
+std::optional<core::AxisKind> WindowCommands::axisKind(int index) const {
   const int axis = index + 1;
-  if (!m_ctx.isAxis(axis)) return false;
-  const std::int16_t kind = m_ctx.doc.axes[static_cast<std::size_t>(axis)].AxisKind;
-  if (!core::axisKindOf(kind)) return false;
-  row = rows[kind - 1];
-  return true;
+  if (!m_ctx.isAxis(axis)) return std::nullopt;
+  return core::axisKindOf(m_ctx.doc.axes[static_cast<std::size_t>(axis)].AxisKind);
+}
+
+void WindowCommands::openForAxis(Form form, Answer answer, int index, core::AxisKind kind,
+                                 std::string_view tail) {
+  open({form, answer, std::string(core::kAxisKindTraits[kind].captionSuffix) + std::string(tail)},
+       index + 1);
 }
 
 void WindowCommands::data() {
@@ -88,31 +116,22 @@ void WindowCommands::limitLines() {
 }
 
 void WindowCommands::legend(int index) {
-  static const Row kRows[4] = {{F::frmExpl, Answer::Changed, "(直角座標)の凡例設定"},
-                               {F::frmExpl, Answer::Changed, "(極座標円)の凡例設定"},
-                               {F::frmExpl, Answer::Changed, "(極座標半円)の凡例設定"},
-                               {F::frmExpl, Answer::Changed, "(スミスチャート)の凡例設定"}};
-  Row row{};
-  if (axisRow(kRows, index, row)) open(row, index + 1);
+  if (const std::optional<core::AxisKind> kind = axisKind(index))
+    openForAxis(F::frmExpl, Answer::Changed, index, *kind, "の凡例設定");
 }
 
 void WindowCommands::titles(int index) {
-  static const Row kRows[4] = {
-      {F::frmTitleSet, Answer::Accepted, "(直角座標)のタイトル設定"},
-      {F::frmTitleSet, Answer::Accepted, "(極座標円)のタイトル設定"},
-      {F::frmTitleSet, Answer::Accepted, "(極座標半円)のタイトル設定"},
-      {F::frmTitleSet2, Answer::Accepted, "(スミスチャート)のタイトル設定"}};
-  Row row{};
-  if (axisRow(kRows, index, row)) open(row, index + 1);
+  if (const std::optional<core::AxisKind> kind = axisKind(index)) {
+    const Form form = titleForm(core::kAxisKindTraits[*kind].titleLayout);
+    openForAxis(form, Answer::Accepted, index, *kind, "のタイトル設定");
+  }
 }
 
 void WindowCommands::axisSettings(int index) {
-  static const Row kRows[4] = {{F::frmRaxSet, Answer::Accepted, "(直角座標)の設定"},
-                               {F::frmPaxSet, Answer::Accepted, "(極座標円)の設定"},
-                               {F::frmHaxSet, Answer::Accepted, "(極座標半円)の設定"},
-                               {F::frmSmiaxSet, Answer::Accepted, "(スミスチャート)の設定"}};
-  Row row{};
-  if (axisRow(kRows, index, row)) open(row, index + 1);
+  if (const std::optional<core::AxisKind> kind = axisKind(index)) {
+    const Form form = settingsForm(core::kAxisKindTraits[*kind].settingsForm);
+    openForAxis(form, Answer::Accepted, index, *kind, "の設定");
+  }
 }
 
 void WindowCommands::arrowDetails(int axis) {

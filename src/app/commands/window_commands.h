@@ -7,11 +7,13 @@
 // page redrawn.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/commands/command_context.h"
 #include "app/commands/command_forms.h"
+#include "core/kinds.h"
 #include "platform/ui/command_table.h"
 
 namespace lobirex::app {
@@ -48,13 +50,16 @@ class WindowCommands {
   struct Row {
     Form form;
     Answer answer;
-    std::string_view suffix;  // empty for a form that edits no axis
+    std::string suffix;  // empty for a form that edits no axis
   };
   // The dialog protocol. `axis` 1..AxisCount for an axis dialog, 0 for the others.
   void open(const Row& row, int axis);
-  // The row of an axis dialog by the kind of axis index + 1; false when there is no such
-  // axis (a stale caller) or its kind has no dialog.
-  bool axisRow(const Row (&rows)[4], int index, Row& row) const;
+  // The kind of axis index + 1; nullopt when there is no such axis (a stale caller) or its
+  // slot holds no kind.
+  std::optional<core::AxisKind> axisKind(int index) const;
+  // The protocol for a dialog of axis index + 1 of `kind`, captioned with the axis, its kind
+  // and `tail`.
+  void openForAxis(Form form, Answer answer, int index, core::AxisKind kind, std::string_view tail);
   bool hasAll(std::initializer_list<Form> forms) const;
 
   CommandContext m_ctx;

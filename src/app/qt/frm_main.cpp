@@ -25,14 +25,13 @@
 
 #include "app/qt/toolbar_icons.h"
 #include "editing/data_cursor_keys.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::app {
 
 namespace {
 
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
+using ui::form::qs;
 
 // A recent file's path is shown as it is: an ampersand in it is no mnemonic.
 QString literalCaption(const std::string& s) {

@@ -17,6 +17,7 @@
 #include "data/qt/frm_data.h"
 #include "engines/graph_passes.h"
 #include "limitlines/qt/limit_line_window.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/popup_menu_service.h"
 #include "series/qt/frm_expl.h"
 #include "series/qt/frm_scatter.h"
@@ -51,7 +52,7 @@ class QtZoomPercentDialog final : public ZoomPercentDialog {
 namespace {
 
 void setCaption(ui::FormDialog& form, const std::string& caption) {
-  form.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  form.setWindowTitle(ui::form::qs(caption));
 }
 
 // The entry of a form that `form()` gives, created on first use; `callerCaption`: the form
@@ -119,19 +120,19 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   ui::ClipboardService& clipboard = services.clipboard ? *services.clipboard : m_qtClipboard;
   m_titled = std::make_unique<TitledMessageService>(
       services.messages ? *services.messages : m_qtMessages, std::string(kProgramTitle));
-  m_newGraph = std::make_unique<QtNewGraphDialogs>(session.flags, session.state, *m_titled, shows,
-                                                   m_window.get());
   m_zoomPercent = std::make_unique<QtZoomPercentDialog>(session, shows, *m_titled, m_window.get());
   m_controller = std::make_unique<MainController>(
       *session.doc, session.view, session.work, session.flags, session.state, *m_window,
       MainController::Services{*m_titled, printers, m_fonts, std::move(readers), *m_zoomPercent});
+  ui::PopupMenuService& popups = services.popups ? *services.popups : *m_qtPopups;
   const FormServices forms{
-      session, *m_titled, shows,         services.colors ? *services.colors : m_qtColors,
-      files,   clipboard, m_window.get()};
+      session,       *m_titled, shows,  services.colors ? *services.colors : m_qtColors,
+      files,         clipboard, popups, m_qtBusy,
+      m_window.get()};
+  m_newGraph = std::make_unique<QtNewGraphDialogs>(forms);
   m_axisCopy = std::make_unique<QtAxisCopyForm>(forms);
   m_styles = std::make_unique<QtStyleForms>(forms);
-  m_windowForms = std::make_unique<QtWindowForms>(
-      forms, services.popups ? *services.popups : *m_qtPopups, *m_styles);
+  m_windowForms = std::make_unique<QtWindowForms>(forms, *m_styles);
   enterWindowForms(m_formTable, *m_windowForms);
   m_printSurface = std::make_unique<QtPrintSurface>(
       session, m_fonts, [w = m_window.get()] { return w->graphPasses(); }, shows, *m_titled,
@@ -151,10 +152,9 @@ MainComposition::MainComposition(MainSession& session, PrinterService& printers,
   m_commands->attach(m_controller->commands());
   m_window->setController(*m_controller);
   m_window->setGraphPasses(&m_graphs);
-  m_pagePort = std::make_unique<QtPagePort>(
-      session, *m_window, *m_controller,
-      QtPagePort::Services{*m_titled, *m_styles, services.popups ? *services.popups : *m_qtPopups,
-                           m_measurer});
+  m_pagePort =
+      std::make_unique<QtPagePort>(session, *m_window, *m_controller,
+                                   QtPagePort::Services{*m_titled, *m_styles, popups, m_measurer});
   // A click that picks nothing asks the data cursor what lies under it; the keys step it.
   m_pageKeys = std::make_unique<editing::PageKeys>(
       *session.doc, session.view, session.state, *m_pagePort,

@@ -75,12 +75,13 @@ class MainComposition {
   ui::QtModalShowService m_qtShows;
   ui::QtFileDialogService m_qtFiles;
   std::unique_ptr<TitledMessageService> m_titled;
-  std::unique_ptr<QtNewGraphDialogs> m_newGraph;
   std::unique_ptr<QtZoomPercentDialog> m_zoomPercent;
   gdi::QtTextMeasurer m_measurer{m_fonts};
   ui::QtColorDialogService m_qtColors;
   ui::QtClipboardService m_qtClipboard;
+  ui::QtBusyService m_qtBusy;
   std::unique_ptr<ui::PopupMenuService> m_qtPopups;
+  std::unique_ptr<QtNewGraphDialogs> m_newGraph;
   std::unique_ptr<QtAxisCopyForm> m_axisCopy;
   std::unique_ptr<QtStyleForms> m_styles;
   std::unique_ptr<QtWindowForms> m_windowForms;

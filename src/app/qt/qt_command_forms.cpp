@@ -11,6 +11,7 @@
 #include "editing/qt/style_dialogs.h"
 #include "editing/qt/text_dialogs.h"
 #include "limitlines/qt/limit_line_window.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/qt_text_prompt_service.h"
 #include "series/qt/frm_expl.h"
 #include "series/qt/frm_scatter.h"
@@ -21,7 +22,7 @@ namespace {
 
 template <typename Form>
 void setCaption(Form& form, std::string_view caption) {
-  form.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  form.setWindowTitle(ui::form::qs(caption));
 }
 
 }  // namespace
@@ -42,27 +43,15 @@ std::optional<int> QtAxisCopyForm::copyAxis() {
 QtStyleForms::QtStyleForms(const FormServices& services) : m_services(services) {}
 QtStyleForms::~QtStyleForms() = default;
 
-namespace {
-
-editing::StyleDialogContext styleContext(const FormServices& s) {
-  return {s.session.transfer, s.session.flags, s.messages, s.shows, s.colors, s.parent};
-}
-
-editing::TextDialogContext textContext(const FormServices& s) {
-  return {s.session.flags, s.messages, s.shows, s.parent};
-}
-
-}  // namespace
-
 std::optional<editing::SetlinValues> QtStyleForms::setLine(std::string_view caption) {
-  if (!m_setlin) m_setlin = std::make_unique<editing::frmSetlin>(styleContext(m_services));
+  if (!m_setlin) m_setlin = std::make_unique<editing::frmSetlin>(m_services.environment());
   setCaption(*m_setlin, caption);
   if (!m_setlin->showModal()) return std::nullopt;
   return m_setlin->values();
 }
 
 std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view caption) {
-  if (!m_setbrs) m_setbrs = std::make_unique<editing::frmSetbrs>(styleContext(m_services));
+  if (!m_setbrs) m_setbrs = std::make_unique<editing::frmSetbrs>(m_services.environment());
   setCaption(*m_setbrs, caption);
   if (!m_setbrs->showModal()) return std::nullopt;
   return m_setbrs->values();
@@ -70,7 +59,7 @@ std::optional<editing::SetbrsValues> QtStyleForms::setFill(std::string_view capt
 
 editing::frmSetFont& QtStyleForms::fontDialog() {
   if (!m_setFont) {
-    m_setFont = std::make_unique<editing::frmSetFont>(styleContext(m_services),
+    m_setFont = std::make_unique<editing::frmSetFont>(m_services.environment(),
                                                       m_services.session.state.fonts);
   }
   return *m_setFont;
@@ -85,7 +74,7 @@ std::optional<editing::SetFontValues> QtStyleForms::setFont(std::string_view cap
 }
 
 std::optional<editing::SetArheadValues> QtStyleForms::setArrowhead(std::string_view caption) {
-  if (!m_setArhead) m_setArhead = std::make_unique<editing::frmSetArhead>(styleContext(m_services));
+  if (!m_setArhead) m_setArhead = std::make_unique<editing::frmSetArhead>(m_services.environment());
   setCaption(*m_setArhead, caption);
   if (!m_setArhead->showModal()) return std::nullopt;
   return m_setArhead->values();
@@ -95,7 +84,7 @@ std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view ca
                                                              std::string_view text,
                                                              std::string_view direction,
                                                              editing::AcceptanceCheck textCheck) {
-  if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(textContext(m_services));
+  if (!m_textInp) m_textInp = std::make_unique<editing::frmTextInp>(m_services.environment());
   setCaption(*m_textInp, caption);
   m_textInp->setContents(text, direction);
   if (!m_textInp->showModal(std::move(textCheck))) return std::nullopt;
@@ -105,104 +94,71 @@ std::optional<editing::TextInpValues> QtStyleForms::editText(std::string_view ca
 std::optional<editing::TextInp1Values> QtStyleForms::editLine(std::string_view caption,
                                                               std::string_view text,
                                                               editing::AcceptanceCheck textCheck) {
-  if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(textContext(m_services));
+  if (!m_textInp1) m_textInp1 = std::make_unique<editing::frmTextInp1>(m_services.environment());
   setCaption(*m_textInp1, caption);
   m_textInp1->setContents(text);
   if (!m_textInp1->showModal(std::move(textCheck))) return std::nullopt;
   return m_textInp1->values();
 }
 
-QtWindowForms::QtWindowForms(const FormServices& services, ui::PopupMenuService& popups,
-                             QtStyleForms& styles)
-    : m_services(services), m_popups(popups), m_styles(styles) {}
+QtWindowForms::QtWindowForms(const FormServices& services, QtStyleForms& styles)
+    : m_services(services), m_styles(styles) {}
 QtWindowForms::~QtWindowForms() = default;
 
 data::frmData& QtWindowForms::dataWindow() {
-  MainSession& s = m_services.session;
-  if (m_data && m_data->closedForGood()) m_data.reset();
+  // The close box discards the window; the next showing builds it again. The old one goes
+  // once the new one stands, so the new window never takes the old one's address. Its
+  // dialogs stay, with what they remember.
+  std::unique_ptr<data::frmData> discarded;
+  if (m_data && m_data->closedForGood()) discarded = std::move(m_data);
   if (!m_dataDialogs) {
-    m_dataDialogs = std::make_unique<data::DataWindowDialogs>(
-        s.flags, m_services.shows, m_services.messages, m_busy, m_services.parent);
+    m_dataDialogs = std::make_unique<data::DataWindowDialogs>(m_services.session.flags,
+                                                              m_services.shows, m_services.messages,
+                                                              m_services.busy, m_services.parent);
   }
   if (!m_data) {
     if (!m_prompts)
       m_prompts = std::make_unique<ui::QtTextPromptService>(m_services.shows, m_services.parent);
-    const data::DataWindowContext context{*s.doc,
-                                          s.work,
-                                          s.flags,
-                                          m_dataInput,
-                                          m_services.messages,
-                                          m_services.files,
-                                          m_services.clipboard,
-                                          m_busy,
-                                          m_services.shows,
-                                          m_analysis,
-                                          *m_prompts};
-    m_data = std::make_unique<data::frmData>(context, m_services.parent, m_dataDialogs.get());
+    m_data = std::make_unique<data::frmData>(m_services.environment(), m_dataInput, m_analysis,
+                                             *m_prompts, m_services.parent, m_dataDialogs.get());
   }
   return *m_data;
 }
 
 series::frmScatter& QtWindowForms::seriesWindow() {
-  if (!m_scatter) {
-    MainSession& s = m_services.session;
-    m_scatter = std::make_unique<series::frmScatter>(
-        series::ScatterContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                               m_services.colors, m_popups, m_services.parent});
-  }
+  if (!m_scatter) m_scatter = std::make_unique<series::frmScatter>(m_services.environment());
   return *m_scatter;
 }
 
 series::frmExpl& QtWindowForms::legendWindow() {
   if (!m_expl) {
-    MainSession& s = m_services.session;
-    m_expl = std::make_unique<series::frmExpl>(
-        series::LegendWindowContext{*s.doc, s.flags, s.transfer, m_services.messages,
-                                    m_services.shows, m_services.colors, m_styles.fontDialog()},
-        m_services.parent);
+    m_expl = std::make_unique<series::frmExpl>(m_services.environment(), m_styles.fontDialog(),
+                                               m_services.parent);
   }
   return *m_expl;
 }
 
 limitlines::frmSpcl& QtWindowForms::limitLineWindow() {
-  if (!m_spcl) {
-    MainSession& s = m_services.session;
-    m_spcl = std::make_unique<limitlines::frmSpcl>(
-        limitlines::WindowContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                                  m_services.colors, m_popups, m_services.parent});
-  }
+  if (!m_spcl) m_spcl = std::make_unique<limitlines::frmSpcl>(m_services.environment());
   return *m_spcl;
 }
 
 axes::AxisSettingsForms& QtWindowForms::axisForms() {
   if (!m_axisForms) {
-    MainSession& s = m_services.session;
-    m_axisForms = std::make_unique<axes::AxisSettingsForms>(
-        axes::AxisFormContext{*s.doc, s.flags, m_services.messages, m_services.shows,
-                              m_services.colors, s.state.fonts, m_services.parent});
+    m_axisForms = std::make_unique<axes::AxisSettingsForms>(m_services.environment());
   }
   return *m_axisForms;
 }
 
-axes::DefaultsContext QtWindowForms::defaultsContext() const {
-  MainSession& s = m_services.session;
-  return {*s.doc,
-          s.flags,
-          m_services.messages,
-          m_services.shows,
-          m_services.colors,
-          s.state.fonts,
-          s.state.SettingsDir,
-          m_services.parent};
-}
-
 axes::frmDefAxpara& QtWindowForms::defaultAxes() {
-  if (!m_defAxpara) m_defAxpara = std::make_unique<axes::frmDefAxpara>(defaultsContext());
+  if (!m_defAxpara) m_defAxpara = std::make_unique<axes::frmDefAxpara>(m_services.environment());
   return *m_defAxpara;
 }
 
 axes::frmDefDrawSet& QtWindowForms::defaultDrawing() {
-  if (!m_defDrawSet) m_defDrawSet = std::make_unique<axes::frmDefDrawSet>(defaultsContext());
+  if (!m_defDrawSet) {
+    m_defDrawSet = std::make_unique<axes::frmDefDrawSet>(m_services.environment());
+  }
   return *m_defDrawSet;
 }
 

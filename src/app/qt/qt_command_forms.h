@@ -9,6 +9,7 @@
 
 #include "app/commands/command_forms.h"
 #include "app/main_session.h"
+#include "core/qt/form_environment.h"
 #include "core/records.h"
 #include "data/data_commands.h"
 #include "platform/ui/color_dialog_service.h"
@@ -18,7 +19,6 @@
 
 namespace lobirex::axes {
 class AxisSettingsForms;
-struct DefaultsContext;
 class frmAxisCopy;
 class frmDefAxpara;
 class frmDefDrawSet;
@@ -59,7 +59,27 @@ struct FormServices {
   ui::ColorDialogService& colors;
   ui::FileDialogService& files;
   ui::ClipboardService& clipboard;
+  ui::PopupMenuService& popups;
+  ui::BusyService& busy;
   QWidget* parent = nullptr;
+
+  // The environment of a form created now: the settings folder as start-up has set it.
+  core::FormEnvironment environment() const {
+    return {*session.doc,
+            session.flags,
+            session.transfer,
+            session.work,
+            session.state.fonts,
+            session.state.SettingsDir,
+            messages,
+            shows,
+            colors,
+            popups,
+            files,
+            clipboard,
+            busy,
+            parent};
+  }
 };
 
 class QtAxisCopyForm final : public AxisCopyForm {
@@ -109,7 +129,7 @@ class QtStyleForms final : public StyleForms {
 class QtWindowForms final {
  public:
   // The legend window's font dialog is the one of `styles`.
-  QtWindowForms(const FormServices& services, ui::PopupMenuService& popups, QtStyleForms& styles);
+  QtWindowForms(const FormServices& services, QtStyleForms& styles);
   ~QtWindowForms();
 
   // The data window; the close box discards it, and the next call builds it again. Its
@@ -125,12 +145,8 @@ class QtWindowForms final {
   frmVersion& version();
 
  private:
-  axes::DefaultsContext defaultsContext() const;
-
   FormServices m_services;
-  ui::PopupMenuService& m_popups;
   QtStyleForms& m_styles;
-  ui::QtBusyService m_busy;
   // The data window's file names and the last analysis outlive the window, which the close
   // box discards.
   data::DataInputState m_dataInput;

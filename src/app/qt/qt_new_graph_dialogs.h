@@ -4,12 +4,12 @@
 // through the axis handed back after OK.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 #include "app/commands/file_commands.h"
 #include "app/main_controller.h"
+#include "app/qt/qt_command_forms.h"
 #include "axes/qt/frm_axis_sel.h"
 #include "axes/qt/new_axis_forms.h"
 #include "platform/ui/qt/modal_show_service.h"
@@ -18,9 +18,9 @@ namespace lobirex::app {
 
 class QtNewGraphDialogs final : public NewGraphDialogs {
  public:
-  // `state` gives the settings folder of the preset files once start-up has set it.
-  QtNewGraphDialogs(core::DialogFlags& flags, const MainWindowState& state,
-                    ui::MessageService& messages, ui::ModalShowService& shows, QWidget* parent);
+  // The forms are created on first use, so they find the settings folder of the preset files
+  // that start-up has set.
+  explicit QtNewGraphDialogs(const FormServices& services);
   ~QtNewGraphDialogs() override;
 
   std::optional<axes::NewAxisPreset> chooseAxisKind() override;
@@ -28,11 +28,7 @@ class QtNewGraphDialogs final : public NewGraphDialogs {
                                          int slot) override;
 
  private:
-  core::DialogFlags& m_flags;
-  const MainWindowState& m_state;
-  ui::MessageService& m_messages;
-  ui::ModalShowService& m_shows;
-  QPointer<QWidget> m_parent;
+  FormServices m_services;
   std::unique_ptr<core::Document> m_scratch;
   std::unique_ptr<axes::frmAxisSel> m_axisSel;
   std::unique_ptr<axes::NewAxisForms> m_forms;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "axes/qt/axis_settings_forms.h"
 
-#include <algorithm>
-
 namespace lobirex::axes {
 
 namespace {
@@ -35,43 +33,6 @@ frmTitleSet& AxisSettingsForms::title() {
 }
 frmTitleSet2& AxisSettingsForms::title2() {
   return once(m_title2, m_context);
-}
-
-std::int16_t AxisSettingsForms::kindOf(int axis) const {
-  return m_context.doc.axes[static_cast<std::size_t>(std::clamp(axis, 0, core::kMaxAxes))].AxisKind;
-}
-
-bool AxisSettingsForms::show(SettingsForm& form, int axis, const std::string& caption) {
-  m_context.flags.EditAxisIndex = static_cast<std::int16_t>(axis);
-  if (!caption.empty()) form.setWindowTitle(QString::fromStdString(caption));
-  return form.showModal();
-}
-
-bool AxisSettingsForms::showAxisSettings(int axis) {
-  const std::int16_t kind = kindOf(axis);
-  const std::string caption = axisSettingsCaption(axis, kind);
-  switch (kind) {
-    case core::kAxisRect:
-      return show(rax(), axis, caption);
-    case core::kAxisSmith:
-      return show(smiax(), axis, caption);
-    case core::kAxisHalfPolar:
-      return show(hax(), axis, caption);
-    default:
-      return show(pax(), axis, caption);
-  }
-}
-
-bool AxisSettingsForms::showTitleSettings(int axis, int tab) {
-  const std::int16_t kind = kindOf(axis);
-  TitleSettingsForm& form = kind == core::kAxisSmith ? static_cast<TitleSettingsForm&>(title2())
-                                                     : static_cast<TitleSettingsForm&>(title());
-  if (tab >= 0) form.presetTab(tab);
-  return show(form, axis, titleSettingsCaption(axis, kind));
-}
-
-bool AxisSettingsForms::showArrowDetails(int axis) {
-  return show(arrow(), axis, {});
 }
 
 }  // namespace lobirex::axes

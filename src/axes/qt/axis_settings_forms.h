@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The forms behind AxisSettingsDialogs: each created at its first use and kept for the run.
+// The settings, title and arrow forms of existing axes, each created at its first use and
+// kept for the run. The window commands choose the form by the axis' kind and set the edited
+// axis (EditAxisIndex) and the caption before they show it.
 #pragma once
 
 #include <memory>
 
-#include "axes/axis_settings_dialogs.h"
 #include "axes/qt/frm_parrow_det.h"
 #include "axes/qt/frm_pax_set.h"
 #include "axes/qt/frm_rax_set.h"
@@ -13,13 +14,9 @@
 
 namespace lobirex::axes {
 
-class AxisSettingsForms final : public AxisSettingsDialogs {
+class AxisSettingsForms final {
  public:
-  explicit AxisSettingsForms(const AxisFormContext& context) : m_context(context) {}
-
-  bool showAxisSettings(int axis) override;
-  bool showTitleSettings(int axis, int tab = -1) override;
-  bool showArrowDetails(int axis) override;
+  explicit AxisSettingsForms(const core::FormEnvironment& context) : m_context(context) {}
 
   frmRaxSet& rax();
   frmPaxSet& pax();
@@ -30,10 +27,7 @@ class AxisSettingsForms final : public AxisSettingsDialogs {
   frmTitleSet2& title2();
 
  private:
-  std::int16_t kindOf(int axis) const;
-  bool show(SettingsForm& form, int axis, const std::string& caption);
-
-  AxisFormContext m_context;
+  core::FormEnvironment m_context;
   std::unique_ptr<frmRaxSet> m_rax;
   std::unique_ptr<frmPaxSet> m_pax;
   std::unique_ptr<frmHaxSet> m_hax;

@@ -6,11 +6,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "axes/qt/form_kit.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::axes {
 
-using namespace kit;
+using namespace ui::form;
 
 frmAxisCopy::frmAxisCopy(core::Document& doc, core::DialogFlags& flags,
                          ui::MessageService& messages, ui::ModalShowService& shows, QWidget* parent)
@@ -54,12 +54,12 @@ frmAxisCopy::frmAxisCopy(core::Document& doc, core::DialogFlags& flags,
 
   fields().setButtons(m_ok, cancel);
   ui::FieldBehaviour src =
-      checked([this](const QString& t) { return AxisCopyValues::sourceAccepts(m_doc, str(t)); });
+      acceptedBy([this](const std::string& t) { return AxisCopyValues::sourceAccepts(m_doc, t); });
   src.escText = [this] { return QString::number(m_doc.CurrentAxis); };
   src.caretToEnd = true;
   fields().addField(m_source, std::move(src));
   ui::FieldBehaviour dst =
-      checked([this](const QString& t) { return AxisCopyValues::targetAccepts(m_doc, str(t)); });
+      acceptedBy([this](const std::string& t) { return AxisCopyValues::targetAccepts(m_doc, t); });
   dst.escText = [] { return QStringLiteral("1"); };
   fields().addField(m_targetBox, std::move(dst));
 

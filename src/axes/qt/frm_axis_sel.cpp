@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "axes/qt/form_kit.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::axes {
 
-using kit::qs;
+using ui::form::qs;
 
 frmAxisSel::frmAxisSel(core::DialogFlags& flags, ui::MessageService& messages,
                        ui::ModalShowService& shows, QWidget* parent)

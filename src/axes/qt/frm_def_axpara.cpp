@@ -6,12 +6,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "axes/qt/form_kit.h"
 #include "axes/settings_store.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::axes {
 
-using namespace kit;
+using namespace ui::form;
 
 namespace {
 
@@ -46,7 +46,7 @@ const ComboRow kAxparaWidths[] = {
 
 }  // namespace
 
-frmDefAxpara::frmDefAxpara(const DefaultsContext& context)
+frmDefAxpara::frmDefAxpara(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_colorDialog(context.colors) {
@@ -63,7 +63,7 @@ frmDefAxpara::frmDefAxpara(const DefaultsContext& context)
   for (const ComboRow& f : kAxparaFonts) {
     QLabel* l = label(this, f.label, f.caption);
     QComboBox* c = editableCombo(this, f.combo);
-    addFonts(c, context.fonts);
+    addItems(c, core::offeredFaces(context.fonts));
     c->setMinimumWidth(200);
     l->setBuddy(c);
     grid->addWidget(l, row, 0);
@@ -82,16 +82,14 @@ frmDefAxpara::frmDefAxpara(const DefaultsContext& context)
   outWidth->setBuddy(frameWidth);
   grid->addWidget(outWidth, row, 0);
   grid->addWidget(frameWidth, row, 1);
-  grid->addWidget(buddyLabel(this, "lblIalColout", "線色(&C)：", m_frameColor), row, 2,
-                  Qt::AlignRight);
+  grid->addWidget(label(this, "lblIalColout", "線色(&C)：", m_frameColor), row, 2, Qt::AlignRight);
   grid->addWidget(m_frameColor, row, 3);
   ++row;
   QLabel* inWidth = label(this, kAxparaWidths[1].label, kAxparaWidths[1].caption);
   inWidth->setBuddy(gridWidth);
   grid->addWidget(inWidth, row, 0);
   grid->addWidget(gridWidth, row, 1);
-  grid->addWidget(buddyLabel(this, "lblIalcolin", "線色(&C)：", m_gridColor), row, 2,
-                  Qt::AlignRight);
+  grid->addWidget(label(this, "lblIalcolin", "線色(&C)：", m_gridColor), row, 2, Qt::AlignRight);
   grid->addWidget(m_gridColor, row, 3);
 
   QPushButton* mem = button(this, "cmdMEM", "記憶(&M)");

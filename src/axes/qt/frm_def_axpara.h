@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "axes/default_values.h"
-#include "axes/qt/defaults_context.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/form_dialog.h"
 
@@ -19,7 +19,7 @@ namespace lobirex::axes {
 class frmDefAxpara final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmDefAxpara(const DefaultsContext& context);
+  explicit frmDefAxpara(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -31,7 +31,7 @@ class frmDefAxpara final : public ui::FormDialog {
   void storeClicked();
   QComboBox* combo(std::string_view name) const;
 
-  DefaultsContext m_context;
+  core::FormEnvironment m_context;
   ui::FormColorDialog m_colorDialog;
   ui::ColorSwatch* m_frameColor = nullptr;
   ui::ColorSwatch* m_gridColor = nullptr;

@@ -8,15 +8,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "axes/qt/form_kit.h"
 #include "axes/settings_store.h"
 #include "platform/ui/field_check.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::axes {
 
-using namespace kit;
+using namespace ui::form;
 
-frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
+frmDefDrawSet::frmDefDrawSet(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_colorDialog(context.colors) {
@@ -39,7 +39,7 @@ frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
   // Line
   auto [linePage, lineGrid] = page("ライン設定");
   m_lineColor = swatch(m_colorDialog, linePage, "lblLcolord");
-  lineGrid->addWidget(buddyLabel(linePage, "lblLcolor", "ラインカラー(&C)：", m_lineColor), 0, 0);
+  lineGrid->addWidget(label(linePage, "lblLcolor", "ラインカラー(&C)：", m_lineColor), 0, 0);
   lineGrid->addWidget(m_lineColor, 0, 1);
   m_lineWidth = editableCombo(linePage, "cmbLwidth");
   addItems(m_lineWidth, DefAxparaValues::widthItems());
@@ -51,8 +51,7 @@ frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
   // Paint
   auto [paintPage, paintGrid] = page("ペイント設定");
   m_fillColor = swatch(m_colorDialog, paintPage, "lblFillcolord");
-  paintGrid->addWidget(buddyLabel(paintPage, "lblFillcolor", "フィルカラー(&C):", m_fillColor), 0,
-                       0);
+  paintGrid->addWidget(label(paintPage, "lblFillcolor", "フィルカラー(&C):", m_fillColor), 0, 0);
   paintGrid->addWidget(m_fillColor, 0, 1);
   m_rectFill = new QCheckBox(qs("塗りつぶし(矩形）(&R)"), paintPage);
   m_rectFill->setObjectName("chkLRectfill");
@@ -64,7 +63,7 @@ frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
   // Font
   auto [fontPage, fontGrid] = page("フォント設定");
   m_fontName = editableCombo(fontPage, "cmbFname");
-  addFonts(m_fontName, context.fonts);
+  addItems(m_fontName, core::offeredFaces(context.fonts));
   m_fontName->setMinimumWidth(200);
   QLabel* fn = label(fontPage, "lblFname", "フォント名(&N)：");
   fn->setBuddy(m_fontName);
@@ -79,8 +78,7 @@ frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
   fontGrid->addWidget(m_fontSize, 1, 1);
   fontGrid->addWidget(label(fontPage, "lblFsizep", "(ポイント)"), 1, 2);
   m_fontColor = swatch(m_colorDialog, fontPage, "lblFontcolord");
-  fontGrid->addWidget(buddyLabel(fontPage, "lblFontcolor", "フォントカラー(&C)：", m_fontColor), 2,
-                      0);
+  fontGrid->addWidget(label(fontPage, "lblFontcolor", "フォントカラー(&C)：", m_fontColor), 2, 0);
   fontGrid->addWidget(m_fontColor, 2, 1);
   m_bold = new QCheckBox(qs("太字"), fontPage);
   m_bold->setObjectName("chkBold");
@@ -126,7 +124,7 @@ frmDefDrawSet::frmDefDrawSet(const DefaultsContext& context)
 
   fields().setButtons(m_ok, cancel);
   ui::FieldBehaviour width =
-      checked([](const QString& t) { return ui::fieldAccepts(ui::FieldKind::Width, str(t)); });
+      acceptedBy([](const std::string& t) { return ui::fieldAccepts(ui::FieldKind::Width, t); });
   width.escText = [this] {
     return QString::fromStdString(
         DefDrawSetValues::lineWidthText(m_context.doc.defaultDrawSettings()));

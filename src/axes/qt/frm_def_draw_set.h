@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "axes/default_values.h"
-#include "axes/qt/defaults_context.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/tab_control.h"
@@ -24,7 +24,7 @@ namespace lobirex::axes {
 class frmDefDrawSet final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmDefDrawSet(const DefaultsContext& context);
+  explicit frmDefDrawSet(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;
@@ -35,7 +35,7 @@ class frmDefDrawSet final : public ui::FormDialog {
   void okClicked();
   void storeClicked();
 
-  DefaultsContext m_context;
+  core::FormEnvironment m_context;
   ui::FormColorDialog m_colorDialog;
   ui::TabControl* m_tabs = nullptr;
   ui::ColorSwatch* m_lineColor = nullptr;

@@ -3,7 +3,8 @@
 
 namespace lobirex::axes {
 
-frmNewAH::frmNewAH(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Hpolar, context) {
+frmNewAH::frmNewAH(const core::FormEnvironment& context)
+    : NewAxisDialog(NewAxisPreset::Hpolar, context) {
   layOutPolar();
 }
 

@@ -9,7 +9,7 @@ namespace lobirex::axes {
 class frmNewAH final : public NewAxisDialog {
   Q_OBJECT
  public:
-  explicit frmNewAH(const NewAxisContext& context);
+  explicit frmNewAH(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

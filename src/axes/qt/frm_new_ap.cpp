@@ -3,7 +3,8 @@
 
 namespace lobirex::axes {
 
-frmNewAP::frmNewAP(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Polar, context) {
+frmNewAP::frmNewAP(const core::FormEnvironment& context)
+    : NewAxisDialog(NewAxisPreset::Polar, context) {
   layOutPolar();
 }
 

@@ -9,7 +9,7 @@ namespace lobirex::axes {
 class frmNewAP final : public NewAxisDialog {
   Q_OBJECT
  public:
-  explicit frmNewAP(const NewAxisContext& context);
+  explicit frmNewAP(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

@@ -5,7 +5,7 @@
 
 namespace lobirex::axes {
 
-frmNewAPSP::frmNewAPSP(const NewAxisContext& context)
+frmNewAPSP::frmNewAPSP(const core::FormEnvironment& context)
     : NewAxisDialog(NewAxisPreset::Pollin, context) {
   auto* g = new QGridLayout;
   place(g, 0, 0, &NewPolarSpAxisValues::rtxMtitle, 2);

@@ -9,7 +9,7 @@ namespace lobirex::axes {
 class frmNewAPSP final : public NewAxisDialog {
   Q_OBJECT
  public:
-  explicit frmNewAPSP(const NewAxisContext& context);
+  explicit frmNewAPSP(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

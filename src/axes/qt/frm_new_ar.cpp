@@ -3,7 +3,8 @@
 
 namespace lobirex::axes {
 
-frmNewAR::frmNewAR(const NewAxisContext& context) : NewAxisDialog(NewAxisPreset::Rectan, context) {
+frmNewAR::frmNewAR(const core::FormEnvironment& context)
+    : NewAxisDialog(NewAxisPreset::Rectan, context) {
   layOutRect(false);
 }
 

@@ -9,7 +9,7 @@ namespace lobirex::axes {
 class frmNewAR final : public NewAxisDialog {
   Q_OBJECT
  public:
-  explicit frmNewAR(const NewAxisContext& context);
+  explicit frmNewAR(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

@@ -3,7 +3,7 @@
 
 namespace lobirex::axes {
 
-frmNewARSP::frmNewARSP(const NewAxisContext& context)
+frmNewARSP::frmNewARSP(const core::FormEnvironment& context)
     : NewAxisDialog(NewAxisPreset::RectanS, context) {
   layOutRect(true);
 }

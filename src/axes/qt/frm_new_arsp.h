@@ -9,7 +9,7 @@ namespace lobirex::axes {
 class frmNewARSP final : public NewAxisDialog {
   Q_OBJECT
  public:
-  explicit frmNewARSP(const NewAxisContext& context);
+  explicit frmNewARSP(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

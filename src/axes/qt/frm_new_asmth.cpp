@@ -5,7 +5,7 @@
 
 namespace lobirex::axes {
 
-frmNewAsmth::frmNewAsmth(const NewAxisContext& context)
+frmNewAsmth::frmNewAsmth(const core::FormEnvironment& context)
     : NewAxisDialog(NewAxisPreset::Smith, context) {
   auto* g = new QGridLayout;
   place(g, 0, 0, &NewSmithAxisValues::rtxMtitle, 2);

@@ -9,7 +9,7 @@ namespace lobirex::axes {
 class frmNewAsmth final : public NewAxisDialog {
   Q_OBJECT
  public:
-  explicit frmNewAsmth(const NewAxisContext& context);
+  explicit frmNewAsmth(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

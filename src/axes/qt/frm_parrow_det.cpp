@@ -6,7 +6,7 @@
 
 namespace lobirex::axes {
 
-frmParrowDet::frmParrowDet(const AxisFormContext& context)
+frmParrowDet::frmParrowDet(const core::FormEnvironment& context)
     : SettingsForm(context, "frmParrowDet", "極座標矢印詳細設定") {
   auto* grid = new QGridLayout;
   row(grid, 0, "矢印開始ﾗｲﾝの長さ：Slen（倍)=", entry("rtxSlen"));

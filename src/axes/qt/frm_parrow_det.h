@@ -11,7 +11,7 @@ namespace lobirex::axes {
 class frmParrowDet final : public SettingsForm {
   Q_OBJECT
  public:
-  explicit frmParrowDet(const AxisFormContext& context);
+  explicit frmParrowDet(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;

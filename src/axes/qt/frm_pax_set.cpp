@@ -49,7 +49,8 @@ void ScaleNumberPositionDiagram::paintEvent(QPaintEvent*) {
   at(9, c.x() + half, c.y() - h / 2 - 1);
 }
 
-PolarSettingsForm::PolarSettingsForm(const AxisFormContext& context, frmParrowDet& arrow, bool half)
+PolarSettingsForm::PolarSettingsForm(const core::FormEnvironment& context, frmParrowDet& arrow,
+                                     bool half)
     : SettingsForm(context, half ? "frmHaxSet" : "frmPaxSet", "座標軸設定"),
       m_arrow(arrow),
       m_half(half) {
@@ -147,10 +148,10 @@ void PolarSettingsForm::okClicked() {
   finishOk();
 }
 
-frmPaxSet::frmPaxSet(const AxisFormContext& context, frmParrowDet& arrow)
+frmPaxSet::frmPaxSet(const core::FormEnvironment& context, frmParrowDet& arrow)
     : PolarSettingsForm(context, arrow, false) {}
 
-frmHaxSet::frmHaxSet(const AxisFormContext& context, frmParrowDet& arrow)
+frmHaxSet::frmHaxSet(const core::FormEnvironment& context, frmParrowDet& arrow)
     : PolarSettingsForm(context, arrow, true) {}
 
 }  // namespace lobirex::axes

@@ -27,7 +27,7 @@ class ScaleNumberPositionDiagram final : public QWidget {
 class PolarSettingsForm : public SettingsForm {
   Q_OBJECT
  protected:
-  PolarSettingsForm(const AxisFormContext& context, frmParrowDet& arrow, bool half);
+  PolarSettingsForm(const core::FormEnvironment& context, frmParrowDet& arrow, bool half);
   void onActivate() override;
 
  private:
@@ -43,13 +43,13 @@ class PolarSettingsForm : public SettingsForm {
 class frmPaxSet final : public PolarSettingsForm {
   Q_OBJECT
  public:
-  frmPaxSet(const AxisFormContext& context, frmParrowDet& arrow);
+  frmPaxSet(const core::FormEnvironment& context, frmParrowDet& arrow);
 };
 
 class frmHaxSet final : public PolarSettingsForm {
   Q_OBJECT
  public:
-  frmHaxSet(const AxisFormContext& context, frmParrowDet& arrow);
+  frmHaxSet(const core::FormEnvironment& context, frmParrowDet& arrow);
 };
 
 }  // namespace lobirex::axes

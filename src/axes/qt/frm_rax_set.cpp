@@ -8,7 +8,7 @@
 
 namespace lobirex::axes {
 
-frmRaxSet::frmRaxSet(const AxisFormContext& context)
+frmRaxSet::frmRaxSet(const core::FormEnvironment& context)
     : SettingsForm(context, "frmRaxSet", "座標軸設定") {
   m_tabs = new ui::TabControl(this);
   m_tabs->setObjectName("sstAxis");

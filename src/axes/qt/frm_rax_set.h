@@ -10,7 +10,7 @@ namespace lobirex::axes {
 class frmRaxSet final : public SettingsForm {
   Q_OBJECT
  public:
-  explicit frmRaxSet(const AxisFormContext& context);
+  explicit frmRaxSet(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;

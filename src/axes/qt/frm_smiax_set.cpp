@@ -5,7 +5,7 @@
 
 namespace lobirex::axes {
 
-frmSmiaxSet::frmSmiaxSet(const AxisFormContext& context)
+frmSmiaxSet::frmSmiaxSet(const core::FormEnvironment& context)
     : SettingsForm(context, "frmSmiaxSet", "座標軸設定") {
   m_tabs = new ui::TabControl(this);
   m_tabs->setObjectName("sstsmith");

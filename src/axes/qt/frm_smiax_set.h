@@ -10,7 +10,7 @@ namespace lobirex::axes {
 class frmSmiaxSet final : public SettingsForm {
   Q_OBJECT
  public:
-  explicit frmSmiaxSet(const AxisFormContext& context);
+  explicit frmSmiaxSet(const core::FormEnvironment& context);
 
  protected:
   void onActivate() override;

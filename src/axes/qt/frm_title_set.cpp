@@ -39,7 +39,7 @@ constexpr std::array<const char*, 2> kSmithTabTitles = {"メインタイトル",
 
 }  // namespace
 
-TitleSettingsForm::TitleSettingsForm(const AxisFormContext& context, frmParrowDet* arrow)
+TitleSettingsForm::TitleSettingsForm(const core::FormEnvironment& context, frmParrowDet* arrow)
     : SettingsForm(context, arrow ? "frmTitleSet" : "frmTitleSet2",
                    arrow ? "ﾀｲﾄﾙ設定" : "タイトル設定（スミスチャート）", "OK"),
       m_arrow(arrow) {
@@ -123,7 +123,7 @@ void TitleSettingsForm::addTitleTab(int tab) {
 
 TitleLayout TitleSettingsForm::layout() {
   if (!m_arrow) return TitleLayout::Smith;
-  const TitleLayout l = titleLayoutOf(axis().AxisKind);
+  const TitleLayout l = titleLayoutOf(axis());
   return l == TitleLayout::Smith ? TitleLayout::Polar : l;
 }
 
@@ -169,9 +169,10 @@ void TitleSettingsForm::okClicked() {
   finishOk();
 }
 
-frmTitleSet::frmTitleSet(const AxisFormContext& context, frmParrowDet& arrow)
+frmTitleSet::frmTitleSet(const core::FormEnvironment& context, frmParrowDet& arrow)
     : TitleSettingsForm(context, &arrow) {}
 
-frmTitleSet2::frmTitleSet2(const AxisFormContext& context) : TitleSettingsForm(context, nullptr) {}
+frmTitleSet2::frmTitleSet2(const core::FormEnvironment& context)
+    : TitleSettingsForm(context, nullptr) {}
 
 }  // namespace lobirex::axes

@@ -20,7 +20,7 @@ class TitleSettingsForm : public SettingsForm {
 
  protected:
   // frmTitleSet2 has no arrow dialog and two tabs.
-  TitleSettingsForm(const AxisFormContext& context, frmParrowDet* arrow);
+  TitleSettingsForm(const core::FormEnvironment& context, frmParrowDet* arrow);
   void onActivate() override;
 
  private:
@@ -37,13 +37,13 @@ class TitleSettingsForm : public SettingsForm {
 class frmTitleSet final : public TitleSettingsForm {
   Q_OBJECT
  public:
-  frmTitleSet(const AxisFormContext& context, frmParrowDet& arrow);
+  frmTitleSet(const core::FormEnvironment& context, frmParrowDet& arrow);
 };
 
 class frmTitleSet2 final : public TitleSettingsForm {
   Q_OBJECT
  public:
-  explicit frmTitleSet2(const AxisFormContext& context);
+  explicit frmTitleSet2(const core::FormEnvironment& context);
 };
 
 }  // namespace lobirex::axes

@@ -11,15 +11,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "axes/qt/form_kit.h"
 #include "axes/settings_store.h"
 #include "core/limits.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::axes {
 
-using kit::qs;
+using ui::form::qs;
 
-NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context)
+NewAxisDialog::NewAxisDialog(NewAxisPreset preset, const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_values(makeNewAxisValues(preset)) {

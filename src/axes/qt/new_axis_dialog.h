@@ -17,6 +17,7 @@
 #include "axes/new_axis_values.h"
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/form_dialog.h"
 
@@ -24,16 +25,6 @@ class QGridLayout;
 class QGroupBox;
 
 namespace lobirex::axes {
-
-// What every new-axis form takes from its owner.
-struct NewAxisContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  std::filesystem::path settingsDir;  // where the preset files lie
-  QWidget* parent = nullptr;
-};
 
 // The behaviour the six new-axis forms share: preset load on activation, field keys and
 // checks, store, OK and Cancel.
@@ -45,7 +36,7 @@ class NewAxisDialog : public ui::FormDialog {
   QWidget* control(std::string_view name) const;
 
  protected:
-  NewAxisDialog(NewAxisPreset preset, const NewAxisContext& context);
+  NewAxisDialog(NewAxisPreset preset, const core::FormEnvironment& context);
   void onActivate() override;
 
   // Layout helpers for the forms: a labelled control in column `col` (0 or 1) of `row`,
@@ -82,7 +73,7 @@ class NewAxisDialog : public ui::FormDialog {
   void writeControls();
   int slot() const { return m_context.flags.EditAxisIndex; }
 
-  NewAxisContext m_context;
+  core::FormEnvironment m_context;
   std::unique_ptr<NewAxisValues> m_values;
   std::map<std::string, QWidget*, std::less<>> m_controls;
   std::map<std::string, QWidget*, std::less<>> m_labels;

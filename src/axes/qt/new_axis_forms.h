@@ -11,11 +11,11 @@ namespace lobirex::axes {
 // The six forms, each created on first use and kept for the run.
 class NewAxisForms {
  public:
-  explicit NewAxisForms(NewAxisContext context) : m_context(std::move(context)) {}
+  explicit NewAxisForms(core::FormEnvironment context) : m_context(std::move(context)) {}
   NewAxisDialog& form(NewAxisPreset preset);
 
  private:
-  NewAxisContext m_context;
+  core::FormEnvironment m_context;
   std::map<NewAxisPreset, std::unique_ptr<NewAxisDialog>> m_forms;
 };
 

@@ -8,11 +8,7 @@
 
 namespace lobirex::axes {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-SettingsForm::SettingsForm(const AxisFormContext& context, const char* name,
+SettingsForm::SettingsForm(const core::FormEnvironment& context, const char* name,
                            std::string_view caption, std::string_view okCaption)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),

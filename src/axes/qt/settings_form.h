@@ -26,25 +26,16 @@
 #include "core/dialog_transfer.h"
 #include "core/document.h"
 #include "core/name_tables.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/form_builders.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/qt/tab_control.h"
 
 namespace lobirex::axes {
 
-// What the forms take from their owner.
-struct AxisFormContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  const core::OfferedFonts& fonts;
-  QWidget* parent = nullptr;
-};
-
-QString qs(std::string_view s);
+using ui::form::qs;
 
 class SettingsForm : public ui::FormDialog {
   Q_OBJECT
@@ -54,7 +45,7 @@ class SettingsForm : public ui::FormDialog {
 
  protected:
   // The axis forms caption their OK button "ＯＫ", the title forms "OK".
-  SettingsForm(const AxisFormContext& context, const char* name, std::string_view caption,
+  SettingsForm(const core::FormEnvironment& context, const char* name, std::string_view caption,
                std::string_view okCaption = "ＯＫ");
 
   QLineEdit* entry(const char* name);
@@ -165,7 +156,7 @@ class SettingsForm : public ui::FormDialog {
   core::ColorRef color(const char* name) const;
   void setColor(const char* name, core::ColorRef color);
 
-  AxisFormContext m_context;
+  core::FormEnvironment m_context;
   ui::FormColorDialog m_colorDialog;
   // The offered faces and sizes: one list each, shared by every combo of the form.
   QStringListModel* m_fontModel = nullptr;

@@ -5,16 +5,17 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "data/qt/form_parts.h"
 #include "platform/ui/field_check.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 namespace {
 
-using form::button;
-using form::label;
-using form::named;
-using form::qs;
+using ui::form::button;
+using ui::form::label;
+using ui::form::named;
+using ui::form::qs;
+using ui::form::str;
 
 void setFieldColours(QLineEdit* field, const QColor& base) {
   QPalette p = field->palette();
@@ -60,17 +61,18 @@ frmDmove::frmDmove(core::DialogFlags& flags, ui::ModalShowService& shows,
 
   fields().setButtons(ok, cancel);
   ui::FieldBehaviour dest;
-  dest.check = [this](const QString& text) { return check(text); };
+  dest.check = [this](const QString& text) -> std::optional<std::string> {
+    if (const auto refused = DmoveValues{str(text)}.check(m_count)) return refused->message;
+    return std::nullopt;
+  };
   dest.escText = [this] { return m_dest->currentText(); };
   fields().addField(m_dest, dest);
   connect(ok, &QPushButton::clicked, this, &frmDmove::okClicked);
   connect(cancel, &QPushButton::clicked, this, &frmDmove::finishCancel);
 }
 
-std::optional<std::string> frmDmove::check(const QString& text) const {
-  const std::optional<std::int16_t> d = ui::toInt16(text.toStdString());
-  if (!d || *d < 1 || *d > m_count) return std::string(ui::kInputErrorText);
-  return std::nullopt;
+DmoveValues frmDmove::values() const {
+  return {str(m_dest->currentText())};
 }
 
 std::optional<int> frmDmove::ask(int k, int count) {
@@ -81,7 +83,7 @@ std::optional<int> frmDmove::ask(int k, int count) {
   m_label->setText(qs("データ No." + std::to_string(k) + " の移動先を指定して下さい。"));
   m_label->adjustSize();
   if (!showModal()) return std::nullopt;
-  return ui::toInt16(m_dest->currentText().toStdString());
+  return values().destination();
 }
 
 void frmDmove::onActivate() {
@@ -89,10 +91,7 @@ void frmDmove::onActivate() {
 }
 
 void frmDmove::okClicked() {
-  if (check(m_dest->currentText())) {
-    fields().refuse(m_dest);
-    return;
-  }
+  if (!ui::form::passes(*this, values().check(m_count))) return;
   finishOk();
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/records.h"
+#include "data/move_values.h"
 #include "data/offset_values.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/text_prompt_service.h"
@@ -29,7 +30,7 @@ class frmDmove final : public ui::FormDialog {
   void onActivate() override;
 
  private:
-  std::optional<std::string> check(const QString& text) const;
+  DmoveValues values() const;
   void okClicked();
 
   QLabel* m_label;

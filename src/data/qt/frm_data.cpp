@@ -14,14 +14,13 @@
 #include "data/qt/data_window_dialogs.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/text/numbers.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::form::qs;
 
 constexpr const char* kTraceItems[] = {"mnuDataDel",  "mnuDoffset",   "mnuDmove",     "mnuDedit",
                                        "mnuTextSave", "mnuAnalysisd", "mnuDataTrans", "mnuXPDA",
@@ -34,9 +33,12 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* dialogs)
+frmData::frmData(const core::FormEnvironment& context, DataInputState& state,
+                 core::AnalysisResults& results, ui::TextPromptService& prompts, QWidget* parent,
+                 DataWindowDialogs* dialogs)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, parent),
-      m_ctx(context) {
+      m_ctx(context),
+      m_prompts(prompts) {
   setObjectName("frmData");
   setWindowTitle(qs("データ設定ウィンドウ"));
   // Resizable, without minimise and maximise buttons.
@@ -77,14 +79,14 @@ frmData::frmData(DataWindowContext context, QWidget* parent, DataWindowDialogs* 
   m_dragDrop = &dialogs->dragDrop();
   m_fname = &dialogs->inputFname();
   m_commands = std::make_unique<DataCommands>(
-      context.doc.traceTable(), context.work, context.flags, context.state,
+      context.doc.traceTable(), context.work, context.flags, state,
       DataServices{context.messages, context.files, context.clipboard, context.busy}, *this);
   m_list = std::make_unique<TraceListCommands>(context.doc.traceTable(), context.flags,
                                                context.messages, *this);
   m_windowCommands = std::make_unique<DataWindowCommands>(
       *m_commands, *m_list,
       DataCommandContext{context.doc.traceTable(), context.doc.analysisSettings(), context.work,
-                         context.results, context.flags, context.messages, dialogs->analysis()},
+                         results, context.flags, context.messages, dialogs->analysis()},
       *this);
   m_windowCommands->attach(m_commandTable);
 
@@ -418,7 +420,7 @@ void frmData::setTraceOffsets() {
     sel = {flags.CurrentTrace, flags.CurrentTrace, false};
   }
   if (sel.first < 1) return;
-  frmDoffset& offset = m_dialogs->offset(m_ctx.prompts);
+  frmDoffset& offset = m_dialogs->offset(m_prompts);
   if (!offset.edit(table, sel)) return;
   flags.DataDialogChanged = core::kTrue;
   for (int r = sel.first; r <= sel.last; ++r) {

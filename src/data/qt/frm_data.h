@@ -14,11 +14,16 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "core/records.h"
 #include "core/work_buffers.h"
 #include "data/data_commands.h"
 #include "data/data_window_commands.h"
-#include "data/qt/data_dialogs.h"
+#include "data/qt/frm_data_input_fname.h"
+#include "data/qt/frm_data_loc.h"
+#include "data/qt/frm_data_pnum.h"
+#include "data/qt/frm_drag_drop_inp.h"
+#include "data/qt/twips.h"
 #include "data/trace_list_commands.h"
 #include "platform/ui/command_table.h"
 #include "platform/ui/qt/command_items.h"
@@ -31,22 +36,6 @@ namespace lobirex::data {
 
 class DataWindowDialogs;
 
-// What the data window works on and through. The input state and the last analysis outlive
-// the window.
-struct DataWindowContext {
-  core::Document& doc;
-  core::WorkBuffers& work;
-  core::DialogFlags& flags;
-  DataInputState& state;
-  ui::MessageService& messages;
-  ui::FileDialogService& files;
-  ui::ClipboardService& clipboard;
-  ui::BusyService& busy;
-  ui::ModalShowService& shows;
-  core::AnalysisResults& results;
-  ui::TextPromptService& prompts;
-};
-
 class frmData final : public ui::FormDialog,
                       public DataWindowPort,
                       public TraceListPort,
@@ -54,10 +43,13 @@ class frmData final : public ui::FormDialog,
                       public ui::CommandWindow {
   Q_OBJECT
  public:
+  // `state` (the file names of the inputs) and `results` (the last analysis) outlive the
+  // window, which the close box discards; `prompts` ask for the amplitude offset.
   // `dialogs` are the dialogs of its commands, kept by the caller so that they outlive the
   // window; without them the window makes its own, which go with it.
-  explicit frmData(DataWindowContext context, QWidget* parent = nullptr,
-                   DataWindowDialogs* dialogs = nullptr);
+  frmData(const core::FormEnvironment& context, DataInputState& state,
+          core::AnalysisResults& results, ui::TextPromptService& prompts, QWidget* parent = nullptr,
+          DataWindowDialogs* dialogs = nullptr);
   ~frmData() override;
 
   DataWindowDialogs& dialogs() { return *m_dialogs; }
@@ -120,7 +112,8 @@ class frmData final : public ui::FormDialog,
   void onSelectionChange();
   void close8();
 
-  DataWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
+  ui::TextPromptService& m_prompts;
   // Wrapped onto as many rows as the width needs: every item stays in sight.
   ui::WrappingMenuBar* m_menuBar;
   QMenu* m_popup;

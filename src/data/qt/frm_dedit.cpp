@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "data/qt/form_parts.h"
 #include "platform/ui/field_check.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::data {
 namespace {
 
-using form::qs;
+using ui::form::qs;
 
 constexpr int kListWidth = 300;  // pixels
 constexpr int kListHeight = 390;

@@ -7,21 +7,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::editing {
 
-using namespace qtform;
+using namespace ui::form;
 
 // ---- frmSetlin -------------------------------------------------------------------------------
 
-frmSetlin::frmSetlin(const StyleDialogContext& c)
+frmSetlin::frmSetlin(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_colorDialog(c.colors) {
   setUpForm(*this, "frmSetlin", "ライン設定");
 
-  m_color = swatch(m_colorDialog, this, "lblLcolord");
+  m_color = fixedSwatch(m_colorDialog, this, "lblLcolord");
   m_width = editableCombo(this, "cmbLwidth");
   addItems(m_width, SetlinValues::widthItems());
   m_width->setFixedWidth(96);
@@ -62,7 +62,7 @@ void frmSetlin::okClicked() {
 
 // ---- frmSetbrs -------------------------------------------------------------------------------
 
-frmSetbrs::frmSetbrs(const StyleDialogContext& c)
+frmSetbrs::frmSetbrs(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_colorDialog(c.colors) {
@@ -70,7 +70,7 @@ frmSetbrs::frmSetbrs(const StyleDialogContext& c)
 
   m_fill = new QCheckBox(qs("塗りつぶし(&F)"), this);
   m_fill->setObjectName("chkLfill");
-  m_color = swatch(m_colorDialog, this, "lblFcolord");
+  m_color = fixedSwatch(m_colorDialog, this, "lblFcolord");
   m_ok = button(this, "cmdOK", "ＯＫ");
   auto* cancel = button(this, "cmdCancel", "ｷｬﾝｾﾙ");
 
@@ -99,7 +99,7 @@ void frmSetbrs::onActivate() {
 
 // ---- frmSetFont ------------------------------------------------------------------------------
 
-frmSetFont::frmSetFont(const StyleDialogContext& c, const core::OfferedFonts& fonts)
+frmSetFont::frmSetFont(const core::FormEnvironment& c, const core::OfferedFonts& fonts)
     : CheckedForm(c.flags.DialogAccepted, c.shows, c.messages, c.parent),
       m_transfer(c.transfer),
       m_fonts(fonts),
@@ -115,7 +115,7 @@ frmSetFont::frmSetFont(const StyleDialogContext& c, const core::OfferedFonts& fo
   for (int i = 1; i <= core::FontSizeCount; ++i)
     m_size->addItem(qs(core::FontSizeList[static_cast<std::size_t>(i)]));
   m_size->setFixedWidth(96);
-  m_color = swatch(m_colorDialog, this, "lblFcolord");
+  m_color = fixedSwatch(m_colorDialog, this, "lblFcolord");
   m_bold = new QCheckBox(qs("太字"), this);
   m_bold->setObjectName("chkbold");
   m_italic = new QCheckBox(qs("斜体"), this);
@@ -178,7 +178,7 @@ void frmSetFont::okClicked() {
 
 // ---- frmSetArhead ----------------------------------------------------------------------------
 
-frmSetArhead::frmSetArhead(const StyleDialogContext& c)
+frmSetArhead::frmSetArhead(const core::FormEnvironment& c)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, c.parent), m_transfer(c.transfer) {
   setUpForm(*this, "frmSetArhead", "矢じり設定");
 

@@ -12,6 +12,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/name_tables.h"
+#include "core/qt/form_environment.h"
 #include "editing/qt/checked_form.h"
 #include "editing/style_values.h"
 #include "platform/ui/color_dialog_service.h"
@@ -23,20 +24,10 @@ class QCheckBox;
 
 namespace lobirex::editing {
 
-// What the style dialogs take from their owner.
-struct StyleDialogContext {
-  const core::DialogTransfer& transfer;  // read at every activation and by Esc
-  core::DialogFlags& flags;              // DialogAccepted
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  QWidget* parent = nullptr;
-};
-
 class frmSetlin final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSetlin(const StyleDialogContext& context);
+  explicit frmSetlin(const core::FormEnvironment& context);
   SetlinValues values() const;
 
  protected:
@@ -55,7 +46,7 @@ class frmSetlin final : public ui::FormDialog {
 class frmSetbrs final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSetbrs(const StyleDialogContext& context);
+  explicit frmSetbrs(const core::FormEnvironment& context);
   SetbrsValues values() const;
 
  protected:
@@ -74,7 +65,7 @@ class frmSetFont final : public CheckedForm {
   Q_OBJECT
  public:
   // fonts: the offered faces, listed once here and the only faces accepted.
-  frmSetFont(const StyleDialogContext& context, const core::OfferedFonts& fonts);
+  frmSetFont(const core::FormEnvironment& context, const core::OfferedFonts& fonts);
   SetFontValues values() const;
 
  protected:
@@ -96,7 +87,7 @@ class frmSetFont final : public CheckedForm {
 class frmSetArhead final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmSetArhead(const StyleDialogContext& context);
+  explicit frmSetArhead(const core::FormEnvironment& context);
   SetArheadValues values() const;
 
  protected:

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::editing {
 
-using namespace qtform;
+using namespace ui::form;
 
 namespace {
 
@@ -51,7 +51,8 @@ class CaretToEnd final : public QObject {
 
 // ---- the shared part -------------------------------------------------------------------------
 
-TextInputForm::TextInputForm(const TextDialogContext& c, const char* name, std::string_view caption)
+TextInputForm::TextInputForm(const core::FormEnvironment& c, const char* name,
+                             std::string_view caption)
     : CheckedForm(c.flags.DialogAccepted, c.shows, c.messages, c.parent) {
   setUpForm(*this, name, caption);
 }
@@ -91,7 +92,8 @@ void TextInputForm::onActivate() {
 
 // ---- frmTextInp ------------------------------------------------------------------------------
 
-frmTextInp::frmTextInp(const TextDialogContext& c) : TextInputForm(c, "frmTextInp", "ﾃｷｽﾄ入力") {
+frmTextInp::frmTextInp(const core::FormEnvironment& c)
+    : TextInputForm(c, "frmTextInp", "ﾃｷｽﾄ入力") {
   // Text objects hold several lines: Enter starts a new line here, Tab leaves the field.
   m_text = new QPlainTextEdit(this);
   m_text->setObjectName("rtxTextInp");
@@ -135,7 +137,7 @@ std::optional<FieldError> frmTextInp::check() const {
 
 // ---- frmTextInp1 -----------------------------------------------------------------------------
 
-frmTextInp1::frmTextInp1(const TextDialogContext& c)
+frmTextInp1::frmTextInp1(const core::FormEnvironment& c)
     : TextInputForm(c, "frmTextInp1", "テキスト入力（1行）") {
   m_text = new QLineEdit(this);
   m_text->setObjectName("rtxTextInp");

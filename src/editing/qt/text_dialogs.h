@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/dialog_transfer.h"
+#include "core/qt/form_environment.h"
 #include "editing/qt/checked_form.h"
 #include "editing/style_values.h"
 #include "platform/ui/message_service.h"
@@ -23,21 +24,13 @@ class QHBoxLayout;
 
 namespace lobirex::editing {
 
-// What the text dialogs take from their owner.
-struct TextDialogContext {
-  core::DialogFlags& flags;  // DialogAccepted
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  QWidget* parent = nullptr;
-};
-
 // What the two share: the focus goes into the text field at activation, with the caret
 // behind the last character; OK (Enter) and Cancel (Esc) put the focus back into the field
 // before they act, and OK checks the values first.
 class TextInputForm : public CheckedForm {
   Q_OBJECT
  protected:
-  TextInputForm(const TextDialogContext& context, const char* name, std::string_view caption);
+  TextInputForm(const core::FormEnvironment& context, const char* name, std::string_view caption);
   // The text field; the caret goes to its end whenever it gets the focus.
   void setTextField(QWidget* field);
   // OK and Cancel, right-aligned, for the form's layout.
@@ -53,7 +46,7 @@ class TextInputForm : public CheckedForm {
 class frmTextInp final : public TextInputForm {
   Q_OBJECT
  public:
-  explicit frmTextInp(const TextDialogContext& context);
+  explicit frmTextInp(const core::FormEnvironment& context);
 
   // The start contents: the text as stored (lines separated by CR LF) and the direction.
   void setContents(std::string_view text, std::string_view direction);
@@ -71,7 +64,7 @@ class frmTextInp final : public TextInputForm {
 class frmTextInp1 final : public TextInputForm {
   Q_OBJECT
  public:
-  explicit frmTextInp1(const TextDialogContext& context);
+  explicit frmTextInp1(const core::FormEnvironment& context);
 
   void setContents(std::string_view text);
   TextInp1Values values() const;

@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/qt/form_builders.h"
+
 namespace lobirex::limitlines {
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::form::qs;
 
 constexpr int kRows = core::kMaxSpecLines + 1;  // the header row and the 50 line rows
 constexpr int kCols = 11;                       // the number column and ten data columns
@@ -23,14 +23,14 @@ constexpr int kGridHeight = 420;
 
 }  // namespace
 
-frmSpcl::frmSpcl(const WindowContext& context)
+frmSpcl::frmSpcl(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
-      m_dialogs{context.doc, context.flags, context.messages, context.shows, this},
+      m_dialogs(context.withParent(this)),
       m_spcin(m_dialogs),
       m_spclout(m_dialogs),
       m_spmove(m_dialogs),
-      m_splin(m_dialogs, context.colors),
+      m_splin(m_dialogs),
       m_soffset(m_dialogs),
       m_windowCommands(context.doc, context.flags, context.messages, m_state, *this) {
   setObjectName("frmSpcl");

@@ -20,10 +20,15 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "limitlines/command_states.h"
 #include "limitlines/limit_line_window_commands.h"
 #include "limitlines/line_table.h"
-#include "limitlines/qt/line_dialogs.h"
+#include "limitlines/qt/frm_soffset.h"
+#include "limitlines/qt/frm_spcin.h"
+#include "limitlines/qt/frm_spclout.h"
+#include "limitlines/qt/frm_splin.h"
+#include "limitlines/qt/frm_spmove.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/command_table.h"
 #include "platform/ui/message_service.h"
@@ -34,20 +39,10 @@
 
 namespace lobirex::limitlines {
 
-struct WindowContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  ui::PopupMenuService& popups;
-  QWidget* parent = nullptr;
-};
-
 class frmSpcl final : public ui::FormDialog, public LimitLineWindowPort, public ui::CommandWindow {
   Q_OBJECT
  public:
-  explicit frmSpcl(const WindowContext& context);
+  explicit frmSpcl(const core::FormEnvironment& context);
   ~frmSpcl() override;
 
   // A command of the menu bar or the popup by its item name (mnuInput, mnuPcopy, ...).
@@ -95,8 +90,8 @@ class frmSpcl final : public ui::FormDialog, public LimitLineWindowPort, public 
   void clicked(Qt::MouseButton button);
   bool keyDown(int keyCode);
 
-  WindowContext m_context;
-  DialogContext m_dialogs;
+  core::FormEnvironment m_context;
+  core::FormEnvironment m_dialogs;
   frmSpcin m_spcin;
   frmSpclout m_spclout;
   frmSpmove m_spmove;

@@ -18,6 +18,12 @@ class Fd {
   void reset(int fd);
   int get() const { return m_fd; }
   bool valid() const { return m_fd >= 0; }
+  // Gives the descriptor up without closing it.
+  int release() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+  }
   // Closes now and reports the error of close itself (a delayed write error shows here).
   int close();
 

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
+#include <vector>
 
 #include "platform/fs/file_descriptor.h"
 
@@ -96,35 +98,47 @@ void removeStaleTemps(int dir, const std::string& name) {
 
 }  // namespace
 
-FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
-  FileBytes result;
+OpenedFile openRegularFile(const std::filesystem::path& path, Links links) {
+  OpenedFile opened;
   // Non-blocking open: a pipe without a writer must not hang the program here.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  const int flags =
+      O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::NoFollow ? O_NOFOLLOW : 0);
+  Fd fd(::open(path.c_str(), flags));
   if (!fd.valid()) {
-    result.error = errno;
-    return result;
+    opened.error = errno;
+    return opened;
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
-    result.error = errno;
+    opened.error = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    opened.error = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    opened.error = ENXIO;
+  }
+  if (opened.error != 0) return opened;
+  opened.size = static_cast<std::uint64_t>(st.st_size);
+  opened.fd = fd.get();
+  fd.release();
+  return opened;
+}
+
+FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Links links) {
+  FileBytes result;
+  const OpenedFile opened = openRegularFile(path, links);
+  if (opened.error != 0) {
+    result.error = opened.error;
     return result;
   }
-  if (S_ISDIR(st.st_mode)) {
-    result.error = EISDIR;
-    return result;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    result.error = ENXIO;
-    return result;
-  }
+  Fd fd(opened.fd);
   auto refuse = [&result] {
     result.error = EFBIG;
     result.tooLarge = true;
     result.bytes = std::string();
     return result;
   };
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return refuse();
-  result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (opened.size > maxBytes) return refuse();
+  result.bytes.reserve(static_cast<std::size_t>(opened.size));
   char buf[65536];
   for (;;) {
     const long n = readFully(fd.get(), buf, sizeof buf);
@@ -141,33 +155,63 @@ FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes) {
   return result;
 }
 
-int replaceFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
-  // A link is saved through: the file it names is replaced in its own folder, the link kept.
-  std::filesystem::path target = requested;
-  if (const int err = resolveLinks(target); err != 0) return err;
-  const std::string name = target.filename().string();
+FileBytes readFileHead(const std::filesystem::path& path, std::size_t count, Links links) {
+  FileBytes result;
+  const OpenedFile opened = openRegularFile(path, links);
+  if (opened.error != 0) {
+    result.error = opened.error;
+    return result;
+  }
+  Fd fd(opened.fd);
+  result.bytes.resize(count);
+  const long n = readFully(fd.get(), result.bytes.data(), count);
+  if (n < 0) {
+    result.error = errno;
+    result.bytes.clear();
+    return result;
+  }
+  result.bytes.resize(static_cast<std::size_t>(n));
+  return result;
+}
+
+namespace {
+
+FileFiller writerOf(std::string_view bytes) {
+  return [bytes](int fd) { return writeAll(fd, bytes); };
+}
+
+// What a link standing at the target means to a replacement.
+enum class LinkAtTarget { Refused, ReplacedItself };
+
+// Replaces `name` in the open folder `dir` by a temporary file that `fill` writes, renamed
+// over it. The steps that keep old files whole and clean up after killed saves are the same for
+// every caller; only what a link at the target means differs.
+int replaceIn(int dir, const std::string& name, const FileFiller& fill,
+              const ReplaceOptions& options, LinkAtTarget linkAtTarget) {
   if (name.empty() || name == "." || name == "..") return EISDIR;
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir.valid()) return errno;
 
   // What stands at the target now decides the mode. Only a regular file is replaced: a
   // pipe or a device would be swapped for a plain file.
   mode_t mode = 0666;  // less the umask, as for any new file
   bool keepMode = false;
   struct stat st {};
-  if (::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (options.exclusive) return EEXIST;
     if (S_ISDIR(st.st_mode)) return EISDIR;
-    if (!S_ISREG(st.st_mode)) return EEXIST;
-    if (::faccessat(dir.get(), name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
-    mode = st.st_mode & 07777;
-    keepMode = true;
+    if (S_ISLNK(st.st_mode)) {
+      if (linkAtTarget == LinkAtTarget::Refused) return EEXIST;
+    } else if (!S_ISREG(st.st_mode)) {
+      return EEXIST;
+    } else {
+      if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+      mode = st.st_mode & 07777;
+      keepMode = true;
+    }
   } else if (errno != ENOENT) {
     return errno;
   }
 
-  removeStaleTemps(dir.get(), name);
+  if (options.sweepStaleTemps) removeStaleTemps(dir, name);
 
   std::random_device random;
   std::string tempName;
@@ -178,18 +222,18 @@ int replaceFileAtomically(const std::filesystem::path& requested, std::string_vi
   Fd lock;
   for (int attempt = 0; attempt < 100 && !temp.valid(); ++attempt) {
     tempName = tempNameFor(name, (static_cast<unsigned long>(random()) << 16) ^ random());
-    const int fd = ::openat(dir.get(), tempName.c_str(),
+    const int fd = ::openat(dir, tempName.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode | S_IRUSR);
     if (fd < 0) {
       if (errno != EEXIST) return errno;
       continue;
     }
     temp.reset(fd);
-    lock.reset(::openat(dir.get(), tempName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    lock.reset(::openat(dir, tempName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat own {};
     if (!lock.valid() || ::flock(lock.get(), LOCK_EX) != 0 || ::fstat(fd, &own) != 0) {
       const int err = errno;
-      ::unlinkat(dir.get(), tempName.c_str(), 0);
+      ::unlinkat(dir, tempName.c_str(), 0);
       return err;
     }
     // Another save removed it in the moment before the lock: start again under another name.
@@ -197,22 +241,71 @@ int replaceFileAtomically(const std::filesystem::path& requested, std::string_vi
   }
   if (!temp.valid()) return EEXIST;
 
-  int err = writeAll(temp.get(), bytes);
-  if (err == 0 && keepMode && ::fchmod(temp.get(), mode) != 0) err = errno;
-  if (err == 0 && ::fsync(temp.get()) != 0) err = errno;
+  const bool flush = options.durability == Durability::Flushed;
+  // The mode first: a filler may set a mode and times of its own.
+  int err = keepMode && ::fchmod(temp.get(), mode) != 0 ? errno : 0;
+  if (err == 0) err = fill(temp.get());
+  if (err == 0 && flush && ::fsync(temp.get()) != 0) err = errno;
   const int closeErr = temp.close();
   if (err == 0) err = closeErr;
-  if (err == 0 && ::renameat(dir.get(), tempName.c_str(), dir.get(), name.c_str()) != 0) {
-    err = errno;
+  if (err == 0) {
+    // A rename replaces the entry at the target, never what a link there names.
+    const int moved = options.exclusive
+                          ? ::renameat2(dir, tempName.c_str(), dir, name.c_str(), RENAME_NOREPLACE)
+                          : ::renameat(dir, tempName.c_str(), dir, name.c_str());
+    if (moved != 0) err = errno;
   }
   if (err != 0) {
-    ::unlinkat(dir.get(), tempName.c_str(), 0);
+    ::unlinkat(dir, tempName.c_str(), 0);
     return err;
   }
   // The rename itself lasts only once the folder is on the disk; the new content is in
   // place already, so a failure here is not reported.
-  ::fsync(dir.get());
+  if (flush) ::fsync(dir);
   return 0;
+}
+
+}  // namespace
+
+int replaceFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+  // A link is saved through: the file it names is replaced in its own folder, the link kept.
+  std::filesystem::path target = requested;
+  if (const int err = resolveLinks(target); err != 0) return err;
+  const std::string name = target.filename().string();
+  if (name.empty() || name == "." || name == "..") return EISDIR;
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return errno;
+  // A link that appeared since it was resolved is not followed a second time.
+  return replaceIn(dir.get(), name, writerOf(bytes), ReplaceOptions{}, LinkAtTarget::Refused);
+}
+
+int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                     std::string_view bytes, const ReplaceOptions& options) {
+  return replaceFileBelow(base, relative, writerOf(bytes), options);
+}
+
+int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                     const FileFiller& fill, const ReplaceOptions& options) {
+  if (relative.empty() || relative.has_root_path()) return EINVAL;
+  std::vector<std::string> names;
+  for (const auto& part : relative) {
+    const std::string name = part.string();
+    if (name == "..") return EINVAL;
+    if (!name.empty() && name != ".") names.push_back(name);
+  }
+  if (names.empty() || !relative.has_filename()) return EISDIR;
+  Fd dir(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return errno;
+  // Folder by folder from the base, none of them a link.
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    const int next =
+        ::openat(dir.get(), names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return errno;
+    dir.reset(next);
+  }
+  return replaceIn(dir.get(), names.back(), fill, options, LinkAtTarget::ReplacedItself);
 }
 
 }  // namespace lobirex::fs

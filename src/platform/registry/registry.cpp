@@ -59,8 +59,27 @@ bool parseHexBytes(std::string_view text, bool commas, std::string& out) {
   return true;
 }
 
+// Most names and values are ASCII, which both encodings spell byte for byte: they take no
+// converter, and a hive of thousands of values loads and saves in linear time.
+bool isAscii(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+std::string cp932Of(std::string_view utf8, bool& ok) {
+  ok = true;
+  if (isAscii(utf8)) return std::string(utf8);
+  return text::cp932FromUtf8(utf8, &ok);
+}
+
 // UTF-8 for a CP932 text when the conversion loses nothing.
 bool toUtf8(std::string_view cp932, std::string& utf8) {
+  if (isAscii(cp932)) {
+    utf8 = cp932;
+    return true;
+  }
   bool ok = true;
   utf8 = text::utf8FromCp932(cp932, &ok);
   return ok && text::cp932FromUtf8(utf8) == cp932;
@@ -149,7 +168,7 @@ bool readKeyName(std::string_view text, std::string& cp932) {
     i += 2;
   }
   bool ok = true;
-  cp932 = text::cp932FromUtf8(utf8, &ok);
+  cp932 = cp932Of(utf8, ok);
   return ok && !cp932.empty();
 }
 
@@ -204,7 +223,7 @@ bool parseValue(std::string_view line, Value& v) {
   } else {
     if (!readQuoted(line, pos, name)) return false;
     bool ok = true;
-    name = text::cp932FromUtf8(name, &ok);
+    name = cp932Of(name, ok);
     if (!ok || name.empty()) return false;
   }
   if (pos >= line.size() || line[pos] != '=') return false;
@@ -218,7 +237,7 @@ bool parseValue(std::string_view line, Value& v) {
     std::string utf8;
     if (!readQuoted(tail, p, utf8) || p != tail.size()) return false;
     bool ok = true;
-    v.data = text::cp932FromUtf8(utf8, &ok);
+    v.data = cp932Of(utf8, ok);
     return ok;
   };
   if (rest.starts_with("sz")) return stringValue(rest.substr(2), DataType::String);
@@ -374,7 +393,9 @@ void RegistryStore::save() {
     if (state.readOnly) throw RegistryError(path.string() + " is read-only");
     std::error_code ec;
     stdfs::create_directories(m_folder, ec);
-    if (const int err = fs::replaceFileAtomically(path, hiveText(hive))) {
+    // Never through a link planted at the hive's name: that would write outside the machine.
+    if (const int err = fs::replaceFileBelow(m_folder, hiveFileName(hive), hiveText(hive),
+                                             {.durability = fs::Durability::Flushed})) {
       throw RegistryError("cannot write " + path.string() + ": " +
                           std::generic_category().message(err));
     }
@@ -464,7 +485,7 @@ bool Registry::CreateKey(std::string_view key) {
   for (const std::string& part : place.path) k = &childOf(*k, part);
   m_store.markChanged(place.hive);
   if (m_current == nullptr) {
-    m_store.save();
+    m_store.saveUnlessHeld();
   } else {
     m_changed = true;
   }
@@ -489,7 +510,7 @@ bool Registry::DeleteKey(std::string_view key) {
   if (m_current != nullptr) CloseKey();
   parent->children.erase(it);
   m_store.markChanged(place.hive);
-  m_store.save();
+  m_store.saveUnlessHeld();
   return true;
 }
 
@@ -497,7 +518,7 @@ void Registry::CloseKey() {
   m_current = nullptr;
   if (m_changed) {
     m_changed = false;
-    m_store.save();
+    m_store.saveUnlessHeld();
   }
 }
 

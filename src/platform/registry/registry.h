@@ -68,6 +68,15 @@ class RegistryStore {
   void markChanged(Hive hive) { m_hives[index(hive)].changed = true; }
   // Writes every changed hive atomically; raises RegistryError when one cannot be written.
   void save();
+  // While saves are held, closing, making and deleting keys leave their changes in memory
+  // (the hives marked changed) until save() is called: a run of thousands of values writes
+  // each hive once per step instead of once per value. Otherwise each of them saves at once.
+  void holdSaves(bool hold) { m_holdSaves = hold; }
+  bool savesHeld() const { return m_holdSaves; }
+  // save(), unless saves are held.
+  void saveUnlessHeld() {
+    if (!m_holdSaves) save();
+  }
 
   // The text of a hive file, and all three in order: equal dumps mean equal registries.
   std::string hiveText(Hive hive) const;
@@ -88,12 +97,30 @@ class RegistryStore {
   std::filesystem::path m_folder;
   HiveState m_hives[kHiveCount];
   std::vector<std::string> m_problems;
+  bool m_holdSaves = false;
+};
+
+// Holds a store's saves while it lives (RegistryStore::holdSaves) and leaves them as it found
+// them, however the holder ends.
+class HeldSaves {
+ public:
+  explicit HeldSaves(RegistryStore& store) : m_store(store), m_was(store.savesHeld()) {
+    store.holdSaves(true);
+  }
+  ~HeldSaves() { m_store.holdSaves(m_was); }
+  HeldSaves(const HeldSaves&) = delete;
+  HeldSaves& operator=(const HeldSaves&) = delete;
+
+ private:
+  RegistryStore& m_store;
+  bool m_was;
 };
 
 // One view of the registry with a root key and at most one open key, as the installer uses
 // it: made for one operation and dropped after. Key paths are "\"-separated; leading and
 // trailing "\" are ignored and always count from the root key; an empty component is an
-// error (false, or a raise on write). Changes reach the hive files when the key is closed.
+// error (false, or a raise on write). Changes reach the hive files when the key is closed
+// (unless the store holds its saves).
 class Registry {
  public:
   explicit Registry(RegistryStore& store, RootKey root = RootKey::CurrentUser);

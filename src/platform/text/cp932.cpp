@@ -82,6 +82,15 @@ std::size_t utf8SequenceLength(std::string_view s) {
   return n;
 }
 
+// Both encodings write the ASCII range 0x00..0x7F as the same bytes: text that stays in it
+// (most names and numbers in files) needs no converter.
+bool isAscii(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 std::string encode(Converter& conv, std::string_view utf8, bool* ok) {
   std::string out;
   out.reserve(utf8.size());
@@ -101,11 +110,19 @@ std::string encode(Converter& conv, std::string_view utf8, bool* ok) {
 }  // namespace
 
 std::string cp932FromUtf8(std::string_view utf8, bool* ok) {
+  if (isAscii(utf8)) {
+    if (ok) *ok = true;
+    return std::string(utf8);
+  }
   Converter conv(kCp932, kUtf8);
   return encode(conv, utf8, ok);
 }
 
 std::string utf8FromCp932(std::string_view cp932, bool* ok) {
+  if (isAscii(cp932)) {
+    if (ok) *ok = true;
+    return std::string(cp932);
+  }
   Converter conv(kUtf8, kCp932);
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
@@ -123,14 +140,7 @@ std::string utf8FromCp932(std::string_view cp932, bool* ok) {
 }
 
 int cp932ByteLength(std::string_view utf8) {
-  bool allAscii = true;
-  for (char c : utf8) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      allAscii = false;
-      break;
-    }
-  }
-  if (allAscii) return static_cast<int>(utf8.size());
+  if (isAscii(utf8)) return static_cast<int>(utf8.size());
   return static_cast<int>(cp932FromUtf8(utf8).size());
 }
 

@@ -38,6 +38,20 @@ enum class FieldKind {
   TraceNumber,  // 1..100
 };
 
+// A refused OK: the control that gets the focus and the message it shows.
+struct FieldError {
+  std::string control;
+  std::string message = std::string(kInputErrorText);
+  bool operator==(const FieldError&) const = default;
+};
+
+// What a form moves into or out of one control: the text of an entry or combo, the tick of
+// a check box or option.
+struct ControlState {
+  std::string text;
+  bool on = false;
+};
+
 // The text as a single-precision number (blanks around it allowed); nullopt when it is no
 // finite number in the single range.
 std::optional<float> toSingle(std::string_view text);

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editing/qt/form_widgets.h"
+#include "platform/ui/qt/form_builders.h"
 #include "series/legend_values.h"
 
 namespace lobirex::series {
 
-using editing::qtform::qs;
+using ui::form::qs;
 
 namespace {
 
@@ -20,9 +20,10 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
-frmExpl::frmExpl(const LegendWindowContext& c, QWidget* parent)
+frmExpl::frmExpl(const core::FormEnvironment& c, editing::frmSetFont& fontDialog, QWidget* parent)
     : FormDialog(c.flags.DialogAccepted, c.shows, c.messages, parent),
       m_ctx(c),
+      m_fontDialog(fontDialog),
       m_commands(c.doc, c.flags, m_state, c.messages),
       m_windowCommands(m_commands, c.flags, c.transfer, *this) {
   setObjectName("frmExpl");
@@ -59,15 +60,12 @@ frmExpl::frmExpl(const LegendWindowContext& c, QWidget* parent)
   layout->addWidget(m_table);
   resize(560, 440);
 
-  const LegendDialogContext d{c.doc, c.flags, c.messages, c.shows, c.colors, this};
+  const core::FormEnvironment d = c.withParent(this);
   m_input = new frmExplInp(d);
   m_change = new frmExplch(d);
   m_frame = new frmExplrec(d);
   m_length = new frmExplength(d);
-  m_positions[0] = new frmExplLoc(d);
-  m_positions[1] = new frmPexpLoc(d);
-  m_positions[2] = new frmHexpLoc(d);
-  m_positions[3] = new frmSMexpLoc(d);
+  for (const core::AxisKind kind : core::kAxisKinds) m_positions[kind] = newLegendLocForm(kind, d);
 }
 
 frmExpl::~frmExpl() = default;
@@ -79,8 +77,8 @@ QAction* frmExpl::action(const QString& name) const {
   return nullptr;
 }
 
-LegendLocForm* frmExpl::positionDialog(int axisKind) {
-  return axisKind >= 1 && axisKind <= 4 ? m_positions[axisKind - 1] : nullptr;
+LegendLocForm* frmExpl::positionDialog(core::AxisKind axisKind) {
+  return m_positions[axisKind];
 }
 
 void frmExpl::buildMenus() {
@@ -206,7 +204,7 @@ std::vector<QAction*> frmExpl::commandItems() const {
 }
 
 bool frmExpl::itemEnabled(std::string_view item) const {
-  const QAction* a = action(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  const QAction* a = action(qs(item));
   return a != nullptr && a->isEnabled();
 }
 
@@ -220,7 +218,8 @@ std::optional<bool> frmExpl::showDialog(LegendDialog dialog, const std::string& 
       form = m_change;
       break;
     case LegendDialog::Position:
-      form = positionDialog(m_commands.axis().AxisKind);
+      if (const std::optional<core::AxisKind> kind = core::axisKindOf(m_commands.axis().AxisKind))
+        form = positionDialog(*kind);
       break;
     case LegendDialog::Length:
       form = m_length;
@@ -236,7 +235,7 @@ std::optional<bool> frmExpl::showDialog(LegendDialog dialog, const std::string& 
 
 std::optional<editing::SetFontValues> frmExpl::showFont(const std::string& caption,
                                                         editing::AcceptanceCheck faceCheck) {
-  editing::frmSetFont& font = m_ctx.fontDialog;
+  editing::frmSetFont& font = m_fontDialog;
   font.setWindowTitle(qs(caption));
   if (!font.showModal(std::move(faceCheck))) return std::nullopt;
   return font.values();

@@ -13,7 +13,9 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/kinds.h"
 #include "core/name_tables.h"
+#include "core/qt/form_environment.h"
 #include "editing/qt/style_dialogs.h"
 #include "platform/ui/command_table.h"
 #include "platform/ui/qt/command_items.h"
@@ -21,25 +23,20 @@
 #include "platform/ui/qt/grid_adapter.h"
 #include "series/legend_entries.h"
 #include "series/legend_window_commands.h"
-#include "series/qt/frm_expl_dialogs.h"
+#include "series/qt/frm_expl_inp.h"
+#include "series/qt/frm_explch.h"
+#include "series/qt/frm_explength.h"
+#include "series/qt/frm_explrec.h"
+#include "series/qt/legend_loc_form.h"
 
 namespace lobirex::series {
-
-// What the legend window works on and through. The font dialog is the shared one.
-struct LegendWindowContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  core::DialogTransfer& transfer;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  editing::frmSetFont& fontDialog;
-};
 
 class frmExpl final : public ui::FormDialog, public LegendWindowPort, public ui::CommandWindow {
   Q_OBJECT
  public:
-  explicit frmExpl(const LegendWindowContext& context, QWidget* parent = nullptr);
+  // The font dialog is the shared one.
+  frmExpl(const core::FormEnvironment& context, editing::frmSetFont& fontDialog,
+          QWidget* parent = nullptr);
   ~frmExpl() override;
 
   // A menu or popup item by its name (mnuAdd, mnuPcut, ...).
@@ -49,7 +46,7 @@ class frmExpl final : public ui::FormDialog, public LegendWindowPort, public ui:
   LegendCommands& commands() { return m_commands; }
   // The dialogs, for their callers' tests.
   frmExplInp& inputDialog() { return *m_input; }
-  LegendLocForm* positionDialog(int axisKind);
+  LegendLocForm* positionDialog(core::AxisKind axisKind);
 
   // ﾒｲﾝｳｨﾝﾄﾞｳへ and the close box: back to row 1 at the next opening.
   void exitToMain() override;
@@ -79,7 +76,8 @@ class frmExpl final : public ui::FormDialog, public LegendWindowPort, public ui:
   void onSelectionChange();
   void syncSelection();
 
-  LegendWindowContext m_ctx;
+  core::FormEnvironment m_ctx;
+  editing::frmSetFont& m_fontDialog;
   LegendWindowState m_state;
   LegendCommands m_commands;
   LegendWindowCommands m_windowCommands;
@@ -92,7 +90,7 @@ class frmExpl final : public ui::FormDialog, public LegendWindowPort, public ui:
   frmExplch* m_change = nullptr;
   frmExplrec* m_frame = nullptr;
   frmExplength* m_length = nullptr;
-  LegendLocForm* m_positions[4] = {};
+  core::PerAxisKind<LegendLocForm*> m_positions;
   bool m_syncPending = false;
 };
 

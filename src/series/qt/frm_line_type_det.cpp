@@ -92,7 +92,7 @@ std::vector<PatternPicture::Segment> simple(double dash, double gap) {
 
 }  // namespace
 
-frmLineTypeDet::frmLineTypeDet(const DetailContext& context)
+frmLineTypeDet::frmLineTypeDet(const core::FormEnvironment& context)
     : LengthDialog(context, "frmLineTypeDet", "線種詳細設定", "初期値に戻す(&I)"),
       m_builtIn(LineTypeDetValues::builtIn()) {
   using LP = core::LinePattern;

@@ -32,7 +32,7 @@ class PatternPicture final : public QWidget {
 class frmLineTypeDet final : public LengthDialog {
   Q_OBJECT
  public:
-  explicit frmLineTypeDet(const DetailContext& context);
+  explicit frmLineTypeDet(const core::FormEnvironment& context);
   LineTypeDetValues values() const;
 
  protected:

@@ -11,7 +11,7 @@ namespace lobirex::series {
 
 using namespace ui::form;
 
-frmMarkerDet::frmMarkerDet(const DetailContext& context)
+frmMarkerDet::frmMarkerDet(const core::FormEnvironment& context)
     : LengthDialog(context, "frmMarkerDet", "マーカ詳細設定", "初期値に戻す"),
       m_builtIn(MarkerDetValues::builtIn()) {
   auto* grid = new QGridLayout;

@@ -9,7 +9,7 @@ namespace lobirex::series {
 class frmMarkerDet final : public LengthDialog {
   Q_OBJECT
  public:
-  explicit frmMarkerDet(const DetailContext& context);
+  explicit frmMarkerDet(const core::FormEnvironment& context);
   MarkerDetValues values() const;
 
  protected:

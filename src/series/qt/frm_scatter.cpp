@@ -61,13 +61,13 @@ QGroupBox* plainFrame(QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmScatter::frmScatter(const ScatterContext& context)
+frmScatter::frmScatter(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_state(context.doc),
       m_colorDialog(context.colors),
-      m_lineTypeDet({context.doc, context.flags, context.messages, context.shows, this}),
-      m_markerDet({context.doc, context.flags, context.messages, context.shows, this}) {
+      m_lineTypeDet(context.withParent(this)),
+      m_markerDet(context.withParent(this)) {
   setUpForm(*this, "frmScatter", "系列設定");
 
   // Left: the series list.

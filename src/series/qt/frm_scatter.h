@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/path_text.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/color_dialog_service.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/grid_adapter.h"
@@ -30,20 +31,10 @@ class QTableWidget;
 
 namespace lobirex::series {
 
-struct ScatterContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  ui::ColorDialogService& colors;
-  ui::PopupMenuService& popups;
-  QWidget* parent = nullptr;
-};
-
 class frmScatter final : public ui::FormDialog {
   Q_OBJECT
  public:
-  explicit frmScatter(const ScatterContext& context);
+  explicit frmScatter(const core::FormEnvironment& context);
   ~frmScatter() override;
 
   const SeriesWindowState& state() const { return m_state; }
@@ -78,7 +69,7 @@ class frmScatter final : public ui::FormDialog {
   void pasteClicked();
   void deleteClicked();
 
-  ScatterContext m_context;
+  core::FormEnvironment m_context;
   SeriesWindowState m_state;
   ui::FormColorDialog m_colorDialog;
   frmLineTypeDet m_lineTypeDet;

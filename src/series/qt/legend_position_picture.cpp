@@ -21,9 +21,9 @@ namespace {
 
 // A model axis of the kind, in page mm with y upward, proportioned like a drawn one: the
 // rectangular frame 3:2, the circles of radius 40 with the usual scale and title fonts.
-core::Axis modelAxis(std::int16_t kind) {
+core::Axis modelAxis(core::AxisKind kind) {
   core::Axis a;
-  a.AxisKind = kind;
+  a.AxisKind = core::stored(kind);
   a.RectFrameLeft = 0.0f;
   a.RectFrameBottom = 0.0f;
   a.RectFrameWidth = 120.0f;
@@ -52,7 +52,7 @@ struct Spot {
 
 }  // namespace
 
-LegendPositionPicture::LegendPositionPicture(std::int16_t axisKind, QWidget* parent)
+LegendPositionPicture::LegendPositionPicture(core::AxisKind axisKind, QWidget* parent)
     : QWidget(parent), m_kind(axisKind) {
   setMinimumSize(sizeHint());
   setAutoFillBackground(true);
@@ -62,22 +62,39 @@ LegendPositionPicture::LegendPositionPicture(std::int16_t axisKind, QWidget* par
 }
 
 QSize LegendPositionPicture::sizeHint() const {
-  return m_kind == core::kAxisRect ? QSize(340, 250) : QSize(300, 260);
+  switch (m_kind) {
+    case core::AxisKind::Rect:
+      return QSize(340, 250);
+    case core::AxisKind::Polar:
+    case core::AxisKind::HalfPolar:
+    case core::AxisKind::Smith:
+      return QSize(300, 260);
+  }
+  return QSize(300, 260);
 }
 
 void LegendPositionPicture::paintEvent(QPaintEvent*) {
   const core::Axis ax = modelAxis(m_kind);
-  const LegendLocMember* member = legendLocMember(m_kind);
-  if (!member) return;
   std::vector<Spot> spots;
-  for (int n = 1; n <= member->positions; ++n) {
+  for (int n = 1; n <= legendLocMember(m_kind).positions; ++n) {
     const engines::LegendPlace p = engines::LegendPlaceOf(ax, n);
     spots.push_back({QPointF(p.x, p.y), p.anchor});
   }
 
   // The model's extent: the axis and every anchor, with room for the numbers around them.
-  QRectF box = m_kind == core::kAxisRect ? QRectF(0, 0, 120, 80) : QRectF(-40, -40, 80, 80);
-  if (m_kind == core::kAxisHalfPolar) box = QRectF(-40, 0, 80, 40);
+  QRectF box;
+  switch (m_kind) {
+    case core::AxisKind::Rect:
+      box = QRectF(0, 0, 120, 80);
+      break;
+    case core::AxisKind::Polar:
+    case core::AxisKind::Smith:
+      box = QRectF(-40, -40, 80, 80);
+      break;
+    case core::AxisKind::HalfPolar:
+      box = QRectF(-40, 0, 80, 40);
+      break;
+  }
   for (const Spot& s : spots) box |= QRectF(s.anchor, QSizeF(0.01, 0.01));
   const double glyphPx = 16.0;
   const double margin = glyphPx * 1.5;
@@ -95,83 +112,79 @@ void LegendPositionPicture::paintEvent(QPaintEvent*) {
   const QPen gridPen(QColor(0x90, 0x90, 0x90), 1.0, Qt::DotLine);
   const double r = 40.0 * scale;
   const QPointF c = toPx(0, 0);
-  // A slot of no kind draws no model axis, only the positions.
-  const std::optional<core::AxisKind> kind = core::axisKindOf(m_kind);
-  if (kind) {
-    switch (*kind) {
-      case core::AxisKind::Rect: {
-        const QRectF frame(toPx(0, 80), toPx(120, 0));
-        p.setPen(gridPen);
-        for (int i = 1; i < 6; ++i) {
-          const double x = frame.left() + frame.width() * i / 6;
-          p.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-        }
-        for (int i = 1; i < 4; ++i) {
-          const double y = frame.top() + frame.height() * i / 4;
-          p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-        }
-        p.setPen(axisPen);
-        p.drawRect(frame);
-        break;
+  switch (m_kind) {
+    case core::AxisKind::Rect: {
+      const QRectF frame(toPx(0, 80), toPx(120, 0));
+      p.setPen(gridPen);
+      for (int i = 1; i < 6; ++i) {
+        const double x = frame.left() + frame.width() * i / 6;
+        p.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
       }
-      case core::AxisKind::Polar:
-      case core::AxisKind::HalfPolar: {
-        const bool half = m_kind == core::kAxisHalfPolar;
-        p.setPen(gridPen);
-        for (int i = 1; i < 4; ++i) {
-          const double ri = r * i / 4;
-          if (half) {
-            p.drawArc(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), 0, 180 * 16);
-          } else {
-            p.drawEllipse(c, ri, ri);
-          }
-        }
-        for (int deg = 0; deg < 360; deg += 30) {
-          if (half && deg > 180) break;
-          const double t = deg * std::numbers::pi / 180.0;
-          p.drawLine(c, c + QPointF(r * std::cos(t), -r * std::sin(t)));
-        }
-        p.setPen(axisPen);
+      for (int i = 1; i < 4; ++i) {
+        const double y = frame.top() + frame.height() * i / 4;
+        p.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
+      }
+      p.setPen(axisPen);
+      p.drawRect(frame);
+      break;
+    }
+    case core::AxisKind::Polar:
+    case core::AxisKind::HalfPolar: {
+      const bool half = m_kind == core::AxisKind::HalfPolar;
+      p.setPen(gridPen);
+      for (int i = 1; i < 4; ++i) {
+        const double ri = r * i / 4;
         if (half) {
-          p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
-          p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
-          // The direction arrow over the top of the arc.
-          const QRectF arc(c.x() - 1.1 * r, c.y() - 1.1 * r, 2.2 * r, 2.2 * r);
-          p.drawArc(arc, 80 * 16, 20 * 16);
-          const double t = 80.0 * std::numbers::pi / 180.0;
-          const QPointF tip = c + QPointF(1.1 * r * std::cos(t), -1.1 * r * std::sin(t));
-          QPainterPath head;
-          head.moveTo(tip);
-          head.lineTo(tip + QPointF(-6, -4));
-          head.lineTo(tip + QPointF(-6, 4));
-          head.closeSubpath();
-          p.fillPath(head, Qt::black);
+          p.drawArc(QRectF(c.x() - ri, c.y() - ri, 2 * ri, 2 * ri), 0, 180 * 16);
         } else {
-          p.drawEllipse(c, r, r);
+          p.drawEllipse(c, ri, ri);
         }
-        break;
       }
-      case core::AxisKind::Smith: {
-        p.setPen(gridPen);
-        for (double rr : {0.33, 1.0, 3.0}) {  // resistance circles touch the right end
-          const double rad = r / (1 + rr);
-          p.drawEllipse(c + QPointF(r - rad, 0), rad, rad);
-        }
-        p.save();
-        QPainterPath clip;
-        clip.addEllipse(c, r, r);
-        p.setClipPath(clip);
-        for (double x : {0.5, 1.0, 2.0}) {  // reactance arcs, above and below
-          const double rad = r / x;
-          p.drawEllipse(c + QPointF(r, -rad), rad, rad);
-          p.drawEllipse(c + QPointF(r, rad), rad, rad);
-        }
-        p.restore();
-        p.setPen(axisPen);
-        p.drawEllipse(c, r, r);
+      for (int deg = 0; deg < 360; deg += 30) {
+        if (half && deg > 180) break;
+        const double t = deg * std::numbers::pi / 180.0;
+        p.drawLine(c, c + QPointF(r * std::cos(t), -r * std::sin(t)));
+      }
+      p.setPen(axisPen);
+      if (half) {
+        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
         p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
-        break;
+        // The direction arrow over the top of the arc.
+        const QRectF arc(c.x() - 1.1 * r, c.y() - 1.1 * r, 2.2 * r, 2.2 * r);
+        p.drawArc(arc, 80 * 16, 20 * 16);
+        const double t = 80.0 * std::numbers::pi / 180.0;
+        const QPointF tip = c + QPointF(1.1 * r * std::cos(t), -1.1 * r * std::sin(t));
+        QPainterPath head;
+        head.moveTo(tip);
+        head.lineTo(tip + QPointF(-6, -4));
+        head.lineTo(tip + QPointF(-6, 4));
+        head.closeSubpath();
+        p.fillPath(head, Qt::black);
+      } else {
+        p.drawEllipse(c, r, r);
       }
+      break;
+    }
+    case core::AxisKind::Smith: {
+      p.setPen(gridPen);
+      for (double rr : {0.33, 1.0, 3.0}) {  // resistance circles touch the right end
+        const double rad = r / (1 + rr);
+        p.drawEllipse(c + QPointF(r - rad, 0), rad, rad);
+      }
+      p.save();
+      QPainterPath clip;
+      clip.addEllipse(c, r, r);
+      p.setClipPath(clip);
+      for (double x : {0.5, 1.0, 2.0}) {  // reactance arcs, above and below
+        const double rad = r / x;
+        p.drawEllipse(c + QPointF(r, -rad), rad, rad);
+        p.drawEllipse(c + QPointF(r, rad), rad, rad);
+      }
+      p.restore();
+      p.setPen(axisPen);
+      p.drawEllipse(c, r, r);
+      p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+      break;
     }
   }
 

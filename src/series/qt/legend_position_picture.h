@@ -7,19 +7,21 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "core/kinds.h"
+
 namespace lobirex::series {
 
 class LegendPositionPicture final : public QWidget {
   Q_OBJECT
  public:
-  LegendPositionPicture(std::int16_t axisKind, QWidget* parent = nullptr);
+  LegendPositionPicture(core::AxisKind axisKind, QWidget* parent = nullptr);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::int16_t m_kind;
+  core::AxisKind m_kind;
 };
 
 }  // namespace lobirex::series

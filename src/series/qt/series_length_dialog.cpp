@@ -12,8 +12,8 @@ namespace lobirex::series {
 
 using namespace ui::form;
 
-LengthDialog::LengthDialog(const DetailContext& context, const char* name, const char* caption,
-                           const char* initCaption)
+LengthDialog::LengthDialog(const core::FormEnvironment& context, const char* name,
+                           const char* caption, const char* initCaption)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context) {
   setUpForm(*this, name, caption);

@@ -9,6 +9,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/document.h"
+#include "core/qt/form_environment.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "series/series_values.h"
@@ -18,21 +19,12 @@ class QLineEdit;
 
 namespace lobirex::series {
 
-// What the series forms take from their owner.
-struct DetailContext {
-  core::Document& doc;
-  core::DialogFlags& flags;
-  ui::MessageService& messages;
-  ui::ModalShowService& shows;
-  QWidget* parent = nullptr;
-};
-
 // The length fields and buttons both detail dialogs share: each field refuses a text that
 // is no number, Enter moves to OK, Esc puts back the document's value and moves to Cancel.
 class LengthDialog : public ui::FormDialog {
   Q_OBJECT
  protected:
-  LengthDialog(const DetailContext& context, const char* name, const char* caption,
+  LengthDialog(const core::FormEnvironment& context, const char* name, const char* caption,
                const char* initCaption);
   // An entry field for one LinePattern value.
   QLineEdit* lengthField(QWidget* parent, const char* name, float core::LinePattern::*value);
@@ -45,7 +37,7 @@ class LengthDialog : public ui::FormDialog {
   virtual void okClicked() = 0;
   void onActivate() override { showValues(false); }
 
-  DetailContext m_context;
+  core::FormEnvironment m_context;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
   QPushButton* m_init = nullptr;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/ui/qt/fixed_frame.h"
 #include "setup/qt/setup_widgets.h"
 #include "setup/wizard_texts.h"
 
@@ -29,6 +30,11 @@ frmBack::frmBack(const gdi::QtFontCatalog& fonts, std::optional<std::string> fil
   setObjectName(QStringLiteral("frmBack"));
   setWindowTitle(QStringLiteral("Quorra Setup Lynx"));
   setWindowIcon(QIcon(setupIcon(32)));
+  // The system menu alone: no minimise, maximise or close box. It stays maximised behind
+  // the wizard, which it holds up while a run waits.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint);
+  ui::keepUnminimised(*this);
   resize(490, 298);
   setFont(setupFont(fonts, kPGothic, 12));
   QPalette black = palette();

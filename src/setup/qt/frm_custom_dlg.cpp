@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "platform/ui/qt/fixed_frame.h"
 #include "setup/qt/setup_widgets.h"
 
 namespace lobirex::setup {
@@ -14,6 +15,8 @@ frmCustomDlg::frmCustomDlg(QLabel& answer, const gdi::QtFontCatalog& fonts, QWid
   setWindowTitle(QStringLiteral("ファイル削除の確認"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::MSWindowsFixedSizeDialogHint);
+  // Minimised, the modal question would leave the run waiting with nothing to answer.
+  ui::keepUnminimised(*this);
   setFixedSize(426, 121);
   setFont(setupFont(fonts, kPGothic, 12));
   m_lblMessage = plainLabel(this, "lblMessage", QString(), 8, 8, 409, 73);

@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <limits>
 
+#include "platform/fs/files.h"
+#include "platform/ui/qt/fixed_frame.h"
 #include "setup/message_box.h"
 #include "setup/qt/frm_back.h"
 #include "setup/wizard_texts.h"
@@ -64,6 +66,7 @@ void frmMain::build(const gdi::QtFontCatalog& fonts) {
   setWindowTitle(QStringLiteral("Quorra Setup Lynx"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
+  ui::keepUnminimised(*this);
   setFixedSize(489, 298);
   setFont(setupFont(fonts, kPGothic, 12));
   const QFont gothic = setupFont(fonts, kGothic, 12);
@@ -473,8 +476,9 @@ void frmMain::loadMemo(const Text& file, ScrollBarsValue bars) {
   Text bytes;
   const MappedPath m = m_machine.mapper().map(file);
   if (m.error == 0 && m.exists && !m.isFolder && !m.isLink) {
-    std::ifstream in(m.host, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    fs::FileBytes read =
+        fs::readFile(m.host, std::numeric_limits<std::uint64_t>::max(), fs::Links::NoFollow);
+    if (read.error == 0) bytes = std::move(read.bytes);
   }
   m_txtReadme->setPlainText(qcp(bytes));
   setScrollBars(bars);

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 
+#include "platform/ui/qt/fixed_frame.h"
 #include "setup/message_box.h"
 #include "setup/qt/frm_main.h"
 #include "setup/qt/setup_widgets.h"
@@ -17,6 +18,7 @@ frmStatus::frmStatus(frmMain& wizard, ui::MessageService& messages, const gdi::Q
   setWindowTitle(QStringLiteral("進行状況"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint);
+  ui::keepUnminimised(*this);
   setFixedSize(497, 298);
   setFont(setupFont(fonts, kPGothic, 12));
 

@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const SetupRoot& root = *opened.root;
-  const std::filesystem::path source =
-      std::filesystem::absolute(findSourceFolder(line.source, executable, rootFolder, current), ec);
+  const std::filesystem::path source = std::filesystem::absolute(
+      findSourceFolder(line.source, executable, line.argument, current), ec);
 
   ui::QtDocumentOpener opener;
   HostProgramRunner runner(opener, [] { QApplication::processEvents(); });

@@ -11,8 +11,8 @@ namespace lobirex::app {
 namespace {
 
 using testing::CommandsFixture;
-constexpr std::int16_t R = core::kAxisRect, P = core::kAxisPolar, H = core::kAxisHalfPolar,
-                       S = core::kAxisSmith;
+constexpr core::AxisKind R = core::AxisKind::Rect, P = core::AxisKind::Polar,
+                         H = core::AxisKind::HalfPolar, S = core::AxisKind::Smith;
 
 // The axis menus as the commands keep them for the document's AxisCount and CurrentAxis.
 void expectMenuInvariants(CommandsFixture& f) {
@@ -49,7 +49,7 @@ TEST(AxisCommands, AddArmsThePlacementOfTheNewAxisWithoutRedrawing) {
   EXPECT_EQ(f.page().EllipseDrawMode, 0);
   EXPECT_EQ(f.newAxis.builtSlots, std::vector<int>{3});
   EXPECT_EQ(f.doc().AxisCount, 3);
-  EXPECT_EQ(f.doc().axes[3].AxisKind, S);
+  EXPECT_EQ(f.doc().axes[3].AxisKind, core::stored(S));
   EXPECT_EQ(f.doc().axes[3].RebuildScaleLabels, core::kTrue);
   EXPECT_EQ(f.doc().CurrentAxis, 2);
   EXPECT_EQ(f.doc().GraphModified, core::kTrue);
@@ -163,7 +163,7 @@ TEST(AxisCommands, DeletingAxisTwoOfFourMovesEverythingOfTheLaterAxesDown) {
   EXPECT_EQ(d.axes[2].MainTitleText, "axis 3");
   EXPECT_EQ(d.axes[3].MainTitleText, "axis 4");
   EXPECT_EQ(std::vector<int>({d.axes[1].AxisKind, d.axes[2].AxisKind, d.axes[3].AxisKind}),
-            std::vector<int>({R, H, S}));
+            std::vector<int>({core::stored(R), core::stored(H), core::stored(S)}));
   EXPECT_EQ(d.axes[3].LegendCount, 4);
   EXPECT_EQ(d.axes[3].ScaleLabelCount, 7);
   EXPECT_EQ(d.specLines[1].SpecLineOnAxis[2], core::kFalse);
@@ -205,7 +205,7 @@ TEST(AxisCommands, DeleteQuestionAndCurrentAxisFollowTheDeletedNumber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     CommandsFixture f;
-    f.openGraph(std::vector<std::int16_t>(static_cast<std::size_t>(c.axes), R), c.current);
+    f.openGraph(std::vector<core::AxisKind>(static_cast<std::size_t>(c.axes), R), c.current);
     f.h.messages.pushAnswer(ui::MsgResult::Ok);
     f.run(menuArrayName("mnuAxDelNo", c.deleted - 1));
     EXPECT_EQ(f.h.messages.shown().at(0).title, c.title);
@@ -345,7 +345,7 @@ TEST(AxisCommands, ScaleLabelEditReplacesOrDeletesTheLabel) {
 
 TEST(AxisCommands, ElementEditOpensTheTitleTabOfTheElement) {
   struct Case {
-    std::int16_t kind;
+    core::AxisKind kind;
     int element;
     Form form;
     int tab;
@@ -356,7 +356,7 @@ TEST(AxisCommands, ElementEditOpensTheTitleTabOfTheElement) {
       {P, 7, Form::frmParrowDet, -1}, {H, 6, Form::frmExpl, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.element));
+    SCOPED_TRACE(std::to_string(core::stored(c.kind)) + "/" + std::to_string(c.element));
     CommandsFixture f;
     f.openGraph({R, c.kind});
     f.page().PickAxis = 2;

@@ -17,14 +17,18 @@
 #include "app/commands/menu_commands.h"
 #include "app/controller_harness.h"
 #include "core/axis_init.h"
+#include "core/kinds.h"
 #include "platform/gdi/text_measurer.h"
+#include "support/sample_axis.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::app::testing {
 
-inline std::int16_t kindOf(axes::NewAxisPreset preset) {
-  static constexpr std::int16_t kKinds[] = {1, 1, 2, 2, 3, 4};
+inline core::AxisKind kindOf(axes::NewAxisPreset preset) {
+  using core::AxisKind;
+  static constexpr AxisKind kKinds[] = {AxisKind::Rect,  AxisKind::Rect,      AxisKind::Polar,
+                                        AxisKind::Polar, AxisKind::HalfPolar, AxisKind::Smith};
   return kKinds[static_cast<int>(preset)];
 }
 
@@ -45,9 +49,7 @@ class ScriptedNewAxis final : public NewGraphDialogs {
     builtSlots.push_back(slot);
     if (!acceptAxis) return std::nullopt;
     auto scratch = std::make_unique<core::Document>(doc);
-    scratch->axes[static_cast<std::size_t>(slot)].AxisKind = kindOf(preset);
-    core::InitNewAxis(*scratch, slot);
-    return scratch->axes[static_cast<std::size_t>(slot)];
+    return lobirex::testing::initAxis(*scratch, slot, kindOf(preset));
   }
 };
 
@@ -206,12 +208,10 @@ struct CommandsFixture {
   void run(std::string_view name) { h.controller->runCommand(name); }
 
   // A graph of axes of the given kinds, as File Open would leave it.
-  void openGraph(std::vector<std::int16_t> kinds, int currentAxis = 1) {
+  void openGraph(std::vector<core::AxisKind> kinds, int currentAxis = 1) {
     core::Document& d = doc();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-      const int a = static_cast<int>(i) + 1;
-      d.axes[static_cast<std::size_t>(a)].AxisKind = kinds[i];
-      core::InitNewAxis(d, a);
+      lobirex::testing::initAxis(d, static_cast<int>(i) + 1, kinds[i]);
     }
     d.AxisCount = static_cast<std::int16_t>(kinds.size());
     d.CurrentAxis = static_cast<std::int16_t>(currentAxis);

@@ -42,7 +42,7 @@ TEST(DrawCommands, EachDrawCommandArmsOneModeWithItsPrompt) {
   for (const DrawRow& row : kRows) {
     SCOPED_TRACE(row.command);
     CommandsFixture f;
-    f.openGraph({core::kAxisRect});
+    f.openGraph({core::AxisKind::Rect});
     // An earlier command's mode and a selection give way.
     f.run("mnuDellip");
     f.page().RectSelected = core::kTrue;
@@ -63,7 +63,7 @@ TEST(DrawCommands, EachDrawCommandArmsOneModeWithItsPrompt) {
 
 TEST(DrawCommands, ToolbarButtonsRunTheDrawCommands) {
   CommandsFixture f;
-  f.openGraph({core::kAxisRect});
+  f.openGraph({core::AxisKind::Rect});
   f.h.controller->toolbarClicked("tblDwarrow");
   EXPECT_EQ(f.page().LineDrawMode, core::kTrue);
   EXPECT_EQ(f.page().NewLineArrowKind, 2);
@@ -74,7 +74,7 @@ TEST(DrawCommands, ToolbarButtonsRunTheDrawCommands) {
 
 TEST(DrawCommands, AFullTableRefusesItsKindOnlyWhateverAxesOwnTheObjects) {
   CommandsFixture f;
-  f.openGraph({core::kAxisRect, core::kAxisPolar});
+  f.openGraph({core::AxisKind::Rect, core::AxisKind::Polar});
   f.doc().LineCount = 100;  // spread over both axes
   for (const DrawRow& row : kRows) {
     f.h.messages.clear();
@@ -97,7 +97,7 @@ TEST(DrawCommands, AFullTableRefusesItsKindOnlyWhateverAxesOwnTheObjects) {
 
 // Three rectangles 1, 2, 3 (told apart by width) on one axis.
 void threeRects(CommandsFixture& f) {
-  f.openGraph({core::kAxisRect});
+  f.openGraph({core::AxisKind::Rect});
   f.doc().RectCount = 3;
   for (int i = 1; i <= 3; ++i) {
     core::RectObject& r = f.doc().rects[static_cast<std::size_t>(i)];
@@ -162,7 +162,7 @@ TEST(DrawCommands, ADrawingCommandEndsAWaitingPasteOrAxisPlacement) {
 
 TEST(DrawCommands, DeletingTheOnlyTextReportsIt) {
   CommandsFixture f;
-  f.openGraph({core::kAxisRect});
+  f.openGraph({core::AxisKind::Rect});
   f.doc().TextCount = 1;
   f.page().TextSelected = core::kTrue;
   f.page().SelectedText = 1;
@@ -173,7 +173,7 @@ TEST(DrawCommands, DeletingTheOnlyTextReportsIt) {
 
 // One object of each kind, selected by the test.
 void oneOfEach(CommandsFixture& f) {
-  f.openGraph({core::kAxisRect});
+  f.openGraph({core::AxisKind::Rect});
   core::Document& d = f.doc();
   d.LineCount = d.RectCount = d.EllipseCount = d.TextCount = 1;
   d.lines[1].LineColor = 0x11;

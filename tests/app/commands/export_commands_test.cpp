@@ -14,6 +14,7 @@
 #include "engines/graph_passes.h"
 #include "platform/gdi/recording_device.h"
 #include "support/metafile_reader.h"
+#include "support/sample_axis.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::app {
@@ -79,8 +80,7 @@ class ExportCommandsTest : public ::testing::Test {
         h.view, h.state, h.window, *h.controller,
         ExportCommands::Services{h.messages, files, clipboard, metaSel, surface});
     core::Document& doc = *h.doc;
-    doc.axes[1].AxisKind = core::kAxisRect;
-    core::InitNewAxis(doc, 1);
+    lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;
     core::TextObject& t = doc.texts[static_cast<std::size_t>(++doc.TextCount)];

@@ -134,7 +134,7 @@ TEST_F(FileCommandsTest, NewAsksOnlyForAChangedGraphAndCancelsChangeNothing) {
   EXPECT_EQ(dialogs.axisShows, 1);
   EXPECT_EQ(dialogs.builtPreset, axes::NewAxisPreset::Polar);
   expectUnchanged(before);
-  EXPECT_EQ(h.doc->axes[1].AxisKind, core::kAxisRect);
+  EXPECT_EQ(h.doc->axes[1].AxisKind, core::stored(core::AxisKind::Rect));
 }
 
 TEST_F(FileCommandsTest, NewResetsTheGraphAroundTheNewAxis) {
@@ -178,7 +178,7 @@ TEST_F(FileCommandsTest, NewResetsTheGraphAroundTheNewAxis) {
 
   EXPECT_EQ(dialogs.fontSeen, fontBefore);
   EXPECT_EQ(d.AxisCount, 1);
-  EXPECT_EQ(d.axes[1].AxisKind, core::kAxisPolar);
+  EXPECT_EQ(d.axes[1].AxisKind, core::stored(core::AxisKind::Polar));
   EXPECT_EQ(d.axes[1].RebuildScaleLabels, core::kTrue);
   EXPECT_EQ(d.CurrentAxis, 1);
   EXPECT_EQ(d.CurrentAxisOnly, core::kFalse);

@@ -9,8 +9,8 @@ namespace lobirex::app {
 namespace {
 
 using testing::CommandsFixture;
-constexpr std::int16_t R = core::kAxisRect, P = core::kAxisPolar, H = core::kAxisHalfPolar,
-                       S = core::kAxisSmith;
+constexpr core::AxisKind R = core::AxisKind::Rect, P = core::AxisKind::Polar,
+                         H = core::AxisKind::HalfPolar, S = core::AxisKind::Smith;
 
 // Each dialog command: the form, its caption, and the flag it answers with.
 TEST(WindowCommands, EveryDialogFollowsTheProtocol) {
@@ -52,6 +52,30 @@ TEST(WindowCommands, EveryDialogFollowsTheProtocol) {
       EXPECT_EQ(f.h.window.clears, answered ? 1 : 0);
       EXPECT_FALSE(f.h.window.busy);
     }
+  }
+}
+
+// The caption names the axis by its number, up to 10, and its kind.
+TEST(WindowCommands, AxisDialogCaptionsNameTheAxisAndItsKind) {
+  struct Case {
+    const char* command;
+    core::AxisKind kind;  // of every axis of the graph
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"mnuAxisNo(1)", R, "座標軸 2(直角座標)の設定"},
+      {"mnuAxisNo(9)", H, "座標軸 10(極座標半円)の設定"},
+      {"mnuTitleNo(2)", S, "座標軸 3(スミスチャート)のタイトル設定"},
+      {"mnuExplNo(2)", P, "座標軸 3(極座標円)の凡例設定"},
+      {"mnuExplNo(9)", S, "座標軸 10(スミスチャート)の凡例設定"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandsFixture f;
+    f.openGraph(std::vector<core::AxisKind>(core::kMaxAxes, c.kind));
+    f.run(c.command);
+    ASSERT_EQ(f.windows.shows.size(), 1u);
+    EXPECT_EQ(f.windows.shows[0].caption, c.caption);
   }
 }
 

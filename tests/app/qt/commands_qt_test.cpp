@@ -98,7 +98,7 @@ TEST_F(CommandsOnScreen, AxesAddedThroughTheRealDialogsAndOneDeleted) {
   window->action("mnuAxAdd")->trigger();
   core::Document& doc = *session.doc;
   ASSERT_EQ(doc.AxisCount, 2);
-  EXPECT_EQ(doc.axes[2].AxisKind, core::kAxisPolar);
+  EXPECT_EQ(doc.axes[2].AxisKind, core::stored(core::AxisKind::Polar));
   EXPECT_EQ(QString::fromStdString(doc.axes[2].MainTitleText), QStringLiteral("第二"));
   EXPECT_EQ(window->statusLabel()->text(), QStringLiteral("座標軸2の位置をクリックしてください"));
   EXPECT_TRUE(window->action("mnuAxDelNo(1)")->isVisible());
@@ -109,8 +109,8 @@ TEST_F(CommandsOnScreen, AxesAddedThroughTheRealDialogsAndOneDeleted) {
   messages.pushAnswer(ui::MsgResult::Ok);
   window->action("mnuAxDelNo(0)")->trigger();
   ASSERT_EQ(doc.AxisCount, 2);
-  EXPECT_EQ(doc.axes[1].AxisKind, core::kAxisPolar);
-  EXPECT_EQ(doc.axes[2].AxisKind, core::kAxisSmith);
+  EXPECT_EQ(doc.axes[1].AxisKind, core::stored(core::AxisKind::Polar));
+  EXPECT_EQ(doc.axes[2].AxisKind, core::stored(core::AxisKind::Smith));
   EXPECT_FALSE(window->action("mnuAxDelNo(2)")->isVisible());
   EXPECT_EQ(messages.shown().back().title, "座標軸 1の削除確認");
   root->controller().formResize();
@@ -150,7 +150,7 @@ TEST_F(CommandsOnScreen, LimitLineEnteredFromTheMenuBarIsDrawnOnThePage) {
   window->action("mnuFileNew")->trigger();
   QApplication::processEvents();
   const core::Axis& ax = session.doc->axes[1];
-  ASSERT_EQ(ax.AxisKind, core::kAxisRect);
+  ASSERT_EQ(ax.AxisKind, core::stored(core::AxisKind::Rect));
   // The line runs level across the middle half of the frame, off the grid lines.
   const float x1 = ax.RectXLeft + (ax.RectXRight - ax.RectXLeft) / 4;
   const float x2 = ax.RectXRight - (ax.RectXRight - ax.RectXLeft) / 4;

@@ -18,6 +18,7 @@
 #include "platform/ui/file_dialog_service.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
+#include "support/scripted_popup_menu.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 #include "window_on_screen.h"
@@ -55,9 +56,12 @@ class FileCommandsOnScreen : public onscreen::WindowOnScreen {
 
 TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {
   const std::pair<const char*, std::int16_t> kinds[] = {
-      {"optRectan", core::kAxisRect},      {"optPolar", core::kAxisPolar},
-      {"optHpolar", core::kAxisHalfPolar}, {"optRectanS", core::kAxisRect},
-      {"optPollin", core::kAxisPolar},     {"optSmith", core::kAxisSmith}};
+      {"optRectan", core::stored(core::AxisKind::Rect)},
+      {"optPolar", core::stored(core::AxisKind::Polar)},
+      {"optHpolar", core::stored(core::AxisKind::HalfPolar)},
+      {"optRectanS", core::stored(core::AxisKind::Rect)},
+      {"optPollin", core::stored(core::AxisKind::Polar)},
+      {"optSmith", core::stored(core::AxisKind::Smith)}};
   std::vector<std::string> saved;
   for (const auto& [option, kind] : kinds) {
     SCOPED_TRACE(option);
@@ -103,7 +107,7 @@ TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {
   // A recent entry opens its graph.
   window->action("mnufilelist(5)")->trigger();
   EXPECT_EQ(session.doc->GraphFileName, saved[0]);
-  EXPECT_EQ(session.doc->axes[1].AxisKind, core::kAxisRect);
+  EXPECT_EQ(session.doc->axes[1].AxisKind, core::stored(core::AxisKind::Rect));
   EXPECT_EQ(window->action("mnufilelist(0)")->text().toStdString(), saved[0]);
   EXPECT_TRUE(messages.shown().size() == 6u) << messages.shown().size();  // the open questions
 }
@@ -163,21 +167,26 @@ TEST_F(FileCommandsOnScreen, ScaleLabelOverflowIsShownOnceAfterThePass) {
 TEST(NewGraphDialogsOnScreen, AnAddedAxisTakesItsLegendFrameFromTheGraphsFirstAxis) {
   testing::application();
   fs::testing::TempFolder dir;
-  core::DialogFlags flags;
-  MainWindowState state;
-  state.SettingsDir = dir.path();
+  MainSession session;
+  session.state.SettingsDir = dir.path();
   ui::ScriptedMessageService messages;
   ui::ScriptedModalShowService shows;
-  QtNewGraphDialogs dialogs(flags, state, messages, shows, nullptr);
+  ui::ScriptedColorDialogService colors;
+  ui::ScriptedFileDialogService files;
+  ui::ScriptedClipboardService clipboard;
+  ui::ScriptedPopupMenuService popups;
+  ui::CountingBusyService busy;
+  QtNewGraphDialogs dialogs(
+      {session, messages, shows, colors, files, clipboard, popups, busy, nullptr});
 
   auto doc = std::make_unique<core::Document>();
   doc->AxisCount = 1;
-  doc->axes[1].AxisKind = core::kAxisRect;
+  doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
   doc->axes[1].FrameLineWidth = 0.8f;
   shows.push([](QDialog& d) { press(d, "cmdOK"); });
   const std::optional<core::Axis> axis = dialogs.buildNewAxis(axes::NewAxisPreset::Polar, *doc, 2);
   ASSERT_TRUE(axis.has_value());
-  EXPECT_EQ(axis->AxisKind, core::kAxisPolar);
+  EXPECT_EQ(axis->AxisKind, core::stored(core::AxisKind::Polar));
   EXPECT_EQ(axis->LegendFrameWidth, 0.8f);
   EXPECT_EQ(doc->axes[2].AxisKind, 0);  // the graph itself is not written
 }

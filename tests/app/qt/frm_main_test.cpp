@@ -14,9 +14,9 @@
 
 #include "app/qt/frm_disp_size_n.h"
 #include "app/qt/main_composition.h"
-#include "core/axis_init.h"
 #include "platform/fs/files.h"
 #include "support/qt_application.h"
+#include "support/sample_axis.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
@@ -65,7 +65,6 @@ int bluePixels(const QImage& image) {
 void writeOneAxisGraph(const std::filesystem::path& graph) {
   auto doc = std::make_unique<core::Document>();
   core::Axis& ax = doc->axes[1];
-  ax.AxisKind = core::kAxisRect;
   ax.MainTitleText = "放射パターン";
   ax.RectXLeft = -180;
   ax.RectXRight = 180;
@@ -75,7 +74,7 @@ void writeOneAxisGraph(const std::filesystem::path& graph) {
   ax.RectFrameHeight = 100;
   ax.RectXStep = ax.RectXMinorStep = 30;
   ax.RectYStep = ax.RectYMinorStep = -10;
-  core::InitNewAxis(*doc, 1);
+  lobirex::testing::initAxis(*doc, 1, core::AxisKind::Rect);
   doc->AxisCount = 1;
   doc->PaperWidthMm = 199.8236f;
   doc->PaperHeightMm = 286.8584f;

@@ -16,9 +16,9 @@
 #include <cstdlib>
 
 #include "app/qt/qt_page_port.h"
-#include "core/axis_init.h"
 #include "core/text_box.h"
 #include "editing/page_modes.h"
+#include "support/sample_axis.h"
 #include "support/scripted_popup_menu.h"
 #include "window_on_screen.h"
 
@@ -153,12 +153,8 @@ TEST_F(PageOnScreen, EachMarkAtTwoZooms) {
   core::Axis& rect = doc.axes[1];
   rect.RectFrameLeft = 50, rect.RectFrameBottom = 145, rect.RectFrameWidth = 45;
   rect.RectFrameHeight = 25, rect.RebuildScaleLabels = core::kTrue;
-  const std::int16_t kinds[] = {0, 0, core::kAxisPolar, core::kAxisHalfPolar};
-  for (int a = 2; a <= 3; ++a) {
-    doc.axes[static_cast<std::size_t>(a)].AxisKind = kinds[a];
-    core::InitNewAxis(doc, a);
-    doc.axes[static_cast<std::size_t>(a)].RebuildScaleLabels = core::kTrue;
-  }
+  lobirex::testing::initAxis(doc, 2, core::AxisKind::Polar).RebuildScaleLabels = core::kTrue;
+  lobirex::testing::initAxis(doc, 3, core::AxisKind::HalfPolar).RebuildScaleLabels = core::kTrue;
   doc.AxisCount = 3;
   doc.axes[2].PolarCenterX = 130, doc.axes[2].PolarCenterY = 155, doc.axes[2].PolarRadius = 15;
   doc.axes[3].PolarCenterX = 130, doc.axes[3].PolarCenterY = 112, doc.axes[3].PolarRadius = 15;

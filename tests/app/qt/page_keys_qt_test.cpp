@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/axis_init.h"
+#include "support/sample_axis.h"
 #include "window_on_screen.h"
 
 namespace lobirex::app {
@@ -44,11 +44,7 @@ class PageKeys : public onscreen::WindowOnScreen {
   void SetUp() override {
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
-    core::Axis& ax = doc.axes[1];
-    ax.AxisKind = core::kAxisRect;
-    core::InitNewAxis(doc, 1);
-    ax.RectFrameLeft = 40;
-    ax.RectFrameBottom = 40;
+    core::Axis& ax = lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect, {40, 40});
     ax.RectFrameWidth = 150;
     ax.RectFrameHeight = 100;
     ax.RectXLeft = -180;
@@ -128,15 +124,12 @@ TEST_F(PageKeys, Screenshots) {
   if (!folder) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
   core::Document& doc = *session.doc;
   core::Axis& polar = doc.axes[2];
-  polar.AxisKind = core::kAxisPolar;
   polar.PolarAmpOuter = 0;
   polar.PolarAmpCenter = -40;
   polar.PolarAmpStep = 10;
   polar.PolarAngleStep = 30;
   polar.PolarRadius = 40;
-  core::InitNewAxis(doc, 2);
-  polar.PolarCenterX = 115;
-  polar.PolarCenterY = 215;
+  lobirex::testing::initAxis(doc, 2, core::AxisKind::Polar, {115, 215});
   doc.AxisCount = 2;
   // Trace 2 on the polar axis: a main lobe at 0 degrees.
   doc.TraceCount = 2;

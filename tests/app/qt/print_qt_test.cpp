@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -29,9 +28,10 @@
 #include "app/commands/print_commands.h"
 #include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
-#include "core/axis_init.h"
 #include "core/page_view.h"
 #include "platform/fs/files.h"
+#include "support/run_program.h"
+#include "support/sample_axis.h"
 #include "tools/page_render.h"
 #include "window_on_screen.h"
 
@@ -45,10 +45,11 @@ namespace stdfs = std::filesystem;
 QString run(const QString& tool, const QStringList& args) {
   const QString exe = QStandardPaths::findExecutable(tool);
   if (exe.isEmpty()) return {};
-  QProcess proc;
-  proc.start(exe, args);
-  proc.waitForFinished(60000);
-  return QString::fromUtf8(proc.readAllStandardOutput());
+  std::vector<std::string> words;
+  for (const QString& a : args) words.push_back(a.toStdString());
+  const lobirex::testing::ProgramRun r =
+      lobirex::testing::runProgram(exe.toStdString(), words, lobirex::testing::StdErr::Drop);
+  return QString::fromStdString(r.out);
 }
 
 // The first and last column of the red pixels in a page raster.
@@ -81,8 +82,7 @@ class PrintOnScreen : public onscreen::WindowOnScreen {
     printerSetup = &setup;
     WindowOnScreen::SetUp();
     core::Document& doc = *session.doc;
-    doc.axes[1].AxisKind = core::kAxisRect;
-    core::InitNewAxis(doc, 1);
+    lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect);
     doc.AxisCount = 1;
     doc.CurrentAxis = 1;
     // A red line 100 mm long, 50 mm from the paper's left edge.
@@ -455,7 +455,7 @@ TEST_F(PrintOnScreen, Screenshots) {
   ax.RectXStep = ax.RectXMinorStep = 30;
   ax.RectYStep = ax.RectYMinorStep = 10;  // the sign of top - bottom
   ax.AmpTitleRotated = core::kTrue;
-  core::InitNewAxis(doc, 1);
+  lobirex::testing::initAxis(doc, 1, core::AxisKind::Rect);
   ax.RebuildScaleLabels = core::kTrue;
   doc.axes[1].MainTitleText = "放射パターン";
   doc.axes[1].SubTitleText = "周波数 10 GHz";

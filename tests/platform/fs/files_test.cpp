@@ -51,6 +51,21 @@ TEST(Files, ReadsWholeFilesAndRefusesWhatIsNoFile) {
   EXPECT_EQ(readFile(tmp / "pipe").error, ENXIO);
 }
 
+// A head read stops at its count; a read that may not follow a link refuses one at the path
+// itself, whole or head.
+TEST(Files, HeadReadsAndReadsThatFollowNoLink) {
+  testing::TempFolder tmp;
+  putFile(tmp / "f.bin", "MZ and the rest");
+  EXPECT_EQ(readFileHead(tmp / "f.bin", 2).bytes, "MZ");
+  EXPECT_EQ(readFileHead(tmp / "f.bin", 100).bytes, "MZ and the rest");
+  EXPECT_EQ(readFileHead(tmp.path(), 2).error, EISDIR);
+  stdfs::create_symlink(tmp / "f.bin", tmp / "link");
+  EXPECT_EQ(readFile(tmp / "link").bytes, "MZ and the rest");
+  EXPECT_EQ(readFile(tmp / "link", 1000, Links::NoFollow).error, ELOOP);
+  EXPECT_EQ(readFileHead(tmp / "link", 2, Links::NoFollow).error, ELOOP);
+  EXPECT_EQ(readFileHead(tmp / "link", 2).bytes, "MZ");
+}
+
 TEST(Files, ReplacesOrCreatesAndKeepsTheMode) {
   testing::TempFolder tmp;
   const stdfs::path target = tmp / "Axpara.ini";
@@ -229,6 +244,55 @@ TEST(Files, RefusedTargetsReportTheirError) {
   EXPECT_EQ(replaceFileAtomically(tmp / "folder", "x"), EISDIR);
   EXPECT_EQ(replaceFileAtomically(tmp / "no/such/file", "x"), ENOENT);
   EXPECT_EQ(entriesIn(tmp.path()), 1);
+}
+
+TEST(Files, ReplacingBelowAFolderNeverFollowsALink) {
+  testing::TempFolder tmp;
+  const stdfs::path base = tmp / "machine";
+  stdfs::create_directories(base / "sub");
+  stdfs::create_directories(tmp / "outside");
+  putFile(tmp / "outside" / "file", "keep");
+  stdfs::create_symlink(tmp / "outside" / "file", base / "sub" / "link");
+  stdfs::create_symlink(tmp / "outside" / "new", base / "sub" / "dangling");
+  stdfs::create_symlink(tmp / "outside", base / "linked");
+
+  // A link at the target is replaced itself; what it names is neither written nor made.
+  for (const char* name : {"link", "dangling"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(replaceFileBelow(base, stdfs::path("sub") / name, "new"), 0);
+    EXPECT_FALSE(stdfs::is_symlink(base / "sub" / name));
+    EXPECT_EQ(contentOf(base / "sub" / name), "new");
+  }
+  EXPECT_EQ(contentOf(tmp / "outside" / "file"), "keep");
+  EXPECT_FALSE(stdfs::exists(tmp / "outside" / "new"));
+
+  const struct {
+    stdfs::path relative;
+    ReplaceOptions options;
+    int error;
+  } refused[] = {
+      {"linked/file", {}, ELOOP},  // a link among the folders
+      {"../outside/file", {}, EINVAL},
+      {tmp / "outside" / "file", {}, EINVAL},
+      {"missing/file", {}, ENOENT},
+      {"sub", {}, EISDIR},
+      {"sub/link", {.exclusive = true}, EEXIST},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.relative);
+    const int err = replaceFileBelow(base, c.relative, "bad", c.options);
+    EXPECT_TRUE(err == c.error || (c.error == ELOOP && err == ENOTDIR)) << err;
+  }
+  EXPECT_EQ(contentOf(tmp / "outside" / "file"), "keep");
+  EXPECT_EQ(contentOf(base / "sub" / "link"), "new");
+  EXPECT_EQ(entriesIn(tmp / "outside"), 1);
+
+  // Without the flush the content and the atomic rename are the same.
+  ASSERT_EQ(replaceFileBelow(base, "sub/quick", "fast",
+                             {.durability = Durability::Unflushed, .exclusive = true}),
+            0);
+  EXPECT_EQ(contentOf(base / "sub" / "quick"), "fast");
+  EXPECT_EQ(entriesIn(base / "sub"), 3);
 }
 
 }  // namespace

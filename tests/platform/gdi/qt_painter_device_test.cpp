@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "support/reference_image.h"
+#include "support/run_program.h"
 
 namespace lobirex::gdi {
 namespace {
@@ -288,11 +288,10 @@ TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {
   ASSERT_TRUE(QFileInfo(pdf).size() > 0);
   const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
   if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
-  QProcess proc;
-  proc.start(pdftoppm,
-             {"-r", "300", "-aa", "no", "-aaVector", "no", "-png", pdf, dir.filePath("page")});
-  ASSERT_TRUE(proc.waitForFinished(60000));
-  ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+  const lobirex::testing::ProgramRun run = lobirex::testing::runProgram(
+      pdftoppm.toStdString(), {"-r", "300", "-aa", "no", "-aaVector", "no", "-png",
+                               pdf.toStdString(), dir.filePath("page").toStdString()});
+  ASSERT_EQ(run.exit, 0) << run.out;
   const QStringList pages = QDir(dir.path()).entryList({"page*.png"}, QDir::Files);
   ASSERT_EQ(pages.size(), 1) << pages.join(",").toStdString();
   QImage page(dir.filePath(pages.front()));

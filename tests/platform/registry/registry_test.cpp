@@ -102,6 +102,35 @@ TEST_F(RegistryTest, TheHiveFileChangesWhenTheKeyIsClosed) {
   EXPECT_NE(onDisk().find("\"w\""), std::string::npos) << "a dropped view closes its key";
 }
 
+// A run holds the saves: keys made, closed and deleted stay in memory until save().
+TEST_F(RegistryTest, HeldSavesReachTheFileOnlyOnSave) {
+  RegistryStore store(folder());
+  const auto onDisk = [this] { return RegistryStore(folder()).dump(); };
+  const std::string empty = onDisk();
+  {
+    const HeldSaves held(store);
+    Registry reg(store, RootKey::CurrentUser);
+    ASSERT_TRUE(reg.OpenKey("Software\\A", true));
+    reg.WriteString("v", "1");
+    reg.CloseKey();
+    ASSERT_TRUE(reg.CreateKey("Software\\B"));
+    ASSERT_TRUE(reg.DeleteKey("Software\\A"));
+    ASSERT_TRUE(reg.OpenKey("Software\\C", true));
+    reg.WriteInteger("n", 7);
+    reg.CloseKey();
+    EXPECT_EQ(onDisk(), empty);
+    store.save();
+    EXPECT_EQ(onDisk(), store.dump());
+    EXPECT_TRUE(store.savesHeld());
+  }
+  EXPECT_FALSE(store.savesHeld());
+  Registry reg(store, RootKey::CurrentUser);
+  ASSERT_TRUE(reg.OpenKey("Software\\B", false));
+  reg.WriteString("w", "2");
+  reg.CloseKey();
+  EXPECT_EQ(onDisk(), store.dump()) << "let go, a closed key saves at once again";
+}
+
 TEST_F(RegistryTest, ClassesRootIsLocalMachineSoftwareClasses) {
   RegistryStore store(folder());
   Registry reg(store, RootKey::ClassesRoot);

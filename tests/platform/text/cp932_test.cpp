@@ -40,6 +40,21 @@ TEST(Cp932, MappingSensitiveCharactersRoundTrip) {
   }
 }
 
+// Text in the ASCII range, NUL included, is the same bytes in both encodings, whether it
+// stands alone or beside a character that needs the converter.
+TEST(Cp932, AsciiIsTheSameBytesBothWays) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+  bool ok = false;
+  EXPECT_EQ(cp932FromUtf8(ascii, &ok), ascii);
+  EXPECT_TRUE(ok);
+  ok = false;
+  EXPECT_EQ(utf8FromCp932(ascii, &ok), ascii);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cp932FromUtf8(ascii + "あ"), ascii + "\x82\xA0");
+  EXPECT_EQ(utf8FromCp932(ascii + "\x82\xA0"), ascii + "あ");
+}
+
 TEST(Cp932, UnrepresentableAndMalformedInput) {
   bool ok = true;
   EXPECT_EQ(cp932FromUtf8("a\xF0\x9F\x98\x80"

@@ -36,12 +36,28 @@ class NoMinimise final : public QObject {
     w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     // The window manager may still be busy minimising: ask again once it is done.
     QTimer::singleShot(0, &w, [target = QPointer<QWidget>(&w)] {
-      if (target && target->isVisible()) target->showNormal();
+      if (!target || !target->isVisible()) return;
+      if (target->windowState() & Qt::WindowMaximized) {
+        target->showMaximized();
+      } else {
+        target->showNormal();
+      }
     });
   }
 };
 
 }  // namespace
+
+void keepUnminimised(QWidget& window) {
+  // Found by name: the filter has no meta-object of its own, so a search by type would take
+  // any child (a layout, a button) for it and the window would never get one.
+  if (!window.findChild<QObject*>(QString::fromLatin1(kNoMinimiseName),
+                                  Qt::FindDirectChildrenOnly)) {
+    auto* filter = new NoMinimise(&window);
+    filter->setObjectName(QString::fromLatin1(kNoMinimiseName));
+    window.installEventFilter(filter);
+  }
+}
 
 void makeFixedFrame(QDialog& dialog) {
   Qt::WindowFlags flags = dialog.windowFlags();
@@ -52,14 +68,7 @@ void makeFixedFrame(QDialog& dialog) {
   flags.setFlag(Qt::WindowCloseButtonHint, closable);
   if (flags != dialog.windowFlags()) dialog.setWindowFlags(flags);
 
-  // Found by name: the filter has no meta-object of its own, so a search by type would take
-  // any child (a layout, a button) for it and the dialog would never get one.
-  if (!dialog.findChild<QObject*>(QString::fromLatin1(kNoMinimiseName),
-                                  Qt::FindDirectChildrenOnly)) {
-    auto* filter = new NoMinimise(&dialog);
-    filter->setObjectName(QString::fromLatin1(kNoMinimiseName));
-    dialog.installEventFilter(filter);
-  }
+  keepUnminimised(dialog);
 
   // A dialog with a parent is transient for the parent's window; one without belongs to the
   // window the user was working in.

@@ -13,4 +13,10 @@ namespace lobirex::ui {
 // away stays away.
 void makeFixedFrame(QDialog& dialog);
 
+// The guard of a fixed frame alone, for a window that chooses its own flags: whenever the
+// window manager minimises the window anyway (some show a minimise button whatever the
+// flags ask), it comes back at once, maximised if it was. Installed once, however often
+// this is called.
+void keepUnminimised(QWidget& window);
+
 }  // namespace lobirex::ui
