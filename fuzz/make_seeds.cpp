@@ -41,7 +41,7 @@ std::unique_ptr<core::Document> smallDocument() {
     x.scaleLabels[1].ScaleLabelText = "10";
   }
   d.SpecLineCount = 1;
-  d.specLines[1].SpecLineFunc = kSpecTwoPoint;
+  d.specLines[1].SpecLineFunc = kLimitTwoPoint;
   d.series[1].SeriesMarkerType = kMarkerCircle;
   d.TraceCount = 1;
   d.PoolNext = 3;

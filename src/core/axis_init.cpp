@@ -135,7 +135,7 @@ void InitNewAxis(Document& doc, int a) {
   ax.LegendFillColor = kWhite;
 
   ax.SpecLinesOnAxis = kTrue;
-  for (int k = 1; k <= kMaxSpecLines; ++k) {
+  for (int k = 1; k <= kMaxLimitLines; ++k) {
     doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[static_cast<std::size_t>(a)] = kTrue;
   }
 
@@ -280,7 +280,7 @@ void CopyAxisSettings(Document& doc, int from, int to) {
   static_cast<AxisTitles&>(dst) = static_cast<const AxisTitles&>(src);
   static_cast<AxisLegend&>(dst) = static_cast<const AxisLegend&>(src);
 
-  for (int k = 1; k <= kMaxSpecLines; ++k) {
+  for (int k = 1; k <= kMaxLimitLines; ++k) {
     auto& onAxis = doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis;
     onAxis[static_cast<std::size_t>(to)] = onAxis[static_cast<std::size_t>(from)];
   }

@@ -31,7 +31,7 @@ inline constexpr const char* kUnnamedGraph = "noname.lxc";
 
 struct Document : PageSettings,
                   TraceTable,
-                  SpecLineTable,
+                  LimitLineTable,
                   SpecLineSet,
                   DrawingObjects,
                   LinePattern,
@@ -50,7 +50,7 @@ struct Document : PageSettings,
 
   PageSettings& pageSettings() { return *this; }
   TraceTable& traceTable() { return *this; }
-  SpecLineTable& specLineTable() { return *this; }
+  LimitLineTable& specLineTable() { return *this; }
   SpecLineSet& specLineSet() { return *this; }
   DrawingObjects& drawingObjects() { return *this; }
   LinePattern& linePattern() { return *this; }
@@ -59,7 +59,7 @@ struct Document : PageSettings,
   DefaultDrawSettings& defaultDrawSettings() { return *this; }
   const PageSettings& pageSettings() const { return *this; }
   const TraceTable& traceTable() const { return *this; }
-  const SpecLineTable& specLineTable() const { return *this; }
+  const LimitLineTable& specLineTable() const { return *this; }
   const SpecLineSet& specLineSet() const { return *this; }
   const DrawingObjects& drawingObjects() const { return *this; }
   const LinePattern& linePattern() const { return *this; }

@@ -11,12 +11,12 @@ void resetDocument(Document& doc) {
   traces.traces.fill(TraceRecord{});
   traces.PoolAngle.assign(1, 0.0f);
   traces.PoolAmp.assign(1, 0.0f);
-  SpecLineTable& lines = doc.specLineTable();
+  LimitLineTable& lines = doc.specLineTable();
   lines.SpecLineCount = 0;
   lines.specLines.fill(SpecLine{});
   for (auto& points : lines.SpecLinePointX) points.fill(0.0f);
   for (auto& points : lines.SpecLinePointY) points.fill(0.0f);
-  lines.SpecLineSegments = SpecLineTable::kDefaultSegments;
+  lines.SpecLineSegments = LimitLineTable::kDefaultSegments;
   doc.specLineSet() = SpecLineSet{};
   doc.drawingObjects() = DrawingObjects{};
   doc.linePattern() = LinePattern{};
@@ -51,7 +51,7 @@ void resetGraph(Document& doc, const GraphReset& how) {
   doc.SpecLineCount = 0;
   doc.SpecLineSymmetric = kFalse;
   for (int a = 1; a <= kMaxAxes; ++a) doc.axes[static_cast<std::size_t>(a)].SpecLinesOnAxis = kTrue;
-  for (int k = 1; k <= kMaxSpecLines; ++k) {
+  for (int k = 1; k <= kMaxLimitLines; ++k) {
     auto& onAxis = doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis;
     for (int a = 1; a <= kMaxAxes; ++a) onAxis[static_cast<std::size_t>(a)] = kTrue;
   }

@@ -40,7 +40,7 @@ bool curveValue(const SpecLine& line, float x, float slope, float& y) {
 }  // namespace
 
 void BuildSpecLinePoints(Document& doc) {
-  const int count = std::min<int>(doc.SpecLineCount, kMaxSpecLines);
+  const int count = std::min<int>(doc.SpecLineCount, kMaxLimitLines);
   for (int k = 1; k <= count; ++k) {
     const SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
     doc.SpecLineSegments = 500;
@@ -56,9 +56,9 @@ void BuildSpecLinePoints(Document& doc) {
     if (!curveValue(line, x1, 0.0f, y)) continue;  // unknown function: keep the old points
     auto& px = doc.SpecLinePointX[static_cast<std::size_t>(k)];
     auto& py = doc.SpecLinePointY[static_cast<std::size_t>(k)];
-    for (int j = 1; j <= kSpecLineSamples; ++j) {
+    for (int j = 1; j <= kLimitLineSamples; ++j) {
       const float x = static_cast<float>(j - 1) * dx + x1;
-      if (interpolate && line.SpecLineFunc == kSpecTwoPoint) {
+      if (interpolate && line.SpecLineFunc == kLimitTwoPoint) {
         const double t = static_cast<double>(x - x1) / static_cast<double>(span);
         y = static_cast<float>(line.SpecLineA + t * (line.SpecLineB - line.SpecLineA));
       } else {

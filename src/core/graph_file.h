@@ -28,13 +28,13 @@ inline constexpr std::string_view kTooManyPointsMessage =
 inline constexpr std::uint64_t kMaxGraphFileBytes = [] {
   constexpr std::uint64_t kMaxText = 32767;  // characters of a text, one byte each at most
   std::uint64_t n = 4 + 1536ull * kMaxAxes;  // header, axis blocks
-  n += 2 + 64ull * kMaxSpecLines + 64;       // limit lines, settings
+  n += 2 + 64ull * kMaxLimitLines + 64;      // limit lines, settings
   n += 2 + 32ull * kMaxSeries + 128;         // first series section, page
   n += 6 + 256ull * kMaxTraces + 8ull * kMaxPoolPoints;             // traces, pool
   n += 2 * (2 + 64ull * kMaxObjects + 32);                          // lines, rectangles
   n += 2 + kMaxObjects * (2 * kMaxText + 130) + kMaxText + 32;      // texts, default font
   n += 2 + 32ull * kMaxSeries + 64 + 128 + 2 + 32ull * kMaxSeries;  // series 2, analysis, 3
-  n += 1056ull * kMaxTraces + 20ull * kSpecLineSettings + 50ull * kMaxSpecLines;  // paths
+  n += 1056ull * kMaxTraces + 20ull * kLimitLineSettings + 50ull * kMaxLimitLines;  // paths
   n += 5000ull * kMaxAxes + 2 + 64ull * kMaxObjects + 6;  // labels, ellipses
   return n;
 }();

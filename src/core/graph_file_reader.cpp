@@ -259,7 +259,7 @@ class ImageReader {
 
   void readSpecLines() {
     const std::size_t s1 = r.pos();
-    d.SpecLineCount = r.count(kMaxSpecLines);
+    d.SpecLineCount = r.count(kMaxLimitLines);
     for (int k = 1; k <= d.SpecLineCount; ++k) {
       SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
       r.seek(s1 + 2 + 64 * static_cast<std::size_t>(k - 1));
@@ -282,13 +282,13 @@ class ImageReader {
         l.SpecLineDeltaA = 0.0f;
         l.SpecLineDeltaR = 0.0f;
       }
-      if (l.SpecLineSetNo < 1 || l.SpecLineSetNo > kSpecLineSettings) l.SpecLineSetNo = 1;
+      if (l.SpecLineSetNo < 1 || l.SpecLineSetNo > kLimitLineSettings) l.SpecLineSetNo = 1;
     }
     r.seek(s1 + 2 + 64 * static_cast<std::size_t>(d.SpecLineCount));
   }
 
   void setting(int s) {
-    SpecLineSetting& v = d.specLineSets[static_cast<std::size_t>(s)];
+    LimitLineSetting& v = d.specLineSets[static_cast<std::size_t>(s)];
     v.SpecLineSetColor = r.u32();
     v.SpecLineSetType = r.i16();
     v.SpecLineSetWidth = r.f32();
@@ -618,11 +618,11 @@ class ImageReader {
 
   void readSpecSettings19() {
     const std::size_t s14 = r.pos();
-    for (int s = 1; s <= kSpecLineSettings; ++s) {
+    for (int s = 1; s <= kLimitLineSettings; ++s) {
       r.seek(s14 + 20 * static_cast<std::size_t>(s - 1));
       setting(s);
     }
-    r.seek(s14 + 20 * kSpecLineSettings);
+    r.seek(s14 + 20 * kLimitLineSettings);
   }
 
   void readSpecLineAxes() {

@@ -16,7 +16,7 @@ namespace lobirex::core {
 
 namespace {
 
-constexpr std::size_t kSpecLineSlot = 64;
+constexpr std::size_t kLimitLineSlot = 64;
 constexpr std::size_t kSeriesSlot = 32;
 constexpr std::size_t kPageSlot = 128;
 constexpr std::size_t kTraceSlot = 256;
@@ -24,8 +24,8 @@ constexpr std::size_t kObjectSlot = 64;
 constexpr std::size_t kDefaultStyleSlot = 32;
 constexpr std::size_t kAnalysisSlot = 128;
 constexpr std::size_t kFullPathSlot = 1056;
-constexpr std::size_t kSpecSettingSlot = 20;
-constexpr std::size_t kSpecAxesSlot = 50;
+constexpr std::size_t kLimitSettingSlot = 20;
+constexpr std::size_t kLimitAxesSlot = 50;
 constexpr int kShortPathBytes = 232;
 
 // Thrown while the image is built; the message names what does not fit.
@@ -230,7 +230,7 @@ class ImageWriter : public RecordWriter {
   // the file against a fault elsewhere.
   void checkTables() const {
     auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-    bool ok = inRange(d.AxisCount, 0, kMaxAxes) && inRange(d.SpecLineCount, 0, kMaxSpecLines) &&
+    bool ok = inRange(d.AxisCount, 0, kMaxAxes) && inRange(d.SpecLineCount, 0, kMaxLimitLines) &&
               inRange(d.TraceCount, 0, kMaxTraces) && inRange(d.LineCount, 0, kMaxObjects) &&
               inRange(d.RectCount, 0, kMaxObjects) && inRange(d.TextCount, 0, kMaxObjects) &&
               inRange(d.EllipseCount, 0, kMaxObjects) && d.PoolNext >= 1 &&
@@ -263,12 +263,12 @@ class ImageWriter : public RecordWriter {
     i16(d.SpecLineCount);
     for (int k = 1; k <= d.SpecLineCount; ++k) {
       const SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
-      w.seek(s1 + 2 + kSpecLineSlot * static_cast<std::size_t>(k - 1));
+      w.seek(s1 + 2 + kLimitLineSlot * static_cast<std::size_t>(k - 1));
       float a = l.SpecLineA;
       float b = l.SpecLineB;
       std::int16_t func = l.SpecLineFunc;
-      if (func == kSpecTwoPoint) {
-        func = kSpecLinear;
+      if (func == kLimitTwoPoint) {
+        func = kLimitLinear;
         const float dx = l.SpecLineX2 - l.SpecLineX1;
         if (std::fabs(dx) < 0.001f) {
           a = 0.0f;
@@ -297,11 +297,11 @@ class ImageWriter : public RecordWriter {
       f32(l.SpecLineDeltaA);
       f32(l.SpecLineDeltaR);
     }
-    w.seek(s1 + 2 + kSpecLineSlot * static_cast<std::size_t>(d.SpecLineCount));
+    w.seek(s1 + 2 + kLimitLineSlot * static_cast<std::size_t>(d.SpecLineCount));
   }
 
   void setting(int s) {
-    const SpecLineSetting& v = d.specLineSets[static_cast<std::size_t>(s)];
+    const LimitLineSetting& v = d.specLineSets[static_cast<std::size_t>(s)];
     color(v.SpecLineSetColor);
     i16(v.SpecLineSetType);
     f32(v.SpecLineSetWidth);
@@ -537,21 +537,21 @@ class ImageWriter : public RecordWriter {
 
   void writeSpecSettings19() {
     const std::size_t s14 = w.pos();
-    for (int s = 1; s <= kSpecLineSettings; ++s) {
-      w.seek(s14 + kSpecSettingSlot * static_cast<std::size_t>(s - 1));
+    for (int s = 1; s <= kLimitLineSettings; ++s) {
+      w.seek(s14 + kLimitSettingSlot * static_cast<std::size_t>(s - 1));
       setting(s);
     }
-    w.seek(s14 + kSpecSettingSlot * kSpecLineSettings);
+    w.seek(s14 + kLimitSettingSlot * kLimitLineSettings);
   }
 
   void writeSpecLineAxes() {
     const std::size_t s15 = w.pos();
     for (int k = 1; k <= d.SpecLineCount; ++k) {
-      w.seek(s15 + kSpecAxesSlot * static_cast<std::size_t>(k - 1));
+      w.seek(s15 + kLimitAxesSlot * static_cast<std::size_t>(k - 1));
       const SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
       for (int a = 1; a <= kMaxAxes; ++a) i16(l.SpecLineOnAxis[static_cast<std::size_t>(a)]);
     }
-    w.seek(s15 + kSpecAxesSlot * static_cast<std::size_t>(d.SpecLineCount));
+    w.seek(s15 + kLimitAxesSlot * static_cast<std::size_t>(d.SpecLineCount));
   }
 
   void writeScaleLabels() {

@@ -34,14 +34,14 @@ inline constexpr int kMaxLegendEntries = 100;  // per axis, 1..100
 inline constexpr int kMaxScaleLabels = 100;    // per axis, 1..100
 inline constexpr int kMaxTraces = 100;
 inline constexpr int kMaxSeries = 100;
-inline constexpr int kMaxSpecLines = 50;
-inline constexpr int kSpecLineSettings = 9;
+inline constexpr int kMaxLimitLines = 50;
+inline constexpr int kLimitLineSettings = 9;
 inline constexpr int kMaxObjects = 100;  // per drawing-object table
 inline constexpr int kMaxTracePoints = 36001;
 inline constexpr int kMaxPoolPoints = 1000000;
-inline constexpr int kWorkBufferSize = 36003;     // indices 0..36002
-inline constexpr int kSpecLinePointSlots = 1001;  // points 0..1000, lines use 1..501
-inline constexpr int kSpecLineSamples = 501;
+inline constexpr int kWorkBufferSize = 36003;      // indices 0..36002
+inline constexpr int kLimitLinePointSlots = 1001;  // points 0..1000, lines use 1..501
+inline constexpr int kLimitLineSamples = 501;
 
 // The stored numbers of the line and marker kinds (core/kinds.h), for the records.
 

@@ -128,10 +128,10 @@ struct LinePattern {
 };
 
 // Function codes of a limit line (LimitLineFunc).
-inline constexpr std::int16_t kSpecLinear = stored(LimitLineFunc::Linear);
-inline constexpr std::int16_t kSpecQuadratic = stored(LimitLineFunc::Quadratic);
-inline constexpr std::int16_t kSpecLog = stored(LimitLineFunc::Log);
-inline constexpr std::int16_t kSpecTwoPoint = stored(LimitLineFunc::TwoPoint);
+inline constexpr std::int16_t kLimitLinear = stored(LimitLineFunc::Linear);
+inline constexpr std::int16_t kLimitQuadratic = stored(LimitLineFunc::Quadratic);
+inline constexpr std::int16_t kLimitLog = stored(LimitLineFunc::Log);
+inline constexpr std::int16_t kLimitTwoPoint = stored(LimitLineFunc::TwoPoint);
 
 constexpr std::array<std::int16_t, kMaxAxes + 1> allAxesOn() {
   std::array<std::int16_t, kMaxAxes + 1> a{};
@@ -141,7 +141,7 @@ constexpr std::array<std::int16_t, kMaxAxes + 1> allAxesOn() {
 
 // One limit line (1..50). Its continuity and shown flags hold 1 / 0, not -1 / 0.
 struct SpecLine {
-  std::int16_t SpecLineFunc = kSpecLinear;
+  std::int16_t SpecLineFunc = kLimitLinear;
   float SpecLineX1 = 0.0f;
   float SpecLineX2 = 0.0f;
   float SpecLineA = 0.0f;
@@ -158,23 +158,23 @@ struct SpecLine {
 };
 
 // One of the nine shared limit-line settings.
-struct SpecLineSetting {
+struct LimitLineSetting {
   ColorRef SpecLineSetColor = kBlack;
   std::int16_t SpecLineSetType = kLineSolid;
   float SpecLineSetWidth = 0.5f;
 
-  bool operator==(const SpecLineSetting&) const = default;
+  bool operator==(const LimitLineSetting&) const = default;
 };
 
 // The nine shared settings (1..9, element 0 unused) and the mirrored-output switch. The
 // per-axis switch SpecLinesOnAxis lives with the axis.
 struct SpecLineSet {
-  std::array<SpecLineSetting, kSpecLineSettings + 1> specLineSets = startupSettings();
+  std::array<LimitLineSetting, kLimitLineSettings + 1> specLineSets = startupSettings();
   std::int16_t SpecLineSymmetric = kFalse;
 
   bool operator==(const SpecLineSet&) const = default;
 
-  static constexpr std::array<SpecLineSetting, kSpecLineSettings + 1> startupSettings() {
+  static constexpr std::array<LimitLineSetting, kLimitLineSettings + 1> startupSettings() {
     return {{{},
              {0x000000, kLineSolid, 0.5f},
              {0xFF0000, kLineSolid, 0.5f},
@@ -190,13 +190,13 @@ struct SpecLineSet {
 
 // The limit lines 1..SpecLineCount and their sampled points (lines 0..50, points
 // 0..1000; a line uses 1..501). The point tables live on the heap.
-struct SpecLineTable {
+struct LimitLineTable {
   std::int16_t SpecLineCount = 0;
-  std::array<SpecLine, kMaxSpecLines + 1> specLines{};
-  std::vector<std::array<float, kSpecLinePointSlots>> SpecLinePointX =
-      std::vector<std::array<float, kSpecLinePointSlots>>(kMaxSpecLines + 1);
-  std::vector<std::array<float, kSpecLinePointSlots>> SpecLinePointY =
-      std::vector<std::array<float, kSpecLinePointSlots>>(kMaxSpecLines + 1);
+  std::array<SpecLine, kMaxLimitLines + 1> specLines{};
+  std::vector<std::array<float, kLimitLinePointSlots>> SpecLinePointX =
+      std::vector<std::array<float, kLimitLinePointSlots>>(kMaxLimitLines + 1);
+  std::vector<std::array<float, kLimitLinePointSlots>> SpecLinePointY =
+      std::vector<std::array<float, kLimitLinePointSlots>>(kMaxLimitLines + 1);
   static constexpr std::int16_t kDefaultSegments = 500;
   std::int16_t SpecLineSegments = kDefaultSegments;
 };

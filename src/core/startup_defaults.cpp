@@ -30,7 +30,7 @@ void applyStartupDefaults(Document& doc, float paperWidthMm, float paperHeightMm
   doc.PatternDbr2L2 = 0.5f;
   doc.PatternDbr2Ls = 1.2f;
 
-  for (int k = 1; k <= kMaxSpecLines; ++k) {
+  for (int k = 1; k <= kMaxLimitLines; ++k) {
     SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
     for (int a = 1; a <= kMaxAxes; ++a) line.SpecLineOnAxis[static_cast<std::size_t>(a)] = kTrue;
     line.SpecLineDeltaA = 0.0f;
@@ -39,11 +39,11 @@ void applyStartupDefaults(Document& doc, float paperWidthMm, float paperHeightMm
   doc.SpecLineCount = 0;
   const std::int16_t solid = kLineSolid;
   const std::int16_t shortDash = kLineShortDash;
-  const SpecLineSetting settings[kSpecLineSettings] = {
+  const LimitLineSetting settings[kLimitLineSettings] = {
       {0x000000, solid, 0.5f},     {0xFF0000, solid, 0.5f},     {0x00FF00, solid, 0.5f},
       {0xFF00FF, solid, 0.5f},     {0xFFFF00, solid, 0.5f},     {0x0000FF, solid, 0.5f},
       {0x000000, shortDash, 0.5f}, {0xFF0000, shortDash, 0.5f}, {0x0000FF, shortDash, 0.5f}};
-  for (int s = 1; s <= kSpecLineSettings; ++s) {
+  for (int s = 1; s <= kLimitLineSettings; ++s) {
     doc.specLineSets[static_cast<std::size_t>(s)] = settings[s - 1];
   }
   doc.SpecLineSymmetric = kFalse;

@@ -26,7 +26,7 @@ int axisCountOf(const core::Document& doc) {
 }
 
 int specLineCountOf(const core::Document& doc) {
-  return std::clamp<int>(doc.SpecLineCount, 0, core::kMaxSpecLines);
+  return std::clamp<int>(doc.SpecLineCount, 0, core::kMaxLimitLines);
 }
 
 // The pool range of trace t, or nothing when t names no trace or its points lie outside the
@@ -315,7 +315,7 @@ class Search {
         const auto& xs = m_doc.SpecLinePointX[static_cast<std::size_t>(j)];
         const auto& ys = m_doc.SpecLinePointY[static_cast<std::size_t>(j)];
         const double deltaA = m_doc.specLines[static_cast<std::size_t>(j)].SpecLineDeltaA;
-        for (int i = 1; i <= core::kSpecLineSamples; ++i) {
+        for (int i = 1; i <= core::kLimitLineSamples; ++i) {
           double a = xs[static_cast<std::size_t>(i)];
           if (mirrored) a = 2.0 * deltaA - a;
           consider(best, n, a, ys[static_cast<std::size_t>(i)], proj, 0, j, i);
@@ -343,8 +343,8 @@ class Search {
   }
 
   CursorSearch lineFound(const Best& b, bool mirrored, CursorSearch& out) {
-    out.stage = mirrored ? CursorStage::MirrorLinePoint : CursorStage::SpecLinePoint;
-    out.status = SpecLineReadout(b.item, b.point, b.values.angle, b.values.amp, mirrored);
+    out.stage = mirrored ? CursorStage::MirrorLinePoint : CursorStage::LimitLinePoint;
+    out.status = limitLineReadout(b.item, b.point, b.values.angle, b.values.amp, mirrored);
     fill(b, out);
     out.line = b.item;
     const auto& xs = m_doc.SpecLinePointX[static_cast<std::size_t>(b.item)];
@@ -425,7 +425,7 @@ std::string TraceReadout(int trace, int point, double angle, double amp) {
          "   (Ang. = " + value2(angle) + ", Amp. = " + value2(amp) + ")";
 }
 
-std::string SpecLineReadout(int line, int point, double angle, double amp, bool mirrored) {
+std::string limitLineReadout(int line, int point, double angle, double amp, bool mirrored) {
   std::string text = "Spec Line# = " + std::to_string(line) +
                      "  Point# = " + std::to_string(point) + "   (Ang. = " + value2(angle) +
                      ", Amp. = " + value2(amp) + ")";
@@ -450,7 +450,7 @@ void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor) {
       cursor.CursorSeries = static_cast<std::int16_t>(found.series);
       cursor.CursorTrace = static_cast<std::int16_t>(found.trace);
       break;
-    case CursorStage::SpecLinePoint:
+    case CursorStage::LimitLinePoint:
       cursor.CursorOnTrace = 0;
       cursor.CursorOnSpecLine = kTrue;
       cursor.CursorSpecLine = static_cast<std::int16_t>(found.line);
@@ -481,7 +481,7 @@ bool IsCursorCurrent(const core::Document& doc, const DataCursor& c) {
   }
   if (c.CursorOnSpecLine == kTrue || c.CursorOnMirrorLine == kTrue) {
     return c.CursorSpecLine >= 1 && c.CursorSpecLine <= specLineCountOf(doc) &&
-           c.CursorPoint >= 1 && c.CursorPoint <= core::kSpecLineSamples;
+           c.CursorPoint >= 1 && c.CursorPoint <= core::kLimitLineSamples;
   }
   return true;
 }
@@ -502,7 +502,7 @@ CursorReadout ShowDataCursor(const core::Document& doc, const DataCursor& c) {
     p.angle = doc.SpecLinePointX[j][i];
     p.amp = doc.SpecLinePointY[j][i];
     if (mirrored) p.angle = 2.0 * static_cast<double>(doc.specLines[j].SpecLineDeltaA) - p.angle;
-    out.status = SpecLineReadout(c.CursorSpecLine, c.CursorPoint, p.angle, p.amp, mirrored);
+    out.status = limitLineReadout(c.CursorSpecLine, c.CursorPoint, p.angle, p.amp, mirrored);
   } else {
     return out;
   }

@@ -45,7 +45,7 @@ struct CursorMark {
 
 enum class CursorStage : std::uint8_t {
   TracePoint,       // a trace point was found
-  SpecLinePoint,    // a sampled point of a limit line
+  LimitLinePoint,   // a sampled point of a limit line
   MirrorLinePoint,  // a point of a line's mirrored copy
   AxisBody,         // no point: the click lies in the body of axis `axis`
   Nothing,          // no point and no axis body
@@ -58,7 +58,7 @@ struct CursorSearch {
   int axis = 0;        // the point's axis, or the body's in AxisBody
   int series = 0;      // TracePoint
   int trace = 0;       // TracePoint
-  int line = 0;        // SpecLinePoint, MirrorLinePoint
+  int line = 0;        // LimitLinePoint, MirrorLinePoint
   int point = 0;
   double angle = 0.0;  // the values as shown (a mirrored angle on a mirrored copy)
   double amp = 0.0;
@@ -95,7 +95,7 @@ bool IsCursorCurrent(const core::Document& doc, const DataCursor& cursor);
 
 // The status texts.
 std::string TraceReadout(int trace, int point, double angle, double amp);
-std::string SpecLineReadout(int line, int point, double angle, double amp, bool mirrored);
+std::string limitLineReadout(int line, int point, double angle, double amp, bool mirrored);
 std::string AxisReadout(int axis);
 
 // The mark in window units (1/1440 inch from the drawing area's top-left corner, y down).

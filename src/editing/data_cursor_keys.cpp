@@ -33,7 +33,7 @@ void step(const core::Document& doc, DataCursor& c, bool forward) {
     return;
   }
   // A line has ends: the cursor stays there.
-  const int last = core::kSpecLineSamples;
+  const int last = core::kLimitLineSamples;
   c.CursorPoint = forward ? std::min(c.CursorPoint + 1, last) : std::max(c.CursorPoint - 1, 1);
 }
 

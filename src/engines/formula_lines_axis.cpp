@@ -13,7 +13,7 @@
 
 namespace lobirex::engines {
 
-float SpecLineLevel(const core::SpecLine& line, float x) {
+float limitLineLevel(const core::SpecLine& line, float x) {
   const float a = line.SpecLineA;
   const float b = line.SpecLineB;
   const std::optional<core::LimitLineFunc> func = core::limitLineFuncOf(line.SpecLineFunc);
@@ -62,7 +62,7 @@ bool AxisShowsSpecLines(const core::Axis& ax) {
   return false;
 }
 
-bool SpecLineDrawnOn(const core::SpecLine& line, int axis, bool polar) {
+bool limitLineDrawnOn(const core::SpecLine& line, int axis, bool polar) {
   if (axis < 1 || axis > core::kMaxAxes) return false;
   if (line.SpecLineOnAxis[static_cast<std::size_t>(axis)] == 0 || line.SpecLineShown != 1)
     return false;
@@ -72,18 +72,18 @@ bool SpecLineDrawnOn(const core::SpecLine& line, int axis, bool polar) {
 
 bool DrawsSpecLineOnAxis(const core::Document& doc, int k, int axis) {
   if (axis < 1 || axis > std::min<int>(doc.AxisCount, core::kMaxAxes)) return false;
-  if (k < 1 || k > std::min<int>(doc.SpecLineCount, core::kMaxSpecLines)) return false;
+  if (k < 1 || k > std::min<int>(doc.SpecLineCount, core::kMaxLimitLines)) return false;
   const core::Axis& ax = doc.axes[static_cast<std::size_t>(axis)];
   const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
   if (!kind || !AxisShowsSpecLines(ax)) return false;
   const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
   switch (*kind) {
     case core::AxisKind::Rect:
-      return SpecLineDrawnOn(line, axis, false);
+      return limitLineDrawnOn(line, axis, false);
     case core::AxisKind::Polar:
     case core::AxisKind::HalfPolar:
     case core::AxisKind::Smith:
-      return SpecLineDrawnOn(line, axis, true);
+      return limitLineDrawnOn(line, axis, true);
   }
   return false;
 }
@@ -102,14 +102,14 @@ namespace {
 using core::kTrue;
 
 // Draws a polyline of the axis in a line setting, without markers.
-using SpecPlotter = void (*)(const core::PageContext& ctx, const core::Axis& ax,
-                             std::span<const float> angle, std::span<const float> level,
-                             const core::PolylineStyle& style);
+using LimitLinePlotter = void (*)(const core::PageContext& ctx, const core::Axis& ax,
+                                  std::span<const float> angle, std::span<const float> level,
+                                  const core::PolylineStyle& style);
 
 core::PolylineStyle settingStyle(const core::Document& doc, std::int16_t setNo) {
   // A setting number outside 1..9 (a damaged file) draws with setting 1.
-  const int k = setNo >= 1 && setNo <= core::kSpecLineSettings ? setNo : 1;
-  const core::SpecLineSetting& set = doc.specLineSets[static_cast<std::size_t>(k)];
+  const int k = setNo >= 1 && setNo <= core::kLimitLineSettings ? setNo : 1;
+  const core::LimitLineSetting& set = doc.specLineSets[static_cast<std::size_t>(k)];
   core::PolylineStyle s;
   s.color = set.SpecLineSetColor;
   s.lineType = set.SpecLineSetType;
@@ -124,7 +124,7 @@ core::PolylineStyle settingStyle(const core::Document& doc, std::int16_t setNo) 
 }
 
 // Plots the points, then, with symmetric output, their reflection about the angle offset.
-void plotWithMirror(const core::PageContext& ctx, const core::Axis& ax, SpecPlotter plot,
+void plotWithMirror(const core::PageContext& ctx, const core::Axis& ax, LimitLinePlotter plot,
                     std::span<float> angle, std::span<const float> level,
                     const core::PolylineStyle& style, float deltaA) {
   plot(ctx, ax, angle, level, style);
@@ -133,11 +133,12 @@ void plotWithMirror(const core::PageContext& ctx, const core::Axis& ax, SpecPlot
   plot(ctx, ax, angle, level, style);
 }
 
-void drawSpecLines(const core::PageContext& ctx, std::int16_t axis, SpecPlotter plot, bool polar) {
+void drawLimitLines(const core::PageContext& ctx, std::int16_t axis, LimitLinePlotter plot,
+                    bool polar) {
   if (axis < 1 || axis > core::kMaxAxes) return;
   const core::Document& doc = ctx.doc;
   const core::Axis& ax = doc.axes[static_cast<std::size_t>(axis)];
-  const int count = std::clamp<int>(doc.SpecLineCount, 0, core::kMaxSpecLines);
+  const int count = std::clamp<int>(doc.SpecLineCount, 0, core::kMaxLimitLines);
   auto onAxis = [&](const core::SpecLine& line) {
     return line.SpecLineOnAxis[static_cast<std::size_t>(axis)] != 0 && line.SpecLineShown == 1;
   };
@@ -147,7 +148,7 @@ void drawSpecLines(const core::PageContext& ctx, std::int16_t axis, SpecPlotter 
 
   for (int k = 1; k <= count; ++k) {
     const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
-    if (!SpecLineDrawnOn(line, axis, polar)) continue;
+    if (!limitLineDrawnOn(line, axis, polar)) continue;
     const int m = polar ? PolarSpecLineSegments(line.SpecLineX1, line.SpecLineX2) : 500;
     const float x1 = line.SpecLineX1;
     const float step = (line.SpecLineX2 - x1) / static_cast<float>(m);
@@ -156,7 +157,7 @@ void drawSpecLines(const core::PageContext& ctx, std::int16_t axis, SpecPlotter 
     for (int j = 0; j <= m; ++j) {
       const float x = static_cast<float>(j) * step + x1;
       xs[static_cast<std::size_t>(j)] = x + line.SpecLineDeltaA;
-      ys[static_cast<std::size_t>(j)] = SpecLineLevel(line, x) + line.SpecLineDeltaR;
+      ys[static_cast<std::size_t>(j)] = limitLineLevel(line, x) + line.SpecLineDeltaR;
     }
     plotWithMirror(ctx, ax, plot, xs, ys, settingStyle(doc, line.SpecLineSetNo),
                    line.SpecLineDeltaA);
@@ -168,12 +169,12 @@ void drawSpecLines(const core::PageContext& ctx, std::int16_t axis, SpecPlotter 
     const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
     const core::SpecLine& next = doc.specLines[static_cast<std::size_t>(k + 1)];
     if (!onAxis(line) || line.SpecLineCont != 1) continue;
-    const float endLevel = line.SpecLineFunc == core::kSpecTwoPoint
+    const float endLevel = line.SpecLineFunc == core::kLimitTwoPoint
                                ? line.SpecLineB
-                               : SpecLineLevel(line, line.SpecLineX2);
-    const float startLevel = next.SpecLineFunc == core::kSpecTwoPoint
+                               : limitLineLevel(line, line.SpecLineX2);
+    const float startLevel = next.SpecLineFunc == core::kLimitTwoPoint
                                  ? next.SpecLineA
-                                 : SpecLineLevel(next, next.SpecLineX1);
+                                 : limitLineLevel(next, next.SpecLineX1);
     float jx[] = {line.SpecLineX2 + line.SpecLineDeltaA, next.SpecLineX1 + next.SpecLineDeltaA};
     const float jy[] = {endLevel + line.SpecLineDeltaR, startLevel + next.SpecLineDeltaR};
     const bool usable = std::isfinite(jx[0]) && std::isfinite(jx[1]) && std::isfinite(jy[0]) &&
@@ -187,11 +188,11 @@ void drawSpecLines(const core::PageContext& ctx, std::int16_t axis, SpecPlotter 
 }  // namespace
 
 void DrawRectSpecLines(const core::PageContext& ctx, std::int16_t axis) {
-  drawSpecLines(ctx, axis, PlotOnRectAxis, false);
+  drawLimitLines(ctx, axis, PlotOnRectAxis, false);
 }
 
 void DrawPolarSpecLines(const core::PageContext& ctx, std::int16_t axis) {
-  drawSpecLines(ctx, axis, PlotOnPolarAxis, true);
+  drawLimitLines(ctx, axis, PlotOnPolarAxis, true);
 }
 
 }  // namespace lobirex::engines

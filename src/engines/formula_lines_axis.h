@@ -22,7 +22,7 @@ void DrawRectSpecLines(const core::PageContext& ctx, std::int16_t axis);
 void DrawPolarSpecLines(const core::PageContext& ctx, std::int16_t axis);
 
 // The level of line k's formula at x (offsets not added); functions outside 1..4 give 0.
-float SpecLineLevel(const core::SpecLine& line, float x);
+float limitLineLevel(const core::SpecLine& line, float x);
 
 // Segments a polar line of span |X2 - X1| is drawn with: rounded half to even, at most
 // kMaxSpecLineDrawPoints - 1.
@@ -37,7 +37,7 @@ bool AxisShowsSpecLines(const core::Axis& ax);
 
 // Whether `line` is drawn on axis `axis` (1..10) by the routines above: assigned to the axis,
 // shown, sampleable, and on a polar axis (`polar`) at least one segment long.
-bool SpecLineDrawnOn(const core::SpecLine& line, int axis, bool polar);
+bool limitLineDrawnOn(const core::SpecLine& line, int axis, bool polar);
 
 // Whether the engines draw limit line k (1..SpecLineCount) on axis `axis` (1..AxisCount):
 // the two tests above together. What is not drawn cannot be pointed at either.

@@ -82,7 +82,7 @@ void readCommonHeader(fs::CheckedReader& in, Axis& ax, const OfferedFonts& fonts
 
 void readSpecLinesAndTraces(fs::CheckedReader& in, Document& d, std::int16_t marker) {
   Axis& ax = d.axes[1];
-  in.seek(kSpecLineArea);
+  in.seek(kLimitLineArea);
   const std::int16_t lines = in.i16();
   if (lines >= 1 && lines <= 30) {
     d.SpecLineCount = lines;
@@ -99,7 +99,7 @@ void readSpecLinesAndTraces(fs::CheckedReader& in, Document& d, std::int16_t mar
       l.SpecLineDeltaA = 0.0f;
       l.SpecLineDeltaR = 0.0f;
     }
-    SpecLineSetting& s1 = d.specLineSets[1];
+    LimitLineSetting& s1 = d.specLineSets[1];
     s1.SpecLineSetColor = in.u32();
     s1.SpecLineSetType = in.i16();
     s1.SpecLineSetWidth = in.f32();
@@ -216,7 +216,7 @@ bool readOlderGraphImage(OlderFileKind kind, std::string_view bytes, Document& d
         break;
     }
     // A header running into the limit-line area overlaps it: the file is damaged.
-    if (in.pos() > older::kSpecLineArea) return false;
+    if (in.pos() > older::kLimitLineArea) return false;
     older::readSpecLinesAndTraces(in, doc, marker);
     return validTraceTable(doc);
   } catch (const fs::BadFile&) {

@@ -17,7 +17,7 @@
 
 namespace lobirex::engines::older {
 
-inline constexpr std::size_t kSpecLineArea = 3072;
+inline constexpr std::size_t kLimitLineArea = 3072;
 inline constexpr std::size_t kTraceArea = 4096;
 // The longest older file: the trace area holds the most, with 100 traces whose two texts are
 // as long as a 16-bit byte count allows, a pool of 32766 points and 100 legend entries

@@ -40,7 +40,7 @@ void LimitLineWindowCommands::attach(ui::CommandTable& table) {
   for (const auto& [item, command] : items) {
     table.attach(item, [this, command = command] { (this->*command)(); });
   }
-  for (int k = 1; k <= core::kSpecLineSettings; ++k) {
+  for (int k = 1; k <= core::kLimitLineSettings; ++k) {
     table.attach("mnuLinst" + std::to_string(k), [this, k] { lineSetting(k); });
   }
   table.attach("mnuSyon", [this] { symmetric(true); });
@@ -48,7 +48,7 @@ void LimitLineWindowCommands::attach(ui::CommandTable& table) {
 }
 
 void LimitLineWindowCommands::inputLine() {
-  if (count() >= core::kMaxSpecLines) {
+  if (count() >= core::kMaxLimitLines) {
     m_messages.show(warning(kInputLimitText, kInputLimitTitle));
     return;
   }
@@ -168,7 +168,7 @@ void LimitLineWindowCommands::cutLine() {
 }
 
 void LimitLineWindowCommands::insertLine() {
-  if (count() >= core::kMaxSpecLines) {
+  if (count() >= core::kMaxLimitLines) {
     m_messages.show(warning(kInputLimitText, kInputLimitTitle));
     return;
   }

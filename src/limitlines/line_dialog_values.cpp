@@ -18,7 +18,7 @@ float single(std::string_view text) {
 
 bool settingAccepts(std::string_view text) {
   const std::optional<std::int16_t> v = ui::toInt16(text);
-  return v && *v >= 1 && *v <= core::kSpecLineSettings;
+  return v && *v >= 1 && *v <= core::kLimitLineSettings;
 }
 
 std::int16_t flag(bool on) {
@@ -26,11 +26,11 @@ std::int16_t flag(bool on) {
 }
 
 bool validLine(int line) {
-  return line >= 1 && line <= core::kMaxSpecLines;
+  return line >= 1 && line <= core::kMaxLimitLines;
 }
 
 bool validSet(int setNo) {
-  return setNo >= 1 && setNo <= core::kSpecLineSettings;
+  return setNo >= 1 && setNo <= core::kLimitLineSettings;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool validSet(int setNo) {
 SpcinValues SpcinValues::forInput() {
   SpcinValues v;
   v.caption = "規格線新規入力";
-  v.func = core::kSpecTwoPoint;
+  v.func = core::kLimitTwoPoint;
   v.rtxStra = "0.000";
   v.rtxStoa = "10.000";
   v.rtxCona = "0.000";
@@ -54,9 +54,9 @@ SpcinValues SpcinValues::forInput() {
 SpcinValues SpcinValues::forChange(const core::SpecLine& line, int row) {
   SpcinValues v;
   v.caption = "規格線NO." + std::to_string(row) + " の変更";
-  v.func = line.SpecLineFunc >= core::kSpecLinear && line.SpecLineFunc <= core::kSpecLog
+  v.func = line.SpecLineFunc >= core::kLimitLinear && line.SpecLineFunc <= core::kLimitLog
                ? line.SpecLineFunc
-               : core::kSpecTwoPoint;
+               : core::kLimitTwoPoint;
   v.rtxStra = core::FormatDecimals(line.SpecLineX1, 3);
   v.rtxStoa = core::FormatDecimals(line.SpecLineX2, 3);
   v.rtxCona = core::FormatDecimals(line.SpecLineA, 3);
@@ -69,7 +69,7 @@ SpcinValues SpcinValues::forChange(const core::SpecLine& line, int row) {
 
 std::vector<std::string> SpcinValues::settingItems() {
   std::vector<std::string> items;
-  for (int i = 1; i <= core::kSpecLineSettings; ++i) items.push_back(std::to_string(i));
+  for (int i = 1; i <= core::kLimitLineSettings; ++i) items.push_back(std::to_string(i));
   return items;
 }
 
@@ -128,7 +128,7 @@ void SpcloutValues::apply(core::Document& doc) const {
     doc.axes[a].SpecLinesOnAxis = flag(chkAxis[static_cast<std::size_t>(a - 1)]);
 }
 
-Spclout2Values Spclout2Values::shown(const core::SpecLineTable& lines, int line) {
+Spclout2Values Spclout2Values::shown(const core::LimitLineTable& lines, int line) {
   Spclout2Values v;
   if (!validLine(line)) return v;
   const core::SpecLine& l = lines.specLines[static_cast<std::size_t>(line)];
@@ -137,7 +137,7 @@ Spclout2Values Spclout2Values::shown(const core::SpecLineTable& lines, int line)
   return v;
 }
 
-void Spclout2Values::apply(core::SpecLineTable& lines, int line) const {
+void Spclout2Values::apply(core::LimitLineTable& lines, int line) const {
   if (!validLine(line)) return;
   core::SpecLine& l = lines.specLines[static_cast<std::size_t>(line)];
   for (int a = 1; a <= core::kMaxAxes; ++a)
@@ -238,7 +238,7 @@ std::optional<FieldError> SplinValues::check() const {
 
 void SplinValues::apply(core::SpecLineSet& sets, int setNo) const {
   if (!validSet(setNo)) return;
-  core::SpecLineSetting& s = sets.specLineSets[static_cast<std::size_t>(setNo)];
+  core::LimitLineSetting& s = sets.specLineSets[static_cast<std::size_t>(setNo)];
   s.SpecLineSetColor = lblLcolord;
   s.SpecLineSetType = core::LineTypeCode(cmbLtype);
   s.SpecLineSetWidth = single(cmbLwidth);
@@ -247,13 +247,13 @@ void SplinValues::apply(core::SpecLineSet& sets, int setNo) const {
 // ---- frmSoffset ----------------------------------------------------------------------------
 
 std::pair<int, int> SoffsetValues::lines(const core::DialogFlags& flags) {
-  const auto clamp = [](int line) { return std::clamp(line, 1, core::kMaxSpecLines); };
+  const auto clamp = [](int line) { return std::clamp(line, 1, core::kMaxLimitLines); };
   if (flags.MultiSelect == core::kTrue)
     return {clamp(flags.SpecOffsetFirst), clamp(flags.SpecOffsetLast)};
   return {clamp(flags.SpecOffsetRow), clamp(flags.SpecOffsetRow)};
 }
 
-SoffsetValues SoffsetValues::shown(const core::SpecLineTable& table,
+SoffsetValues SoffsetValues::shown(const core::LimitLineTable& table,
                                    const core::DialogFlags& flags) {
   SoffsetValues v;
   const auto [first, last] = lines(flags);
@@ -289,7 +289,7 @@ std::optional<FieldError> SoffsetValues::check() const {
   return std::nullopt;
 }
 
-void SoffsetValues::apply(core::SpecLineTable& table, const core::DialogFlags& flags) const {
+void SoffsetValues::apply(core::LimitLineTable& table, const core::DialogFlags& flags) const {
   const auto [first, last] = lines(flags);
   for (int k = first; k <= last; ++k) {
     core::SpecLine& l = table.specLines[static_cast<std::size_t>(k)];

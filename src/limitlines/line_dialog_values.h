@@ -32,11 +32,11 @@ inline constexpr std::string_view kOffsetLimitText =
 // frmSpcin: one line as the input dialog shows it.
 struct SpcinValues {
   std::string caption = "規格線入力";
-  std::int16_t func = core::kSpecTwoPoint;  // the selected option: 1 optLin .. 4 OptPoint
-  std::string rtxStra;                      // X1
-  std::string rtxStoa;                      // X2
-  std::string rtxCona;                      // a or Y1
-  std::string rtxConb;                      // b or Y2
+  std::int16_t func = core::kLimitTwoPoint;  // the selected option: 1 optLin .. 4 OptPoint
+  std::string rtxStra;                       // X1
+  std::string rtxStoa;                       // X2
+  std::string rtxCona;                       // a or Y1
+  std::string rtxConb;                       // b or Y2
   bool chkCont = false;
   bool chkDisp = true;
   std::string cmbLinst;  // line setting 1..9
@@ -76,9 +76,9 @@ struct SpcloutValues {
 struct Spclout2Values {
   std::array<bool, core::kMaxAxes> chkAxis{};
 
-  static Spclout2Values shown(const core::SpecLineTable& lines, int line);
+  static Spclout2Values shown(const core::LimitLineTable& lines, int line);
   // Writes the ten flags of `line`, also of a line not yet counted (the one being entered).
-  void apply(core::SpecLineTable& lines, int line) const;
+  void apply(core::LimitLineTable& lines, int line) const;
   // "規格線NO.4を出力する座標軸をチェック"
   static std::string guide(int line);
 };
@@ -133,13 +133,13 @@ struct SoffsetValues {
 
   // The lines edited: the range in range mode, else the single line.
   static std::pair<int, int> lines(const core::DialogFlags& flags);
-  static SoffsetValues shown(const core::SpecLineTable& table, const core::DialogFlags& flags);
+  static SoffsetValues shown(const core::LimitLineTable& table, const core::DialogFlags& flags);
   static std::optional<std::string> leaveRefusal(std::string_view text);
 
   std::optional<FieldError> check() const;
   // Stores the changed fields into every line edited; an untouched field writes nothing,
   // so different offsets within a range survive. Call only after check() passed.
-  void apply(core::SpecLineTable& table, const core::DialogFlags& flags) const;
+  void apply(core::LimitLineTable& table, const core::DialogFlags& flags) const;
 };
 
 }  // namespace lobirex::limitlines

@@ -11,16 +11,16 @@
 namespace lobirex::limitlines {
 namespace {
 
-core::SpecLine& at(core::SpecLineTable& table, int k) {
+core::SpecLine& at(core::LimitLineTable& table, int k) {
   return table.specLines[static_cast<std::size_t>(k)];
 }
 
-const core::SpecLine& at(const core::SpecLineTable& table, int k) {
+const core::SpecLine& at(const core::LimitLineTable& table, int k) {
   return table.specLines[static_cast<std::size_t>(k)];
 }
 
-bool full(const core::SpecLineTable& table) {
-  return table.SpecLineCount >= core::kMaxSpecLines;
+bool full(const core::LimitLineTable& table) {
+  return table.SpecLineCount >= core::kMaxLimitLines;
 }
 
 }  // namespace
@@ -30,11 +30,11 @@ const std::array<std::string_view, 11> kHeaderTexts = {
     "連続", "表示", "ﾗｲﾝ設定",      "Delta.a",      "Delta.r"};
 const std::array<int, 11> kWidthShares = {3, 5, 7, 7, 7, 7, 4, 4, 5, 5, 5};
 
-bool holdsLine(const core::SpecLineTable& table, int row) {
+bool holdsLine(const core::LimitLineTable& table, int row) {
   return row >= 1 && row <= table.SpecLineCount;
 }
 
-int appendLine(core::SpecLineTable& table, const SpcinValues& values) {
+int appendLine(core::LimitLineTable& table, const SpcinValues& values) {
   if (full(table)) return 0;
   const int n = ++table.SpecLineCount;
   core::SpecLine& line = at(table, n);
@@ -44,13 +44,13 @@ int appendLine(core::SpecLineTable& table, const SpcinValues& values) {
   return n;
 }
 
-bool changeLine(core::SpecLineTable& table, int row, const SpcinValues& values) {
+bool changeLine(core::LimitLineTable& table, int row, const SpcinValues& values) {
   if (!holdsLine(table, row)) return false;
   values.apply(at(table, row));
   return true;
 }
 
-DeleteRange deleteRange(const core::SpecLineTable& table, int row, int selFirst, int selLast,
+DeleteRange deleteRange(const core::LimitLineTable& table, int row, int selFirst, int selLast,
                         bool rangeMode) {
   if (!rangeMode) return {row, row, false};
   const int count = table.SpecLineCount;
@@ -63,7 +63,7 @@ std::string deleteQuestion(const DeleteRange& range) {
   return "規格線 No." + lines + " を、削除してよろしいですか。";
 }
 
-int removeLines(core::SpecLineTable& table, int first, int last) {
+int removeLines(core::LimitLineTable& table, int first, int last) {
   first = std::max(first, 1);
   last = std::min(last, static_cast<int>(table.SpecLineCount));
   if (first > last) return 0;
@@ -74,7 +74,7 @@ int removeLines(core::SpecLineTable& table, int first, int last) {
   return removed;
 }
 
-bool moveLine(core::SpecLineTable& table, int source, int destination) {
+bool moveLine(core::LimitLineTable& table, int source, int destination) {
   if (source == destination || !holdsLine(table, source) || !holdsLine(table, destination))
     return false;
   const core::SpecLine moved = at(table, source);
@@ -87,20 +87,20 @@ bool moveLine(core::SpecLineTable& table, int source, int destination) {
   return true;
 }
 
-bool copyLine(const core::SpecLineTable& table, int row, SpecCopyBuffer& buffer) {
+bool copyLine(const core::LimitLineTable& table, int row, SpecCopyBuffer& buffer) {
   if (!holdsLine(table, row)) return false;
   buffer.line = at(table, row);
   buffer.SpecCopyBufferFull = true;
   return true;
 }
 
-bool cutLine(core::SpecLineTable& table, int row, SpecCopyBuffer& buffer) {
+bool cutLine(core::LimitLineTable& table, int row, SpecCopyBuffer& buffer) {
   if (!copyLine(table, row, buffer)) return false;
   removeLines(table, row, row);
   return true;
 }
 
-int insertLine(core::SpecLineTable& table, int row, const SpecCopyBuffer& buffer) {
+int insertLine(core::LimitLineTable& table, int row, const SpecCopyBuffer& buffer) {
   if (!buffer.SpecCopyBufferFull || full(table)) return 0;
   const int count = table.SpecLineCount;
   const int target = holdsLine(table, row) ? row : count + 1;
@@ -110,7 +110,7 @@ int insertLine(core::SpecLineTable& table, int row, const SpecCopyBuffer& buffer
   return target;
 }
 
-int pasteLine(core::SpecLineTable& table, int row, const SpecCopyBuffer& buffer) {
+int pasteLine(core::LimitLineTable& table, int row, const SpecCopyBuffer& buffer) {
   if (!buffer.SpecCopyBufferFull) return 0;
   int target = row;
   float deltaA = 0.0f;

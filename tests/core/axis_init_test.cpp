@@ -348,7 +348,7 @@ class CopyAxisTest : public AxisInitTest {
     axis(1).LegendCount = 5;
     axis(1).ScaleLabelCount = 3;
     axis(2).LegendCount = 12;
-    for (int k = 1; k <= kMaxSpecLines; ++k) {
+    for (int k = 1; k <= kMaxLimitLines; ++k) {
       doc->specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[1] = (k % 2) ? kTrue : kFalse;
       doc->specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[2] = kTrue;
     }
@@ -384,7 +384,7 @@ TEST_F(CopyAxisTest, CopiesEveryMemberOfTheCommonPartsAndTheKindPart) {
       EXPECT_EQ(static_cast<const ScaleLabelData&>(l),
                 static_cast<const ScaleLabelData&>((k <= 3 ? src : before).scaleLabels[k]));
     }
-    for (int k = 1; k <= kMaxSpecLines; ++k) {
+    for (int k = 1; k <= kMaxLimitLines; ++k) {
       EXPECT_EQ(doc->specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[2],
                 (k % 2) ? kTrue : kFalse);
     }

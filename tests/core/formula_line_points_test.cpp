@@ -9,7 +9,7 @@
 namespace lobirex::core {
 namespace {
 
-class SpecLinePointsTest : public ::testing::Test {
+class LimitLinePointsTest : public ::testing::Test {
  protected:
   std::unique_ptr<Document> doc = std::make_unique<Document>();
 
@@ -30,14 +30,14 @@ class SpecLinePointsTest : public ::testing::Test {
   }
 };
 
-TEST_F(SpecLinePointsTest, SamplesTheFourFunctions) {
-  addLine(kSpecLinear, -90, 90, 0.1f, -20);
-  addLine(kSpecQuadratic, -10, 10, 0.5f, 1);
-  addLine(kSpecLog, -50, 50, 10, -3);
-  SpecLine& twoPoint = addLine(kSpecTwoPoint, 0, 90, -10, -40);
+TEST_F(LimitLinePointsTest, SamplesTheFourFunctions) {
+  addLine(kLimitLinear, -90, 90, 0.1f, -20);
+  addLine(kLimitQuadratic, -10, 10, 0.5f, 1);
+  addLine(kLimitLog, -50, 50, 10, -3);
+  SpecLine& twoPoint = addLine(kLimitTwoPoint, 0, 90, -10, -40);
   twoPoint.SpecLineDeltaA = 5;
   twoPoint.SpecLineDeltaR = 2;
-  addLine(kSpecLinear, 90, -90, 1, 0).SpecLineShown = 0;  // descending, hidden
+  addLine(kLimitLinear, 90, -90, 1, 0).SpecLineShown = 0;  // descending, hidden
 
   BuildSpecLinePoints(*doc);
 
@@ -64,11 +64,11 @@ TEST_F(SpecLinePointsTest, SamplesTheFourFunctions) {
   EXPECT_NEAR(x(5, 501), -90, 1e-3);
 }
 
-TEST_F(SpecLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
-  addLine(kSpecLinear, 30, 30, 2, 1);
-  addLine(kSpecQuadratic, 30, 30, 0.5f, 1);
-  addLine(kSpecLog, 100, 100, 10, 0);
-  addLine(kSpecTwoPoint, 30, 30, -10, -40).SpecLineDeltaR = 1;
+TEST_F(LimitLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
+  addLine(kLimitLinear, 30, 30, 2, 1);
+  addLine(kLimitQuadratic, 30, 30, 0.5f, 1);
+  addLine(kLimitLog, 100, 100, 10, 0);
+  addLine(kLimitTwoPoint, 30, 30, -10, -40).SpecLineDeltaR = 1;
 
   BuildSpecLinePoints(*doc);
 
@@ -81,8 +81,8 @@ TEST_F(SpecLinePointsTest, ALineWithNoWidthLiesAtItsStart) {
   }
 }
 
-TEST_F(SpecLinePointsTest, AnAlmostVerticalTwoPointLineStaysFinite) {
-  addLine(kSpecTwoPoint, 1e-40f, 2e-40f, -10, -40);
+TEST_F(LimitLinePointsTest, AnAlmostVerticalTwoPointLineStaysFinite) {
+  addLine(kLimitTwoPoint, 1e-40f, 2e-40f, -10, -40);
   BuildSpecLinePoints(*doc);
   EXPECT_FLOAT_EQ(y(1, 1), -10);
   for (int j = 1; j <= 501; ++j) {
@@ -92,7 +92,7 @@ TEST_F(SpecLinePointsTest, AnAlmostVerticalTwoPointLineStaysFinite) {
   }
 }
 
-TEST_F(SpecLinePointsTest, UnknownFunctionsAndLinesPastTheCountKeepTheirPoints) {
+TEST_F(LimitLinePointsTest, UnknownFunctionsAndLinesPastTheCountKeepTheirPoints) {
   addLine(7, 0, 10, 1, 1);
   doc->specLines[2] = SpecLine{};
   doc->SpecLinePointX[1][1] = 123;
@@ -108,9 +108,9 @@ TEST_F(SpecLinePointsTest, UnknownFunctionsAndLinesPastTheCountKeepTheirPoints) 
 
 // The floor of the logarithm is 1e-8 itself: 1e-8f lies just below it and is raised to it,
 // which shows once b puts the sum where single precision resolves the difference.
-TEST_F(SpecLinePointsTest, LogarithmFloorIsComparedAsADouble) {
+TEST_F(LimitLinePointsTest, LogarithmFloorIsComparedAsADouble) {
   const float b = 8.0f + 0x1p-20f;
-  addLine(kSpecLog, 1e-8f, 1, 1, b);
+  addLine(kLimitLog, 1e-8f, 1, 1, b);
   BuildSpecLinePoints(*doc);
   EXPECT_EQ(y(1, 1), 0x1p-20f);  // log10(1e-8) = -8 exactly
 }

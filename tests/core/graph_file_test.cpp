@@ -189,7 +189,7 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
   x.AngleTitleFontBold = kTrue;
   x.ScaleNumberFontItalic = kTrue;
   d.SpecLineCount = 1;
-  d.specLines[1] = SpecLine{kSpecTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f, 1, 1, 5, 0.5f, 0.25f};
+  d.specLines[1] = SpecLine{kLimitTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f, 1, 1, 5, 0.5f, 0.25f};
   d.specLines[1].SpecLineOnAxis[10] = kFalse;
   d.SpecLineSymmetric = kTrue;
   d.specLineSets[3] = {0x00FFFF, kLineDashDot, 0.8f};
@@ -286,9 +286,9 @@ TEST_F(GraphFileTest, WrittenFieldsLieAtTheirByteOffsets) {
       {288, 16, kTrue, "ScaleNumberFontItalic (last flag)"},
       // Section 1 at 4 + 1536.
       {1540, 16, 1, "SpecLineCount"},
-      {1542, 16, kSpecLinear, "compatibility function"},
+      {1542, 16, kLimitLinear, "compatibility function"},
       {1564, 16, 5, "SpecLineSetNo of the compatibility record"},
-      {1566, 16, kSpecTwoPoint, "SpecLineFunc"},
+      {1566, 16, kLimitTwoPoint, "SpecLineFunc"},
       {1588, 16, 5, "SpecLineSetNo"},
       // Section 2 at 1540 + 2 + 64.
       {1616, 16, kTrue, "SpecLineSymmetric"},
@@ -459,7 +459,7 @@ std::unique_ptr<Document> versionFixtureDocument() {
     x.scaleLabels[1].ScaleLabelFontBold = kTrue;
   }
   d.SpecLineCount = 1;
-  d.specLines[1] = SpecLine{kSpecTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f, 1, 1, 5, 0.5f, 0.25f};
+  d.specLines[1] = SpecLine{kLimitTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f, 1, 1, 5, 0.5f, 0.25f};
   d.specLines[1].SpecLineOnAxis[2] = kFalse;
   d.specLineSets[2] = {0x0000FF, kLineDashDot, 0.8f};
   d.specLineSets[7] = {0x00FFFF, kLineLongDash, 0.9f};
@@ -546,7 +546,7 @@ TEST_F(GraphFileTest, EachVersionThresholdReadsWithItsDefaults) {
     EXPECT_EQ(smith.SmithVswrValue, v >= 250 ? 2.0f : SmithGrid{}.SmithVswrValue);
 
     const SpecLine& line = d.specLines[1];
-    EXPECT_EQ(line.SpecLineFunc, v >= 235 ? kSpecTwoPoint : kSpecLinear);
+    EXPECT_EQ(line.SpecLineFunc, v >= 235 ? kLimitTwoPoint : kLimitLinear);
     EXPECT_NEAR(line.SpecLineA, v >= 235 ? -10.0f : -1.0f / 3.0f, 1e-5);
     EXPECT_EQ(line.SpecLineB, v >= 235 ? -40.0f : -10.0f);
     EXPECT_EQ(line.SpecLineSetNo, v >= 210 ? 5 : 1);
@@ -994,13 +994,13 @@ TEST_F(GraphFileTest, FilesLongerThanTheFormatAreRefusedUnread) {
 TEST_F(GraphFileTest, TwoPointLineIsStoredAsLinearForOlderReaders) {
   auto doc = startupDocument();
   doc->SpecLineCount = 2;
-  doc->specLines[1] = SpecLine{kSpecTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f};
-  doc->specLines[2] = SpecLine{kSpecTwoPoint, 5.0f, 5.0f, -10.0f, -40.0f};
+  doc->specLines[1] = SpecLine{kLimitTwoPoint, 0.0f, 90.0f, -10.0f, -40.0f};
+  doc->specLines[2] = SpecLine{kLimitTwoPoint, 5.0f, 5.0f, -10.0f, -40.0f};
   std::string bytes = graphFileImage(*doc).bytes;
   GraphFileEncoder::put16(bytes, 0, 234);
   auto old = startupDocument();
   ASSERT_TRUE(readGraphImage(bytes, *old));
-  EXPECT_EQ(old->specLines[1].SpecLineFunc, kSpecLinear);
+  EXPECT_EQ(old->specLines[1].SpecLineFunc, kLimitLinear);
   EXPECT_FLOAT_EQ(old->specLines[1].SpecLineA, -30.0f / 90.0f);
   EXPECT_FLOAT_EQ(old->specLines[1].SpecLineB, -10.0f);
   EXPECT_EQ(old->specLines[2].SpecLineA, 0.0f);

@@ -380,7 +380,7 @@ TEST_F(PagePassTest, StressDocumentHoldsEveryLimitAndDrawsCleanly) {
   EXPECT_EQ(points, kMaxPoolPoints);
   EXPECT_EQ(full, 27);
   EXPECT_EQ(stress->AxisCount, kMaxAxes);
-  EXPECT_EQ(stress->SpecLineCount, kMaxSpecLines);
+  EXPECT_EQ(stress->SpecLineCount, kMaxLimitLines);
   EXPECT_EQ(stress->LineCount + stress->RectCount + stress->EllipseCount + stress->TextCount, 400);
   for (std::int16_t kind = 1; kind <= 4; ++kind) {
     int n = 0;

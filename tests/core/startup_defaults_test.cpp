@@ -43,9 +43,9 @@ TEST(StartupDefaults, LinePatternsAndLimitLineSettings) {
   const Setting settings[] = {{0x000000, "実線"},   {0xFF0000, "実線"},   {0x00FF00, "実線"},
                               {0xFF00FF, "実線"},   {0xFFFF00, "実線"},   {0x0000FF, "実線"},
                               {0x000000, "短破線"}, {0xFF0000, "短破線"}, {0x0000FF, "短破線"}};
-  for (int k = 1; k <= kSpecLineSettings; ++k) {
+  for (int k = 1; k <= kLimitLineSettings; ++k) {
     SCOPED_TRACE(k);
-    const SpecLineSetting& got = doc->specLineSets[static_cast<std::size_t>(k)];
+    const LimitLineSetting& got = doc->specLineSets[static_cast<std::size_t>(k)];
     EXPECT_EQ(got.SpecLineSetColor, settings[k - 1].color);
     EXPECT_EQ(got.SpecLineSetType, LineTypeCode(settings[k - 1].lineType));
     EXPECT_EQ(got.SpecLineSetWidth, 0.5f);

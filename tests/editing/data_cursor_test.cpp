@@ -106,7 +106,7 @@ class CursorTest : public ::testing::Test {
     const int j = ++doc->SpecLineCount;
     core::SpecLine& line = doc->specLines[static_cast<std::size_t>(j)];
     line = core::SpecLine{};
-    line.SpecLineFunc = core::kSpecLinear;
+    line.SpecLineFunc = core::kLimitLinear;
     line.SpecLineX1 = x1;
     line.SpecLineX2 = x2;
     line.SpecLineB = level;
@@ -175,7 +175,7 @@ TEST_F(CursorTest, LineTiesGoToTheLowerLineThenPoint) {
   addLine(0, 500, 30);  // samples at every whole x
   addLine(0, 500, 30);
   CursorSearch found = click(20, 30);
-  EXPECT_EQ(found.stage, CursorStage::SpecLinePoint);
+  EXPECT_EQ(found.stage, CursorStage::LimitLinePoint);
   EXPECT_EQ(found.line, 1);
   EXPECT_EQ(found.point, 21);
   found = click(20.5f, 30);  // between samples 21 and 22
@@ -198,7 +198,7 @@ TEST_F(CursorTest, ReadoutShowsTheSeriesConversions) {
 TEST_F(CursorTest, TraceReadoutText) {
   EXPECT_EQ(TraceReadout(3, 12, -30.0, -2.5),
             "Data# = 3  Point# = 12   (Ang. = -30.00, Amp. = -2.50)");
-  EXPECT_EQ(SpecLineReadout(7, 501, 0.004, -0.004, true),
+  EXPECT_EQ(limitLineReadout(7, 501, 0.004, -0.004, true),
             "Spec Line# = 7  Point# = 501   (Ang. = 0.00, Amp. = 0.00) (Symmetry Line) ");
   EXPECT_EQ(AxisReadout(3), "Axis 3");
 }
@@ -316,7 +316,7 @@ TEST_F(CursorTest, LinesAreFoundOnlyWhereTheEnginesDrawThem) {
   EXPECT_EQ(click(50, 80).stage, CursorStage::AxisBody);
   EXPECT_EQ(click(20, 30).stage, CursorStage::AxisBody);
   off.SpecLinesOnAxis = kTrue;
-  EXPECT_EQ(click(20, 30).stage, CursorStage::SpecLinePoint);
+  EXPECT_EQ(click(20, 30).stage, CursorStage::LimitLinePoint);
   EXPECT_EQ(cursor.CursorAxis, 2);
 }
 

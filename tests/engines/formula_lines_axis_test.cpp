@@ -25,23 +25,23 @@ core::SpecLine line(std::int16_t func, float x1, float x2, float a, float b) {
   return l;
 }
 
-TEST(SpecLineFormulas, LevelsSegmentsAndUsableLines) {
+TEST(LimitLineFormulas, LevelsSegmentsAndUsableLines) {
   struct Level {
     const char* name;
     core::SpecLine l;
     float x, y;
   } levels[] = {
-      {"linear", line(core::kSpecLinear, -90, 90, 0.1f, -20), 90, -11},
-      {"quadratic", line(core::kSpecQuadratic, 0, 10, 2, 1), 3, 19},
-      {"log through 0 takes 1e-8", line(core::kSpecLog, -1, 1, 2, 5), 0, -11},
-      {"log", line(core::kSpecLog, 1, 1000, 10, 0), 100, 20},
-      {"two points", line(core::kSpecTwoPoint, 0, 90, -10, -40), 45, -25},
+      {"linear", line(core::kLimitLinear, -90, 90, 0.1f, -20), 90, -11},
+      {"quadratic", line(core::kLimitQuadratic, 0, 10, 2, 1), 3, 19},
+      {"log through 0 takes 1e-8", line(core::kLimitLog, -1, 1, 2, 5), 0, -11},
+      {"log", line(core::kLimitLog, 1, 1000, 10, 0), 100, 20},
+      {"two points", line(core::kLimitTwoPoint, 0, 90, -10, -40), 45, -25},
   };
   for (const Level& c : levels) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(SpecLineLevel(c.l, c.x), c.y, 1e-4f);
+    EXPECT_NEAR(limitLineLevel(c.l, c.x), c.y, 1e-4f);
   }
-  EXPECT_TRUE(std::isnan(SpecLineLevel(line(7, 0, 1, 1, 1), 0.5f)));
+  EXPECT_TRUE(std::isnan(limitLineLevel(line(7, 0, 1, 1, 1), 0.5f)));
 
   struct Segs {
     float x1, x2;
@@ -53,17 +53,17 @@ TEST(SpecLineFormulas, LevelsSegmentsAndUsableLines) {
     EXPECT_EQ(PolarSpecLineSegments(c.x1, c.x2), c.m);
   }
 
-  EXPECT_TRUE(IsDrawableSpecLine(line(core::kSpecLinear, 0, 0.0001f, 1, 1)));
-  EXPECT_FALSE(IsDrawableSpecLine(line(core::kSpecTwoPoint, 5, 5, 1, 2)));
-  EXPECT_FALSE(IsDrawableSpecLine(line(core::kSpecLinear, 0, 0.00005f, 1, 1)));
-  EXPECT_FALSE(IsDrawableSpecLine(line(core::kSpecLinear, 0, INFINITY, 1, 1)));
-  EXPECT_FALSE(IsDrawableSpecLine(line(core::kSpecLinear, 0, 10, NAN, 1)));
+  EXPECT_TRUE(IsDrawableSpecLine(line(core::kLimitLinear, 0, 0.0001f, 1, 1)));
+  EXPECT_FALSE(IsDrawableSpecLine(line(core::kLimitTwoPoint, 5, 5, 1, 2)));
+  EXPECT_FALSE(IsDrawableSpecLine(line(core::kLimitLinear, 0, 0.00005f, 1, 1)));
+  EXPECT_FALSE(IsDrawableSpecLine(line(core::kLimitLinear, 0, INFINITY, 1, 1)));
+  EXPECT_FALSE(IsDrawableSpecLine(line(core::kLimitLinear, 0, 10, NAN, 1)));
   EXPECT_FALSE(IsDrawableSpecLine(line(0, 0, 10, 1, 1)));
 }
 
 // A polar axis with centre (50, 50) and radius 40, -40 dB at the centre and 0 dB at the
 // circle (1 mm a decibel), angle A pointing A degrees counter-clockwise from +x.
-class SpecLinesTest : public core::testing::PageTest {
+class LimitLinesTest : public core::testing::PageTest {
  protected:
   void SetUp() override {
     core::Axis& ax = axis(1);
@@ -92,10 +92,10 @@ class SpecLinesTest : public core::testing::PageTest {
   }
 };
 
-TEST_F(SpecLinesTest, PolarLineIsShiftedAndMirroredAboutItsOffset) {
+TEST_F(LimitLinesTest, PolarLineIsShiftedAndMirroredAboutItsOffset) {
   // 20..40 degrees at -20 dB, shifted by 10 degrees: drawn from 30 to 50 and mirrored onto
   // -10 to -30; 56 segments each.
-  core::SpecLine& l = add(line(core::kSpecTwoPoint, 20, 40, -20, -20));
+  core::SpecLine& l = add(line(core::kLimitTwoPoint, 20, 40, -20, -20));
   l.SpecLineDeltaA = 10.0f;
   doc.SpecLineSymmetric = kTrue;
   DrawPolarSpecLines(ctx, 1);
@@ -108,7 +108,7 @@ TEST_F(SpecLinesTest, PolarLineIsShiftedAndMirroredAboutItsOffset) {
   EXPECT_TRUE(form.violations().empty());
 }
 
-TEST_F(SpecLinesTest, JoinsFollowTheContinuousFlagOfTheFirstLine) {
+TEST_F(LimitLinesTest, JoinsFollowTheContinuousFlagOfTheFirstLine) {
   struct Case {
     const char* name;
     bool firstShown, firstOnAxis, secondShown, secondOnAxis, cont;
@@ -126,11 +126,11 @@ TEST_F(SpecLinesTest, JoinsFollowTheContinuousFlagOfTheFirstLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc.SpecLineCount = 0;
-    core::SpecLine& a = add(line(core::kSpecTwoPoint, 0, c.firstSpan, -20, -20));
+    core::SpecLine& a = add(line(core::kLimitTwoPoint, 0, c.firstSpan, -20, -20));
     a.SpecLineShown = c.firstShown ? 1 : 0;
     a.SpecLineOnAxis[1] = c.firstOnAxis ? kTrue : 0;
     a.SpecLineCont = c.cont ? 1 : 0;
-    core::SpecLine& b = add(line(core::kSpecTwoPoint, 40, 60, -20, -20));
+    core::SpecLine& b = add(line(core::kLimitTwoPoint, 40, 60, -20, -20));
     b.SpecLineShown = c.secondShown ? 1 : 0;
     b.SpecLineOnAxis[1] = c.secondOnAxis ? kTrue : 0;
     b.SpecLineCont = 1;  // the last line's flag joins nothing
@@ -140,12 +140,12 @@ TEST_F(SpecLinesTest, JoinsFollowTheContinuousFlagOfTheFirstLine) {
   }
 }
 
-TEST_F(SpecLinesTest, MirroredJoinReflectsAboutTheFirstLinesOffset) {
+TEST_F(LimitLinesTest, MirroredJoinReflectsAboutTheFirstLinesOffset) {
   // The first line spans too little to be drawn, the second is hidden: only the join is.
-  core::SpecLine& a = add(line(core::kSpecTwoPoint, 19.9f, 20, -20, -20));
+  core::SpecLine& a = add(line(core::kLimitTwoPoint, 19.9f, 20, -20, -20));
   a.SpecLineCont = 1;
   a.SpecLineDeltaA = 45.0f;
-  add(line(core::kSpecTwoPoint, 40, 60, -20, -20)).SpecLineShown = 0;
+  add(line(core::kLimitTwoPoint, 40, 60, -20, -20)).SpecLineShown = 0;
   doc.SpecLineSymmetric = kTrue;
   DrawPolarSpecLines(ctx, 1);
   // The join runs from 65 degrees (20 + 45) to 40; mirrored about 45: from 25 to 50.
@@ -162,17 +162,17 @@ TEST_F(SpecLinesTest, MirroredJoinReflectsAboutTheFirstLinesOffset) {
   EXPECT_EQ(m[1].y, at(25).y);
 }
 
-TEST_F(SpecLinesTest, LinesFromDamagedFilesAreSkippedOrCapped) {
-  add(line(core::kSpecLinear, 5, 5, 1, 1));          // no range
-  add(line(core::kSpecTwoPoint, 0, NAN, -20, -20));  // not a number
-  add(line(9, 0, 90, -20, -20));                     // unknown function
-  core::SpecLine& wide = add(line(core::kSpecTwoPoint, 0, 1e7f, -20, -20));
+TEST_F(LimitLinesTest, LinesFromDamagedFilesAreSkippedOrCapped) {
+  add(line(core::kLimitLinear, 5, 5, 1, 1));          // no range
+  add(line(core::kLimitTwoPoint, 0, NAN, -20, -20));  // not a number
+  add(line(9, 0, 90, -20, -20));                      // unknown function
+  core::SpecLine& wide = add(line(core::kLimitTwoPoint, 0, 1e7f, -20, -20));
   wide.SpecLineSetNo = 42;  // no such setting: drawn with setting 1
   DrawPolarSpecLines(ctx, 1);
   EXPECT_EQ(count(gdi::Op::LineTo), 36000);
 }
 
-TEST_F(SpecLinesTest, RectangularLinesTake500SegmentsWhateverTheirRange) {
+TEST_F(LimitLinesTest, RectangularLinesTake500SegmentsWhateverTheirRange) {
   core::Axis& ax = axis(1);
   ax.AxisKind = core::stored(core::AxisKind::Rect);
   ax.RectXLeft = -180.0f;
@@ -183,7 +183,7 @@ TEST_F(SpecLinesTest, RectangularLinesTake500SegmentsWhateverTheirRange) {
   ax.RectFrameWidth = 72.0f;
   ax.RectFrameBottom = 10.0f;
   ax.RectFrameHeight = 40.0f;
-  add(line(core::kSpecLinear, -10, 10, 0, -20));
+  add(line(core::kLimitLinear, -10, 10, 0, -20));
   DrawRectSpecLines(ctx, 1);
   EXPECT_EQ(count(gdi::Op::LineTo), 500);
   EXPECT_EQ(moves()[0].x, 440);  // -10 degrees: 10 + 170 x 0.2 mm
@@ -192,7 +192,7 @@ TEST_F(SpecLinesTest, RectangularLinesTake500SegmentsWhateverTheirRange) {
 
 // What the data cursor asks: the engines draw a line on an axis only through both switches,
 // on the kinds that show limit lines, and when the line can be drawn there.
-TEST(SpecLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
+TEST(LimitLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
   struct Case {
     const char* what;
     std::int16_t kind;
@@ -220,7 +220,7 @@ TEST(SpecLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
     doc->axes[1].AxisKind = c.kind;
     doc->axes[1].SpecLinesOnAxis = c.axisSwitch;
     doc->SpecLineCount = 1;
-    doc->specLines[1] = line(core::kSpecLinear, 0, c.x2, 0, -10);
+    doc->specLines[1] = line(core::kLimitLinear, 0, c.x2, 0, -10);
     doc->specLines[1].SpecLineOnAxis[1] = c.lineFlag;
     doc->specLines[1].SpecLineShown = c.shown;
     EXPECT_EQ(DrawsSpecLineOnAxis(*doc, 1, 1), c.drawn);
@@ -228,7 +228,7 @@ TEST(SpecLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
   auto doc = std::make_unique<core::Document>();
   doc->AxisCount = 1;
   doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
-  doc->specLines[1] = line(core::kSpecLinear, 0, 90, 0, -10);
+  doc->specLines[1] = line(core::kLimitLinear, 0, 90, 0, -10);
   EXPECT_FALSE(DrawsSpecLineOnAxis(*doc, 1, 1));  // beyond SpecLineCount
   doc->SpecLineCount = 1;
   EXPECT_TRUE(DrawsSpecLineOnAxis(*doc, 1, 1));

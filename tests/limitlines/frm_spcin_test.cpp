@@ -40,7 +40,7 @@ TEST_F(LineDialogsTest, InputLoadsAndReturnsValues) {
   EXPECT_TRUE(msgs.shown().empty());
   core::SpecLine line;
   form.values().apply(line);
-  EXPECT_EQ(line.SpecLineFunc, core::kSpecLog);
+  EXPECT_EQ(line.SpecLineFunc, core::kLimitLog);
   EXPECT_EQ(line.SpecLineX1, 1.0f);
   EXPECT_EQ(line.SpecLineX2, 10.0f);
   EXPECT_EQ(line.SpecLineSetNo, 3);

@@ -45,7 +45,7 @@ TEST_F(LineDialogsTest, LineSettingStoresOnOk) {
   });
   EXPECT_TRUE(form.showModal());
   EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{0x000000, 0x00FF00}));
-  EXPECT_EQ(doc->specLineSets[7], (core::SpecLineSetting{0x00FF00, core::kLineDotted, 0.02f}));
+  EXPECT_EQ(doc->specLineSets[7], (core::LimitLineSetting{0x00FF00, core::kLineDotted, 0.02f}));
   EXPECT_EQ(messages(), std::vector<std::string>{std::string(ui::kInputErrorText)});
 
   // A stored width shown as "0.01" is refused at an untouched OK; Cancel writes nothing.

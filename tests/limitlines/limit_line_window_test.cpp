@@ -30,7 +30,7 @@ class LimitLineWindowTest : public lobirex::testing::FormTest {
   void lines(int n) {
     for (int k = 1; k <= n; ++k) {
       core::SpecLine& l = doc->specLines[k];
-      l.SpecLineFunc = core::kSpecLinear;
+      l.SpecLineFunc = core::kLimitLinear;
       l.SpecLineX1 = 10.0f * static_cast<float>(k);
       l.SpecLineX2 = l.SpecLineX1 + 5.0f;
       l.SpecLineDeltaA = static_cast<float>(k);
@@ -80,7 +80,7 @@ const std::initializer_list<const char*> kPopup = {"mnuPinp",    "mnuPchange", "
 
 TEST_F(LimitLineWindowTest, LayoutAndCells) {
   lines(2);
-  doc->specLines[2].SpecLineFunc = core::kSpecTwoPoint;
+  doc->specLines[2].SpecLineFunc = core::kLimitTwoPoint;
   doc->specLines[2].SpecLineCont = 1;
   doc->specLines[2].SpecLineShown = 0;
   doc->specLines[2].SpecLineA = 0.12345f;
@@ -491,7 +491,7 @@ TEST_F(LimitLineWindowTest, DataDialogChangedContract) {
 TEST_F(LimitLineWindowTest, RenderWindow) {
   if (!std::getenv("LOBIREX_SHOTS")) GTEST_SKIP() << "set LOBIREX_SHOTS to a folder";
   lines(4);
-  doc->specLines[2].SpecLineFunc = core::kSpecLog;
+  doc->specLines[2].SpecLineFunc = core::kLimitLog;
   doc->specLines[3].SpecLineCont = 1;
   doc->specLines[4].SpecLineDeltaR = -1.25f;
   frmSpcl w(context());

@@ -61,7 +61,7 @@ TEST(SpcinValuesTest, OkChecksFieldsThenTheRange) {
   EXPECT_EQ(v.check(), (FieldError{"rtxConb", kInputError}));
   // The logarithmic kind takes negative angles too: the curve floors |x|.
   v = SpcinValues::forInput();
-  v.func = core::kSpecLog;
+  v.func = core::kLimitLog;
   v.rtxStra = "-90";
   EXPECT_EQ(v.check(), std::nullopt);
 }
@@ -69,7 +69,7 @@ TEST(SpcinValuesTest, OkChecksFieldsThenTheRange) {
 TEST(SpcinValuesTest, NewLineStartContents) {
   const SpcinValues v = SpcinValues::forInput();
   EXPECT_EQ(v.caption, "規格線新規入力");
-  EXPECT_EQ(v.func, core::kSpecTwoPoint);
+  EXPECT_EQ(v.func, core::kLimitTwoPoint);
   EXPECT_EQ(v.rtxStra, "0.000");
   EXPECT_EQ(v.rtxStoa, "10.000");
   EXPECT_EQ(v.rtxCona, "0.000");
@@ -82,7 +82,7 @@ TEST(SpcinValuesTest, NewLineStartContents) {
 
 TEST(SpcinValuesTest, UntouchedChangeStoresWhatTheFieldsShow) {
   core::SpecLine line;
-  line.SpecLineFunc = core::kSpecQuadratic;
+  line.SpecLineFunc = core::kLimitQuadratic;
   line.SpecLineX1 = -30.0f;
   line.SpecLineX2 = 45.5f;
   line.SpecLineA = 0.12345f;
@@ -96,7 +96,7 @@ TEST(SpcinValuesTest, UntouchedChangeStoresWhatTheFieldsShow) {
 
   const SpcinValues v = SpcinValues::forChange(line, 12);
   EXPECT_EQ(v.caption, "規格線NO.12 の変更");
-  EXPECT_EQ(v.func, core::kSpecQuadratic);
+  EXPECT_EQ(v.func, core::kLimitQuadratic);
   EXPECT_EQ(v.rtxStra, "-30.000");
   EXPECT_EQ(v.rtxStoa, "45.500");
   EXPECT_EQ(v.rtxCona, "0.123");
@@ -114,7 +114,7 @@ TEST(SpcinValuesTest, UntouchedChangeStoresWhatTheFieldsShow) {
 
   // A kind outside 1..3 shows as the two-point kind.
   line.SpecLineFunc = 9;
-  EXPECT_EQ(SpcinValues::forChange(line, 1).func, core::kSpecTwoPoint);
+  EXPECT_EQ(SpcinValues::forChange(line, 1).func, core::kLimitTwoPoint);
 
   // Two angles that differ only beyond the third decimal show alike and are refused.
   line.SpecLineX1 = 10.0004f;
@@ -151,7 +151,7 @@ TEST(SpcloutValuesTest, OnlyExistingAxesAreShownAndWritten) {
 }
 
 TEST(Spclout2ValuesTest, AllTenFlagsOfTheLine) {
-  core::SpecLineTable table;
+  core::LimitLineTable table;
   table.SpecLineCount = 3;
   table.specLines[4].SpecLineOnAxis[7] = kFalse;
   Spclout2Values v = Spclout2Values::shown(table, 4);
@@ -164,7 +164,7 @@ TEST(Spclout2ValuesTest, AllTenFlagsOfTheLine) {
     EXPECT_EQ(table.specLines[4].SpecLineOnAxis[a], a % 2 == 0 ? kTrue : kFalse) << a;
   EXPECT_EQ(table.SpecLineCount, 3);
 
-  const core::SpecLineTable before = table;
+  const core::LimitLineTable before = table;
   v.apply(table, 51);  // no slot: nothing written
   EXPECT_EQ(table.specLines, before.specLines);
 
@@ -224,7 +224,7 @@ TEST(SplinValuesTest, TypeAndWidthChecks) {
 
 TEST(SplinValuesTest, ShownAndStored) {
   core::SpecLineSet sets;
-  core::SpecLineSetting& s = sets.specLineSets[7];
+  core::LimitLineSetting& s = sets.specLineSets[7];
   EXPECT_EQ(SplinValues::caption(7), "規格線ﾗｲﾝ設定 No.7");
   SplinValues v = SplinValues::shown(sets, 7);
   EXPECT_EQ(v.lblLcolord, 0x000000u);
@@ -241,7 +241,7 @@ TEST(SplinValuesTest, ShownAndStored) {
 
   v = SplinValues{0x123456, "１点鎖線", "1.5"};
   v.apply(sets, 7);
-  EXPECT_EQ(s, (core::SpecLineSetting{0x123456, core::kLineDashDot, 1.5f}));
+  EXPECT_EQ(s, (core::LimitLineSetting{0x123456, core::kLineDashDot, 1.5f}));
   EXPECT_EQ(sets.specLineSets[6], core::SpecLineSet::startupSettings()[6]);
   EXPECT_EQ(SplinValues::typeItems().size(), 6u);
   EXPECT_EQ(SplinValues::typeItems().front(), "実線");
@@ -268,7 +268,7 @@ class SoffsetValuesTest : public ::testing::Test {
   float deltaA(int k) const { return table.specLines[static_cast<std::size_t>(k)].SpecLineDeltaA; }
   float deltaR(int k) const { return table.specLines[static_cast<std::size_t>(k)].SpecLineDeltaR; }
 
-  core::SpecLineTable table;
+  core::LimitLineTable table;
   core::DialogFlags flags;
 };
 

@@ -28,7 +28,7 @@ core::SpecLine numbered(int k) {
 class LineTableTest : public ::testing::Test {
  protected:
   void lines(int count) {
-    for (int k = 1; k <= core::kMaxSpecLines; ++k) table.specLines[k] = numbered(k);
+    for (int k = 1; k <= core::kMaxLimitLines; ++k) table.specLines[k] = numbered(k);
     table.SpecLineCount = static_cast<std::int16_t>(count);
   }
   // Which original line each line now is (by X1).
@@ -38,7 +38,7 @@ class LineTableTest : public ::testing::Test {
       o.push_back(static_cast<int>(table.specLines[k].SpecLineX1 / 10.0f));
     return o;
   }
-  core::SpecLineTable table;
+  core::LimitLineTable table;
   SpecCopyBuffer buffer;
 };
 
@@ -96,7 +96,7 @@ TEST_F(LineTableTest, InputUpToFiftyLines) {
   EXPECT_EQ(appendLine(table, v), 50);
   EXPECT_EQ(table.SpecLineCount, 50);
   const core::SpecLine& added = table.specLines[50];
-  EXPECT_EQ(added.SpecLineFunc, core::kSpecTwoPoint);
+  EXPECT_EQ(added.SpecLineFunc, core::kLimitTwoPoint);
   EXPECT_EQ(added.SpecLineA, 2.5f);
   EXPECT_EQ(added.SpecLineDeltaA, 0.0f);
   EXPECT_EQ(added.SpecLineOnAxis[3], kFalse);  // the flags its slot holds
@@ -127,7 +127,7 @@ TEST_F(LineTableTest, CopyAndInsertBeforeTheRow) {
 TEST_F(LineTableTest, InsertAtFiftyLinesChangesNothing) {
   lines(50);
   ASSERT_TRUE(copyLine(table, 1, buffer));
-  const core::SpecLineTable before = table;
+  const core::LimitLineTable before = table;
   EXPECT_EQ(insertLine(table, 3, buffer), 0);
   EXPECT_EQ(table.specLines, before.specLines);
   EXPECT_EQ(table.SpecLineCount, 50);
@@ -175,7 +175,7 @@ TEST_F(LineTableTest, PasteKeepsTheOffsetsOfTheLineItOverwrites) {
 
 TEST(LineCellsTest, WhatARowShows) {
   core::SpecLine l;
-  l.SpecLineFunc = core::kSpecQuadratic;
+  l.SpecLineFunc = core::kLimitQuadratic;
   l.SpecLineX1 = -180.0f;
   l.SpecLineX2 = 12.3456f;
   l.SpecLineA = 0.0005f;

@@ -343,7 +343,7 @@ class GraphFileEncoder {
 
     m_offsets.section[14] = s;
     if (V >= 243) {
-      for (int k = 1; k <= kSpecLineSettings; ++k) {
+      for (int k = 1; k <= kLimitLineSettings; ++k) {
         at(s + 20 * static_cast<std::size_t>(k - 1));
         setting(k);
       }
@@ -404,7 +404,7 @@ class GraphFileEncoder {
   }
 
   void setting(int k) {
-    const SpecLineSetting& st = d.specLineSets[static_cast<std::size_t>(k)];
+    const LimitLineSetting& st = d.specLineSets[static_cast<std::size_t>(k)];
     l(st.SpecLineSetColor);
     h(st.SpecLineSetType);
     f(st.SpecLineSetWidth);

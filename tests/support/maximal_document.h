@@ -27,8 +27,8 @@ class MaximalDocumentBuilder {
     d.PaperWidthMm = 280.5f;
     d.PaperHeightMm = 190.25f;
 
-    d.SpecLineCount = kMaxSpecLines;
-    for (int k = 1; k <= kMaxSpecLines; ++k) {
+    d.SpecLineCount = kMaxLimitLines;
+    for (int k = 1; k <= kMaxLimitLines; ++k) {
       SpecLine& l = d.specLines[static_cast<std::size_t>(k)];
       l.SpecLineFunc = static_cast<std::int16_t>(1 + k % 4);
       l.SpecLineX1 = f();
@@ -44,7 +44,7 @@ class MaximalDocumentBuilder {
         l.SpecLineOnAxis[static_cast<std::size_t>(a)] = (a + k) % 3 == 0 ? kFalse : kTrue;
       }
     }
-    for (int s = 1; s <= kSpecLineSettings; ++s) {
+    for (int s = 1; s <= kLimitLineSettings; ++s) {
       d.specLineSets[static_cast<std::size_t>(s)] = {c(), static_cast<std::int16_t>(s % 7), f()};
     }
     d.SpecLineSymmetric = kTrue;

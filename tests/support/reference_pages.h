@@ -306,7 +306,7 @@ inline std::unique_ptr<core::Document> plottingPage() {
   // A side-lobe mask: -20 dB from 15 to 60 degrees, joined to -30 dB beyond, mirrored.
   auto mask = [&](float x1, float x2, float level, std::int16_t cont) {
     core::SpecLine& l = doc->specLines[static_cast<std::size_t>(++doc->SpecLineCount)];
-    l.SpecLineFunc = core::kSpecTwoPoint;
+    l.SpecLineFunc = core::kLimitTwoPoint;
     l.SpecLineX1 = x1;
     l.SpecLineX2 = x2;
     l.SpecLineA = level;

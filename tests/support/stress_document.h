@@ -111,17 +111,17 @@ inline std::unique_ptr<core::Document> makeStressDocument() {
   }
 
   // 50 limit lines, spread over the four functions.
-  doc->SpecLineCount = kMaxSpecLines;
-  for (int i = 1; i <= kMaxSpecLines; ++i) {
+  doc->SpecLineCount = kMaxLimitLines;
+  for (int i = 1; i <= kMaxLimitLines; ++i) {
     SpecLine& l = doc->specLines[static_cast<std::size_t>(i)];
     l.SpecLineFunc = static_cast<std::int16_t>((i - 1) % 4 + 1);
     l.SpecLineX1 = -170.0f + static_cast<float>(i);
     l.SpecLineX2 = 170.0f - static_cast<float>(i);
-    l.SpecLineA = l.SpecLineFunc == kSpecLinear ? 0.01f : -0.3f;
+    l.SpecLineA = l.SpecLineFunc == kLimitLinear ? 0.01f : -0.3f;
     l.SpecLineB = -35.0f + 0.5f * static_cast<float>(i);
     l.SpecLineCont = 1;
     l.SpecLineShown = 1;
-    l.SpecLineSetNo = static_cast<std::int16_t>((i - 1) % kSpecLineSettings + 1);
+    l.SpecLineSetNo = static_cast<std::int16_t>((i - 1) % kLimitLineSettings + 1);
   }
 
   // 100 objects of each kind, owned by the axes in turn.

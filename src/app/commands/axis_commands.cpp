@@ -113,7 +113,7 @@ void AxisCommands::addAxis() {
   const auto s = static_cast<std::size_t>(slot);
   doc.axes[s] = std::move(*axis);
   // The slot may hold the marks of an axis deleted before: a new axis shows every line.
-  for (int k = 1; k <= core::kMaxSpecLines; ++k) {
+  for (int k = 1; k <= core::kMaxLimitLines; ++k) {
     doc.specLines[static_cast<std::size_t>(k)].SpecLineOnAxis[s] = core::kTrue;
   }
   m_ctx.markModified();

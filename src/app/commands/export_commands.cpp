@@ -18,11 +18,11 @@ ExportCommands::ExportCommands(core::PageView& view, MainWindowState& state, Mai
       m_services(services) {}
 
 void ExportCommands::attach(ui::CommandTable& table) {
-  table.attach("mnuclip", [this] { mnuclip_Click(); });
-  table.attach("mnuWMF", [this] { mnuWMF_Click(); });
+  table.attach("mnuclip", [this] { copyToClipboard(); });
+  table.attach("mnuWMF", [this] { saveWmf(); });
 }
 
-void ExportCommands::mnuclip_Click() {
+void ExportCommands::copyToClipboard() {
   if (!m_services.metaSel.ask(m_state.ClipboardFormatEmf)) return;
   {
     const BusyCursor busy(m_window);
@@ -46,7 +46,7 @@ void ExportCommands::mnuclip_Click() {
   redrawMain();
 }
 
-void ExportCommands::mnuWMF_Click() {
+void ExportCommands::saveWmf() {
   ui::FileDialogRequest request;
   request.mode = ui::FileDialogMode::Save;
   request.title = std::string(kMetafileSaveTitle);

@@ -79,8 +79,8 @@ class ExportCommands {
   // mnuclip (and the toolbar's clipboard button) and mnuWMF.
   void attach(ui::CommandTable& table);
 
-  void mnuclip_Click();
-  void mnuWMF_Click();
+  void copyToClipboard();
+  void saveWmf();
 
  private:
   void showSaveFailed();

@@ -70,7 +70,7 @@ class frmMain final : public QMainWindow, public MainWindowPort, public PageSurf
   // The controller the window forwards its events to; set once, before load().
   void setController(MainController& controller) { m_controller = &controller; }
 
-  // Form_Load: false when the program must end without showing the window.
+  // The start-up: false when the program must end without showing the window.
   bool load(StartupEnvironment env);
 
   // The axis engines the page pass draws with; nullptr (until set) draws only the paper and

@@ -34,7 +34,7 @@ frmMetaSel::frmMetaSel(std::int16_t& clipboardFormatEmf, std::int16_t& dialogAcc
   layout->addLayout(ui::form::okCancelRow(ok, cancel));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(ok, &QPushButton::clicked, this, &frmMetaSel::cmdOK_Click);
+  connect(ok, &QPushButton::clicked, this, &frmMetaSel::okClicked);
   connect(cancel, &QPushButton::clicked, this, &frmMetaSel::finishCancel);
 }
 
@@ -42,7 +42,7 @@ void frmMetaSel::onActivate() {
   m_enhMeta->setChecked(MetaSelValues::shown(m_clipboardFormatEmf).chkEnhMeta);
 }
 
-void frmMetaSel::cmdOK_Click() {
+void frmMetaSel::okClicked() {
   MetaSelValues{m_enhMeta->isChecked()}.apply(m_clipboardFormatEmf);
   finishOk();
 }

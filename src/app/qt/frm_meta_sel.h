@@ -23,7 +23,7 @@ class frmMetaSel final : public ui::FormDialog {
   void onActivate() override;
 
  private:
-  void cmdOK_Click();
+  void okClicked();
 
   std::int16_t& m_clipboardFormatEmf;
   QCheckBox* m_enhMeta = nullptr;

@@ -51,8 +51,8 @@ frmPreview::frmPreview(MainSession& session, const gdi::QtFontCatalog& fonts,
   end->setObjectName(QStringLiteral("mnuEnd"));
   QAction* printItem = bar->addAction(QStringLiteral("印刷(&P)"));
   printItem->setObjectName(QStringLiteral("mnuPrint"));
-  connect(end, &QAction::triggered, this, &frmPreview::mnuEnd_Click);
-  connect(printItem, &QAction::triggered, this, &frmPreview::mnuPrint_Click);
+  connect(end, &QAction::triggered, this, &frmPreview::endClicked);
+  connect(printItem, &QAction::triggered, this, &frmPreview::printClicked);
 
   // The drawing area of the main window, in pixels: the page is fitted into it as there.
   const core::PageView& view = session.view;
@@ -90,11 +90,11 @@ const QImage& frmPreview::pageImage() {
   return m_device->image();
 }
 
-void frmPreview::mnuEnd_Click() {
+void frmPreview::endClicked() {
   finishCancel();
 }
 
-void frmPreview::mnuPrint_Click() {
+void frmPreview::printClicked() {
   // A cancelled or failed print leaves the preview open.
   if (m_print && m_print()) finishOk();
 }

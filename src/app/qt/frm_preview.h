@@ -28,8 +28,8 @@ class frmPreview final : public ui::FormDialog {
   const QImage& pageImage();
 
  private:
-  void mnuEnd_Click();
-  void mnuPrint_Click();
+  void endClicked();
+  void printClicked();
 
   std::int16_t m_accepted = 0;
   std::function<bool()> m_print;

@@ -43,7 +43,7 @@ frmPrintGo::frmPrintGo(std::int16_t& dialogAccepted, ui::ModalShowService& shows
   layout->addLayout(ui::form::okCancelRow(ok, cancel));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(ok, &QPushButton::clicked, this, &frmPrintGo::cmdOK_Click);
+  connect(ok, &QPushButton::clicked, this, &frmPrintGo::okClicked);
   connect(cancel, &QPushButton::clicked, this, &frmPrintGo::finishCancel);
 }
 
@@ -54,7 +54,7 @@ bool frmPrintGo::ask(const std::string& printerName, int& copies) {
   return true;
 }
 
-void frmPrintGo::cmdOK_Click() {
+void frmPrintGo::okClicked() {
   m_chosen = copiesFromText(m_copies->currentText().toStdString());
   finishOk();
 }

@@ -23,7 +23,7 @@ class frmPrintGo final : public ui::FormDialog {
   bool ask(const std::string& printerName, int& copies);
 
  private:
-  void cmdOK_Click();
+  void okClicked();
 
   QLabel* m_printer = nullptr;
   QComboBox* m_copies = nullptr;

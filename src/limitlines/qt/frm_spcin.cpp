@@ -93,7 +93,7 @@ frmSpcin::frmSpcin(const core::FormEnvironment& context)
 void frmSpcin::load(const SpcinValues& v) {
   setWindowTitle(qs(v.caption));
   const int kind =
-      v.func >= core::kSpecLinear && v.func <= core::kSpecLog ? v.func : core::kSpecTwoPoint;
+      v.func >= core::kLimitLinear && v.func <= core::kLimitLog ? v.func : core::kLimitTwoPoint;
   m_options[static_cast<std::size_t>(kind - 1)]->setChecked(true);
   const std::array<const std::string*, 4> texts = {&v.rtxStra, &v.rtxStoa, &v.rtxCona, &v.rtxConb};
   for (std::size_t i = 0; i < texts.size(); ++i) m_numbers[i]->setText(qs(*texts[i]));
@@ -105,7 +105,7 @@ void frmSpcin::load(const SpcinValues& v) {
 SpcinValues frmSpcin::values() const {
   SpcinValues v;
   v.caption = str(windowTitle());
-  v.func = core::kSpecTwoPoint;
+  v.func = core::kLimitTwoPoint;
   for (std::size_t i = 0; i < m_options.size(); ++i) {
     if (m_options[i]->isChecked()) v.func = static_cast<std::int16_t>(i + 1);
   }

@@ -15,8 +15,8 @@ namespace {
 
 using ui::form::qs;
 
-constexpr int kRows = core::kMaxSpecLines + 1;  // the header row and the 50 line rows
-constexpr int kCols = 11;                       // the number column and ten data columns
+constexpr int kRows = core::kMaxLimitLines + 1;  // the header row and the 50 line rows
+constexpr int kCols = 11;                        // the number column and ten data columns
 constexpr int kWindowWidth = 760;
 constexpr int kHeadingHeight = 112;
 constexpr int kGridHeight = 420;
@@ -136,7 +136,7 @@ void frmSpcl::buildMenus() {
   lines->setObjectName("mnuLine");
   m_menuBar->addMenu(lines);
   const char* const digits[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  for (int k = 1; k <= core::kSpecLineSettings; ++k) {
+  for (int k = 1; k <= core::kLimitLineSettings; ++k) {
     const std::string name = "mnuLinst" + std::to_string(k);
     const std::string caption =
         std::string("ﾗｲﾝ設定") + digits[k - 1] + "(&" + std::to_string(k) + ")";

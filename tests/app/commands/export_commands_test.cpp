@@ -116,7 +116,7 @@ class ExportCommandsTest : public ::testing::Test {
 TEST_F(ExportCommandsTest, ClipboardCarriesTheChosenMetafileAndAPng) {
   metaSel.answer = true;
   const int passesBefore = h.window.pagePasses;
-  exports->mnuclip_Click();
+  exports->copyToClipboard();
   EXPECT_TRUE(metaSel.shownTicked);  // the enhanced format is the default
   ASSERT_EQ(clipboard.contents().size(), 1u);
   const std::vector<ui::ClipboardItem>& emf = clipboard.contents()[0];
@@ -136,9 +136,9 @@ TEST_F(ExportCommandsTest, ClipboardCarriesTheChosenMetafileAndAPng) {
 
   // Cleared at OK, the box stays cleared and the copy is a placeable Windows metafile.
   metaSel.answer = false;
-  exports->mnuclip_Click();
+  exports->copyToClipboard();
   metaSel.answer.reset();
-  exports->mnuclip_Click();  // cancelled: nothing copied
+  exports->copyToClipboard();  // cancelled: nothing copied
   EXPECT_FALSE(metaSel.shownTicked);
   EXPECT_EQ(h.state.ClipboardFormatEmf, core::kFalse);
   ASSERT_EQ(clipboard.contents().size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(ExportCommandsTest, ExportWritesThePlaceableFileWholeAndKeepsAnOldOneOnFa
     old << std::string(2'000'000, 'x');  // longer than the picture
   }
   files.pushAnswer(target.string());
-  exports->mnuWMF_Click();
+  exports->saveWmf();
   ASSERT_FALSE(files.requests().empty());
   EXPECT_EQ(files.requests()[0].title, "メタファイル形式保管");
   EXPECT_EQ(files.requests()[0].fileName, "*.wmf");
@@ -173,12 +173,12 @@ TEST_F(ExportCommandsTest, ExportWritesThePlaceableFileWholeAndKeepsAnOldOneOnFa
   expectScreenState();
 
   // Cancel writes nothing.
-  exports->mnuWMF_Click();
+  exports->saveWmf();
   EXPECT_EQ(readAll(target), bytes);
 
   // A folder that is not there: the message, and no file.
   files.pushAnswer((dir.path() / "missing" / "x.wmf").string());
-  exports->mnuWMF_Click();
+  exports->saveWmf();
   ASSERT_EQ(h.messages.shown().size(), 1u);
   EXPECT_EQ(h.messages.shown()[0].text, "ﾌｧｲﾙ保存時にｴﾗｰが発生しました。再度実行して下さい。");
   EXPECT_EQ(h.messages.shown()[0].title, "ﾌｧｲﾙ保存ｴﾗｰ");
@@ -191,7 +191,7 @@ TEST_F(ExportCommandsTest, AnEmptyPageExportsThePaper) {
   h.doc->AxisCount = 0;
   h.doc->TextCount = 0;
   files.pushAnswer((dir.path() / "empty.wmf").string());
-  exports->mnuWMF_Click();
+  exports->saveWmf();
   const testsupport::DecodedMetafile w = testsupport::decodeWmf(readAll(dir.path() / "empty.wmf"));
   EXPECT_THAT(w.problems, IsEmpty());
   const core::GraphExtents paper{0, h.doc->PaperWidthMm, 0, h.doc->PaperHeightMm};
