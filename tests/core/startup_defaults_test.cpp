@@ -168,5 +168,27 @@ TEST(StartupDefaults, UnitAndFontSizeLists) {
   }
 }
 
+TEST(StartupDefaultsTest, GivesTheStartUpValues) {
+  auto doc = std::make_unique<Document>();
+  doc->AxisCount = 3;
+  doc->TraceCount = 2;
+  doc->specLines[4].SpecLineOnAxis[7] = kFalse;
+  doc->DefaultFontName = "x";
+  applyStartupDefaults(*doc);
+  EXPECT_EQ(doc->AxisCount, 0);
+  EXPECT_EQ(doc->TraceCount, 0);
+  EXPECT_EQ(doc->PoolNext, 1);
+  EXPECT_EQ(doc->CurrentAxis, 1);
+  EXPECT_EQ(doc->PaperWidthMm, 199.8236f);
+  EXPECT_EQ(doc->specLines[4].SpecLineOnAxis[7], kTrue);
+  EXPECT_EQ(doc->specLineSets[5].SpecLineSetColor, 0xFFFF00u);
+  EXPECT_EQ(doc->specLineSets[9].SpecLineSetType, kLineShortDash);
+  EXPECT_EQ(doc->PatternSbrLs, 1.35f);
+  EXPECT_EQ(doc->DefaultFontName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(doc->DefaultFontSize, 3.7044f);
+  EXPECT_EQ(doc->NewAxisScaleNumberFontName, "ＭＳ ゴシック");
+  EXPECT_TRUE(doc->series[7] == defaultSeriesStyle(7));
+}
+
 }  // namespace
 }  // namespace lobirex::core
