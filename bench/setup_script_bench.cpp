@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/fs/files.h"
-#include "setup/ini_file.h"
+#include "setup/ini_files.h"
 #include "setup/install_sections.h"
 #include "setup/script_values.h"
 #include "setup/unsetup_entry.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "setup/ini_file.h"
+#include "setup/ini_document.h"
 #include "setup/install_sections.h"
 #include "setup/map_string.h"
 #include "setup/presentation.h"

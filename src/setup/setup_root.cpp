@@ -12,7 +12,7 @@
 #include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
-#include "setup/ini_file.h"
+#include "setup/ini_document.h"
 
 namespace lobirex::setup {
 namespace {

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "platform/text/cp932.h"
-#include "setup/ini_file.h"
+#include "setup/ini_files.h"
 #include "setup/message_box.h"
 #include "setup/presentation.h"
 #include "setup/system_folders.h"

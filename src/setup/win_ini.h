@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "setup/folder_macros.h"
-#include "setup/ini_file.h"
+#include "setup/ini_files.h"
 #include "setup/path_mapper.h"
 
 namespace lobirex::setup {

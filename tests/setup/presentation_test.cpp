@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/ini_file.h"
+#include "setup/ini_document.h"
 #include "setup/test_support.h"
 
 namespace lobirex::setup {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "setup/ini_file.h"
+#include "setup/ini_document.h"
 #include "setup/machine_registry.h"
 #include "setup/root_fixture.h"
 #include "setup/root_snapshot.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "fixture_package.h"
-#include "setup/ini_file.h"
+#include "setup/ini_document.h"
 #include "setup/machine_registry.h"
 #include "setup/root_snapshot.h"
 #include "setup/uninstall_guards.h"
