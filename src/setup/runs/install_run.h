@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "setup/runs/run_state.h"
 #include "setup/runs/setup_machine.h"
 #include "setup/runs/setup_run_ui.h"
 #include "setup/runs/startup_values.h"
@@ -17,25 +18,6 @@ namespace lobirex::setup {
 // "|" or a folder macro name (expanded again when read back), no drive or share, or a
 // folder the system needs (IsProtectedFolder).
 Text checkInstallFolder(const FolderValues& folders, std::string_view folder);
-
-// How a run ended.
-enum class RunEnd {
-  Finished,       // through the closing page
-  Stopped,        // the user declined to go on (disk space, folder, disk change)
-  Aborted,        // the user aborted in the progress window
-  PlatformError,  // a registry or link failure ended it; the records were written first
-};
-
-// The run state, given back for the caller's inspection.
-struct RunState {
-  Text StatusLog;
-  Text StepResult;
-  Text FailureLog;
-  int FailureCount = 0;
-  bool RebootFlag = false;
-  bool LockedFileSeen = false;
-  RunEnd End = RunEnd::Finished;
-};
 
 // The install run into choices.Folder; returns when the wizard is about to close.
 RunState RunSetup(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices);

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "setup/runs/install_run.h"
+#include "setup/runs/run_state.h"
 #include "setup/runs/setup_machine.h"
 #include "setup/runs/setup_run_ui.h"
 #include "setup/runs/startup_values.h"

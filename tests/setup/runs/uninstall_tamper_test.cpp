@@ -8,6 +8,7 @@
 #include "setup/machine/machine_registry.h"
 #include "setup/machine/root_snapshot.h"
 #include "setup/runs/fixture_package.h"
+#include "setup/runs/install_run.h"
 #include "setup/runs/setup_fixture.h"
 #include "setup/runs/uninstall_guards.h"
 #include "setup/runs/uninstall_run.h"
