@@ -11,8 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "setup/install_run.h"
-#include "setup/startup.h"
+#include "setup/runs/install_run.h"
+#include "setup/runs/startup.h"
 #include "support/scripted_setup_run_ui.h"
 
 namespace lobirex::setup::bench {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "install_bench.h"
-#include "setup/szdd_encoder.h"
+#include "setup/script/szdd_encoder.h"
 
 namespace {
 

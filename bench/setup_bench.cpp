@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "setup/lz_expand.h"
-#include "setup/szdd_encoder.h"
+#include "setup/script/lz_expand.h"
+#include "setup/script/szdd_encoder.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/fs/files.h"
-#include "setup/ini_file.h"
-#include "setup/install_sections.h"
-#include "setup/script_values.h"
-#include "setup/unsetup_entry.h"
+#include "setup/machine/ini_files.h"
+#include "setup/script/install_sections.h"
+#include "setup/script/script_values.h"
+#include "setup/script/unsetup_entry.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "setup/machine_registry.h"
-#include "setup/setup_machine.h"
-#include "setup/system_folders.h"
-#include "setup/uninstall_run.h"
+#include "setup/machine/machine_registry.h"
+#include "setup/machine/system_folders.h"
+#include "setup/runs/setup_machine.h"
+#include "setup/runs/uninstall_run.h"
 #include "support/scripted_setup_run_ui.h"
 
 namespace {

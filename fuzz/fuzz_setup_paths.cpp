@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "setup/path_mapper.h"
+#include "setup/machine/path_mapper.h"
 
 namespace {
 

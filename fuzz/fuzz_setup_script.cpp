@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "setup/ini_file.h"
-#include "setup/install_sections.h"
-#include "setup/map_string.h"
-#include "setup/presentation.h"
-#include "setup/script_values.h"
+#include "setup/script/ini_document.h"
+#include "setup/script/install_sections.h"
+#include "setup/script/map_string.h"
+#include "setup/script/presentation.h"
+#include "setup/script/script_values.h"
+#include "setup/script/unsetup_entry.h"
 #include "setup/test_support.h"
-#include "setup/unsetup_entry.h"
 
 namespace {
 

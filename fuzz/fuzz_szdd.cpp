@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "setup/lz_expand.h"
-#include "setup/szdd_encoder.h"
+#include "setup/script/lz_expand.h"
+#include "setup/script/szdd_encoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lobirex::setup;

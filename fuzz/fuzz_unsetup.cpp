@@ -18,11 +18,11 @@
 
 #include "fuzz_scratch.h"
 #include "platform/ui/message_buttons.h"
-#include "setup/machine_registry.h"
-#include "setup/setup_machine.h"
-#include "setup/startup.h"
-#include "setup/uninstall_run.h"
-#include "setup/uninstall_startup.h"
+#include "setup/machine/machine_registry.h"
+#include "setup/runs/setup_machine.h"
+#include "setup/runs/startup.h"
+#include "setup/runs/uninstall_run.h"
+#include "setup/runs/uninstall_startup.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
-#include "setup/szdd_encoder.h"
+#include "setup/script/szdd_encoder.h"
 #include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
 #include "support/reference_pages.h"

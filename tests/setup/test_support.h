@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/text/cp932.h"
-#include "setup/folder_macros.h"
+#include "setup/script/folder_macros.h"
 
 namespace lobirex::setup::test {
 

@@ -14,8 +14,8 @@
 
 #include "platform/text/cp932.h"
 #include "platform/ui/message_buttons.h"
-#include "setup/setup_run_ui.h"
-#include "setup/setup_text.h"
+#include "setup/runs/setup_run_ui.h"
+#include "setup/script/setup_text.h"
 
 namespace lobirex::setup {
 

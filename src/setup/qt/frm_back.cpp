@@ -7,7 +7,7 @@
 
 #include "platform/ui/qt/fixed_frame.h"
 #include "setup/qt/setup_widgets.h"
-#include "setup/wizard_texts.h"
+#include "setup/wizard/wizard_texts.h"
 
 namespace lobirex::setup {
 namespace {

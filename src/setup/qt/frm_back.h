@@ -14,7 +14,7 @@
 
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "setup/qt/t_grad_box.h"
-#include "setup/setup_text.h"
+#include "setup/script/setup_text.h"
 
 namespace lobirex::setup {
 

@@ -11,9 +11,9 @@
 
 #include "platform/fs/files.h"
 #include "platform/ui/qt/fixed_frame.h"
-#include "setup/message_box.h"
+#include "setup/machine/message_box.h"
 #include "setup/qt/frm_back.h"
-#include "setup/wizard_texts.h"
+#include "setup/wizard/wizard_texts.h"
 
 namespace lobirex::setup {
 namespace {

@@ -20,14 +20,14 @@
 
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/message_service.h"
-#include "setup/folder_tree.h"
-#include "setup/presentation.h"
+#include "setup/machine/folder_tree.h"
 #include "setup/qt/frm_back.h"
 #include "setup/qt/setup_widgets.h"
-#include "setup/setup_machine.h"
-#include "setup/setup_run_ui.h"
-#include "setup/startup.h"
-#include "setup/wizard_state.h"
+#include "setup/runs/setup_machine.h"
+#include "setup/runs/setup_run_ui.h"
+#include "setup/runs/startup.h"
+#include "setup/script/presentation.h"
+#include "setup/wizard/wizard_state.h"
 
 namespace lobirex::setup {
 

@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 
 #include "platform/ui/qt/fixed_frame.h"
-#include "setup/message_box.h"
+#include "setup/machine/message_box.h"
 #include "setup/qt/frm_main.h"
 #include "setup/qt/setup_widgets.h"
-#include "setup/wizard_texts.h"
+#include "setup/wizard/wizard_texts.h"
 
 namespace lobirex::setup {
 

@@ -11,13 +11,13 @@
 #include "platform/ui/qt/modal_show_service.h"
 #include "platform/ui/qt/qt_document_opener.h"
 #include "platform/ui/qt/qt_message_service.h"
-#include "setup/install_run.h"
+#include "setup/machine/setup_lock.h"
 #include "setup/qt/setup_windows.h"
-#include "setup/setup_command_line.h"
-#include "setup/setup_lock.h"
-#include "setup/startup.h"
-#include "setup/uninstall_run.h"
-#include "setup/uninstall_startup.h"
+#include "setup/runs/install_run.h"
+#include "setup/runs/setup_command_line.h"
+#include "setup/runs/startup.h"
+#include "setup/runs/uninstall_run.h"
+#include "setup/runs/uninstall_startup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 
 #include "platform/ui/qt/modal_show_service.h"
-#include "setup/folder_tree.h"
+#include "setup/machine/folder_tree.h"
 
 namespace lobirex::setup {
 

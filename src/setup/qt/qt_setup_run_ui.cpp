@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
-#include "setup/wizard_texts.h"
+#include "setup/wizard/wizard_texts.h"
 
 namespace lobirex::setup {
 

@@ -11,7 +11,7 @@
 #include "setup/qt/frm_main.h"
 #include "setup/qt/frm_status.h"
 #include "setup/qt/setup_widgets.h"
-#include "setup/setup_run_ui.h"
+#include "setup/runs/setup_run_ui.h"
 
 namespace lobirex::setup {
 

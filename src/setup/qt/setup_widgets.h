@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/gdi/qt/qt_font_catalog.h"
-#include "setup/setup_text.h"
+#include "setup/script/setup_text.h"
 
 namespace lobirex::setup {
 

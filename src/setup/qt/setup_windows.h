@@ -9,7 +9,7 @@
 
 #include "platform/gdi/qt/qt_font_catalog.h"
 #include "platform/ui/qt/modal_show_service.h"
-#include "setup/folder_tree.h"
+#include "setup/machine/folder_tree.h"
 #include "setup/qt/frm_back.h"
 #include "setup/qt/frm_custom_dlg.h"
 #include "setup/qt/frm_main.h"

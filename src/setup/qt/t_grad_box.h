@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "setup/grad_box.h"
+#include "setup/wizard/grad_box.h"
 
 namespace lobirex::setup {
 

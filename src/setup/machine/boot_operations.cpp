@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/machine/boot_operations.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/fs/files.h"
+#include "setup/script/map_string.h"
+
+namespace lobirex::setup {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// One operation a line: "from" TAB "to" (empty for a deletion). Windows paths cannot hold
+// a tab or a line break, so the CP932 bytes stand as they are.
+stdfs::path listPath(const SetupRoot& root) {
+  return root.stateFolder() / "pending-operations";
+}
+
+std::vector<std::string_view> lines(std::string_view bytes) {
+  std::vector<std::string_view> out;
+  while (!bytes.empty()) {
+    const auto lf = bytes.find('\n');
+    std::string_view line = bytes.substr(0, lf);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    out.push_back(line);
+    if (lf == std::string_view::npos) break;
+    bytes.remove_prefix(lf + 1);
+  }
+  return out;
+}
+
+// A boot deletes a file, or a folder when it is empty; a link goes as itself.
+bool deleteAtBoot(const PathMapper& mapper, std::string_view path) {
+  const MappedPath m = mapper.map(path);
+  if (m.error != 0 || m.readOnly || !m.exists || m.isDriveRoot) return false;
+  return (m.isFolder ? ::rmdir(m.host.c_str()) : ::unlink(m.host.c_str())) == 0;
+}
+
+bool replaceAtBoot(const PathMapper& mapper, std::string_view from, std::string_view to) {
+  const MappedPath f = mapper.map(from);
+  const MappedPath t = mapper.map(to);
+  if (f.error != 0 || t.error != 0 || f.readOnly || t.readOnly || !f.exists || f.isFolder ||
+      t.isFolder || !t.parentExists) {
+    return false;
+  }
+  return std::rename(f.host.c_str(), t.host.c_str()) == 0;
+}
+
+}  // namespace
+
+std::vector<PendingOperation> readPendingOperations(const SetupRoot& root) {
+  std::vector<PendingOperation> ops;
+  const fs::FileBytes file = fs::readFile(listPath(root));
+  if (file.error != 0) return ops;
+  for (const std::string_view line : lines(file.bytes)) {
+    const auto tab = line.find('\t');
+    if (tab == std::string_view::npos || tab == 0) continue;
+    ops.push_back({Text(line.substr(0, tab)), Text(line.substr(tab + 1))});
+  }
+  return ops;
+}
+
+bool addPendingOperation(const SetupRoot& root, const PendingOperation& op) {
+  if (op.from.empty() || op.from.find_first_of("\t\r\n") != Text::npos ||
+      op.to.find_first_of("\t\r\n") != Text::npos) {
+    return false;
+  }
+  const fs::FileBytes file = fs::readFile(listPath(root));
+  if (file.error != 0 && file.error != ENOENT) return false;
+  std::string bytes = file.bytes;
+  if (!bytes.empty() && !bytes.ends_with('\n')) bytes += '\n';
+  bytes += op.from + "\t" + op.to + "\n";
+  return root.replaceFile(listPath(root), bytes, {.durability = fs::Durability::Flushed}) == 0;
+}
+
+int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {
+  // A boot changes folders behind the mapper's back: what it keeps of them is dropped
+  // before and after.
+  mapper.forgetFolders();
+  struct Forget {
+    const PathMapper& mapper;
+    ~Forget() { mapper.forgetFolders(); }
+  } forget{mapper};
+  int failed = 0;
+  for (const PendingOperation& op : readPendingOperations(root)) {
+    const bool ok =
+        op.to.empty() ? deleteAtBoot(mapper, op.from) : replaceAtBoot(mapper, op.from, op.to);
+    if (!ok) ++failed;
+  }
+  ::unlink(listPath(root).c_str());
+
+  if (root.config().version.platform == "NT") return failed;
+  const Text win = AddBackslash(root.specialFolder(36), "B");
+  const MappedPath ini = mapper.map(win + "WININIT.INI");
+  if (ini.error != 0 || !ini.exists || ini.isFolder || ini.isLink) return failed;
+  const fs::FileBytes file = fs::readFile(ini.host);
+  if (file.error != 0) return failed + 1;
+  bool inRename = false;
+  for (const std::string_view raw : lines(file.bytes)) {
+    const std::string_view line = raw;
+    if (line.starts_with('[')) {
+      inRename = MapString(line, kMapUpperCase).starts_with("[RENAME]");
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (!inRename || eq == std::string_view::npos) continue;
+    const Text key = MapString(line.substr(0, eq), kMapUpperCase);
+    const std::string_view value = line.substr(eq + 1);
+    bool ok = true;
+    if (key == "NUL" || key == "DIRNUL") {
+      ok = value.empty() || deleteAtBoot(mapper, value);
+    } else {
+      ok = replaceAtBoot(mapper, value, line.substr(0, eq));
+    }
+    if (!ok) ++failed;
+  }
+  const MappedPath bak = mapper.map(win + "WININIT.BAK");
+  if (bak.error != 0 || std::rename(ini.host.c_str(), bak.host.c_str()) != 0) {
+    ::unlink(ini.host.c_str());
+  }
+  return failed;
+}
+
+}  // namespace lobirex::setup

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/machine/ini_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fs/file_descriptor.h"
+#include "platform/fs/files.h"
+
+namespace lobirex::setup {
+
+IniFiles::Stamp IniFiles::stampOf(const std::filesystem::path& file) {
+  // One stat call: it runs before every read from the cache.
+  Stamp stamp;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  stamp.exists = true;
+  stamp.size = static_cast<std::uintmax_t>(st.st_size);
+  stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  return stamp;
+}
+
+IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
+  const Stamp stamp = stampOf(file);
+  Cached& cached = m_cache[file];
+  if (cached.stamp == stamp && stamp.exists) return cached;
+  cached.stamp = stamp;
+  const fs::FileBytes read =
+      stamp.exists ? fs::readFile(file, kMaxIniFileBytes) : fs::FileBytes{ENOENT, {}};
+  cached.document = IniDocument(read.error == 0 ? read.bytes : std::string());
+  cached.error = stamp.exists ? read.error : 0;
+  if (read.error != 0) cached.stamp.exists = false;
+  return cached;
+}
+
+Text IniFiles::ReadIniString(std::string_view section, std::string_view key,
+                             std::string_view fallback, const std::filesystem::path& file) {
+  return load(file).document.readString(section, key, fallback);
+}
+
+IniReader IniFiles::reader(const std::filesystem::path& file) {
+  return [this, file](std::string_view section, std::string_view key, std::string_view fallback) {
+    return ReadIniString(section, key, fallback, file);
+  };
+}
+
+bool IniFiles::WriteIniString(std::string_view section, std::optional<std::string_view> key,
+                              std::optional<std::string_view> value,
+                              const std::filesystem::path& file) {
+  Cached& cached = load(file);
+  // A file that is there but cannot be read is never overwritten with only the new line.
+  if (cached.error != 0) return false;
+  if (!cached.document.write(section, key, value)) return true;
+  // Not flushed per value: the replacement alone keeps the file whole when the program is
+  // killed, and flush() makes it durable where that counts.
+  if (m_root == nullptr || m_root->replaceFile(file, cached.document.bytes(),
+                                               {.durability = fs::Durability::Unflushed,
+                                                .sweepStaleTemps = !cached.swept}) != 0) {
+    // The document no longer is what the disk holds: it is read again when next used.
+    m_cache.erase(file);
+    return false;
+  }
+  cached.swept = true;
+  cached.stamp = stampOf(file);
+  m_unflushed.insert(file);
+  return true;
+}
+
+void IniFiles::flush() {
+  for (const std::filesystem::path& file : m_unflushed) {
+    // Opened as written: never through a link at the file itself.
+    fs::Fd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
+    fs::Fd folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) ::fsync(folder.get());
+  }
+  m_unflushed.clear();
+}
+
+}  // namespace lobirex::setup

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Installer INI files on the host: IniDocument read from and written to the disk, each
+// write replacing the file atomically.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "setup/machine/setup_root.h"
+#include "setup/script/ini_document.h"
+#include "setup/script/script_values.h"
+#include "setup/script/setup_text.h"
+
+namespace lobirex::setup {
+
+// The largest INI file the installer reads (it reads them whole): 64 MiB. A script or log
+// above it is refused as unreadable. The logs the installer writes stay far below it: an
+// install of 100,000 files writes about 25 MB.
+inline constexpr std::uint64_t kMaxIniFileBytes = std::uint64_t{64} << 20;
+
+// Reads and writes INI files on the host, with the parsed files cached while they stay
+// unchanged on the disk, so reading a numbered list costs linear time. Files are written
+// inside one machine's root, never through a link (SetupRoot::replaceFile); made without a
+// machine it only reads, and every write fails. Each write replaces the file whole, so a
+// killed program leaves the old or the new file; it is not waited for on the disk, which
+// flush() does for everything written since (and the end of this object).
+class IniFiles {
+ public:
+  IniFiles() = default;
+  explicit IniFiles(const SetupRoot& root) : m_root(&root) {}
+  ~IniFiles() { flush(); }
+  IniFiles(const IniFiles&) = delete;
+  IniFiles& operator=(const IniFiles&) = delete;
+
+  // The value, or `fallback` when the file, the section or the key is missing, or the file
+  // cannot be read (a file above kMaxIniFileBytes counts as unreadable).
+  Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
+                     const std::filesystem::path& file);
+
+  // As IniDocument::write, on the file (created when missing). True when the file holds the
+  // change afterwards (deleting what is not there is no failure).
+  bool WriteIniString(std::string_view section, std::optional<std::string_view> key,
+                      std::optional<std::string_view> value, const std::filesystem::path& file);
+
+  // Makes the files written since the last flush durable: their content and their folders'
+  // entries are on the disk when it returns. A file that cannot be synced is passed over:
+  // what it holds is in place for every reader all the same.
+  void flush();
+
+  // One file as the reader that the script parsers take.
+  IniReader reader(const std::filesystem::path& file);
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::int64_t seconds = 0;  // modification time
+    std::int64_t nanoseconds = 0;
+    std::uint64_t inode = 0;  // an atomic replacement is a new file
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Cached {
+    Stamp stamp;
+    int error = 0;  // errno when an existing file could not be read
+    IniDocument document;
+    bool swept = false;  // what killed writes of it left behind was removed once
+  };
+
+  static Stamp stampOf(const std::filesystem::path& file);
+  Cached& load(const std::filesystem::path& file);
+
+  const SetupRoot* m_root = nullptr;
+  std::map<std::filesystem::path, Cached> m_cache;
+  std::set<std::filesystem::path> m_unflushed;
+};
+
+}  // namespace lobirex::setup

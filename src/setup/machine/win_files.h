@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The installer's file and folder operations with Windows semantics over the path mapper:
+// copying over a file, LZ expansion, deleting by name or wildcard, removing folders,
+// creating folder paths, free space, and replacing or deleting files at the next boot.
+// Results are Win32 error codes (0 for success) or Booleans.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "platform/ui/message_service.h"
+#include "setup/machine/path_mapper.h"
+#include "setup/machine/setup_root.h"
+#include "setup/machine/win_ini.h"
+#include "setup/script/folder_macros.h"
+#include "setup/script/setup_text.h"
+
+namespace lobirex::setup {
+
+struct ExpandedFile {
+  int error = 0;     // 0, or why the expansion failed (the destination is then untouched)
+  Text scratch;      // the expanded copy, to be copied over the destination
+  Text destination;  // the destination, with AUTO.EXT replaced by the recorded name
+  Text text() const { return scratch + "," + destination; }
+};
+
+class WinFiles {
+ public:
+  // Stands for another program holding a file open: a non-zero code for a host path makes
+  // every operation on that path fail with it (32 for a file in use).
+  using FaultHook = std::function<int(const std::filesystem::path& host)>;
+  // Runs with the path given to DeleteFiles before anything is deleted, once the path names
+  // an existing file or holds a wildcard; it unregisters a control or library first.
+  using BeforeDelete = std::function<void(const Text& path)>;
+
+  // (Tmp) and (Win) are read from `folders` when used, so they may be set after this.
+  WinFiles(const SetupRoot& root, PathMapper& mapper, const FolderValues& folders,
+           ui::MessageService& messages);
+
+  void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
+  void setBeforeDelete(BeforeDelete hook) { m_beforeDelete = std::move(hook); }
+
+  // An existing entry that is not a folder (a link counts as a file of its own).
+  bool FileExists(std::string_view path) const;
+  // A search of the folder finds an entry; an empty drive root is therefore "not found".
+  bool FolderExists(std::string_view path) const;
+
+  int CopyFileOver(std::string_view source, std::string_view destination);
+  // CopyFileOver from a file of the host that the machine may have no name for (the running
+  // program): the copy keeps its date and execute bits all the same. A link at `source` is
+  // followed, as the host's own programs are reached through links.
+  int CopyHostFileOver(const std::filesystem::path& source, std::string_view destination);
+  ExpandedFile ExpandLzFile(std::string_view source, std::string_view destination);
+  int DeleteFiles(std::string_view path);
+  int RemoveFolder(std::string_view folder, std::string_view patterns);
+  bool ForceFolders(std::string_view path);
+  bool ReplaceLockedFile(std::string_view source, std::string_view destination);
+  bool DeleteAtReboot(std::string_view path);
+  bool GetFreeSpaceEx(std::string_view path, std::int64_t& freeBytes) const;
+  bool GetFreeSpace(std::string_view path, std::int64_t& freeBytes) const;
+  // There are no 8.3 names here: the long path as found on the disk, "" when missing.
+  Text GetShortPath(std::string_view path) const;
+
+ private:
+  int fault(const std::filesystem::path& host) const;
+  int copyMapped(const MappedPath& from, const MappedPath& to, bool exclusive);
+  int deleteEntry(const MappedPath& folder, const std::filesystem::path& host) const;
+  bool isNt() const { return m_root.config().version.platform == "NT"; }
+  void showMoveFailure();
+
+  const SetupRoot& m_root;
+  PathMapper& m_mapper;
+  const FolderValues& m_folders;
+  ui::MessageService& m_messages;
+  WinIniFiles m_ini;
+  FaultHook m_faultHook;
+  BeforeDelete m_beforeDelete;
+};
+
+// Whether a file name matches a Windows wildcard pattern, ignoring case: "*" any run of
+// characters, "?" one character, and a final ".*" also matches a name without a dot.
+bool matchesWildcard(std::string_view name, std::string_view pattern);
+
+}  // namespace lobirex::setup

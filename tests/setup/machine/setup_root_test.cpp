@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/machine/setup_root.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "setup/machine/root_fixture.h"
+
+namespace lobirex::setup {
+namespace {
+
+namespace stdfs = std::filesystem;
+using testing::RootFixture;
+
+using SetupRootTest = RootFixture;
+
+TEST_F(SetupRootTest, NewMachineHasItsFoldersAndDescription) {
+  const stdfs::path root = m_root->folder();
+  for (const char* folder :
+       {"drives/C/WINDOWS/system32", "drives/C/Program Files",
+        "drives/C/Documents and Settings/user/Start Menu/Programs/Startup",
+        "drives/C/Documents and Settings/All Users/Desktop", "registry", "unc", "state"}) {
+    EXPECT_TRUE(stdfs::is_directory(root / folder)) << folder;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(m_root->stateFolder().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(m_root->specialFolder(36), "C:\\WINDOWS\\");
+  EXPECT_EQ(m_root->specialFolder(38), "C:\\Program Files\\");
+  EXPECT_EQ(m_root->specialFolder(1), "");
+  EXPECT_EQ(m_root->tempFolder(), "C:\\Documents and Settings\\user\\Local Settings\\Temp\\");
+
+  // Opening again reads the description back, changes included.
+  std::string ini = readHost(root / "setup-root.ini");
+  ini.replace(ini.find("Platform=NT"), 11, "Platform=notNT");
+  ini.replace(ini.find("C=drives/C"), 10, "C=drives/C\nE=drives/E");
+  writeHost(root / "setup-root.ini", ini);
+  const auto again = SetupRoot::open(root);
+  ASSERT_TRUE(again.root) << again.error;
+  EXPECT_EQ(again.root->config().version.platform, "notNT");
+  EXPECT_EQ(again.root->config().userName, "user");
+  EXPECT_TRUE(stdfs::is_directory(root / "drives/E"));
+}
+
+TEST_F(SetupRootTest, DescriptionsThatEscapeOrDoNotParseAreRefused) {
+  for (const char* bad : {"[Drives]\nC=../outside\n", "[Drives]\nC=/etc\n", "[Drives]\nCD=x\n",
+                          "[Drives]\nC=state\n", "[Drives]\nC=./\n", "[Drives]\nC=a/../unc\n",
+                          "[Windows]\nPlatform=Win95\n", "[Windows]\nMajor=five\n"}) {
+    writeHost(m_temp.path() / "bad" / "setup-root.ini", bad);
+    const auto opened = SetupRoot::open(m_temp.path() / "bad");
+    EXPECT_FALSE(opened.root) << bad;
+    EXPECT_FALSE(opened.error.empty()) << bad;
+  }
+  EXPECT_FALSE(stdfs::exists(m_temp.path() / "outside"));
+}
+
+TEST_F(SetupRootTest, RootIsFoundByArgumentThenBesideTheProgramThenInTheDataFolder) {
+  const stdfs::path root = m_root->folder();
+  const stdfs::path uninstaller = root / "drives/C/WINDOWS/UNQRLYNX.EXE";
+  const struct {
+    RootSearch search;
+    stdfs::path expected;
+  } cases[] = {
+      {{m_temp.path() / "given", uninstaller, "/xdg", "/home/u"}, m_temp.path() / "given"},
+      {{std::nullopt, uninstaller, "/xdg", "/home/u"}, root},
+      {{std::nullopt, m_temp.path() / "media/setup", "/xdg", "/home/u"}, "/xdg/lobirex/setup-root"},
+      {{std::nullopt, m_temp.path() / "media/setup", "", "/home/u"},
+       "/home/u/.local/share/lobirex/setup-root"},
+      {{std::nullopt, m_temp.path() / "media/setup", "relative", "/home/u"},
+       "/home/u/.local/share/lobirex/setup-root"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(findRootFolder(c.search), c.expected);
+}
+
+TEST_F(SetupRootTest, SetupFolderIsGivenOrBesideTheProgramOrCurrent) {
+  const stdfs::path root = m_root->folder();
+  const stdfs::path media = m_temp.path() / "media";  // holds SETUP.INI
+  const stdfs::path windows = root / "drives/C/WINDOWS";
+  writeHost(m_temp.path() / "lower" / "setup.ini", "[Title]\r\n");
+  stdfs::create_directories(m_temp.path() / "linked");
+  stdfs::create_symlink(media / "SETUP.INI", m_temp.path() / "linked" / "SETUP.INI");
+  const std::string log = "C:\\Program Files\\Tool\\UNSETUP.INI";
+  const struct {
+    std::optional<stdfs::path> source;
+    stdfs::path executable;
+    std::optional<std::string> argument;
+    stdfs::path expected;
+  } cases[] = {
+      {media, windows / "UNQRLYNX.EXE", log, media},         // --source first
+      {std::nullopt, media / "setup", std::nullopt, media},  // a package started from anywhere
+      {std::nullopt, m_temp.path() / "lower" / "setup", std::nullopt, m_temp.path() / "lower"},
+      {std::nullopt, windows / "UNQRLYNX.EXE", log, windows},  // the installed uninstaller
+      {std::nullopt, windows / "UNQRLYNX.EXE", "/m/drives/C/Tool/UNSETUP.INI", windows},
+      {std::nullopt, windows / "UNQRLYNX.EXE", "C:\\Tool\\unsetup.ini", "/cwd"},
+      {std::nullopt, windows / "UNQRLYNX.EXE", std::nullopt, "/cwd"},
+      {std::nullopt, "/usr/bin/setup", std::nullopt, "/cwd"},  // a built setup, no script
+      {std::nullopt, m_temp.path() / "linked" / "setup", std::nullopt, "/cwd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.executable.string() + " " + c.argument.value_or("-"));
+    EXPECT_EQ(findSourceFolder(c.source, c.executable, c.argument, "/cwd"), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace lobirex::setup
