@@ -29,11 +29,24 @@ if ! disallowed=$(grep -rnE '^\s*#\s*include\s*"[a-z_]+/' src --include='*.h' --
       if ($0 ~ /^## Layers and libraries/) { inmap = 1; next }
       if ($0 ~ /^## /) inmap = 0
       if (inmap && $0 ~ /^\| *[a-z]/ && $2 !~ /folder/) {
-        folder = $2; lib = $3; links = $5
-        gsub(/ /, "", folder); gsub(/ |Lobirex::/, "", lib); gsub(/ /, "", links)
-        lib_of[folder] = lib; links_of[lib] = links; folders++
+        if (NF == 6) {  # | folder | library | holds | links |
+          folder = $2; lib = $3; links = $5
+          gsub(/ /, "", folder); gsub(/ |Lobirex::/, "", lib); gsub(/ /, "", links)
+          lib_of[folder] = lib; links_of[lib] = links; folders++
+        } else if (NF == 5) {  # | folder inside a library | holds | includes from |
+          folder = $2; from = $4
+          gsub(/ /, "", folder); gsub(/ /, "", from)
+          inner_from[folder] = "," from ","
+        }
       }
       next
+    }
+    # The longest folder inside a library that holds a path below src/.
+    function inner_of(path,   f, best) {
+      best = ""
+      for (f in inner_from)
+        if (index(path, f "/") == 1 && length(f) > length(best)) best = f
+      return best
     }
     # The longest folder of the map that holds a path below src/.
     function folder_of(path,   f, best) {
@@ -60,7 +73,15 @@ if ! disallowed=$(grep -rnE '^\s*#\s*include\s*"[a-z_]+/' src --include='*.h' --
       split(line, head, ":"); file = substr(head[1], 5)
       target = line; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
       from = folder_of(file); to = folder_of(target)
-      if (from == "" || to == "" || from == to) next
+      if (from == "" || to == "") next
+      if (from == to) {
+        inner = inner_of(file); innerTo = inner_of(target)
+        if (inner != "" && innerTo != "" && inner != innerTo &&
+            index(inner_from[inner], "," innerTo ",") == 0) {
+          print line "   (" inner " may not include " innerTo ")"; bad = 1
+        }
+        next
+      }
       if (!reaches(lib_of[from], lib_of[to])) {
         print line "   (" from " may not include " to ")"; bad = 1
       }
