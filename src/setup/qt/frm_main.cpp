@@ -33,14 +33,14 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, i
   return box;
 }
 
-void applyState(QCheckBox& box, const ControlState& state, bool withCaption) {
+void applyState(QCheckBox& box, const StartupControl& state, bool withCaption) {
   if (withCaption) box.setText(qcp(state.caption));
   box.setChecked(state.checked);
   box.setEnabled(state.enabled);
   box.setVisible(state.visible);
 }
 
-void applyState(QPushButton& button, const ControlState& state) {
+void applyState(QPushButton& button, const StartupControl& state) {
   button.setText(qcp(state.caption));
   button.setEnabled(state.enabled);
   button.setVisible(state.visible);

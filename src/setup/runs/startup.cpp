@@ -120,7 +120,7 @@ CheckHit evaluateCheck(SetupMachine& machine, std::string_view value, std::strin
              : CheckHit::None;
 }
 
-void boxes(ControlState& box, bool offered, bool locked) {
+void boxes(StartupControl& box, bool offered, bool locked) {
   box.checked = offered;
   box.enabled = offered && !locked;
 }

@@ -40,7 +40,7 @@ struct StartupValues {
 };
 
 // A control as the start-up leaves it: its caption (or text), state and tick.
-struct ControlState {
+struct StartupControl {
   Text caption;
   bool enabled = false;
   bool visible = true;
@@ -59,17 +59,17 @@ struct StartupScreen {
   Text grpSetupFolder;  // before the folder's change handler puts the free space there
   Text grpOption;
   Text fraShortCut;  // "" leaves the design caption
-  ControlState btnEvent;
-  ControlState btnEnd;
-  ControlState txtFolder;  // caption: the proposed folder, ending in a backslash
-  ControlState btnRefer;
-  ControlState chkOverWrite{{}, false, true, true, false};
-  ControlState chkHiSpeed;
-  ControlState chkSCutDesktop;
-  ControlState chkSCutStartMenu;
-  ControlState chkSCutStartUp;
-  ControlState chkSCutSendTo;
-  ControlState lblUnSetupInfo{{}, false, false, false, false};
+  StartupControl btnEvent;
+  StartupControl btnEnd;
+  StartupControl txtFolder;  // caption: the proposed folder, ending in a backslash
+  StartupControl btnRefer;
+  StartupControl chkOverWrite{{}, false, true, true, false};
+  StartupControl chkHiSpeed;
+  StartupControl chkSCutDesktop;
+  StartupControl chkSCutStartMenu;
+  StartupControl chkSCutStartUp;
+  StartupControl chkSCutSendTo;
+  StartupControl lblUnSetupInfo{{}, false, false, false, false};
   // ShowPanels(title, readme, groups) as the start-up leaves it.
   bool showTitle = false;
   bool showReadme = false;

@@ -30,7 +30,7 @@ void checkUninstallStartup(SetupMachine& machine, const StartupInput& input,
     result.outcome = StartupOutcome::FatalError;
     return;
   }
-  for (ControlState* box : {&screen.chkSCutStartUp, &screen.chkSCutSendTo}) {
+  for (StartupControl* box : {&screen.chkSCutStartUp, &screen.chkSCutSendTo}) {
     if (box->visible && !isOneNamePattern(box->caption)) {
       box->enabled = false;
       box->checked = false;

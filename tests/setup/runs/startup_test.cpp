@@ -315,7 +315,7 @@ TEST_F(Startup, DeleteAllOffersOneRemovalBox) {
   EXPECT_EQ(r.screen.txtFolder.caption, "C:\\Old\\");
   EXPECT_EQ(r.screen.chkSCutDesktop.caption, sjis("削除フォルダ以下の全ファイル・フォルダ"));
   EXPECT_TRUE(r.screen.chkSCutDesktop.checked && r.screen.chkSCutDesktop.enabled);
-  for (const ControlState* box :
+  for (const StartupControl* box :
        {&r.screen.chkSCutStartMenu, &r.screen.chkSCutStartUp, &r.screen.chkSCutSendTo}) {
     EXPECT_FALSE(box->visible || box->checked);
   }
