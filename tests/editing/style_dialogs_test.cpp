@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editing/qt/style_dialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "editing/qt/frm_set_arhead.h"
+#include "editing/qt/frm_set_font.h"
+#include "editing/qt/frm_setbrs.h"
+#include "editing/qt/frm_setlin.h"
 #include "editing_form_test.h"
 
 namespace lobirex::editing {

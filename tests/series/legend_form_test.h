@@ -11,7 +11,7 @@
 
 #include "core/dialog_transfer.h"
 #include "core/name_tables.h"
-#include "editing/qt/style_dialogs.h"
+#include "editing/qt/frm_set_font.h"
 #include "series/legend_entries.h"
 #include "support/form_test.h"
 

@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "core/dialog_transfer.h"
-#include "data/qt/edit_dialogs.h"
 #include "data/qt/frm_data_input_fname.h"
 #include "data/qt/frm_data_loc.h"
 #include "data/qt/frm_data_pnum.h"
 #include "data/qt/frm_dedit.h"
+#include "data/qt/frm_dmove.h"
+#include "data/qt/frm_doffset.h"
 #include "data/qt/frm_drag_drop_inp.h"
 #include "data/qt/qt_analysis_dialogs.h"
 #include "platform/ui/busy_service.h"

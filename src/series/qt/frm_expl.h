@@ -16,7 +16,7 @@
 #include "core/kinds.h"
 #include "core/name_tables.h"
 #include "core/qt/form_environment.h"
-#include "editing/qt/style_dialogs.h"
+#include "editing/qt/frm_set_font.h"
 #include "platform/ui/command_table.h"
 #include "platform/ui/qt/command_items.h"
 #include "platform/ui/qt/form_dialog.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialogs of the list and offset commands: frmDmove (where a trace moves to) and
-// frmDoffset (the total offsets of a trace or a range, with the three normalisations).
+// The dialog of the offset command (frmDoffset): the total offsets of a trace or a range,
+// with the three normalisations.
 #pragma once
 
 #include <QComboBox>
@@ -17,26 +17,6 @@
 #include "platform/ui/text_prompt_service.h"
 
 namespace lobirex::data {
-
-class frmDmove final : public ui::FormDialog {
-  Q_OBJECT
- public:
-  frmDmove(core::DialogFlags& flags, ui::ModalShowService& shows, ui::MessageService& messages,
-           QWidget* parent = nullptr);
-  // Trace k of `count`: the destination after OK, nullopt after Cancel.
-  std::optional<int> ask(int k, int count);
-
- protected:
-  void onActivate() override;
-
- private:
-  DmoveValues values() const;
-  void okClicked();
-
-  QLabel* m_label;
-  QComboBox* m_dest;
-  int m_count = 1;
-};
 
 class frmDoffset final : public ui::FormDialog {
   Q_OBJECT

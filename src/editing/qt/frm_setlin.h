@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pen dialog of the page's objects (frmSetlin): colour and width.
+// Created once and kept; the caller writes the transfer values, calls showModal() and, when
+// it returns true, reads values(); the dialog never touches the document.
+// Its color chooser opens at the color it returned last.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/dialog_transfer.h"
+#include "core/name_tables.h"
+#include "core/qt/form_environment.h"
+#include "editing/qt/checked_form.h"
+#include "editing/style_values.h"
+#include "platform/ui/color_dialog_service.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/form_dialog.h"
+
+class QCheckBox;
+
+namespace lobirex::editing {
+
+class frmSetlin final : public ui::FormDialog {
+  Q_OBJECT
+ public:
+  explicit frmSetlin(const core::FormEnvironment& context);
+  SetlinValues values() const;
+
+ protected:
+  void onActivate() override;
+
+ private:
+  void okClicked();
+
+  const core::DialogTransfer& m_transfer;
+  ui::FormColorDialog m_colorDialog;
+  ui::ColorSwatch* m_color = nullptr;
+  QComboBox* m_width = nullptr;
+  QPushButton* m_ok = nullptr;
+};
+
+}  // namespace lobirex::editing
