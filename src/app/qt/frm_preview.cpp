@@ -46,13 +46,12 @@ frmPreview::frmPreview(MainSession& session, const gdi::QtFontCatalog& fonts,
   setAttribute(Qt::WA_DeleteOnClose, false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  auto* bar = new QMenuBar(this);
-  QAction* end = bar->addAction(QStringLiteral("ﾌﾟﾚﾋﾞｩｰ終了(&E)"));
-  end->setObjectName(QStringLiteral("mnuEnd"));
-  QAction* printItem = bar->addAction(QStringLiteral("印刷(&P)"));
-  printItem->setObjectName(QStringLiteral("mnuPrint"));
-  connect(end, &QAction::triggered, this, &frmPreview::endClicked);
-  connect(printItem, &QAction::triggered, this, &frmPreview::printClicked);
+  m_menuBar = new QMenuBar(this);
+  m_menuBar->addAction(QStringLiteral("ﾌﾟﾚﾋﾞｩｰ終了(&E)"))->setObjectName(QStringLiteral("mnuEnd"));
+  m_menuBar->addAction(QStringLiteral("印刷(&P)"))->setObjectName(QStringLiteral("mnuPrint"));
+  ui::runThrough(m_commandTable, {m_menuBar}, *this);
+  m_commandTable.attach("mnuEnd", [this] { endClicked(); });
+  m_commandTable.attach("mnuPrint", [this] { printClicked(); });
 
   // The drawing area of the main window, in pixels: the page is fitted into it as there.
   const core::PageView& view = session.view;
@@ -66,7 +65,7 @@ frmPreview::frmPreview(MainSession& session, const gdi::QtFontCatalog& fonts,
   auto* canvas = new PreviewCanvas(*m_device, area, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setMenuBar(bar);
+  layout->setMenuBar(m_menuBar);
   layout->addWidget(canvas, 1);
   if (mainWindow) setGeometry(mainWindow->geometry());
 
@@ -88,6 +87,10 @@ frmPreview::~frmPreview() = default;
 
 const QImage& frmPreview::pageImage() {
   return m_device->image();
+}
+
+std::vector<QAction*> frmPreview::commandItems() const {
+  return ui::commandItems({m_menuBar});
 }
 
 void frmPreview::endClicked() {

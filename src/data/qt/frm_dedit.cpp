@@ -58,10 +58,8 @@ frmDedit::frmDedit(core::DialogFlags& flags, ui::ModalShowService& shows,
   setObjectName("frmDedit");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   m_menu = new QMenuBar(this);
-  QAction* peak = m_menu->addAction(qs("ﾋﾟｰｸｻｰﾁ(&P)"));
-  peak->setObjectName("mnuPeak");
-  QAction* end = m_menu->addAction(qs("終了(&E)"));
-  end->setObjectName("mnuEnd");
+  m_menu->addAction(qs("ﾋﾟｰｸｻｰﾁ(&P)"))->setObjectName("mnuPeak");
+  m_menu->addAction(qs("終了(&E)"))->setObjectName("mnuEnd");
   m_edit = new QLineEdit(this);
   m_edit->setObjectName("txtDedit");
   m_edit->setFrame(false);
@@ -102,8 +100,13 @@ frmDedit::frmDedit(core::DialogFlags& flags, ui::ModalShowService& shows,
     m_edit->setFocus(Qt::MouseFocusReason);
     SubDialogChanged = core::kTrue;
   });
-  connect(peak, &QAction::triggered, this, &frmDedit::peakSearch);
-  connect(end, &QAction::triggered, this, &frmDedit::leave);
+  ui::runThrough(m_commandTable, {m_menu}, *this);
+  m_commandTable.attach("mnuPeak", [this] { peakSearch(); });
+  m_commandTable.attach("mnuEnd", [this] { leave(); });
+}
+
+std::vector<QAction*> frmDedit::commandItems() const {
+  return ui::commandItems({m_menu});
 }
 
 void frmDedit::editTrace(core::TraceTable& table, int c) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // frmDedit, the point editor: the points of one trace in a two-column list (a model over
 // PointList, so 8001 rows fill at once), the edit box above it through which every change
-// goes, and the menu bar commands peak search and leave.
+// goes, and the menu bar commands peak search and leave, which run from the window's own
+// command table.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -15,6 +16,8 @@
 #include "core/records.h"
 #include "data/point_editor.h"
 #include "platform/ui/busy_service.h"
+#include "platform/ui/command_table.h"
+#include "platform/ui/qt/command_items.h"
 #include "platform/ui/qt/form_dialog.h"
 
 namespace lobirex::data {
@@ -35,7 +38,7 @@ class PointListModel final : public QAbstractTableModel {
   PointList& m_list;
 };
 
-class frmDedit final : public ui::FormDialog {
+class frmDedit final : public ui::FormDialog, public ui::CommandWindow {
   Q_OBJECT
  public:
   frmDedit(core::DialogFlags& flags, ui::ModalShowService& shows, ui::MessageService& messages,
@@ -56,6 +59,10 @@ class frmDedit final : public ui::FormDialog {
   // The list row (1..n) shown at the top.
   int topRow() const;
 
+  // CommandWindow
+  const ui::CommandTable& commandTable() const override { return m_commandTable; }
+  std::vector<QAction*> commandItems() const override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void onActivate() override;
@@ -72,6 +79,7 @@ class frmDedit final : public ui::FormDialog {
   QMenuBar* m_menu;
   QLineEdit* m_edit;
   QTableView* m_list;
+  ui::CommandTable m_commandTable;
 };
 
 }  // namespace lobirex::data

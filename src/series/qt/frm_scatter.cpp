@@ -65,6 +65,7 @@ frmScatter::frmScatter(const core::FormEnvironment& context)
     : FormDialog(context.flags.DialogAccepted, context.shows, context.messages, context.parent),
       m_context(context),
       m_state(context.doc),
+      m_windowCommands(m_state, context.messages, *this),
       m_colorDialog(context.colors),
       m_lineTypeDet(context.withParent(this)),
       m_markerDet(context.withParent(this)) {
@@ -130,17 +131,16 @@ frmScatter::frmScatter(const core::FormEnvironment& context)
 
   // The popup of the list edits, shown by any button but the left one on the list.
   m_popup = named(new QMenu(qs("系列操作"), this), "mnuScacon");
-  const auto addCommand = [this](const char* name, std::string_view caption,
-                                 void (frmScatter::*run)()) {
-    QAction* a = named(m_popup->addAction(qs(caption)), name);
-    connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
-    return a;
+  const auto addCommand = [this](const char* name, std::string_view caption) {
+    return named(m_popup->addAction(qs(caption)), name);
   };
-  addCommand("mnuCut", "切り取り", &frmScatter::cutClicked);
-  addCommand("mnuCopy", "コピー", &frmScatter::copyClicked);
-  m_ins = addCommand("mnuIns", "挿入", &frmScatter::insertClicked);
-  m_paste = addCommand("mnuPaste", "貼り付け", &frmScatter::pasteClicked);
-  addCommand("mnuDel", "削除", &frmScatter::deleteClicked);
+  addCommand("mnuCut", "切り取り");
+  addCommand("mnuCopy", "コピー");
+  m_ins = addCommand("mnuIns", "挿入");
+  m_paste = addCommand("mnuPaste", "貼り付け");
+  addCommand("mnuDel", "削除");
+  ui::runThrough(m_commandTable, {m_popup}, *this);
+  m_windowCommands.attach(m_commandTable);
 
   m_list->viewport()->installEventFilter(this);
   m_list->installEventFilter(this);
@@ -426,7 +426,7 @@ bool frmScatter::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_list && event->type() == QEvent::KeyPress &&
       ui::GridAdapter::classicKeyCode(static_cast<QKeyEvent*>(event)->key()) ==
           ui::GridAdapter::kKeyDelete) {
-    deleteClicked();
+    m_commandTable.run("mnuDel");
     return true;
   }
   return FormDialog::eventFilter(watched, event);
@@ -453,30 +453,8 @@ void frmScatter::reject() {
   cancelClicked();
 }
 
-void frmScatter::cutClicked() {
-  readFields();
-  if (stored(m_state.cut())) showFields();
-}
-
-void frmScatter::copyClicked() {
-  readFields();
-  stored(m_state.copy());
-}
-
-void frmScatter::insertClicked() {
-  readFields();
-  if (stored(m_state.insert())) showFields();
-}
-
-void frmScatter::pasteClicked() {
-  readFields();
-  m_state.paste();
-  showFields();
-}
-
-void frmScatter::deleteClicked() {
-  readFields();
-  if (m_state.del(m_context.messages)) showFields();
+std::vector<QAction*> frmScatter::commandItems() const {
+  return ui::commandItems({m_popup});
 }
 
 }  // namespace lobirex::series

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series window: the list of the 100 series, the fields of the current series, the
-// reference list of the loaded traces, the popup of the list edits, and the buttons of the
-// two detail dialogs. Created once and kept; each showModal() from the main window reloads
-// it, a detail dialog coming back reloads nothing. The logic lives in SeriesWindowState;
-// this form mirrors its fields into the controls and back.
+// reference list of the loaded traces, the popup of the list edits, whose items run from the
+// window's command table (SeriesWindowCommands), and the buttons of the two detail dialogs. Created
+// once and kept; each showModal() from the main window reloads it, a detail dialog coming back
+// reloads nothing. The logic lives in SeriesWindowState; this form mirrors its fields into the
+// controls and back.
 #pragma once
 
 #include <QPointer>
@@ -12,12 +13,15 @@
 #include "core/path_text.h"
 #include "core/qt/form_environment.h"
 #include "platform/ui/color_dialog_service.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/command_items.h"
 #include "platform/ui/qt/grid_adapter.h"
 #include "platform/ui/qt/popup_menu_service.h"
 #include "series/qt/frm_line_type_det.h"
 #include "series/qt/frm_marker_det.h"
 #include "series/series_window.h"
+#include "series/series_window_commands.h"
 
 class QAction;
 class QCheckBox;
@@ -31,7 +35,7 @@ class QTableWidget;
 
 namespace lobirex::series {
 
-class frmScatter final : public ui::FormDialog {
+class frmScatter final : public ui::FormDialog, public SeriesWindowPort, public ui::CommandWindow {
   Q_OBJECT
  public:
   explicit frmScatter(const core::FormEnvironment& context);
@@ -47,30 +51,32 @@ class frmScatter final : public ui::FormDialog {
 
   void reject() override;
 
+  // CommandWindow
+  const ui::CommandTable& commandTable() const override { return m_commandTable; }
+  std::vector<QAction*> commandItems() const override;
+
+  // SeriesWindowPort
+  void readFields() override;
+  void showFields() override;
+  bool stored(const std::optional<FieldError>& error) override;
+
  protected:
   void onActivate() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildFields(QWidget* frame);
-  void readFields();
-  void showFields();
   void applyEnabling();
   void fillGrid();
-  // Shows the refusal of a store and keeps the list on the current series.
-  bool stored(const std::optional<FieldError>& error);
   void listRowChanged(int row);
   void showPopup();
   void okClicked();
   void cancelClicked();
-  void cutClicked();
-  void copyClicked();
-  void insertClicked();
-  void pasteClicked();
-  void deleteClicked();
 
   core::FormEnvironment m_context;
   SeriesWindowState m_state;
+  SeriesWindowCommands m_windowCommands;
+  ui::CommandTable m_commandTable;
   ui::FormColorDialog m_colorDialog;
   frmLineTypeDet m_lineTypeDet;
   frmMarkerDet m_markerDet;

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own composition walked item by item: every command item of the main
 // window's menus runs through the controller's command table, and every item of the data,
-// legend and limit-line windows through the window's own table, so an item left without a
-// handler in the real program fails here.
+// legend, limit-line and series windows, the point editor and the print preview through the
+// window's own table, so an item left without a handler in the real program fails here.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
 #include <QRadioButton>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -48,28 +50,40 @@ class CommandWalk : public onscreen::WindowOnScreen {
     return items;
   }
 
-  // Every item of the window shown by `command` runs through the window's command table,
-  // and every handler there hangs on one of its items.
-  void walkWindow(const char* command) {
+  // Every item of `d` runs through its command table, and every handler there hangs on one
+  // of its items.
+  static void walk(const QDialog& d, const std::string& what) {
+    const auto* w = dynamic_cast<const ui::CommandWindow*>(&d);
+    ASSERT_NE(w, nullptr) << what << " shows no command window";
+    const std::set<std::string> items = itemsOf(d);
+    EXPECT_FALSE(items.empty()) << what;
+    std::set<std::string> served;
+    for (const QAction* a : w->commandItems()) served.insert(a->objectName().toStdString());
+    EXPECT_EQ(served, items) << what << ": the table serves other items than the window has";
+    for (const std::string& item : items) {
+      EXPECT_TRUE(w->commandTable().has(item)) << what << ": " << item << " has no handler";
+    }
+    for (const std::string& name : w->commandTable().names()) {
+      EXPECT_EQ(items.count(name), 1u) << what << ": " << name << " is no item";
+    }
+  }
+
+  // Walks the window the main window's `command` shows, then leaves it with `leave`.
+  void walkWindow(const char* command, const std::function<void(QDialog&)>& leave) {
     bool walked = false;
     shows.push([&](QDialog& d) {
       walked = true;
-      const auto* w = dynamic_cast<const ui::CommandWindow*>(&d);
-      ASSERT_NE(w, nullptr) << command << " shows no command window";
-      const std::set<std::string> items = itemsOf(d);
-      std::set<std::string> served;
-      for (const QAction* a : w->commandItems()) served.insert(a->objectName().toStdString());
-      EXPECT_EQ(served, items) << command << ": the table serves other items than the window has";
-      for (const std::string& item : items) {
-        EXPECT_TRUE(w->commandTable().has(item)) << command << ": " << item << " has no handler";
-      }
-      for (const std::string& name : w->commandTable().names()) {
-        EXPECT_EQ(items.count(name), 1u) << command << ": " << name << " is no item";
-      }
-      d.findChild<QAction*>("mnuExit")->trigger();
+      walk(d, command);
+      leave(d);
     });
     window->action(command)->trigger();
     EXPECT_TRUE(walked) << command;
+  }
+
+  static void trigger(QDialog& d, const char* item) {
+    auto* a = d.findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
   }
 };
 
@@ -92,7 +106,40 @@ TEST_F(CommandWalk, EveryMenuCommandItemHasItsHandler) {
 
 TEST_F(CommandWalk, EveryItemOfTheDataLegendAndLimitLineWindowsHasItsHandler) {
   newGraph();
-  for (const char* command : {"mnuData", "mnuExplNo(0)", "mnuSpcl"}) walkWindow(command);
+  for (const char* command : {"mnuData", "mnuExplNo(0)", "mnuSpcl"}) {
+    walkWindow(command, [](QDialog& d) { trigger(d, "mnuExit"); });
+  }
+}
+
+TEST_F(CommandWalk, EveryItemOfTheSeriesWindowAndThePrintPreviewHasItsHandler) {
+  newGraph();
+  walkWindow("mnuScatter", [](QDialog& d) { press(d, "cmdCancel"); });
+  walkWindow("mnuPreview", [](QDialog& d) { trigger(d, "mnuEnd"); });
+}
+
+TEST_F(CommandWalk, EveryItemOfThePointEditorHasItsHandler) {
+  newGraph();
+  // The editor opens on a trace of the data window's list: one read from a file first.
+  const std::string path = (dir.path() / "beam.pdt").string();
+  std::ofstream(path, std::ios::binary) << "deg dB\r\n-10 -3\r\n0 0\r\n10 -3\r\n";
+  files.pushAnswer(path);
+  bool walked = false;
+  shows.push([&](QDialog& data) {
+    trigger(data, "mnuDataInput");
+    ASSERT_EQ(session.doc->traceTable().TraceCount, 1);
+    shows.push([&](QDialog& editor) {
+      walked = true;
+      EXPECT_EQ(editor.objectName(), "frmDedit");
+      walk(editor, "mnuDedit");
+      trigger(editor, "mnuEnd");
+    });
+    trigger(data, "mnuDedit");
+    trigger(data, "mnuExit");
+  });
+  shows.push([](QDialog& d) { press(d, "cmdOK"); });     // frmDataLoc
+  shows.push([](QDialog& d) { press(d, "OKButton"); });  // frmDataPnum
+  window->action("mnuData")->trigger();
+  EXPECT_TRUE(walked);
 }
 
 }  // namespace
