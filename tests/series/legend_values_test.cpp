@@ -14,7 +14,7 @@ namespace {
 core::Axis rectAxis(int entries) {
   core::Axis a;
   a.AxisKind = core::stored(core::AxisKind::Rect);
-  for (int k = 1; k <= entries; ++k) AppendLegendEntry(a, {"e" + std::to_string(k), -1});
+  for (int k = 1; k <= entries; ++k) appendLegendEntry(a, {"e" + std::to_string(k), -1});
   return a;
 }
 
