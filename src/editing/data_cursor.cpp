@@ -78,7 +78,7 @@ class AxisProjection {
     if (!kind) return;
     switch (*kind) {
       case core::AxisKind::Rect: {
-        const core::PlotFrame f = engines::RectGeometryOf(ax).frame;
+        const core::PlotFrame f = engines::rectGeometryOf(ax).frame;
         m_left = f.pageLeft;
         m_right = f.pageRight;
         m_bottom = f.pageBottom;
@@ -98,7 +98,7 @@ class AxisProjection {
       case core::AxisKind::Smith: {
         // A Smith chart puts level 0 at its centre, whatever its stored centre level says.
         const float ampCenter = *kind == core::AxisKind::Smith ? 0.0f : ax.PolarAmpCenter;
-        const engines::PolarGeometry g = engines::PolarGeometryOf(ax, ampCenter);
+        const engines::PolarGeometry g = engines::polarGeometryOf(ax, ampCenter);
         m_centerX = g.centerX;
         m_centerY = g.centerY;
         m_radius = g.radius;
@@ -311,7 +311,7 @@ class Search {
       const AxisProjection proj(ax);
       if (!proj.usable()) continue;
       for (int j = 1; j <= specLineCountOf(m_doc); ++j) {
-        if (!engines::DrawsSpecLineOnAxis(m_doc, j, n)) continue;
+        if (!engines::drawsSpecLineOnAxis(m_doc, j, n)) continue;
         const auto& xs = m_doc.SpecLinePointX[static_cast<std::size_t>(j)];
         const auto& ys = m_doc.SpecLinePointY[static_cast<std::size_t>(j)];
         const double deltaA = m_doc.specLines[static_cast<std::size_t>(j)].SpecLineDeltaA;

@@ -202,7 +202,7 @@ void LegendCommands::copy() {
 }
 
 bool LegendCommands::fitsAfter(const core::Axis& changedAxis) {
-  if (core::AxisRecordStillFits(axis(), changedAxis)) return true;
+  if (core::axisRecordStillFits(axis(), changedAxis)) return true;
   m_messages.show(ui::inputErrorRequest());
   return false;
 }

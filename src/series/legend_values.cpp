@@ -34,7 +34,7 @@ std::string twoDecimals(float v) {
 
 bool legendChangeSaves(const core::Axis& before, const core::Axis& changed,
                        std::string_view newText) {
-  return core::FileKeepsText(newText) && core::AxisRecordStillFits(before, changed);
+  return core::fileKeepsText(newText) && core::axisRecordStillFits(before, changed);
 }
 
 // ---- frmExplInp ------------------------------------------------------------------------------

@@ -255,9 +255,9 @@ void nearlyFull(core::Axis& a, std::size_t room) {
   a.AxisKind = core::stored(core::AxisKind::Rect);
   fill(a, 1);
   a.legendEntries[1].LegendEntryText.clear();
-  const std::size_t used = core::AxisRecordBytes(a);
+  const std::size_t used = core::axisRecordBytes(a);
   a.legendEntries[1].LegendEntryText.assign(core::kAxisSlot - used - room, 'a');
-  ASSERT_EQ(core::AxisRecordBytes(a), core::kAxisSlot - room);
+  ASSERT_EQ(core::axisRecordBytes(a), core::kAxisSlot - room);
 }
 
 TEST(AxisRecordTest, TheWriterSavesExactlyWhatFits) {
@@ -267,20 +267,20 @@ TEST(AxisRecordTest, TheWriterSavesExactlyWhatFits) {
   EXPECT_TRUE(core::graphFileImage(*doc).ok());
   doc->axes[1].legendEntries[1].LegendEntryText += "a";
   EXPECT_FALSE(core::graphFileImage(*doc).ok());
-  EXPECT_FALSE(core::AxisRecordStillFits(core::Axis(), doc->axes[1]));
+  EXPECT_FALSE(core::axisRecordStillFits(core::Axis(), doc->axes[1]));
   // A change that frees room is kept even where the record was already too long.
   doc->axes[1].legendEntries[1].LegendEntryText += "a";
   core::Axis shorter = doc->axes[1];
   shorter.legendEntries[1].LegendEntryText.pop_back();
-  ASSERT_GT(core::AxisRecordBytes(shorter), core::kAxisSlot);
-  EXPECT_TRUE(core::AxisRecordStillFits(doc->axes[1], shorter));
-  EXPECT_FALSE(core::AxisRecordStillFits(shorter, doc->axes[1]));
+  ASSERT_GT(core::axisRecordBytes(shorter), core::kAxisSlot);
+  EXPECT_TRUE(core::axisRecordStillFits(doc->axes[1], shorter));
+  EXPECT_FALSE(core::axisRecordStillFits(shorter, doc->axes[1]));
 }
 
 TEST_F(LegendCommandsTest, InsertAndPasteThatOverflowTheAxisRecordAreRefused) {
   nearlyFull(axis(), 4);
   appendLegendEntry(axis(), {"", -1});  // 4 bytes: count and flag
-  ASSERT_EQ(core::AxisRecordBytes(axis()), core::kAxisSlot);
+  ASSERT_EQ(core::axisRecordBytes(axis()), core::kAxisSlot);
   state.LegendWindowRow = 2;
   cmd.activate();
   cmd.copy();
