@@ -28,7 +28,7 @@ std::optional<float> parsePointText(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   float v = 0.0f;
-  if (text.empty() || !ParseDataNumber(text, v) || !std::isfinite(v)) return std::nullopt;
+  if (text.empty() || !parseDataNumber(text, v) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -41,7 +41,7 @@ class PointListTest : public ::testing::Test {
     HeldTrace h;
     for (std::size_t i = 0; i < amps.size(); ++i) h.angle.push_back(static_cast<float>(i) * 1.5f);
     h.amp = std::move(amps);
-    InsertTrace(table, 1, h);
+    insertTrace(table, 1, h);
     list.load(table, 1, shownPoints(table.traces[1].TracePoints));
   }
   core::TraceTable table;
