@@ -64,7 +64,7 @@ void BM_Smoothing999(benchmark::State& state) {
   core::WorkBuffers work;
   for (auto _ : state) {
     data::copyTraceToPair(traces, 1, data::firstPair(work));
-    benchmark::DoNotOptimize(data::SmoothAmplitudes(data::firstPair(work), 999));
+    benchmark::DoNotOptimize(data::smoothAmplitudes(data::firstPair(work), 999));
   }
 }
 BENCHMARK(BM_Smoothing999)->Unit(benchmark::kMillisecond);

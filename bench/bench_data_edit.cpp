@@ -21,7 +21,7 @@ core::TraceTable fullTable() {
     h.angle.push_back(static_cast<float>(i) * 0.01f);
     h.amp.push_back(-static_cast<float>(i % 400) * 0.1f);
   }
-  for (int k = 1; k <= 100; ++k) data::InsertTrace(t, k, h);
+  for (int k = 1; k <= 100; ++k) data::insertTrace(t, k, h);
   return t;
 }
 
@@ -32,7 +32,7 @@ void BM_DeleteRows1To99(benchmark::State& state) {
     state.PauseTiming();
     t = full;
     state.ResumeTiming();
-    data::RemoveTraces(t, 1, 99);
+    data::removeTraces(t, 1, 99);
     benchmark::DoNotOptimize(t.PoolAngle.data());
   }
 }
@@ -45,7 +45,7 @@ void BM_PointEditorOpenApply(benchmark::State& state) {
     h.angle.push_back(-180.0f + static_cast<float>(i) * 0.01f);
     h.amp.push_back(-12.345678f + static_cast<float>(i % 97) * 0.37f);
   }
-  data::InsertTrace(t, 1, h);
+  data::insertTrace(t, 1, h);
   for (auto _ : state) {
     data::PointList list;
     list.load(t, 1, data::shownPoints(t.traces[1].TracePoints));

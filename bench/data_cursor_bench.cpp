@@ -58,7 +58,7 @@ void BM_CursorSearch100Series(benchmark::State& state) {
   const core::PageView view = hundredPercent();
   const auto hits = std::make_unique<core::PageHits>();  // no page drawn: no axis body to hit
   for (auto _ : state) {
-    const editing::CursorSearch found = editing::SearchDataCursor(*doc, *hits, view, 145.0f, 95.0f);
+    const editing::CursorSearch found = editing::searchDataCursor(*doc, *hits, view, 145.0f, 95.0f);
     benchmark::DoNotOptimize(found.point);
   }
   state.counters["points"] =
@@ -75,7 +75,7 @@ void BM_CursorSearchStress(benchmark::State& state) {
   const auto hits = std::make_unique<core::PageHits>();
   for (auto _ : state) {
     const editing::CursorSearch found =
-        editing::SearchDataCursor(*e.doc, *hits, view, 395.0f, 275.0f);
+        editing::searchDataCursor(*e.doc, *hits, view, 395.0f, 275.0f);
     benchmark::DoNotOptimize(found.stage);
   }
   e.doc->SpecLineSymmetric = core::kFalse;
@@ -88,9 +88,9 @@ void BM_KeyStepReadout(benchmark::State& state) {
   editing::DataCursor cursor{core::kTrue, 0, 0, 1, 1, 1, 0, 1, core::kTrue};
   const editing::VerticalBar bar;
   for (auto _ : state) {
-    const editing::KeyStep step = editing::StepPageKey(editing::kKeyRight, *e.doc, bar, cursor);
-    const editing::CursorReadout shown = editing::ShowDataCursor(*e.doc, cursor);
-    const editing::WindowMark mark = editing::MarkInWindow(shown.mark, view);
+    const editing::KeyStep step = editing::stepPageKey(editing::kKeyRight, *e.doc, bar, cursor);
+    const editing::CursorReadout shown = editing::showDataCursor(*e.doc, cursor);
+    const editing::WindowMark mark = editing::markInWindow(shown.mark, view);
     benchmark::DoNotOptimize(step.showCursor);
     benchmark::DoNotOptimize(mark.from1.x);
   }
@@ -105,13 +105,13 @@ void BM_KeyStepWithRedraw(benchmark::State& state) {
   editing::DataCursor cursor{core::kTrue, 0, 0, 1, 1, 1, 0, 1, core::kTrue};
   const editing::VerticalBar bar;
   for (auto _ : state) {
-    editing::StepPageKey(editing::kKeyRight, *e.doc, bar, cursor);
+    editing::stepPageKey(editing::kKeyRight, *e.doc, bar, cursor);
     renderer.render(*e.doc, 100);
-    const editing::CursorReadout shown = editing::ShowDataCursor(*e.doc, cursor);
+    const editing::CursorReadout shown = editing::showDataCursor(*e.doc, cursor);
     gdi::QtImageDevice device(image, *e.catalog, testing::PageRenderer::kDpi);
     {
       editing::MarkPainter marks(device);
-      editing::DrawCursorMark(marks, editing::MarkInWindow(shown.mark, renderer.view()));
+      editing::drawCursorMark(marks, editing::markInWindow(shown.mark, renderer.view()));
     }
     benchmark::ClobberMemory();
   }

@@ -71,7 +71,7 @@ void BM_PointEditorViewOpenApply(benchmark::State& state) {
     h.angle.push_back(-180.0f + static_cast<float>(i) * 0.01f);
     h.amp.push_back(-12.345678f + static_cast<float>(i % 97) * 0.37f);
   }
-  data::InsertTrace(t, 1, h);
+  data::insertTrace(t, 1, h);
   core::DialogFlags flags;
   EditOnce shows;
   AnswerYes messages;

@@ -43,13 +43,13 @@ void picture(benchmark::State& state, Make make) {
 
 void BM_PlaceableWmf(benchmark::State& state) {
   picture(state, [](const core::PageContext& ctx) {
-    const std::optional<std::vector<std::uint8_t>> wmf = core::PlaceableWmfOf(ctx);
+    const std::optional<std::vector<std::uint8_t>> wmf = core::placeableWmfOf(ctx);
     return wmf ? wmf->size() : 0;
   });
 }
 
 void BM_Emf(benchmark::State& state) {
-  picture(state, [](const core::PageContext& ctx) { return core::EmfOf(ctx).size(); });
+  picture(state, [](const core::PageContext& ctx) { return core::emfOf(ctx).size(); });
 }
 
 void BM_PngCopy(benchmark::State& state) {

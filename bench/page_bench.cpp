@@ -172,7 +172,7 @@ class WindowRedraw {
     m_device.clear();
     m_device.flush();
     m_state.PrinterTextMeasurer = &m_printerText;
-    core::RedrawMainPage(
+    core::redrawMainPage(
         core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
     m_device.flush();
   }

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   data::MemoryByteSource whole(bytes);
   std::vector<std::string> lines;
-  if (data::ReadPreviewLines(whole, lines)) {
+  if (data::readPreviewLines(whole, lines)) {
     if (lines.size() > 1001) std::abort();
   }
   return 0;

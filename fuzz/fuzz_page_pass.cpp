@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::SetWorldWindow(view, 0.0f, 0.0f, doc.PaperWidthMm, doc.PaperHeightMm);
     view.ZoomPercent = percent;
     view.ZoomRequest = request;
-    core::RedrawMainPage(core::PageContext{doc, *work, state, form, view, &graphs, &measurer});
+    core::redrawMainPage(core::PageContext{doc, *work, state, form, view, &graphs, &measurer});
     if (!form.violations().empty()) std::abort();
   }
   return 0;

@@ -63,12 +63,12 @@ constexpr std::array<ColorBinding<V>, 3> kColors = {{
 
 }  // namespace
 
-StepPair PolarAngleSteps(float step, float minor) {
+StepPair polarAngleSteps(float step, float minor) {
   if (std::fabs(minor) > std::fabs(step)) minor = step;
   return {step, minor};
 }
 
-StepPair PolarAmpSteps(float center, float outer, float step, float minor) {
+StepPair polarAmpSteps(float center, float outer, float step, float minor) {
   if (std::fabs(minor) > std::fabs(step)) minor = step;
   const float d = outer - center;
   if (d * step < 0.0f) step = -step;
@@ -76,7 +76,7 @@ StepPair PolarAmpSteps(float center, float outer, float step, float minor) {
   return {step, minor};
 }
 
-bool PolarAmpRangeUsable(float center, float outer) {
+bool polarAmpRangeUsable(float center, float outer) {
   const float d = center - outer;
   return std::isfinite(d) && std::fabs(d) >= 0.1f;
 }
@@ -150,7 +150,7 @@ std::string PaxSetValues::escText(const core::Axis& a, bool half, std::string_vi
 
 std::optional<FieldError> PaxSetValues::check(const core::OfferedFonts& fonts) const {
   if (auto e = firstRefusal<V>(*this, texts(half), fonts)) return e;
-  if (!PolarAmpRangeUsable(numberOf(rtxRcen), numberOf(rtxRout))) return FieldError{"rtxRcen"};
+  if (!polarAmpRangeUsable(numberOf(rtxRcen), numberOf(rtxRout))) return FieldError{"rtxRcen"};
   return std::nullopt;
 }
 
@@ -164,7 +164,7 @@ void PaxSetValues::apply(core::Axis& a) const {
   a.GridLineWidth = numberOf(cmbAxinLw);
   a.GridLineColor = lblAxinlcd;
   a.PolarTopAngle = numberOf(rtxAxtopa);
-  const StepPair angle = PolarAngleSteps(numberOf(rtxAxadiv), numberOf(rtxAxacdiv));
+  const StepPair angle = polarAngleSteps(numberOf(rtxAxadiv), numberOf(rtxAxacdiv));
   a.PolarAngleStep = angle.step;
   a.PolarAngleMinorStep = angle.minor;
   a.PolarDirection = optCW ? 1 : -1;
@@ -172,7 +172,7 @@ void PaxSetValues::apply(core::Axis& a) const {
   a.PolarAmpCenter = numberOf(rtxRcen);
   a.PolarAmpOuter = numberOf(rtxRout);
   const StepPair amp =
-      PolarAmpSteps(a.PolarAmpCenter, a.PolarAmpOuter, numberOf(rtxRsstep), numberOf(rtxRcsstep));
+      polarAmpSteps(a.PolarAmpCenter, a.PolarAmpOuter, numberOf(rtxRsstep), numberOf(rtxRcsstep));
   a.PolarAmpStep = amp.step;
   a.PolarAmpMinorStep = amp.minor;
   a.AmpDecimals = wholeOf(cmbDecir);

@@ -16,11 +16,11 @@ namespace lobirex::axes {
 
 // The angle steps: a minor step larger in magnitude than the step becomes the step (sign
 // and all); equal magnitudes stay.
-StepPair PolarAngleSteps(float step, float minor);
+StepPair polarAngleSteps(float step, float minor);
 // The amplitude steps: the same cut, then both take the sign of outer − centre (0 stays 0).
-StepPair PolarAmpSteps(float center, float outer, float step, float minor);
+StepPair polarAmpSteps(float center, float outer, float step, float minor);
 // The centre and outer values lie at least 0.1 apart (single precision).
-bool PolarAmpRangeUsable(float center, float outer);
+bool polarAmpRangeUsable(float center, float outer);
 
 struct PaxSetValues {
   bool half = false;  // frmHaxSet

@@ -60,7 +60,7 @@ bool rangeUsable(float from, float to, float step, float minor) {
 
 }  // namespace
 
-StepPair RectStepRule(float d, float step, float minor) {
+StepPair rectStepRule(float d, float step, float minor) {
   if (d * step < 0.0f) step = -step;
   if (d * minor < 0.0f) minor = -minor;
   const float quotient = step / minor;
@@ -154,13 +154,13 @@ void RaxSetValues::apply(core::Axis& a) const {
   a.RectXLeft = numberOf(rtxAxleft);
   a.RectXRight = numberOf(rtxAxright);
   const StepPair x =
-      RectStepRule(a.RectXRight - a.RectXLeft, numberOf(rtxAxadiv), numberOf(rtxAxacdiv));
+      rectStepRule(a.RectXRight - a.RectXLeft, numberOf(rtxAxadiv), numberOf(rtxAxacdiv));
   a.RectXStep = x.step;
   a.RectXMinorStep = x.minor;
   a.RectYBottom = numberOf(rtxAybot);
   a.RectYTop = numberOf(rtxAytop);
   const StepPair y =
-      RectStepRule(a.RectYTop - a.RectYBottom, numberOf(rtxAyrdiv), numberOf(rtxAyrcdiv));
+      rectStepRule(a.RectYTop - a.RectYBottom, numberOf(rtxAyrdiv), numberOf(rtxAyrcdiv));
   a.RectYStep = y.step;
   a.RectYMinorStep = y.minor;
   a.AxisGridStyle = RectGridTypeCode(cmbGrid);

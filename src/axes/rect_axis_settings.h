@@ -23,7 +23,7 @@ struct StepPair {
 // Both steps take the sign of the axis direction d (not 0), then the minor step becomes the
 // step divided into n = round(step / minor) parts, n clamped to 1..100 (an infinite
 // quotient gives 100).
-StepPair RectStepRule(float d, float step, float minor);
+StepPair rectStepRule(float d, float step, float minor);
 
 struct RaxSetValues {
   bool chkAxdisp = false;

@@ -57,7 +57,7 @@ std::optional<std::string> textRefusal(TextCheck check, ui::FieldKind kind,
       return ui::fontNameRefusal(faces, text);
     }
     case TextCheck::FileText:
-      if (core::FileKeepsText(text)) return std::nullopt;
+      if (core::fileKeepsText(text)) return std::nullopt;
       return std::string(ui::kInputErrorText);
   }
   return std::nullopt;

@@ -86,7 +86,7 @@ template <class V>
 std::optional<FieldError> fitsFile(const V& v, const core::Axis& a, const char* field) {
   core::Axis after = a;
   v.apply(after);
-  if (core::AxisRecordBytes(after) <= core::kAxisSlot) return std::nullopt;
+  if (core::axisRecordBytes(after) <= core::kAxisSlot) return std::nullopt;
   return FieldError{field};
 }
 

@@ -252,7 +252,7 @@ std::optional<FieldError> TitleSetValues::check(const core::Axis& a) const {
   if (auto e = firstRefusal<V>(*this, texts(layout), core::OfferedFonts{})) return e;
   core::Axis after = a;
   apply(after);
-  if (core::AxisRecordBytes(after) <= core::kAxisSlot) return std::nullopt;
+  if (core::axisRecordBytes(after) <= core::kAxisSlot) return std::nullopt;
   // The longest title is the one to shorten.
   const char* longest = "rtxMtitle";
   std::size_t most = 0;

@@ -31,41 +31,41 @@ FileText fileText(std::string_view utf8) {
   return t;
 }
 
-bool FileKeepsText(std::string_view utf8) {
+bool fileKeepsText(std::string_view utf8) {
   const FileText t = fileText(utf8);
   return t.exact && t.chars <= std::numeric_limits<std::int16_t>::max();
 }
 
-std::size_t TextObjectSlot(const FileText& text, const FileText& font) {
+std::size_t textObjectSlot(const FileText& text, const FileText& font) {
   return static_cast<std::size_t>(text.chars + font.chars) + kTextSlotFixed;
 }
 
-bool TextObjectFits(const FileText& text, const FileText& font) {
-  return kTextRecordFixed + text.bytes.size() + font.bytes.size() <= TextObjectSlot(text, font);
+bool textObjectFits(const FileText& text, const FileText& font) {
+  return kTextRecordFixed + text.bytes.size() + font.bytes.size() <= textObjectSlot(text, font);
 }
 
-bool TextObjectFits(std::string_view text, std::string_view fontName) {
-  return TextObjectFits(fileText(text), fileText(fontName));
+bool textObjectFits(std::string_view text, std::string_view fontName) {
+  return textObjectFits(fileText(text), fileText(fontName));
 }
 
-std::size_t ScaleLabelBytes(std::string_view text, std::string_view fontName) {
+std::size_t scaleLabelBytes(std::string_view text, std::string_view fontName) {
   return kScaleLabelFixed + fileText(text).bytes.size() + fileText(fontName).bytes.size();
 }
 
-std::size_t ScaleLabelSlotBytes(const Axis& axis, int except) {
+std::size_t scaleLabelSlotBytes(const Axis& axis, int except) {
   const int count = std::clamp<int>(axis.ScaleLabelCount, 0, kMaxScaleLabels);
   std::size_t bytes = 2;
   for (int k = 1; k <= count; ++k) {
     if (k == except) continue;
     const ScaleLabel& l = axis.scaleLabels[static_cast<std::size_t>(k)];
-    bytes += ScaleLabelBytes(l.ScaleLabelText, l.ScaleLabelFontName);
+    bytes += scaleLabelBytes(l.ScaleLabelText, l.ScaleLabelFontName);
   }
   return bytes;
 }
 
-bool AxisRecordStillFits(const Axis& before, const Axis& after) {
-  const std::size_t bytes = AxisRecordBytes(after);
-  return bytes <= kAxisSlot || bytes <= AxisRecordBytes(before);
+bool axisRecordStillFits(const Axis& before, const Axis& after) {
+  const std::size_t bytes = axisRecordBytes(after);
+  return bytes <= kAxisSlot || bytes <= axisRecordBytes(before);
 }
 
 }  // namespace lobirex::core

@@ -24,30 +24,30 @@ FileText fileText(std::string_view utf8);
 
 // True when the file keeps the text as it is: every character has a CP932 form and the
 // character count fits the 16-bit count in front of it.
-bool FileKeepsText(std::string_view utf8);
+bool fileKeepsText(std::string_view utf8);
 
 // A text object's slot: 130 bytes plus the characters of its text and font name.
-std::size_t TextObjectSlot(const FileText& text, const FileText& font);
+std::size_t textObjectSlot(const FileText& text, const FileText& font);
 // True when the text object's record (60 bytes plus the bytes of the two texts) fits its
 // slot: together the two hold at most 70 double-byte characters.
-bool TextObjectFits(const FileText& text, const FileText& font);
-bool TextObjectFits(std::string_view text, std::string_view fontName);
+bool textObjectFits(const FileText& text, const FileText& font);
+bool textObjectFits(std::string_view text, std::string_view fontName);
 
 // Every axis keeps its record (kind, titles, fonts, legend, scales) in one slot of this size.
 inline constexpr std::size_t kAxisSlot = 1536;
 // The bytes the axis' record takes, as the writer writes it (the largest size_t when one of
 // its texts is beyond its 16-bit count).
-std::size_t AxisRecordBytes(const Axis& axis);
+std::size_t axisRecordBytes(const Axis& axis);
 // True when a changed axis still saves: its record fits its slot, or is not larger than the
 // record of the axis as it was (a change that frees room is never refused).
-bool AxisRecordStillFits(const Axis& before, const Axis& after);
+bool axisRecordStillFits(const Axis& before, const Axis& after);
 
 // Every axis keeps its scale labels in one slot of this size.
 inline constexpr std::size_t kScaleLabelSlot = 5000;
 // The bytes one scale label takes in its axis' slot: 28 plus those of its text and face.
-std::size_t ScaleLabelBytes(std::string_view text, std::string_view fontName);
+std::size_t scaleLabelBytes(std::string_view text, std::string_view fontName);
 // The bytes of the axis' slot in use: the count, then labels 1..ScaleLabelCount, leaving
 // out label `except` (0 leaves out none).
-std::size_t ScaleLabelSlotBytes(const Axis& axis, int except = 0);
+std::size_t scaleLabelSlotBytes(const Axis& axis, int except = 0);
 
 }  // namespace lobirex::core

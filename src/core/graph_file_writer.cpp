@@ -443,7 +443,7 @@ class ImageWriter : public RecordWriter {
       const std::size_t start = w.pos();
       const FileText s = fileText(o.TextString);
       const FileText font = fileText(o.TextFontName);
-      const std::size_t slot = TextObjectSlot(s, font);
+      const std::size_t slot = textObjectSlot(s, font);
       str(s);
       f32(o.TextX1);
       f32(o.TextY1);
@@ -457,7 +457,7 @@ class ImageWriter : public RecordWriter {
       i16(o.TextItalic);
       i16(o.TextDirection);
       for (float v : {o.TextX2, o.TextY2, o.TextX3, o.TextY3, o.TextX4, o.TextY4}) f32(v);
-      if (!TextObjectFits(s, font) || w.pos() - start > slot) {
+      if (!textObjectFits(s, font) || w.pos() - start > slot) {
         fail("文字 " + std::to_string(k) +
              " の文字列とフォント名の文字数が多すぎるため、保存できません。");
       }
@@ -577,7 +577,7 @@ class ImageWriter : public RecordWriter {
         i16(l.ScaleLabelFontBold);
         i16(l.ScaleLabelFontItalic);
       }
-      if (ScaleLabelSlotBytes(ax) > kScaleLabelSlot || w.pos() - start > kScaleLabelSlot) {
+      if (scaleLabelSlotBytes(ax) > kScaleLabelSlot || w.pos() - start > kScaleLabelSlot) {
         fail("座標軸 " + std::to_string(a) +
              " の目盛文字の数または文字数が多すぎるため、保存できません。");
       }
@@ -632,7 +632,7 @@ std::int16_t FindLastStyledTrace(const Document& doc) {
   return last;
 }
 
-std::size_t AxisRecordBytes(const Axis& axis) {
+std::size_t axisRecordBytes(const Axis& axis) {
   RecordWriter w;
   try {
     w.writeAxis(axis);

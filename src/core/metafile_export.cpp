@@ -39,7 +39,7 @@ class ScreenTargetGuard {
 
 }  // namespace
 
-void MeasurePictureExtent(const PageContext& ctx) {
+void measurePictureExtent(const PageContext& ctx) {
   DrawingState& st = ctx.state;
   const ScreenTargetGuard guard(st);
   st.Extents.Reset();
@@ -58,7 +58,7 @@ void MeasurePictureExtent(const PageContext& ctx) {
   }
 }
 
-std::optional<int> WmfUnitDivisor(const GraphExtents& box) {
+std::optional<int> wmfUnitDivisor(const GraphExtents& box) {
   const float w = widthOf(box);
   const float h = heightOf(box);
   if (!std::isfinite(w) || !std::isfinite(h)) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<int> WmfUnitDivisor(const GraphExtents& box) {
   return std::nullopt;
 }
 
-bool DrawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device, int wmfDivisor) {
+bool drawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device, int wmfDivisor) {
   DrawingState& st = ctx.state;
   const ScreenTargetGuard guard(st);
   const GraphExtents box = st.Extents;
@@ -95,7 +95,7 @@ bool DrawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& devic
   return true;
 }
 
-gdi::Size EmfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen) {
+gdi::Size emfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen) {
   // Pixels the picture takes on the screen at 100 %, and the millimetres of one pixel.
   const double mmPerPixelX = 25.4 / screen.dpiX;
   const double mmPerPixelY = 25.4 / screen.dpiY;
@@ -106,7 +106,7 @@ gdi::Size EmfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen) {
   return {text::roundToDevice(right), text::roundToDevice(bottom)};
 }
 
-gdi::Size WmfPictureBox(const GraphExtents& box, int wmfDivisor) {
+gdi::Size wmfPictureBox(const GraphExtents& box, int wmfDivisor) {
   return metafileWindowExt(widthOf(box), heightOf(box),
                            kPrinterUnitsPerMm / static_cast<float>(std::max(1, wmfDivisor)));
 }
@@ -122,15 +122,15 @@ const gdi::TextMeasurer& printerMeasurer(const PageContext& ctx) {
 
 MeasuredPicture::MeasuredPicture(const PageContext& ctx) : m_ctx(ctx) {
   ctx.state.PresetExportLogFont();
-  MeasurePictureExtent(ctx);
+  measurePictureExtent(ctx);
 }
 
 std::optional<std::vector<std::uint8_t>> MeasuredPicture::placeableWmf() const {
-  const std::optional<int> n = WmfUnitDivisor(m_ctx.state.Extents);
+  const std::optional<int> n = wmfUnitDivisor(m_ctx.state.Extents);
   if (!n) return std::nullopt;
-  const gdi::Size box = WmfPictureBox(m_ctx.state.Extents, *n);
+  const gdi::Size box = wmfPictureBox(m_ctx.state.Extents, *n);
   gdi::WmfWriter writer(printerMeasurer(m_ctx));
-  if (!DrawPicture(m_ctx, kTargetWindowsMetafile, writer, *n)) return std::nullopt;
+  if (!drawPicture(m_ctx, kTargetWindowsMetafile, writer, *n)) return std::nullopt;
   std::vector<std::uint8_t> bytes = gdi::WmfWriter::placeableHeader(
       static_cast<std::int16_t>(box.cx), static_cast<std::int16_t>(box.cy),
       static_cast<std::uint16_t>(1440 / *n));
@@ -142,9 +142,9 @@ std::optional<std::vector<std::uint8_t>> MeasuredPicture::placeableWmf() const {
 std::vector<std::uint8_t> MeasuredPicture::emf() const {
   const gdi::DeviceCaps screen = m_ctx.form.caps();
   gdi::EmfWriter writer(printerMeasurer(m_ctx), screen);
-  const gdi::Size frame = EmfFrame(m_ctx.state.Extents, screen);
+  const gdi::Size frame = emfFrame(m_ctx.state.Extents, screen);
   writer.setFrame(frame.cx, frame.cy);
-  DrawPicture(m_ctx, kTargetEnhancedMetafile, writer);
+  drawPicture(m_ctx, kTargetEnhancedMetafile, writer);
   return writer.toBytes();
 }
 
@@ -157,15 +157,15 @@ gdi::Size MeasuredPicture::viewportPx() const {
           text::roundToDevice(h / screen.twipsPerPixelY())};
 }
 
-std::optional<std::vector<std::uint8_t>> PlaceableWmfOf(const PageContext& ctx) {
+std::optional<std::vector<std::uint8_t>> placeableWmfOf(const PageContext& ctx) {
   return MeasuredPicture(ctx).placeableWmf();
 }
 
-std::vector<std::uint8_t> EmfOf(const PageContext& ctx) {
+std::vector<std::uint8_t> emfOf(const PageContext& ctx) {
   return MeasuredPicture(ctx).emf();
 }
 
-gdi::Size PictureViewportPx(const PageContext& ctx) {
+gdi::Size pictureViewportPx(const PageContext& ctx) {
   return MeasuredPicture(ctx).viewportPx();
 }
 

@@ -15,26 +15,26 @@ namespace lobirex::core {
 // Runs the measuring pass of the whole page and leaves its box in state.Extents. A page
 // with nothing drawn, or whose drawing has no width or no height (one straight line),
 // gives the whole paper instead: such a box cannot size a picture.
-void MeasurePictureExtent(const PageContext& ctx);
+void measurePictureExtent(const PageContext& ctx);
 
 // The smallest divisor n of 1440 with which a Windows metafile of the picture (the extent
 // of `box` plus 5 %) fits 16-bit coordinates at 1440 / n units per inch; nullopt when none
 // does or the box is not finite.
-std::optional<int> WmfUnitDivisor(const GraphExtents& box);
+std::optional<int> wmfUnitDivisor(const GraphExtents& box);
 
 // Draws the page on `device` as the metafile target (kTargetWindowsMetafile or
 // kTargetEnhancedMetafile) over the picture window of state.Extents, which
-// MeasurePictureExtent set. OutputTarget, MetafileDC and the divisor are back to the screen's
+// measurePictureExtent set. OutputTarget, MetafileDC and the divisor are back to the screen's
 // on return, whatever happened. False when the mapping was refused (nothing drawn).
-bool DrawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device,
+bool drawPicture(const PageContext& ctx, std::int16_t target, gdi::Device& device,
                  int wmfDivisor = 1);
 
 // The enhanced metafile's frame in 0.01 mm: the picture's size as it appears on `screen`
 // at 100 %, from the screen's logical resolution.
-gdi::Size EmfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen);
+gdi::Size emfFrame(const GraphExtents& box, const gdi::DeviceCaps& screen);
 
 // The placeable header's box: the page window in 1440 / n units per inch.
-gdi::Size WmfPictureBox(const GraphExtents& box, int wmfDivisor);
+gdi::Size wmfPictureBox(const GraphExtents& box, int wmfDivisor);
 
 // The pictures of one page from one measuring pass: the export font is preset and the page
 // measured when it is made, and each picture is then drawn over that box. The window's view
@@ -55,8 +55,8 @@ class MeasuredPicture {
 };
 
 // Each picture alone, with its own measuring pass.
-std::optional<std::vector<std::uint8_t>> PlaceableWmfOf(const PageContext& ctx);
-std::vector<std::uint8_t> EmfOf(const PageContext& ctx);
-gdi::Size PictureViewportPx(const PageContext& ctx);
+std::optional<std::vector<std::uint8_t>> placeableWmfOf(const PageContext& ctx);
+std::vector<std::uint8_t> emfOf(const PageContext& ctx);
+gdi::Size pictureViewportPx(const PageContext& ctx);
 
 }  // namespace lobirex::core

@@ -122,7 +122,7 @@ std::string FormatDecimals(float value, int decimals) {
   return text::formatFixedSingle(value, decimals);
 }
 
-std::string FormatUpTo4Decimals(float value) {
+std::string formatUpTo4Decimals(float value) {
   std::string text = FormatDecimals(value, 4);
   while (!text.empty() && text.back() == '0') text.pop_back();
   return text;

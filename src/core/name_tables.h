@@ -64,6 +64,6 @@ std::string FormatDecimals(float value, int decimals);
 
 // The value as "####0.####": rounded to four decimals like FormatDecimals, trailing zeros
 // after the point dropped, the point always written ("90.", "-12.3457", "0.").
-std::string FormatUpTo4Decimals(float value);
+std::string formatUpTo4Decimals(float value);
 
 }  // namespace lobirex::core

@@ -230,7 +230,7 @@ bool RedrawCanvas(const PageContext& ctx) {
   return true;
 }
 
-bool RedrawMainPage(const PageContext& ctx) {
+bool redrawMainPage(const PageContext& ctx) {
   if (!RedrawCanvas(ctx)) return false;
   DrawPage(ctx);
   return true;

@@ -83,7 +83,7 @@ bool SetupPageMapping(const PageContext& ctx);
 bool RedrawCanvas(const PageContext& ctx);
 
 // RedrawCanvas followed by DrawPage, as the main window redraws.
-bool RedrawMainPage(const PageContext& ctx);
+bool redrawMainPage(const PageContext& ctx);
 
 // The screen mapping on a window's device: logical units of 1/1440 inch from the top-left
 // corner. Saves the device state first.

@@ -96,19 +96,19 @@ void ShowPatternAnalysis(DataCommandContext& c, const GridSelection& grid) {
   showReport(c, patternAnalysis(c.traces, grid.row, c.settings, c.work, c.results));
 }
 
-void ShowBeamTilt(DataCommandContext& c, const GridSelection& grid) {
+void showBeamTilt(DataCommandContext& c, const GridSelection& grid) {
   if (const auto pair = choosePair(c, grid, PairDialog::Tilt)) {
     showReport(c, beamTiltAnalysis(c.traces, pair->first, pair->second, c.work, c.results));
   }
 }
 
-void ShowXpdAnalysis(DataCommandContext& c, const GridSelection& grid) {
+void showXpdAnalysis(DataCommandContext& c, const GridSelection& grid) {
   if (const auto pair = choosePair(c, grid, PairDialog::Xpd)) {
     showReport(c, xpdAnalysis(c.traces, pair->first, pair->second, c.work, c.results));
   }
 }
 
-bool ConvertTrace(DataCommandContext& c, Conversion kind, const GridSelection& grid) {
+bool convertTrace(DataCommandContext& c, Conversion kind, const GridSelection& grid) {
   const int k = grid.row;
   c.flags.CurrentTrace = static_cast<std::int16_t>(k);
   const std::string dataNo = "データNo." + std::to_string(k);
@@ -163,20 +163,20 @@ bool ConvertTrace(DataCommandContext& c, Conversion kind, const GridSelection& g
                       core::kMaxPoolPoints;
       break;
     case Conversion::LeftRight:
-      FlipLeftRight(work);
+      flipLeftRight(work);
       break;
     case Conversion::Smoothing:
-      converted = SmoothAmplitudes(work, smoothing);
+      converted = smoothAmplitudes(work, smoothing);
       break;
     case Conversion::XpdToAxialRatio:
     case Conversion::AxialRatioToXpd:
-      converted = XpdAxialRatio(work);
+      converted = xpdAxialRatio(work);
       break;
     case Conversion::RlToVswr:
-      converted = RlToVswr(work);
+      converted = rlToVswr(work);
       break;
     case Conversion::VswrToRl:
-      converted = VswrToRl(work);
+      converted = vswrToRl(work);
       break;
     case Conversion::ReImToLogMag:
       converted = ReImToLogMag(work) == 0;
@@ -196,7 +196,7 @@ bool ConvertTrace(DataCommandContext& c, Conversion kind, const GridSelection& g
   const auto n = static_cast<std::size_t>(c.work.WorkCount);
   if (kind == Conversion::PlusMinus180) {
     // The trace follows a changed point count; the later traces move with it.
-    ReplaceTracePoints(c.traces, k, std::span(c.work.WorkAngle).subspan(1, n),
+    replaceTracePoints(c.traces, k, std::span(c.work.WorkAngle).subspan(1, n),
                        std::span(c.work.WorkAmp).subspan(1, n));
     return false;
   }

@@ -57,8 +57,8 @@ void EditAnalysisSettings(DataCommandContext& c);
 // mnuAnalysis2, mnuAnalysisP.
 void ShowPatternAnalysis(DataCommandContext& c, const GridSelection& grid);
 // mnuTilt, mnuXPDA.
-void ShowBeamTilt(DataCommandContext& c, const GridSelection& grid);
-void ShowXpdAnalysis(DataCommandContext& c, const GridSelection& grid);
+void showBeamTilt(DataCommandContext& c, const GridSelection& grid);
+void showXpdAnalysis(DataCommandContext& c, const GridSelection& grid);
 
 enum class Conversion {
   PlusMinus180,     // mnuPM180
@@ -76,6 +76,6 @@ inline constexpr std::string_view kConvertedMark = " _*";
 
 // Converts the trace of the current row in place. True when the trace's path got (or
 // kept) the conversion marker: the data window then shows the path again.
-bool ConvertTrace(DataCommandContext& c, Conversion kind, const GridSelection& grid);
+bool convertTrace(DataCommandContext& c, Conversion kind, const GridSelection& grid);
 
 }  // namespace lobirex::data

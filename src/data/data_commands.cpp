@@ -131,7 +131,7 @@ void DataCommands::reinput(int row) {
     return;
   }
   const auto n = static_cast<std::size_t>(m_work.WorkCount);
-  ReplaceTracePoints(m_table, c, std::span<const float>(m_work.WorkAngle).subspan(1, n),
+  replaceTracePoints(m_table, c, std::span<const float>(m_work.WorkAngle).subspan(1, n),
                      std::span<const float>(m_work.WorkAmp).subspan(1, n));
   t.TraceFile = m_state.SelectedFileName;
   t.TraceAngleCol = choice.angleCol;
@@ -172,7 +172,7 @@ bool DataCommands::readSteps(const std::string& path,
       }
       return false;
     }
-    if (!ReadPreviewLines(file, lines)) {
+    if (!readPreviewLines(file, lines)) {
       showBadDataFile(messages);
       return false;
     }
@@ -199,7 +199,7 @@ bool DataCommands::readSteps(const std::string& path,
   if (!m_window.showDataPnum(std::to_string(m_work.WorkCount))) return false;
   if (!CheckPointTotal(m_table, m_work.WorkCount, messages)) return false;
   // A re-read trace replaces its own points, so its count may drop to 0.
-  if (!reinput && !CheckEmptyTrace(m_table, m_work.WorkCount, messages)) return false;
+  if (!reinput && !checkEmptyTrace(m_table, m_work.WorkCount, messages)) return false;
   return true;
 }
 

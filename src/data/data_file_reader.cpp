@@ -128,7 +128,7 @@ LineKind LineReader::next(std::string_view& line) {
   }
 }
 
-std::string DecodeSjisLine(std::string_view bytes) {
+std::string decodeSjisLine(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -150,10 +150,10 @@ std::string DecodeSjisLine(std::string_view bytes) {
 std::string ReadSjisLine(LineReader& lines, LineKind& kind) {
   std::string_view raw;
   kind = lines.next(raw);
-  return kind == LineKind::Line ? DecodeSjisLine(raw) : std::string();
+  return kind == LineKind::Line ? decodeSjisLine(raw) : std::string();
 }
 
-bool ReadPreviewLines(ByteSource& source, std::vector<std::string>& lines, int maxLines) {
+bool readPreviewLines(ByteSource& source, std::vector<std::string>& lines, int maxLines) {
   LineReader reader(source);
   lines.clear();
   while (static_cast<int>(lines.size()) < maxLines) {
@@ -166,7 +166,7 @@ bool ReadPreviewLines(ByteSource& source, std::vector<std::string>& lines, int m
   return true;
 }
 
-bool ParseDataNumber(std::string_view field, float& value) {
+bool parseDataNumber(std::string_view field, float& value) {
   std::size_t i = 0;
   const std::size_t n = field.size();
   if (i < n && (field[i] == '+' || field[i] == '-')) ++i;
@@ -258,7 +258,7 @@ std::int16_t ParseDataLine(std::string_view line, int angleCol, int ampCol, floa
   if (angleCol > count || ampCol > count || angleCol < 1 || ampCol < 1) return 1;
   float a = 0.0f;
   float r = 0.0f;
-  if (!ParseDataNumber(angleField, a) || !ParseDataNumber(ampField, r)) return 2;
+  if (!parseDataNumber(angleField, a) || !parseDataNumber(ampField, r)) return 2;
   angle = a;
   amp = r;
   return 0;

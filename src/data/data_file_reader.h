@@ -52,21 +52,21 @@ class LineReader {
 // A line's bytes decoded for display: a byte 0x80..0xA0 or 0xE0..0xFF starts a two-byte
 // character with the next byte (decoded as CP932, U+FFFD when it names no character) and is
 // dropped when it ends the line; 0xA1..0xDF are half-width katakana; the rest is ASCII.
-std::string DecodeSjisLine(std::string_view bytes);
+std::string decodeSjisLine(std::string_view bytes);
 
 // The next line of `lines` decoded; `kind` tells whether there was one.
 std::string ReadSjisLine(LineReader& lines, LineKind& kind);
 
 // The first lines of a file for the read-position dialog (at most `maxLines`). False when
 // the file cannot be read or one of those lines is too long.
-bool ReadPreviewLines(ByteSource& source, std::vector<std::string>& lines,
+bool readPreviewLines(ByteSource& source, std::vector<std::string>& lines,
                       int maxLines = kPreviewLines);
 
 // One number of a data line: optional sign, digits with at most one point (at least one
 // digit), optional exponent (E, e, D or d, optional sign, digits). Rounded correctly to
 // single precision; false for another form or a value beyond the float range. A magnitude
 // below the float range reads as 0.
-bool ParseDataNumber(std::string_view field, float& value);
+bool parseDataNumber(std::string_view field, float& value);
 
 // Parses one line's bytes: 0 when it gives the point (angle, amp), 1 when it has fewer fields
 // than the larger column, 2 when it is not a data line (a character other than separators,

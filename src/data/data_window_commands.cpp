@@ -42,8 +42,8 @@ void DataWindowCommands::attach(ui::CommandTable& table) {
   for (const char* item : {"mnuAnalysis2", "mnuAnalysisP"}) {
     table.attach(item, [this] { ShowPatternAnalysis(m_analysis, m_window.selection()); });
   }
-  table.attach("mnuTilt", [this] { ShowBeamTilt(m_analysis, m_window.selection()); });
-  table.attach("mnuXPDA", [this] { ShowXpdAnalysis(m_analysis, m_window.selection()); });
+  table.attach("mnuTilt", [this] { showBeamTilt(m_analysis, m_window.selection()); });
+  table.attach("mnuXPDA", [this] { showXpdAnalysis(m_analysis, m_window.selection()); });
   const std::pair<const char*, Conversion> conversions[] = {
       {"mnuPM180", Conversion::PlusMinus180},     {"mnuTraLR", Conversion::LeftRight},
       {"mnuTraSmth", Conversion::Smoothing},      {"mnuXPDAXR", Conversion::XpdToAxialRatio},
@@ -56,7 +56,7 @@ void DataWindowCommands::attach(ui::CommandTable& table) {
 
 void DataWindowCommands::convert(Conversion kind) {
   const GridSelection grid = m_window.selection();
-  if (ConvertTrace(m_analysis, kind, grid)) m_window.showTraceRow(grid.row);
+  if (convertTrace(m_analysis, kind, grid)) m_window.showTraceRow(grid.row);
 }
 
 }  // namespace lobirex::data

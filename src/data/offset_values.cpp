@@ -94,8 +94,8 @@ bool applyTraceOffsets(core::TraceTable& table, const OffsetSelection& sel, bool
   const std::optional<float> amp = ampEdited ? ui::toSingle(ampText) : std::nullopt;
   if ((angleEdited && !angle) || (ampEdited && !amp)) return false;
   for (int k = sel.first; k <= sel.last; ++k) {
-    if (angle) ApplyAngleTotal(table, k, *angle);
-    if (amp) ApplyAmpTotal(table, k, *amp);
+    if (angle) applyAngleTotal(table, k, *angle);
+    if (amp) applyAmpTotal(table, k, *amp);
   }
   return true;
 }

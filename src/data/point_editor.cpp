@@ -28,7 +28,7 @@ std::optional<float> parsePointText(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   float v = 0.0f;
-  if (text.empty() || !ParseDataNumber(text, v) || !std::isfinite(v)) return std::nullopt;
+  if (text.empty() || !parseDataNumber(text, v) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -51,7 +51,7 @@ void PointList::load(const core::TraceTable& table, int k, int n) {
                        pools[c]->begin() + static_cast<std::ptrdiff_t>(first) + n);
     m_filled[c].resize(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < m_values[c].size(); ++i) {
-      m_filled[c][i] = core::FormatUpTo4Decimals(m_values[c][i]);
+      m_filled[c][i] = core::formatUpTo4Decimals(m_values[c][i]);
     }
     m_text[c] = m_filled[c];
   }

@@ -120,7 +120,7 @@ std::int16_t ReImToLogMag(BufferPair w) {
   return 0;
 }
 
-void FlipLeftRight(BufferPair w) {
+void flipLeftRight(BufferPair w) {
   const std::int32_t n = w.count;
   for (std::int32_t i = 1, j = n; i <= j; ++i, --j) {
     const float ai = w.angle[i];
@@ -132,7 +132,7 @@ void FlipLeftRight(BufferPair w) {
   }
 }
 
-bool SmoothAmplitudes(BufferPair w, std::int32_t n) {
+bool smoothAmplitudes(BufferPair w, std::int32_t n) {
   if (n < 1) return false;
   const std::int32_t count = w.count;
   // Half the window, a half going to the even neighbour (4 and 6 both give 2).
@@ -160,7 +160,7 @@ bool SmoothAmplitudes(BufferPair w, std::int32_t n) {
   return true;
 }
 
-bool XpdAxialRatio(BufferPair w) {
+bool xpdAxialRatio(BufferPair w) {
   return convertAmplitudes(w, [](float x) {
     float r = power10(std::fabs(static_cast<double>(x)) / 20.0);
     if (!std::isfinite(r)) return r;
@@ -171,7 +171,7 @@ bool XpdAxialRatio(BufferPair w) {
   });
 }
 
-bool RlToVswr(BufferPair w) {
+bool rlToVswr(BufferPair w) {
   return convertAmplitudes(w, [](float x) {
     const float rho = power10(static_cast<double>(x) / 20.0);
     const float d = 1.0f - rho;
@@ -180,7 +180,7 @@ bool RlToVswr(BufferPair w) {
   });
 }
 
-bool VswrToRl(BufferPair w) {
+bool vswrToRl(BufferPair w) {
   return convertAmplitudes(w, [](float s) {
     // Below 1 the quotient turns positive again (+6 dB at -3): no VSWR lies there.
     if (s <= 1.0f) return -200.0f;

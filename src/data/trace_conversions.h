@@ -32,19 +32,19 @@ std::int16_t ToPlusMinus180(BufferPair w, core::AnalysisResults& r);
 std::int16_t ReImToLogMag(BufferPair w);
 
 // The order reversed and every angle negated, so an ascending trace stays ascending.
-void FlipLeftRight(BufferPair w);
+void flipLeftRight(BufferPair w);
 
 // The amplitudes of points 1..count, which the amplitude-only conversions rewrite in place.
 // Each returns false, with nothing changed, when a result would not be finite.
 
 // Moving average of the field amplitude over n points (a window of 2h + 1, h the half of
 // n - 1 rounded to even), shrinking at the ends. n must be at least 1.
-bool SmoothAmplitudes(BufferPair w, std::int32_t n);
+bool smoothAmplitudes(BufferPair w, std::int32_t n);
 // XPD in dB to axial ratio in dB, which is also the way back.
-bool XpdAxialRatio(BufferPair w);
+bool xpdAxialRatio(BufferPair w);
 // Return loss in dB to VSWR; 0 dB and above give 1e10.
-bool RlToVswr(BufferPair w);
+bool rlToVswr(BufferPair w);
 // VSWR to return loss in dB; a VSWR at or below 1 gives -200 dB.
-bool VswrToRl(BufferPair w);
+bool vswrToRl(BufferPair w);
 
 }  // namespace lobirex::data

@@ -31,7 +31,7 @@ void TraceListCommands::copy(int firstSelected) {
   const int k = firstSelected;
   m_flags.CurrentTrace = static_cast<std::int16_t>(k);
   if (k < 1 || k > m_table.TraceCount) return;
-  m_buffer.trace = HoldTrace(m_table, k);
+  m_buffer.trace = holdTrace(m_table, k);
   m_buffer.CopyRowText = m_grid.rowTexts(k);
   m_buffer.full = true;
   m_grid.setItemEnabled("mnuDataIns", true);
@@ -53,7 +53,7 @@ void TraceListCommands::insert(int currentRow) {
     return;
   }
   for (int r = m_table.TraceCount; r >= k; --r) m_grid.setRowTexts(r + 1, m_grid.rowTexts(r));
-  InsertTrace(m_table, k, m_buffer.trace);
+  insertTrace(m_table, k, m_buffer.trace);
   m_grid.setRowTexts(k, m_buffer.CopyRowText);
   m_flags.DataDialogChanged = core::kTrue;
   settleOn(k);
@@ -85,7 +85,7 @@ void TraceListCommands::removeRows(int first, int last, bool ask, bool range) {
   }
   m_flags.DataDialogChanged = core::kTrue;
   const int m = last - first + 1;
-  RemoveTraces(m_table, first, last);
+  removeTraces(m_table, first, last);
   const int c = m_table.TraceCount;
   for (int r = first; r <= c; ++r) m_grid.setRowTexts(r, m_grid.rowTexts(r + m));
   for (int r = c + 1; r <= c + m; ++r) m_grid.setRowTexts(r, RowTexts{});

@@ -58,7 +58,7 @@ bool CheckPointTotal(const core::TraceTable& table, std::int32_t n, ui::MessageS
   return false;
 }
 
-bool CheckEmptyTrace(const core::TraceTable& table, std::int32_t n, ui::MessageService& messages) {
+bool checkEmptyTrace(const core::TraceTable& table, std::int32_t n, ui::MessageService& messages) {
   if (n > 0 || table.PoolNext > 1) return true;
   showBadDataFile(messages);
   return false;
@@ -87,7 +87,7 @@ void AppendTraceFromWork(core::TraceTable& table, const core::WorkBuffers& work,
   t.TraceAmpCol = ampCol;
 }
 
-void ReplaceTracePoints(core::TraceTable& table, int k, std::span<const float> angle,
+void replaceTracePoints(core::TraceTable& table, int k, std::span<const float> angle,
                         std::span<const float> amp) {
   assert(angle.size() == amp.size());
   core::TraceRecord& t = table.traces[idx(k)];
@@ -117,7 +117,7 @@ void ReplaceTracePoints(core::TraceTable& table, int k, std::span<const float> a
   table.PoolNext += delta;
 }
 
-HeldTrace HoldTrace(const core::TraceTable& table, int k) {
+HeldTrace holdTrace(const core::TraceTable& table, int k) {
   const core::TraceRecord& t = table.traces[idx(k)];
   HeldTrace h;
   h.TraceFile = t.TraceFile;
@@ -132,7 +132,7 @@ HeldTrace HoldTrace(const core::TraceTable& table, int k) {
   return h;
 }
 
-void RemoveTraces(core::TraceTable& table, int first, int last) {
+void removeTraces(core::TraceTable& table, int first, int last) {
   assert(1 <= first && first <= last && last <= table.TraceCount);
   const std::int32_t begin = table.traces[idx(first)].TraceStart;
   const std::int32_t end = table.traces[idx(last)].TraceStart + table.traces[idx(last)].TracePoints;
@@ -150,7 +150,7 @@ void RemoveTraces(core::TraceTable& table, int first, int last) {
   table.PoolNext -= n;
 }
 
-void InsertTrace(core::TraceTable& table, int k, const HeldTrace& trace) {
+void insertTrace(core::TraceTable& table, int k, const HeldTrace& trace) {
   assert(1 <= k && k <= table.TraceCount + 1 && table.TraceCount < core::kMaxTraces);
   const std::int32_t n = trace.points();
   const std::int32_t start =
@@ -215,13 +215,13 @@ void addToPoints(std::vector<float>& pool, const core::TraceRecord& t, float d) 
 
 }  // namespace
 
-void ApplyAngleTotal(core::TraceTable& table, int k, float total) {
+void applyAngleTotal(core::TraceTable& table, int k, float total) {
   core::TraceRecord& t = table.traces[idx(k)];
   addToPoints(table.PoolAngle, t, total - t.TraceAngleOffset);
   t.TraceAngleOffset = total;
 }
 
-void ApplyAmpTotal(core::TraceTable& table, int k, float total) {
+void applyAmpTotal(core::TraceTable& table, int k, float total) {
   core::TraceRecord& t = table.traces[idx(k)];
   addToPoints(table.PoolAmp, t, total - t.TraceAmpOffset);
   t.TraceAmpOffset = total;

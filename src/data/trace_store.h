@@ -42,7 +42,7 @@ bool CheckPointTotal(const core::TraceTable& table, std::int32_t n, ui::MessageS
 
 // A trace of 0 points is taken only when the pools already hold points; otherwise false
 // after the bad-file message.
-bool CheckEmptyTrace(const core::TraceTable& table, std::int32_t n, ui::MessageService& messages);
+bool checkEmptyTrace(const core::TraceTable& table, std::int32_t n, ui::MessageService& messages);
 
 // Appends WorkAngle/WorkAmp(1..WorkCount) as the new last trace with both offsets 0 and
 // sets DataDialogChanged. The caller has passed the three checks above.
@@ -54,7 +54,7 @@ void AppendTraceFromWork(core::TraceTable& table, const core::WorkBuffers& work,
 // 36001) in place: later traces move up or down by the difference, their TraceStart with
 // them, PoolNext follows. No other field of any trace changes. The caller has checked the
 // total (old plus new points) against the pool limit.
-void ReplaceTracePoints(core::TraceTable& table, int k, std::span<const float> angle,
+void replaceTracePoints(core::TraceTable& table, int k, std::span<const float> angle,
                         std::span<const float> amp);
 
 // One trace taken out of the table with its own copy of the points: the copy buffer of the
@@ -73,15 +73,15 @@ struct HeldTrace {
 };
 
 // Trace k (1..TraceCount) as a held trace.
-HeldTrace HoldTrace(const core::TraceTable& table, int k);
+HeldTrace holdTrace(const core::TraceTable& table, int k);
 
 // Removes the traces first..last (1 <= first <= last <= TraceCount): the later traces and
 // their points move down, PoolNext follows; the storage keeps its size.
-void RemoveTraces(core::TraceTable& table, int first, int last);
+void removeTraces(core::TraceTable& table, int first, int last);
 
 // Inserts `trace` as trace k (1..TraceCount + 1): the traces from k on and their points
 // move up. The caller has checked the trace and point limits.
-void InsertTrace(core::TraceTable& table, int k, const HeldTrace& trace);
+void insertTrace(core::TraceTable& table, int k, const HeldTrace& trace);
 
 // Moves trace k to place d (both 1..TraceCount); the traces between shift by one place and
 // the pools are rearranged in place in the new order.
@@ -89,7 +89,7 @@ void MoveTrace(core::TraceTable& table, int k, int d);
 
 // Makes `total` the angle (amplitude) total of trace k: d = total - old total, rounded to
 // single precision, is added to every x value (amplitude) of the trace.
-void ApplyAngleTotal(core::TraceTable& table, int k, float total);
-void ApplyAmpTotal(core::TraceTable& table, int k, float total);
+void applyAngleTotal(core::TraceTable& table, int k, float total);
+void applyAmpTotal(core::TraceTable& table, int k, float total);
 
 }  // namespace lobirex::data

@@ -27,12 +27,12 @@ const core::ScaleLabel* labelOf(const core::Axis& axis, int label) {
 AcceptanceCheck scaleLabelCheck(const core::Axis& axis, int label, bool textChanges) {
   const core::ScaleLabel* l = labelOf(axis, label);
   std::string kept = l ? (textChanges ? l->ScaleLabelFontName : l->ScaleLabelText) : std::string();
-  const std::size_t others = core::ScaleLabelSlotBytes(axis, label);
+  const std::size_t others = core::scaleLabelSlotBytes(axis, label);
   return [kept = std::move(kept), others, textChanges](std::string_view value) {
     const std::string_view text = textChanges ? value : std::string_view(kept);
     const std::string_view face = textChanges ? std::string_view(kept) : value;
-    return refusedUnless(core::FileKeepsText(value) &&
-                         others + core::ScaleLabelBytes(text, face) <= core::kScaleLabelSlot);
+    return refusedUnless(core::fileKeepsText(value) &&
+                         others + core::scaleLabelBytes(text, face) <= core::kScaleLabelSlot);
   };
 }
 
@@ -40,13 +40,13 @@ AcceptanceCheck scaleLabelCheck(const core::Axis& axis, int label, bool textChan
 
 AcceptanceCheck textObjectTextCheck(std::string fontName) {
   return [face = std::move(fontName)](std::string_view text) {
-    return refusedUnless(core::FileKeepsText(text) && core::TextObjectFits(text, face));
+    return refusedUnless(core::fileKeepsText(text) && core::textObjectFits(text, face));
   };
 }
 
 AcceptanceCheck textObjectFaceCheck(std::string text) {
   return [text = std::move(text)](std::string_view face) {
-    return refusedUnless(core::FileKeepsText(face) && core::TextObjectFits(text, face));
+    return refusedUnless(core::fileKeepsText(face) && core::textObjectFits(text, face));
   };
 }
 

@@ -78,7 +78,7 @@ class AxisProjection {
     if (!kind) return;
     switch (*kind) {
       case core::AxisKind::Rect: {
-        const core::PlotFrame f = engines::RectGeometryOf(ax).frame;
+        const core::PlotFrame f = engines::rectGeometryOf(ax).frame;
         m_left = f.pageLeft;
         m_right = f.pageRight;
         m_bottom = f.pageBottom;
@@ -98,7 +98,7 @@ class AxisProjection {
       case core::AxisKind::Smith: {
         // A Smith chart puts level 0 at its centre, whatever its stored centre level says.
         const float ampCenter = *kind == core::AxisKind::Smith ? 0.0f : ax.PolarAmpCenter;
-        const engines::PolarGeometry g = engines::PolarGeometryOf(ax, ampCenter);
+        const engines::PolarGeometry g = engines::polarGeometryOf(ax, ampCenter);
         m_centerX = g.centerX;
         m_centerY = g.centerY;
         m_radius = g.radius;
@@ -311,7 +311,7 @@ class Search {
       const AxisProjection proj(ax);
       if (!proj.usable()) continue;
       for (int j = 1; j <= specLineCountOf(m_doc); ++j) {
-        if (!engines::DrawsSpecLineOnAxis(m_doc, j, n)) continue;
+        if (!engines::drawsSpecLineOnAxis(m_doc, j, n)) continue;
         const auto& xs = m_doc.SpecLinePointX[static_cast<std::size_t>(j)];
         const auto& ys = m_doc.SpecLinePointY[static_cast<std::size_t>(j)];
         const double deltaA = m_doc.specLines[static_cast<std::size_t>(j)].SpecLineDeltaA;
@@ -328,7 +328,7 @@ class Search {
 
   CursorSearch traceFound(const Best& b, CursorSearch& out) {
     out.stage = CursorStage::TracePoint;
-    out.status = TraceReadout(b.item, b.point, b.values.angle, b.values.amp);
+    out.status = traceReadout(b.item, b.point, b.values.angle, b.values.amp);
     fill(b, out);
     out.series = b.series;
     out.trace = b.item;
@@ -400,7 +400,7 @@ class Search {
       out.stage = CursorStage::AxisBody;
       out.axis = n;
       out.pickAxis = n;
-      out.status = AxisReadout(n);
+      out.status = axisReadout(n);
       return;
     }
     out.stage = CursorStage::Nothing;
@@ -420,7 +420,7 @@ std::string value2(double v) {
 
 }  // namespace
 
-std::string TraceReadout(int trace, int point, double angle, double amp) {
+std::string traceReadout(int trace, int point, double angle, double amp) {
   return "Data# = " + std::to_string(trace) + "  Point# = " + std::to_string(point) +
          "   (Ang. = " + value2(angle) + ", Amp. = " + value2(amp) + ")";
 }
@@ -433,16 +433,16 @@ std::string limitLineReadout(int line, int point, double angle, double amp, bool
   return text;
 }
 
-std::string AxisReadout(int axis) {
+std::string axisReadout(int axis) {
   return "Axis " + std::to_string(axis);
 }
 
-CursorSearch SearchDataCursor(const core::Document& doc, const core::PageHits& hits,
+CursorSearch searchDataCursor(const core::Document& doc, const core::PageHits& hits,
                               const core::PageView& view, float pressX, float pressY) {
   return Search(doc, hits, view, pressX, pressY).run();
 }
 
-void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor) {
+void applyCursorSearch(const CursorSearch& found, DataCursor& cursor) {
   if (found.lastBestAxis != 0) cursor.CursorAxis = static_cast<std::int16_t>(found.lastBestAxis);
   switch (found.stage) {
     case CursorStage::TracePoint:
@@ -472,7 +472,7 @@ void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor) {
   cursor.CursorRightIsNext = found.rightIsNext;
 }
 
-bool IsCursorCurrent(const core::Document& doc, const DataCursor& c) {
+bool isCursorCurrent(const core::Document& doc, const DataCursor& c) {
   if (c.CursorAxis < 1 || c.CursorAxis > axisCountOf(doc)) return false;
   if (c.CursorOnTrace == kTrue) {
     if (c.CursorSeries < 1 || c.CursorSeries > core::kMaxSeries) return false;
@@ -486,15 +486,15 @@ bool IsCursorCurrent(const core::Document& doc, const DataCursor& c) {
   return true;
 }
 
-CursorReadout ShowDataCursor(const core::Document& doc, const DataCursor& c) {
+CursorReadout showDataCursor(const core::Document& doc, const DataCursor& c) {
   CursorReadout out;
-  if (!IsCursorCurrent(doc, c)) return out;
+  if (!isCursorCurrent(doc, c)) return out;
   Values p;
   if (c.CursorOnTrace == kTrue) {
     const core::SeriesStyle& st = doc.series[static_cast<std::size_t>(c.CursorSeries)];
     const TraceRange range = *traceRange(doc, c.CursorTrace);
     p = seriesValues(doc, st, range.first + static_cast<std::size_t>(c.CursorPoint - 1));
-    out.status = TraceReadout(c.CursorTrace, c.CursorPoint, p.angle, p.amp);
+    out.status = traceReadout(c.CursorTrace, c.CursorPoint, p.angle, p.amp);
   } else if (c.CursorOnSpecLine == kTrue || c.CursorOnMirrorLine == kTrue) {
     const auto j = static_cast<std::size_t>(c.CursorSpecLine);
     const auto i = static_cast<std::size_t>(c.CursorPoint);
@@ -511,7 +511,7 @@ CursorReadout ShowDataCursor(const core::Document& doc, const DataCursor& c) {
   return out;
 }
 
-WindowMark MarkInWindow(const CursorMark& m, const core::PageView& view) {
+WindowMark markInWindow(const CursorMark& m, const core::PageView& view) {
   WindowMark w;
   w.shape = m.shape;
   auto at = [&](double x, double y) {
@@ -536,7 +536,7 @@ WindowMark MarkInWindow(const CursorMark& m, const core::PageView& view) {
   return w;
 }
 
-void DrawCursorMark(MarkPainter& marks, const WindowMark& m) {
+void drawCursorMark(MarkPainter& marks, const WindowMark& m) {
   switch (m.shape) {
     case CursorMark::Shape::None:
       return;

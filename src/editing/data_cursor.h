@@ -74,11 +74,11 @@ struct CursorSearch {
 
 // The four stages for a click at page point (pressX, pressY) mm; the axis bodies are where
 // the screen last drew them (`hits`).
-CursorSearch SearchDataCursor(const core::Document& doc, const core::PageHits& hits,
+CursorSearch searchDataCursor(const core::Document& doc, const core::PageHits& hits,
                               const core::PageView& view, float pressX, float pressY);
 
 // The cursor state after a search.
-void ApplyCursorSearch(const CursorSearch& found, DataCursor& cursor);
+void applyCursorSearch(const CursorSearch& found, DataCursor& cursor);
 
 // The readout and the mark of the cursor at its point, as a key shows it: the mark is held
 // inside the axis, the readout keeps the true values. No mark for values that are not
@@ -87,16 +87,16 @@ struct CursorReadout {
   std::string status;
   CursorMark mark;
 };
-CursorReadout ShowDataCursor(const core::Document& doc, const DataCursor& cursor);
+CursorReadout showDataCursor(const core::Document& doc, const DataCursor& cursor);
 
 // Whether everything the cursor names is still there: its axis, trace, series and point, or
 // its line and sample. The keys drop a cursor that fails this before reading anything.
-bool IsCursorCurrent(const core::Document& doc, const DataCursor& cursor);
+bool isCursorCurrent(const core::Document& doc, const DataCursor& cursor);
 
 // The status texts.
-std::string TraceReadout(int trace, int point, double angle, double amp);
+std::string traceReadout(int trace, int point, double angle, double amp);
 std::string limitLineReadout(int line, int point, double angle, double amp, bool mirrored);
-std::string AxisReadout(int axis);
+std::string axisReadout(int axis);
 
 // The mark in window units (1/1440 inch from the drawing area's top-left corner, y down).
 struct WindowMark {
@@ -108,9 +108,9 @@ struct WindowMark {
   WindowPoint center;  // radius mark: the circle round the point
   float radius = static_cast<float>(kCursorCircleUnits);
 };
-WindowMark MarkInWindow(const CursorMark& mark, const core::PageView& view);
+WindowMark markInWindow(const CursorMark& mark, const core::PageView& view);
 
 // Draws the mark: solid red lines one pixel wide, and the circle of a polar mark.
-void DrawCursorMark(MarkPainter& marks, const WindowMark& mark);
+void drawCursorMark(MarkPainter& marks, const WindowMark& mark);
 
 }  // namespace lobirex::editing

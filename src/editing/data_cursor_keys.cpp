@@ -16,7 +16,7 @@ bool hasPlace(const DataCursor& c) {
 // The cursor when it is still current; otherwise it is dropped and false returned.
 bool keepCurrent(const core::Document& doc, DataCursor& cursor) {
   if (!hasPlace(cursor)) return false;
-  if (IsCursorCurrent(doc, cursor)) return true;
+  if (isCursorCurrent(doc, cursor)) return true;
   cursor.drop();
   return false;
 }
@@ -39,7 +39,7 @@ void step(const core::Document& doc, DataCursor& c, bool forward) {
 
 }  // namespace
 
-KeyStep StepPageKey(int keyCode, const core::Document& doc, const VerticalBar& bar,
+KeyStep stepPageKey(int keyCode, const core::Document& doc, const VerticalBar& bar,
                     DataCursor& cursor) {
   KeyStep out;
   if (keyCode == kKeyEscape) {

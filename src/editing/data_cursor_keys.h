@@ -42,7 +42,7 @@ struct KeyStep {
 
 // Decides a key and moves the cursor's point. A cursor that names something no longer in the
 // document is dropped here, before anything is read, and is not shown.
-KeyStep StepPageKey(int keyCode, const core::Document& doc, const VerticalBar& bar,
+KeyStep stepPageKey(int keyCode, const core::Document& doc, const VerticalBar& bar,
                     DataCursor& cursor);
 
 }  // namespace lobirex::editing

@@ -19,7 +19,7 @@ PageKeys::PageKeys(core::Document& doc, const core::PageView& view, PageWindowSt
 void PageKeys::keyDown(int keyCode) {
   const VerticalBar bar = m_bar ? m_bar() : VerticalBar{};
   PageState& page = m_state.page;
-  const KeyStep step = StepPageKey(keyCode, m_doc, bar, page.cursor);
+  const KeyStep step = stepPageKey(keyCode, m_doc, bar, page.cursor);
   if (step.cancelModes) {
     page.PasteMode = 0;
     page.clearObjectSelections();
@@ -36,8 +36,8 @@ void PageKeys::keyDown(int keyCode) {
 void PageKeys::nothingPicked() {
   PageState& page = m_state.page;
   const CursorSearch found =
-      SearchDataCursor(m_doc, m_state.hits, m_view, page.PressX, page.PressY);
-  ApplyCursorSearch(found, page.cursor);
+      searchDataCursor(m_doc, m_state.hits, m_view, page.PressX, page.PressY);
+  applyCursorSearch(found, page.cursor);
   page.PickAxis = static_cast<std::int16_t>(found.pickAxis);
   m_port.setStatusText(found.status);
   drawMark(found.mark);
@@ -45,7 +45,7 @@ void PageKeys::nothingPicked() {
 
 void PageKeys::showCursor() {
   m_port.fullRedraw();
-  const CursorReadout shown = ShowDataCursor(m_doc, m_state.page.cursor);
+  const CursorReadout shown = showDataCursor(m_doc, m_state.page.cursor);
   m_port.setStatusText(shown.status);
   drawMark(shown.mark);
 }
@@ -54,7 +54,7 @@ void PageKeys::drawMark(const CursorMark& mark) {
   if (mark.shape == CursorMark::Shape::None) return;
   {
     MarkPainter marks(m_port.markDevice());
-    DrawCursorMark(marks, MarkInWindow(mark, m_view));
+    drawCursorMark(marks, markInWindow(mark, m_view));
   }
   m_port.marksDrawn();
 }

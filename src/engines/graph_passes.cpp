@@ -45,12 +45,12 @@ bool readTrace(const core::Document& doc, int t, SeriesBuffers& buf, int& n) {
 
 }  // namespace
 
-int SmoothingHalfWindow(std::int16_t count, int n) {
+int smoothingHalfWindow(std::int16_t count, int n) {
   const int h = text::roundToDevice((static_cast<double>(count) - 1.0) / 2.0);
   return std::clamp(h, 0, std::max(0, n - 1));
 }
 
-void SmoothDecibels(std::span<float> level, int halfWindow, std::span<float> scratch) {
+void smoothDecibels(std::span<float> level, int halfWindow, std::span<float> scratch) {
   const int n = static_cast<int>(level.size());
   if (n == 0) return;
   const int h = std::clamp(halfWindow, 0, n - 1);
@@ -95,7 +95,7 @@ void SmoothDecibels(std::span<float> level, int halfWindow, std::span<float> scr
   }
 }
 
-int PrepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf) {
+int prepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf) {
   if (s < 1 || s > core::kMaxSeries) return -1;
   const core::SeriesStyle& st = doc.series[static_cast<std::size_t>(s)];
   int n = 0;
@@ -104,7 +104,7 @@ int PrepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf) {
   std::span<float> level(buf.level.data(), static_cast<std::size_t>(n));
   if (st.SeriesSmoothing == kTrue) {
     buf.scratch.resize(static_cast<std::size_t>(n));
-    SmoothDecibels(level, SmoothingHalfWindow(st.SeriesSmoothNum, n), buf.scratch);
+    smoothDecibels(level, smoothingHalfWindow(st.SeriesSmoothNum, n), buf.scratch);
   }
   if (st.SeriesAngScaleOn == kTrue) {
     for (float& a : angle) a *= st.SeriesAngScale;
@@ -121,17 +121,17 @@ int PrepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf) {
   return n;
 }
 
-core::PolylineGeometry RectGeometryOf(const core::Axis& ax) {
+core::PolylineGeometry rectGeometryOf(const core::Axis& ax) {
   core::PolylineGeometry g;
   g.frame = {ax.RectFrameLeft,   ax.RectFrameLeft + ax.RectFrameWidth,
              ax.RectFrameBottom, ax.RectFrameBottom + ax.RectFrameHeight,
              ax.RectXLeft,       ax.RectXRight,
              ax.RectYBottom,     ax.RectYTop};
-  g.fold = RectFoldOf(ax);
+  g.fold = rectFoldOf(ax);
   return g;
 }
 
-PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter) {
+PolarGeometry polarGeometryOf(const core::Axis& ax, float ampCenter) {
   PolarGeometry g;
   g.centerX = ax.PolarCenterX;
   g.centerY = ax.PolarCenterY;
@@ -144,20 +144,20 @@ PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter) {
   return g;
 }
 
-void PlotOnRectAxis(const core::PageContext& ctx, const core::Axis& ax,
+void plotOnRectAxis(const core::PageContext& ctx, const core::Axis& ax,
                     std::span<const float> angle, std::span<const float> level,
                     const core::PolylineStyle& style) {
-  core::DrawStyledPolyline(ctx.canvas(), RectGeometryOf(ax), angle, level, style);
+  core::DrawStyledPolyline(ctx.canvas(), rectGeometryOf(ax), angle, level, style);
 }
 
-void PlotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
+void plotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
                      std::span<const float> angle, std::span<const float> level,
                      const core::PolylineStyle& style) {
-  DrawPolarStyledPolyline(ctx.canvas(), PolarGeometryOf(ax, ax.PolarAmpCenter), angle, level,
+  DrawPolarStyledPolyline(ctx.canvas(), polarGeometryOf(ax, ax.PolarAmpCenter), angle, level,
                           style);
 }
 
-core::FoldMode RectFoldOf(const core::Axis& ax) {
+core::FoldMode rectFoldOf(const core::Axis& ax) {
   if (ax.RectFold180 == kTrue) return core::FoldMode::Minus180To180;
   if (ax.RectFold360 == kTrue) return core::FoldMode::Zero360;
   return core::FoldMode::None;
@@ -190,7 +190,7 @@ using Plotter = void (*)(const core::PageContext& ctx, const core::Axis& ax,
 // A Smith chart puts level 0 (a reflection coefficient of no magnitude) at its center.
 void plotSmith(const core::PageContext& ctx, const core::Axis& ax, std::span<const float> angle,
                std::span<const float> level, const core::PolylineStyle& style) {
-  DrawPolarStyledPolyline(ctx.canvas(), PolarGeometryOf(ax, 0.0f), angle, level, style);
+  DrawPolarStyledPolyline(ctx.canvas(), polarGeometryOf(ax, 0.0f), angle, level, style);
 }
 
 // Every series bound to the axis, in series order, through the pipeline and the plotter;
@@ -203,7 +203,7 @@ void drawSeries(const core::PageContext& ctx, std::int16_t axis, Plotter plot) {
   for (int s = 1; s <= core::kMaxSeries; ++s) {
     const core::SeriesStyle& st = doc.series[static_cast<std::size_t>(s)];
     if (st.SeriesAxisNo != axis) continue;
-    const int n = PrepareSeriesPoints(doc, s, buf);
+    const int n = prepareSeriesPoints(doc, s, buf);
     if (n < 1) continue;
     const std::span<float> angle(buf.angle.data(), static_cast<std::size_t>(n));
     const std::span<const float> level(buf.level.data(), static_cast<std::size_t>(n));
@@ -305,9 +305,9 @@ void DrawRectGraph(const core::PageContext& ctx, std::int16_t axis) {
   DrawRectAxis(ctx, axis);
   // The fold of angle data is taken from the axis by the plotter and the limit
   // lines; the legend samples are drawn in page millimetres, never folded.
-  drawSeries(ctx, axis, PlotOnRectAxis);
+  drawSeries(ctx, axis, plotOnRectAxis);
   const core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
-  if (AxisShowsSpecLines(ax)) DrawRectSpecLines(ctx, axis);
+  if (axisShowsSpecLines(ax)) DrawRectSpecLines(ctx, axis);
   drawLegendAt(ctx, axis, rectLegendPlace(ax, ax.LegendPosition));
 }
 
@@ -322,8 +322,8 @@ void drawPolarFamily(const core::PageContext& ctx, std::int16_t axis,
   drawAxis(ctx, axis);
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
   ax.PolarHalfFlag = halfFlag;
-  drawSeries(ctx, axis, PlotOnPolarAxis);
-  if (AxisShowsSpecLines(ax)) DrawPolarSpecLines(ctx, axis);
+  drawSeries(ctx, axis, plotOnPolarAxis);
+  if (axisShowsSpecLines(ax)) DrawPolarSpecLines(ctx, axis);
   drawLegendAt(
       ctx, axis,
       polarLegendPlace(ax, ax.LegendPosition, core::kAxisKindTraits[kind].legendPositions));
@@ -348,7 +348,7 @@ void DrawSmithGraph(const core::PageContext& ctx, std::int16_t axis) {
   drawLegendAt(ctx, axis, smithLegendPlace(ax, ax.LegendPosition));
 }
 
-LegendPlace LegendPlaceOf(const core::Axis& ax, int position) {
+LegendPlace legendPlaceOf(const core::Axis& ax, int position) {
   const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
   if (!kind) return {};
   switch (*kind) {

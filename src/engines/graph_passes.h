@@ -27,7 +27,7 @@ struct LegendPlace {
   float y = 0.0f;
   std::int16_t anchor = 7;
 };
-LegendPlace LegendPlaceOf(const core::Axis& ax, int position);
+LegendPlace legendPlaceOf(const core::Axis& ax, int position);
 
 // The pass of each axis kind, for the page pass to call by the kind.
 core::AxisGraphPasses makeAxisGraphPasses();
@@ -46,35 +46,35 @@ struct SeriesBuffers {
 // decibels to linear, radians to degrees. Returns the point count, or -1 when the series
 // names no trace or its trace cannot be read (points outside the pool, or more than a trace
 // may hold).
-int PrepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf);
+int prepareSeriesPoints(const core::Document& doc, int s, SeriesBuffers& buf);
 
 // Where a rectangular axis plots: its frame in page mm, the data values at the frame's
 // edges and its fold of angle data.
-core::PolylineGeometry RectGeometryOf(const core::Axis& ax);
+core::PolylineGeometry rectGeometryOf(const core::Axis& ax);
 // Where a polar, half-polar or Smith axis plots; ampCenter is the level at the center (0 on
 // a Smith chart).
-PolarGeometry PolarGeometryOf(const core::Axis& ax, float ampCenter);
+PolarGeometry polarGeometryOf(const core::Axis& ax, float ampCenter);
 
 // Plot a polyline in a style on a rectangular axis (its frame, data ranges and fold) or on a
 // polar or half-polar axis (its geometry, PolarAmpCenter at the center).
-void PlotOnRectAxis(const core::PageContext& ctx, const core::Axis& ax,
+void plotOnRectAxis(const core::PageContext& ctx, const core::Axis& ax,
                     std::span<const float> angle, std::span<const float> level,
                     const core::PolylineStyle& style);
-void PlotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
+void plotOnPolarAxis(const core::PageContext& ctx, const core::Axis& ax,
                      std::span<const float> angle, std::span<const float> level,
                      const core::PolylineStyle& style);
 
 // The fold of angle data a rectangular axis draws its traces and limit lines with:
 // -180..180 wins over 0..360.
-core::FoldMode RectFoldOf(const core::Axis& ax);
+core::FoldMode rectFoldOf(const core::Axis& ax);
 
 // Smooths levels in decibels: each becomes the mean, as linear amplitude, of the points
 // within halfWindow on either side (fewer at the ends), floored at -200 dB. `scratch` holds
 // at least level.size() values.
-void SmoothDecibels(std::span<float> level, int halfWindow, std::span<float> scratch);
+void smoothDecibels(std::span<float> level, int halfWindow, std::span<float> scratch);
 
 // The half window of a smoothing over `count` points: (count - 1) / 2 rounded half to even,
 // then kept within 0..n - 1.
-int SmoothingHalfWindow(std::int16_t count, int n);
+int smoothingHalfWindow(std::int16_t count, int n);
 
 }  // namespace lobirex::engines

@@ -92,11 +92,11 @@ void DrawHalfPolarAxis(const core::PageContext& ctx, std::int16_t axis) {
   drawRadials(ctx, ax, f, g);
   if (f.gridDrawn && g == 0) core::DrawLine(cv, f.Cx, f.Cy + f.R, f.Cx, f.Cy);
 
-  if (!DrawPolarScaleLabels(ctx, axis, f, true)) {
+  if (!drawPolarScaleLabels(ctx, axis, f, true)) {
     clearPolarTitleHitRects(ctx, axis);
     return;
   }
-  DrawPolarTitles(ctx, axis, f, 0, true);
+  drawPolarTitles(ctx, axis, f, 0, true);
 }
 
 }  // namespace lobirex::engines

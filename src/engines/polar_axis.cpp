@@ -129,11 +129,11 @@ void DrawPolarAxis(const core::PageContext& ctx, std::int16_t axis) {
     if (effectiveScaleNumberPos(ax.PolarScaleNumberPos) == 1) drawSeparateScale(cv, f);
   }
 
-  if (!DrawPolarScaleLabels(ctx, axis, f, false)) {
+  if (!drawPolarScaleLabels(ctx, axis, f, false)) {
     clearPolarTitleHitRects(ctx, axis);
     return;
   }
-  DrawPolarTitles(ctx, axis, f, widestAmpNumber(ax, f), false);
+  drawPolarTitles(ctx, axis, f, widestAmpNumber(ax, f), false);
 }
 
 }  // namespace lobirex::engines

@@ -160,7 +160,7 @@ bool buildPolarScaleLabels(const core::Axis& ax, const PolarFrame& f, bool half,
   return true;
 }
 
-bool DrawPolarScaleLabels(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
+bool drawPolarScaleLabels(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
                           bool half) {
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
 

@@ -40,7 +40,7 @@ bool buildPolarScaleLabels(const core::Axis& ax, const PolarFrame& f, bool half,
 // changes nothing, keeps the request, raises state.ScaleLabelOverflow, writes nothing (the
 // labels' boxes become empty on the screen) and returns false: the caller stops drawing the
 // axis there.
-bool DrawPolarScaleLabels(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
+bool drawPolarScaleLabels(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
                           bool half);
 
 }  // namespace lobirex::engines

@@ -146,7 +146,7 @@ void clearPolarTitleHitRects(const core::PageContext& ctx, std::int16_t axis) {
   clearBox(hits->SubTitleHitRect);
 }
 
-void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
+void drawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
                      int widest, bool half) {
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
   const core::Canvas cv = ctx.canvas();

@@ -36,7 +36,7 @@ DirArrowGeometry dirArrowGeometry(const core::Axis& ax, const PolarFrame& f);
 // Unit label, direction arrow, angle-axis title, main title and subtitle of a full
 // (`half` false) or half circle. `widest` is the greatest byte length of the amplitude
 // numbers (full circle, separate scale only).
-void DrawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
+void drawPolarTitles(const core::PageContext& ctx, std::int16_t axis, const PolarFrame& f,
                      int widest, bool half);
 
 // On the screen target: empty hit rectangles for the titles and the arrow, for a drawing

@@ -21,7 +21,7 @@ int entryCount(const core::Axis& axis) {
 
 }  // namespace
 
-bool AppendLegendEntry(core::Axis& axis, const core::LegendEntry& entry) {
+bool appendLegendEntry(core::Axis& axis, const core::LegendEntry& entry) {
   const int n = entryCount(axis);
   if (n >= core::kMaxLegendEntries) return false;
   entryAt(axis, n + 1) = entry;
@@ -29,13 +29,13 @@ bool AppendLegendEntry(core::Axis& axis, const core::LegendEntry& entry) {
   return true;
 }
 
-bool ChangeLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) {
+bool changeLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) {
   if (n < 1 || n > entryCount(axis)) return false;
   entryAt(axis, n) = entry;
   return true;
 }
 
-void RemoveLegendEntries(core::Axis& axis, int first, int last) {
+void removeLegendEntries(core::Axis& axis, int first, int last) {
   int count = entryCount(axis);
   first = std::max(first, 1);
   last = std::min(last, count);
@@ -46,10 +46,10 @@ void RemoveLegendEntries(core::Axis& axis, int first, int last) {
   axis.LegendCount = static_cast<std::int16_t>(count);
 }
 
-void InsertLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) {
+void insertLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) {
   const int count = entryCount(axis);
   if (n > count) {
-    AppendLegendEntry(axis, entry);
+    appendLegendEntry(axis, entry);
     return;
   }
   n = std::max(n, 1);
@@ -59,8 +59,8 @@ void InsertLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) 
   axis.LegendCount = static_cast<std::int16_t>(c);
 }
 
-void PasteLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) {
-  if (!ChangeLegendEntry(axis, n, entry) && n > entryCount(axis)) AppendLegendEntry(axis, entry);
+void pasteLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry) {
+  if (!changeLegendEntry(axis, n, entry) && n > entryCount(axis)) appendLegendEntry(axis, entry);
 }
 
 LegendItems legendItems(LegendMoment moment, int count, int row, std::int16_t multiSelect,
@@ -174,7 +174,7 @@ void LegendCommands::remove() {
   m_state.LegendWindowRow = first;
   if (answer != ui::MsgResult::Ok) return;
   changed();
-  RemoveLegendEntries(axis(), first, last);
+  removeLegendEntries(axis(), first, last);
   afterRemoval(first);
 }
 
@@ -184,7 +184,7 @@ void LegendCommands::cut() {
   m_flags.EditLegendNo = static_cast<std::int16_t>(n);
   m_state.LegendCopyBuffer = entryAt(axis(), n);
   changed();
-  RemoveLegendEntries(axis(), n, n);
+  removeLegendEntries(axis(), n, n);
   m_state.bufferUsable = true;
   afterRemoval(n);
   m_view.items = legendItems(LegendMoment::BufferFilled, count(), m_view.row, 0, true);
@@ -202,17 +202,17 @@ void LegendCommands::copy() {
 }
 
 bool LegendCommands::fitsAfter(const core::Axis& changedAxis) {
-  if (core::AxisRecordStillFits(axis(), changedAxis)) return true;
+  if (core::axisRecordStillFits(axis(), changedAxis)) return true;
   m_messages.show(ui::inputErrorRequest());
   return false;
 }
 
 void LegendCommands::insert() {
-  placeBuffer(InsertLegendEntry);
+  placeBuffer(insertLegendEntry);
 }
 
 void LegendCommands::paste() {
-  placeBuffer(PasteLegendEntry);
+  placeBuffer(pasteLegendEntry);
 }
 
 void LegendCommands::placeBuffer(void (*place)(core::Axis&, int, const core::LegendEntry&)) {

@@ -25,16 +25,16 @@ inline constexpr int kLegendGridRows = 101;  // the header row and one row per e
 // Places above LegendCount keep whatever they held; the operations never read them.
 
 // Appends entry LegendCount + 1. False (nothing changed) when the axis holds 100 already.
-bool AppendLegendEntry(core::Axis& axis, const core::LegendEntry& entry);
+bool appendLegendEntry(core::Axis& axis, const core::LegendEntry& entry);
 // Replaces entry n (1..LegendCount); false for any other n.
-bool ChangeLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry);
+bool changeLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry);
 // Removes entries first..last (clamped to the entries), moving those behind them up.
-void RemoveLegendEntries(core::Axis& axis, int first, int last);
+void removeLegendEntries(core::Axis& axis, int first, int last);
 // Inserts before entry n, moving n.. down one place; with 100 entries the last one drops
 // out. An n beyond the entries appends instead.
-void InsertLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry);
+void insertLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry);
 // Replaces entry n; an n beyond the entries appends instead (nothing at 100 entries).
-void PasteLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry);
+void pasteLegendEntry(core::Axis& axis, int n, const core::LegendEntry& entry);
 
 // ---- Enabling -----------------------------------------------------------------------------
 

@@ -34,7 +34,7 @@ std::string twoDecimals(float v) {
 
 bool legendChangeSaves(const core::Axis& before, const core::Axis& changed,
                        std::string_view newText) {
-  return core::FileKeepsText(newText) && core::AxisRecordStillFits(before, changed);
+  return core::fileKeepsText(newText) && core::axisRecordStillFits(before, changed);
 }
 
 // ---- frmExplInp ------------------------------------------------------------------------------
@@ -45,13 +45,13 @@ std::string ExplInpValues::numberLabel(const core::Axis& axis) {
 
 std::optional<FieldError> ExplInpValues::check(const core::Axis& axis) const {
   core::Axis changed = axis;
-  if (!AppendLegendEntry(changed, {txtExplInp, flag(chkDisp)})) return refuse("txtExplInp");
+  if (!appendLegendEntry(changed, {txtExplInp, flag(chkDisp)})) return refuse("txtExplInp");
   if (!legendChangeSaves(axis, changed, txtExplInp)) return refuse("txtExplInp");
   return std::nullopt;
 }
 
 void ExplInpValues::apply(core::Axis& axis) const {
-  if (AppendLegendEntry(axis, {txtExplInp, flag(chkDisp)})) axis.LegendShown = core::kTrue;
+  if (appendLegendEntry(axis, {txtExplInp, flag(chkDisp)})) axis.LegendShown = core::kTrue;
 }
 
 // ---- frmExplch -------------------------------------------------------------------------------
@@ -68,13 +68,13 @@ ExplchValues ExplchValues::shown(const core::Axis& axis, int entry) {
 
 std::optional<FieldError> ExplchValues::check(const core::Axis& axis, int entry) const {
   core::Axis changed = axis;
-  if (!ChangeLegendEntry(changed, entry, {txtExpl, flag(chkDisp)})) return refuse("txtExpl");
+  if (!changeLegendEntry(changed, entry, {txtExpl, flag(chkDisp)})) return refuse("txtExpl");
   if (!legendChangeSaves(axis, changed, txtExpl)) return refuse("txtExpl");
   return std::nullopt;
 }
 
 void ExplchValues::apply(core::Axis& axis, int entry) const {
-  ChangeLegendEntry(axis, entry, {txtExpl, flag(chkDisp)});
+  changeLegendEntry(axis, entry, {txtExpl, flag(chkDisp)});
 }
 
 // ---- frmExplrec ------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ TEST(RectStepRule, SignsAndWholeFractions) {
       {100.0f, 1e30f, 1e-30f, {1e30f, 1e30f / 100.0f}},  // an infinite quotient gives 100 parts
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RectStepRule(c.d, c.step, c.minor), c.want) << c.step << " / " << c.minor;
+    EXPECT_EQ(rectStepRule(c.d, c.step, c.minor), c.want) << c.step << " / " << c.minor;
   }
 }
 
@@ -55,12 +55,12 @@ TEST(PolarSteps, MinorCutAndAmplitudeSign) {
       {0.0f, 40.0f, 0.0f, 0.0f, {0.0f, 0.0f}},
   };
   for (const Case& c : amp) {
-    EXPECT_EQ(PolarAmpSteps(c.center, c.outer, c.step, c.minor), c.want)
+    EXPECT_EQ(polarAmpSteps(c.center, c.outer, c.step, c.minor), c.want)
         << c.step << " " << c.minor;
   }
-  EXPECT_EQ(PolarAngleSteps(10.0f, 15.0f), (StepPair{10.0f, 10.0f}));
-  EXPECT_EQ(PolarAngleSteps(10.0f, -10.0f), (StepPair{10.0f, -10.0f}));
-  EXPECT_EQ(PolarAngleSteps(-10.0f, 30.0f), (StepPair{-10.0f, -10.0f}));
+  EXPECT_EQ(polarAngleSteps(10.0f, 15.0f), (StepPair{10.0f, 10.0f}));
+  EXPECT_EQ(polarAngleSteps(10.0f, -10.0f), (StepPair{10.0f, -10.0f}));
+  EXPECT_EQ(polarAngleSteps(-10.0f, 30.0f), (StepPair{-10.0f, -10.0f}));
 }
 
 // A refused OK stores nothing: check() names the field, and the forms apply only after it.

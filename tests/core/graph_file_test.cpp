@@ -432,7 +432,7 @@ TEST_F(GraphFileTest, AnOlderAxisBlockTooLongForTheCurrentLayoutOpensAndItsSaveN
   src->AxisCount = 1;
   lobirex::testing::initAxis(*src, 1, AxisKind::Rect);
   src->axes[1].MainTitleText.clear();
-  while (AxisRecordBytes(src->axes[1]) <= kAxisSlot) src->axes[1].MainTitleText += 'x';
+  while (axisRecordBytes(src->axes[1]) <= kAxisSlot) src->axes[1].MainTitleText += 'x';
   const std::string v250 = GraphFileEncoder::encode(*src, 250);
   auto doc = startupDocument();
   ASSERT_TRUE(readGraphImage(v250, *doc));
@@ -449,7 +449,7 @@ TEST_F(GraphFileTest, AnOlderTextTooLongForTheCurrentLayoutOpensAndItsSaveNamesT
   src->TextCount = 1;
   src->texts[1].TextFontName = "ＭＳ 明朝";
   src->texts[1].TextFontSize = 10.0f;
-  while (TextObjectFits(src->texts[1].TextString, src->texts[1].TextFontName))
+  while (textObjectFits(src->texts[1].TextString, src->texts[1].TextFontName))
     src->texts[1].TextString += "測";
   const std::string v250 = GraphFileEncoder::encode(*src, 250);
   auto doc = startupDocument();

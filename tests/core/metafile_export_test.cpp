@@ -32,17 +32,17 @@ TEST(MetafileSizes, BoxFrameAndDivisorFromTheExtent) {
       {2000, 10, {31180, 156}, 4},   // 1440 / 4 = 360 units per inch
   };
   for (const Case& c : cases) {
-    const std::optional<int> n = WmfUnitDivisor(box(c.w, c.h));
+    const std::optional<int> n = wmfUnitDivisor(box(c.w, c.h));
     ASSERT_TRUE(n.has_value()) << c.w;
     EXPECT_EQ(*n, c.divisor) << c.w;
-    EXPECT_EQ(WmfPictureBox(box(c.w, c.h), *n), c.wmfBox) << c.w;
+    EXPECT_EQ(wmfPictureBox(box(c.w, c.h), *n), c.wmfBox) << c.w;
   }
-  EXPECT_FALSE(WmfUnitDivisor(box(1e9f, 10)).has_value());
-  EXPECT_FALSE(WmfUnitDivisor(GraphExtents{0, INFINITY, 0, 10}).has_value());
+  EXPECT_FALSE(wmfUnitDivisor(box(1e9f, 10)).has_value());
+  EXPECT_FALSE(wmfUnitDivisor(GraphExtents{0, INFINITY, 0, 10}).has_value());
 
   gdi::DeviceCaps screen;
   screen.dpiX = screen.dpiY = 96;
-  const gdi::Size frame = EmfFrame(box(180, 120), screen);
+  const gdi::Size frame = emfFrame(box(180, 120), screen);
   EXPECT_NEAR(frame.cx, 19800, 1);
   EXPECT_NEAR(frame.cy, 13200, 1);
 }
@@ -84,14 +84,14 @@ class PicturePass : public testing::PageTest {
 };
 
 TEST_F(PicturePass, NothingOrAFlatDrawingGivesTheWholePaper) {
-  MeasurePictureExtent(ctx);  // nothing drawn
+  measurePictureExtent(ctx);  // nothing drawn
   EXPECT_EQ(state.Extents.ExtentMaxX, 200.0f);
   EXPECT_EQ(state.Extents.ExtentMaxY, 280.0f);
   EXPECT_EQ(state.Extents.ExtentMinX, 0.0f);
   doc.LineCount = 0;
   addLine(20, 50, 150, 50);  // one horizontal line has no height
   doc.lines[1].LineArrowKind = kArrowNone;
-  MeasurePictureExtent(ctx);
+  measurePictureExtent(ctx);
   EXPECT_EQ(state.Extents.ExtentMaxY, 280.0f);
   EXPECT_EQ(state.OutputTarget, kTargetScreen);
   EXPECT_EQ(state.MeasureOnly, kFalse);
@@ -107,8 +107,8 @@ TEST_F(PicturePass, BothMetafilesReadBackAsThePageWasDrawn) {
                                 {kTargetWindowsMetafile, &asWmf},
                                 {kTargetEnhancedMetafile, &emf},
                                 {kTargetEnhancedMetafile, &asEmf}}) {
-    MeasurePictureExtent(ctx);
-    ASSERT_TRUE(DrawPicture(ctx, target, *device));
+    measurePictureExtent(ctx);
+    ASSERT_TRUE(drawPicture(ctx, target, *device));
     EXPECT_EQ(state.OutputTarget, kTargetScreen);
     EXPECT_EQ(state.MetafileDC, nullptr);
   }
@@ -127,11 +127,11 @@ TEST_F(PicturePass, BothMetafilesReadBackAsThePageWasDrawn) {
 TEST_F(PicturePass, AWindowsMetafileTooWideForFullSizeIsDrawnAtACoarserStep) {
   doc.PaperWidthMm = 900;
   addLine(10, 10, 810, 60);  // 880 mm with the margins: 54,880 units at full size
-  MeasurePictureExtent(ctx);
-  const std::optional<int> n = WmfUnitDivisor(state.Extents);
+  measurePictureExtent(ctx);
+  const std::optional<int> n = wmfUnitDivisor(state.Extents);
   ASSERT_EQ(n, 2);
   gdi::RecordingDevice rec(gdi::RecordingDevice::defaultCaps(), &measurer);
-  ASSERT_TRUE(DrawPicture(ctx, kTargetWindowsMetafile, rec, *n));
+  ASSERT_TRUE(drawPicture(ctx, kTargetWindowsMetafile, rec, *n));
   for (const gdi::Call& c : rec.calls()) {
     if (c.op != gdi::Op::LineTo && c.op != gdi::Op::SetWindowExt) continue;
     EXPECT_LE(std::abs(c.a[0]), 32767) << c.describe();

@@ -238,7 +238,7 @@ TEST_F(RedrawCanvasTest, NoDrawAreaSkipsEverything) {
     view.DrawAreaHeight = h;
     const PageView before = view;
     view.ZoomRequest = kZoomWholeGraph;
-    EXPECT_FALSE(RedrawMainPage(ctx));
+    EXPECT_FALSE(redrawMainPage(ctx));
     EXPECT_TRUE(form.calls().empty());
     EXPECT_EQ(view.ViewWidthMm, before.ViewWidthMm);
     EXPECT_TRUE(passes.empty());
@@ -248,7 +248,7 @@ TEST_F(RedrawCanvasTest, NoDrawAreaSkipsEverything) {
 TEST_F(RedrawCanvasTest, WholeGraphMeasuresThenFitsTheExtent) {
   addLine(50, 100, 150, 140, kArrowNone);
   view.ZoomRequest = kZoomWholeGraph;
-  ASSERT_TRUE(RedrawMainPage(ctx));
+  ASSERT_TRUE(redrawMainPage(ctx));
   EXPECT_EQ(state.MeasureOnly, kFalse);
   EXPECT_FLOAT_EQ(view.ViewOriginX, 45.0f);
   EXPECT_FLOAT_EQ(view.ViewWidthMm, 110.0f);
@@ -292,12 +292,12 @@ TEST_F(RedrawCanvasTest, MapsTheWindowAndOutlinesThePaperInDottedBlue) {
 TEST_F(RedrawCanvasTest, AfterAPrintTheKeepModeCentersOnWhatThePrintLeft) {
   SetWorldWindow(view, 0, 0, 30, 30);
   view.ZoomRequest = 6;
-  ASSERT_TRUE(RedrawMainPage(ctx));
+  ASSERT_TRUE(redrawMainPage(ctx));
   const float width = view.ViewWidthMm;
   // A print (or preview) maps its own target and leaves the whole paper as page window.
   SetWorldWindow(view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
   view.ZoomRequest = kZoomKeep;
-  ASSERT_TRUE(RedrawMainPage(ctx));
+  ASSERT_TRUE(redrawMainPage(ctx));
   EXPECT_FLOAT_EQ(view.ViewWidthMm, width);  // the scale stays
   EXPECT_FLOAT_EQ(view.ViewOriginX + view.ViewWidthMm / 2, 100.0f);
   EXPECT_FLOAT_EQ(view.ViewOriginY + view.ViewHeightMm / 2, 50.0f);

@@ -91,7 +91,7 @@ TEST_F(Commands, PairsProposedFromTheRowOrTakenFromTheSelection) {
   for (const auto& k : cases) {
     dialogs.pairCalls.clear();
     msgs.clear();
-    ShowBeamTilt(c, k.grid);
+    showBeamTilt(c, k.grid);
     ASSERT_EQ(msgs.shown().size(), 1u);
     const std::string title = "データNo." + std::to_string(k.n1) + "とデータNo." +
                               std::to_string(k.n2) + " のビームチルト解析結果";
@@ -103,18 +103,18 @@ TEST_F(Commands, PairsProposedFromTheRowOrTakenFromTheSelection) {
   }
   dialogs.pairEchoesProposal = false;  // Cancel
   msgs.clear();
-  ShowXpdAnalysis(c, {.row = 1});
+  showXpdAnalysis(c, {.row = 1});
   EXPECT_TRUE(msgs.shown().empty());
   dialogs.pair = std::pair{3, 3};  // one trace against itself is allowed
-  ShowXpdAnalysis(c, {.row = 1});
+  showXpdAnalysis(c, {.row = 1});
   ASSERT_EQ(msgs.shown().size(), 1u);
   EXPECT_EQ(msgs.shown()[0].title, "ﾃﾞｰﾀNo.3とﾃﾞｰﾀNo.3 のXPD解析結果");
 }
 
 TEST_F(Commands, PairCommandsNeedTwoTraces) {
   appendTrace(traces, kCo);
-  ShowBeamTilt(c, {.row = 1});
-  ShowXpdAnalysis(c, {.row = 1});
+  showBeamTilt(c, {.row = 1});
+  showXpdAnalysis(c, {.row = 1});
   ASSERT_EQ(msgs.shown().size(), 2u);
   EXPECT_EQ(msgs.shown()[0].text, "ﾋﾞｰﾑﾁﾙﾄ解析には、ﾃﾞｰﾀ数が2個以上必要です。");
   EXPECT_EQ(msgs.shown()[1].text, "XPD解析には、ﾃﾞｰﾀ数が2個以上必要です。");
@@ -128,7 +128,7 @@ TEST_F(Commands, PairCommandsNeedTwoTraces) {
 TEST_F(Commands, ConversionMarksThePathOnce) {
   appendTrace(traces, kCross);
   for (int run = 0; run < 2; ++run) {
-    EXPECT_TRUE(ConvertTrace(c, Conversion::XpdToAxialRatio, {.row = 1}));
+    EXPECT_TRUE(convertTrace(c, Conversion::XpdToAxialRatio, {.row = 1}));
   }
   EXPECT_EQ(traces.traces[1].TraceFile, "trace1.pdt _*");
   EXPECT_EQ(msgs.shown().size(), 2u);
@@ -143,13 +143,13 @@ TEST_F(Commands, CancelAndRefusalsChangeNothing) {
   appendTrace(traces, turn);
   appendTrace(traces, kCo);
   msgs.pushAnswer(ui::MsgResult::Cancel);
-  EXPECT_FALSE(ConvertTrace(c, Conversion::RlToVswr, {.row = 1}));
-  EXPECT_FALSE(ConvertTrace(c, Conversion::LeftRight, {.row = 1}));
-  EXPECT_FALSE(ConvertTrace(c, Conversion::PlusMinus180, {.row = 2}));
+  EXPECT_FALSE(convertTrace(c, Conversion::RlToVswr, {.row = 1}));
+  EXPECT_FALSE(convertTrace(c, Conversion::LeftRight, {.row = 1}));
+  EXPECT_FALSE(convertTrace(c, Conversion::PlusMinus180, {.row = 2}));
   dialogs.smoothing.reset();
-  EXPECT_FALSE(ConvertTrace(c, Conversion::Smoothing, {.row = 1}));
+  EXPECT_FALSE(convertTrace(c, Conversion::Smoothing, {.row = 1}));
   dialogs.reimOk = false;
-  EXPECT_FALSE(ConvertTrace(c, Conversion::ReImToLogMag, {.row = 1}));
+  EXPECT_FALSE(convertTrace(c, Conversion::ReImToLogMag, {.row = 1}));
   ASSERT_EQ(msgs.shown().size(), 3u);
   EXPECT_EQ(msgs.shown()[1].text,
             "0-360度データです。\r\nあらかじめ、±180度データに変換してください。");
@@ -167,7 +167,7 @@ TEST_F(Commands, FailedConversionLeavesTheTraceAndTheFlag) {
   flags.DataDialogChanged = core::kTrue;  // an earlier change while the window stayed open
   for (Conversion kind : {Conversion::AxialRatioToXpd, Conversion::Smoothing}) {
     msgs.clear();
-    EXPECT_FALSE(ConvertTrace(c, kind, {.row = 1}));
+    EXPECT_FALSE(convertTrace(c, kind, {.row = 1}));
     ASSERT_FALSE(msgs.shown().empty());
     EXPECT_EQ(msgs.shown().back().text, "データNo.1を変換できませんでした。");
     EXPECT_EQ(msgs.shown().back().title, "データエラー");
@@ -176,7 +176,7 @@ TEST_F(Commands, FailedConversionLeavesTheTraceAndTheFlag) {
   flags.DataDialogChanged = 0;
   traces.PoolAngle[1] = 3e38f;
   traces.PoolAmp[1] = 3e38f;
-  EXPECT_FALSE(ConvertTrace(c, Conversion::ReImToLogMag, {.row = 1}));
+  EXPECT_FALSE(convertTrace(c, Conversion::ReImToLogMag, {.row = 1}));
   EXPECT_EQ(msgs.shown().back().text, "Logmag,Phaseデータに変換できませんでした。");
   EXPECT_EQ(flags.DataDialogChanged, 0);
   EXPECT_EQ(stored(1).y, (std::vector<float>{0, 3e38f, 800}));
@@ -188,7 +188,7 @@ TEST_F(Commands, PlusMinus180ResizesTheTraceInPlace) {
   for (int a = 0; a <= 359; ++a) turn.add(static_cast<float>(a), static_cast<float>(a % 7));
   appendTrace(traces, turn);
   appendTrace(traces, kCo);
-  EXPECT_FALSE(ConvertTrace(c, Conversion::PlusMinus180, {.row = 1}));
+  EXPECT_FALSE(convertTrace(c, Conversion::PlusMinus180, {.row = 1}));
   EXPECT_EQ(traces.traces[1].TracePoints, 361);
   EXPECT_EQ(traces.traces[2].TraceStart, 362);
   EXPECT_EQ(traces.PoolNext, 367);
@@ -205,7 +205,7 @@ TEST_F(Commands, PlusMinus180ResizesTheTraceInPlace) {
     full.a[i] = static_cast<float>(180.2 + (i - 18002) * 0.00998);
   appendTrace(traces, full);
   msgs.clear();
-  EXPECT_FALSE(ConvertTrace(c, Conversion::PlusMinus180, {.row = 3}));
+  EXPECT_FALSE(convertTrace(c, Conversion::PlusMinus180, {.row = 3}));
   EXPECT_EQ(msgs.shown().back().text, "±180度データに変換できませんでした。");
   EXPECT_EQ(traces.traces[3].TracePoints, 36001);
   EXPECT_EQ(stored(3).a, full.a);

@@ -170,7 +170,7 @@ TEST(DataFileReader, NumberGrammar) {
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(text);
     float v = -99.0f;
-    EXPECT_EQ(ParseDataNumber(text, v), expected.has_value());
+    EXPECT_EQ(parseDataNumber(text, v), expected.has_value());
     if (expected) {
       EXPECT_EQ(v, *expected);
     }
@@ -180,27 +180,27 @@ TEST(DataFileReader, NumberGrammar) {
 TEST(DataFileReader, PreviewDecodesLines) {
   std::vector<std::string> lines;
   MemoryByteSource header(kHeaderFile);
-  ASSERT_TRUE(ReadPreviewLines(header, lines));
+  ASSERT_TRUE(readPreviewLines(header, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"Angle Level", "0 -10.5", "1,-10.25", "2\t-10"}));
 
   // Two-byte characters, half-width katakana, an unmappable pair, a lead byte at the end.
   MemoryByteSource kana("\x8A\x70\x93\x78 \xC3\xDE\xB0\xC0\r\n\x85\x40x\n1\x81");
-  ASSERT_TRUE(ReadPreviewLines(kana, lines));
+  ASSERT_TRUE(readPreviewLines(kana, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"角度 ﾃﾞｰﾀ", "\xEF\xBF\xBDx", "1"}));
 
   MemoryByteSource empty("");
-  ASSERT_TRUE(ReadPreviewLines(empty, lines));
+  ASSERT_TRUE(readPreviewLines(empty, lines));
   EXPECT_TRUE(lines.empty());
 
   std::string many;
   for (int i = 0; i < 1005; ++i) many += "x\n";
   MemoryByteSource manySource(many);
-  ASSERT_TRUE(ReadPreviewLines(manySource, lines));
+  ASSERT_TRUE(readPreviewLines(manySource, lines));
   EXPECT_EQ(lines.size(), 1001u);
 
   const std::string longBytes = "a\n" + std::string(100000, 'x');
   MemoryByteSource tooLong(longBytes);
-  EXPECT_FALSE(ReadPreviewLines(tooLong, lines));
+  EXPECT_FALSE(readPreviewLines(tooLong, lines));
 }
 
 TEST(DataFileReader, OnlyRegularFilesAreRead) {

@@ -29,7 +29,7 @@ class EditMenuTest : public lobirex::testing::FormTest {
       h.angle.push_back(i < angles.size() ? angles[i] : static_cast<float>(i));
     }
     h.amp = amps;
-    InsertTrace(doc->traceTable(), doc->traceTable().TraceCount + 1, h);
+    insertTrace(doc->traceTable(), doc->traceTable().TraceCount + 1, h);
   }
   void open(int current = 1) {
     window = std::make_unique<frmData>(context, state, results, prompts);

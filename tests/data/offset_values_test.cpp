@@ -28,7 +28,7 @@ core::TraceTable tableOf(const std::vector<TraceShape>& shapes) {
       h.angle.push_back(x);
       h.amp.push_back(y);
     }
-    InsertTrace(t, t.TraceCount + 1, h);
+    insertTrace(t, t.TraceCount + 1, h);
   }
   return t;
 }
@@ -49,11 +49,11 @@ TEST(OffsetValuesTest, NormalisingAPeakOfFiveAndAHalfAtThirtyDegrees) {
 
 TEST(OffsetValuesTest, TotalsReplaceEachOther) {
   core::TraceTable t = tableOf({{{{1, 0}, {2, 0}}}});
-  ApplyAngleTotal(t, 1, 10.0f);
-  ApplyAngleTotal(t, 1, 5.0f);
+  applyAngleTotal(t, 1, 10.0f);
+  applyAngleTotal(t, 1, 5.0f);
   EXPECT_EQ(t.PoolAngle[1], 6.0f);
   EXPECT_EQ(t.PoolAngle[2], 7.0f);
-  ApplyAngleTotal(t, 1, 0.0f);
+  applyAngleTotal(t, 1, 0.0f);
   EXPECT_EQ(t.PoolAngle[1], 1.0f);
 }
 

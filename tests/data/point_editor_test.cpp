@@ -14,7 +14,7 @@ TEST(PointEditorTest, FourDecimalTexts) {
       {90.0f, "90."}, {-12.345678f, "-12.3457"}, {0.00004f, "0."},           {-0.00004f, "0."},
       {0.5f, "0.5"},  {-1.25f, "-1.25"},         {12345.6789f, "12345.679"}, {100000.0f, "100000."},
   };
-  for (const auto& [v, text] : cases) EXPECT_EQ(core::FormatUpTo4Decimals(v), text) << v;
+  for (const auto& [v, text] : cases) EXPECT_EQ(core::formatUpTo4Decimals(v), text) << v;
 }
 
 TEST(PointEditorTest, EntriesFollowTheDataFileGrammar) {
@@ -41,7 +41,7 @@ class PointListTest : public ::testing::Test {
     HeldTrace h;
     for (std::size_t i = 0; i < amps.size(); ++i) h.angle.push_back(static_cast<float>(i) * 1.5f);
     h.amp = std::move(amps);
-    InsertTrace(table, 1, h);
+    insertTrace(table, 1, h);
     list.load(table, 1, shownPoints(table.traces[1].TracePoints));
   }
   core::TraceTable table;

@@ -133,11 +133,11 @@ TEST_F(AnalysisDialogsTest, ReimCancelOrCloseConvertsNothing) {
     click(f, "cmdCancel");
   });
   shows.push([](QDialog&) {});  // left open: closed by its close box
-  for (int run = 0; run < 2; ++run) EXPECT_FALSE(ConvertTrace(c, Conversion::ReImToLogMag, {}));
+  for (int run = 0; run < 2; ++run) EXPECT_FALSE(convertTrace(c, Conversion::ReImToLogMag, {}));
   EXPECT_EQ(traces.PoolAngle[1], 3.0f);
   EXPECT_EQ(flags.DataDialogChanged, 0);
   shows.push([](QDialog& f) { QTest::keyClick(&f, Qt::Key_Return); });  // Enter is OK
-  EXPECT_TRUE(ConvertTrace(c, Conversion::ReImToLogMag, {}));
+  EXPECT_TRUE(convertTrace(c, Conversion::ReImToLogMag, {}));
   EXPECT_NEAR(traces.PoolAngle[1], 53.1301f, 1e-4);
 }
 

@@ -96,14 +96,14 @@ TEST(ToPlusMinus180, FailsOnlyPastTheWorkBuffers) {
 
 TEST(FlipLeftRight, ReversesAndNegates) {
   Loaded l(Trace{{-10, 0, 20}, {1, 2, 3}});
-  FlipLeftRight(firstPair(l.w));
+  flipLeftRight(firstPair(l.w));
   EXPECT_EQ(l.trace().a, (std::vector<float>{0, -20, 0, 10}));
   EXPECT_EQ(l.trace().y, (std::vector<float>{0, 3, 2, 1}));
 }
 
 TEST(Smoothing, WindowsShrinkAtTheEnds) {
   Loaded three(Trace{{0, 1, 2}, {0, -6, -20}});
-  ASSERT_TRUE(SmoothAmplitudes(firstPair(three.w), 5));
+  ASSERT_TRUE(smoothAmplitudes(firstPair(three.w), 5));
   EXPECT_EQ(three.w.WorkAmp[1], three.w.WorkAmp[2]);
   EXPECT_EQ(three.w.WorkAmp[2], three.w.WorkAmp[3]);
   const float mean3 = static_cast<float>(
@@ -113,22 +113,22 @@ TEST(Smoothing, WindowsShrinkAtTheEnds) {
 
   const Trace longer{{0, 1, 2, 3, 4, 5}, {0, -6, -20, -3, -9, -1}};
   Loaded five(longer), four(longer), first3(Trace{{0, 1, 2}, {0, -6, -20}});
-  ASSERT_TRUE(SmoothAmplitudes(firstPair(five.w), 5));
-  ASSERT_TRUE(SmoothAmplitudes(firstPair(four.w), 4));  // half of 3 rounds to 2 as well
+  ASSERT_TRUE(smoothAmplitudes(firstPair(five.w), 5));
+  ASSERT_TRUE(smoothAmplitudes(firstPair(four.w), 4));  // half of 3 rounds to 2 as well
   EXPECT_EQ(five.trace().y, four.trace().y);
   EXPECT_EQ(five.w.WorkAmp[1], three.w.WorkAmp[1]);  // the first point averages points 1..3
 }
 
 TEST(Smoothing, FloorAndRefusals) {
   Loaded low(Trace{{0}, {-250}});
-  ASSERT_TRUE(SmoothAmplitudes(firstPair(low.w), 1));
+  ASSERT_TRUE(smoothAmplitudes(firstPair(low.w), 1));
   EXPECT_EQ(low.w.WorkAmp[1], -200.0f);
   for (int n : {0, -1}) {
     Loaded l(Trace{{0, 1}, {1, 2}});
-    EXPECT_FALSE(SmoothAmplitudes(firstPair(l.w), n));
+    EXPECT_FALSE(smoothAmplitudes(firstPair(l.w), n));
   }
   Loaded huge(Trace{{0, 1}, {800, 2}});
-  EXPECT_FALSE(SmoothAmplitudes(firstPair(huge.w), 3));
+  EXPECT_FALSE(smoothAmplitudes(firstPair(huge.w), 3));
   EXPECT_EQ(huge.w.WorkAmp[1], 800.0f);
   EXPECT_EQ(huge.w.WorkAmp[2], 2.0f);
 }
@@ -140,18 +140,18 @@ TEST(AmplitudeConversions, Values) {
     Convert f;
     float in, out, tolerance;
   } cases[] = {
-      {"AR/XPD 0 dB", XpdAxialRatio, 0, 144.4944f, 1e-3f},
-      {"AR/XPD 3 dB", XpdAxialRatio, 3, 15.3402f, 1e-4f},
-      {"AR/XPD -3 dB", XpdAxialRatio, -3, 15.3402f, 1e-4f},
-      {"AR/XPD 10 dB", XpdAxialRatio, 10, 5.6884f, 1e-4f},
-      {"RL -20 dB", RlToVswr, -20, 1.2222f, 1e-4f},
-      {"RL -3 dB", RlToVswr, -3, 5.8480f, 1e-4f},
-      {"RL 0 dB", RlToVswr, 0, 1e10f, 0},
-      {"RL 5 dB", RlToVswr, 5, 1e10f, 0},
-      {"VSWR 2", VswrToRl, 2, -9.5424f, 1e-4f},
-      {"VSWR 1", VswrToRl, 1, -200, 0},
-      {"VSWR -3", VswrToRl, -3, -200, 0},
-      {"VSWR -1", VswrToRl, -1, -200, 0},
+      {"AR/XPD 0 dB", xpdAxialRatio, 0, 144.4944f, 1e-3f},
+      {"AR/XPD 3 dB", xpdAxialRatio, 3, 15.3402f, 1e-4f},
+      {"AR/XPD -3 dB", xpdAxialRatio, -3, 15.3402f, 1e-4f},
+      {"AR/XPD 10 dB", xpdAxialRatio, 10, 5.6884f, 1e-4f},
+      {"RL -20 dB", rlToVswr, -20, 1.2222f, 1e-4f},
+      {"RL -3 dB", rlToVswr, -3, 5.8480f, 1e-4f},
+      {"RL 0 dB", rlToVswr, 0, 1e10f, 0},
+      {"RL 5 dB", rlToVswr, 5, 1e10f, 0},
+      {"VSWR 2", vswrToRl, 2, -9.5424f, 1e-4f},
+      {"VSWR 1", vswrToRl, 1, -200, 0},
+      {"VSWR -3", vswrToRl, -3, -200, 0},
+      {"VSWR -1", vswrToRl, -1, -200, 0},
   };
   for (const auto& c : cases) {
     Loaded l(Trace{{5}, {c.in}});
@@ -160,7 +160,7 @@ TEST(AmplitudeConversions, Values) {
     EXPECT_EQ(l.w.WorkAngle[1], 5.0f) << c.what;
   }
   Loaded huge(Trace{{0, 1}, {1, 800}});
-  EXPECT_FALSE(XpdAxialRatio(firstPair(huge.w)));
+  EXPECT_FALSE(xpdAxialRatio(firstPair(huge.w)));
   EXPECT_EQ(huge.w.WorkAmp[1], 1.0f);
 }
 

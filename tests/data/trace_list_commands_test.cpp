@@ -273,17 +273,17 @@ TEST(TraceStoreModelTest, RandomEditsMatchAVectorOfTraces) {
     const int op = pick(0, 4);
     if ((op == 0 || count == 0) && count < core::kMaxTraces) {
       const Model m = make(pick(0, 40));
-      InsertTrace(table, count + 1, held(m));
+      insertTrace(table, count + 1, held(m));
       model.push_back(m);
     } else if (op == 1 && count > 0) {
       const int first = pick(1, count);
       const int last = pick(first, count);
-      RemoveTraces(table, first, last);
+      removeTraces(table, first, last);
       model.erase(model.begin() + first - 1, model.begin() + last);
     } else if (op == 2 && count > 0 && count < core::kMaxTraces) {
       const int k = pick(1, count + 1);
       const Model m = make(pick(0, 40));
-      InsertTrace(table, k, held(m));
+      insertTrace(table, k, held(m));
       model.insert(model.begin() + k - 1, m);
     } else if (op == 3 && count > 0) {
       const int k = pick(1, count);
@@ -296,13 +296,13 @@ TEST(TraceStoreModelTest, RandomEditsMatchAVectorOfTraces) {
       const int k = pick(1, count);
       Model m = make(pick(0, 40));
       m.file = model[static_cast<std::size_t>(k - 1)].file;
-      ReplaceTracePoints(table, k, m.angle, m.amp);
+      replaceTracePoints(table, k, m.angle, m.amp);
       model[static_cast<std::size_t>(k - 1)] = m;
     }
     ASSERT_TRUE(core::validTraceTable(table)) << step;
     ASSERT_EQ(table.TraceCount, static_cast<int>(model.size())) << step;
     for (int k = 1; k <= table.TraceCount; ++k) {
-      const HeldTrace h = HoldTrace(table, k);
+      const HeldTrace h = holdTrace(table, k);
       const Model& m = model[static_cast<std::size_t>(k - 1)];
       ASSERT_EQ(h.TraceFile, m.file) << step;
       ASSERT_EQ(h.angle, m.angle) << step;

@@ -87,14 +87,14 @@ TEST_F(TraceStoreTest, PointTotalAcceptsExactlyOneMillion) {
 }
 
 TEST_F(TraceStoreTest, ZeroPointTraceOnlyBehindHeldPoints) {
-  EXPECT_FALSE(CheckEmptyTrace(table, 0, msgs));
+  EXPECT_FALSE(checkEmptyTrace(table, 0, msgs));
   ASSERT_EQ(msgs.shown().size(), 1u);
   EXPECT_EQ(msgs.shown()[0].text, "ﾃﾞｰﾀﾌｧｲﾙが不正です。");
   EXPECT_EQ(msgs.shown()[0].title, "ﾃﾞｰﾀ入力ｴﾗｰ");
-  EXPECT_TRUE(CheckEmptyTrace(table, 1, msgs));
+  EXPECT_TRUE(checkEmptyTrace(table, 1, msgs));
 
   traces({5});
-  EXPECT_TRUE(CheckEmptyTrace(table, 0, msgs));
+  EXPECT_TRUE(checkEmptyTrace(table, 0, msgs));
   appendTrace(table, work, flags, 0, 2);
   EXPECT_EQ(table.TraceCount, 2);
   EXPECT_EQ(table.traces[2].TraceStart, 6);
@@ -174,7 +174,7 @@ TEST_F(TraceStoreTest, ReplaceMovesOnlyLaterTraces) {
       angle[static_cast<std::size_t>(i)] = testing::pointAngle(9, i + 1);
       amp[static_cast<std::size_t>(i)] = -testing::pointAngle(9, i + 1);
     }
-    ReplaceTracePoints(t, c.trace, angle, amp);
+    replaceTracePoints(t, c.trace, angle, amp);
     for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(t.traces[static_cast<std::size_t>(k)].TraceStart, c.starts[k - 1]) << k;
       if (k != c.trace) {

@@ -68,7 +68,7 @@ TEST_F(AcceptanceChecksTest, TextObjectChecksAgreeWithTheSave) {
     const bool textAccepted = !textObjectTextCheck(c.face)(c.text);
     const bool faceAccepted = !textObjectFaceCheck(c.text)(c.face);
     // Each check judges what is entered: the other half is taken as stored.
-    const bool entered = core::FileKeepsText(c.text) && core::FileKeepsText(c.face);
+    const bool entered = core::fileKeepsText(c.text) && core::fileKeepsText(c.face);
     EXPECT_EQ(textAccepted && faceAccepted, c.accepted) << c.text;
     const std::unique_ptr<core::Document> back = saved(*doc);
     const bool keptBySave =
@@ -95,10 +95,10 @@ void nearlyFullLabels(core::Document& doc, int count, std::size_t room) {
     ax.scaleLabels[static_cast<std::size_t>(k)].ScaleLabelText = std::to_string(k % 10);
     ax.scaleLabels[static_cast<std::size_t>(k)].ScaleLabelFontName = "Arial";
   }
-  const std::size_t used = core::ScaleLabelSlotBytes(ax);
+  const std::size_t used = core::scaleLabelSlotBytes(ax);
   ASSERT_GE(core::kScaleLabelSlot, used + room);
   ax.scaleLabels[1].ScaleLabelText += std::string(core::kScaleLabelSlot - used - room, 'p');
-  ASSERT_EQ(core::ScaleLabelSlotBytes(ax), core::kScaleLabelSlot - room);
+  ASSERT_EQ(core::scaleLabelSlotBytes(ax), core::kScaleLabelSlot - room);
 }
 
 TEST_F(AcceptanceChecksTest, ScaleLabelChecksAgreeWithTheSave) {

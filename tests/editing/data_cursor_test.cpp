@@ -116,8 +116,8 @@ class CursorTest : public ::testing::Test {
   }
 
   CursorSearch click(float x, float y) {
-    CursorSearch found = SearchDataCursor(*doc, *hits, view, x, y);
-    ApplyCursorSearch(found, cursor);
+    CursorSearch found = searchDataCursor(*doc, *hits, view, x, y);
+    applyCursorSearch(found, cursor);
     return found;
   }
 
@@ -196,11 +196,11 @@ TEST_F(CursorTest, ReadoutShowsTheSeriesConversions) {
 }
 
 TEST_F(CursorTest, TraceReadoutText) {
-  EXPECT_EQ(TraceReadout(3, 12, -30.0, -2.5),
+  EXPECT_EQ(traceReadout(3, 12, -30.0, -2.5),
             "Data# = 3  Point# = 12   (Ang. = -30.00, Amp. = -2.50)");
   EXPECT_EQ(limitLineReadout(7, 501, 0.004, -0.004, true),
             "Spec Line# = 7  Point# = 501   (Ang. = 0.00, Amp. = 0.00) (Symmetry Line) ");
-  EXPECT_EQ(AxisReadout(3), "Axis 3");
+  EXPECT_EQ(axisReadout(3), "Axis 3");
 }
 
 TEST_F(CursorTest, SearchRecordsTheCursorOfAFoundTracePoint) {
@@ -369,10 +369,10 @@ TEST_F(CursorTest, OnePointTraceStaysOnItsPoint) {
   const CursorSearch found = click(50, 50);
   EXPECT_EQ(found.rightIsNext, kTrue);
   for (int key : {kKeyRight, kKeyLeft}) {
-    const KeyStep step = StepPageKey(key, *doc, {}, cursor);
+    const KeyStep step = stepPageKey(key, *doc, {}, cursor);
     EXPECT_TRUE(step.showCursor);
     EXPECT_EQ(cursor.CursorPoint, 1);
-    EXPECT_EQ(ShowDataCursor(*doc, cursor).status,
+    EXPECT_EQ(showDataCursor(*doc, cursor).status,
               "Data# = 1  Point# = 1   (Ang. = 50.00, Amp. = 50.00)");
   }
 }
@@ -381,14 +381,14 @@ TEST_F(CursorTest, MarkIsDrawnRedInWindowUnits) {
   rectAxis();
   bind(1, 1, addTrace({{30, 40}}));
   gdi::RecordingDevice dev;
-  const WindowMark cross = MarkInWindow(click(30, 40).mark, view);
+  const WindowMark cross = markInWindow(click(30, 40).mark, view);
   polarAxis();
   bind(1, 2, addTrace({{90, -20}}));
-  const WindowMark radius = MarkInWindow(click(70, 50).mark, view);
+  const WindowMark radius = markInWindow(click(70, 50).mark, view);
   {
     MarkPainter marks(dev);
-    DrawCursorMark(marks, cross);
-    DrawCursorMark(marks, radius);
+    drawCursorMark(marks, cross);
+    drawCursorMark(marks, radius);
   }
   EXPECT_TRUE(dev.violations().empty());
   EXPECT_EQ(dev.log(gdi::Op::LineTo).size(), 3u);
@@ -419,7 +419,7 @@ class CursorKeysTest : public CursorTest {
     for (int k = 0; k < 361; ++k) points.emplace_back(static_cast<float>(k), 50.0f);
     bind(1, 1, addTrace(points));
   }
-  KeyStep press(int key) { return StepPageKey(key, *doc, bar, cursor); }
+  KeyStep press(int key) { return stepPageKey(key, *doc, bar, cursor); }
   VerticalBar bar{50, 100, 1, 10, 90};
 };
 
@@ -445,14 +445,14 @@ TEST_F(CursorKeysTest, LineEndsHoldTheCursor) {
   cursor.CursorPoint = 1;
   EXPECT_TRUE(press(kKeyLeft).showCursor);
   EXPECT_EQ(cursor.CursorPoint, 1);
-  EXPECT_EQ(ShowDataCursor(*doc, cursor).status,
+  EXPECT_EQ(showDataCursor(*doc, cursor).status,
             "Spec Line# = 1  Point# = 1   (Ang. = 0.00, Amp. = 20.00)");
 }
 
 TEST_F(CursorKeysTest, MarkIsHeldInsideTheAxisWhileTheReadoutKeepsTheValue) {
   doc->axes[1].RectXLeft = 10;  // angles below 10 lie left of the frame
   cursor = DataCursor{kTrue, 0, 0, 1, 1, 1, 0, 4, kTrue};
-  CursorReadout shown = ShowDataCursor(*doc, cursor);
+  CursorReadout shown = showDataCursor(*doc, cursor);
   EXPECT_EQ(shown.status, "Data# = 1  Point# = 4   (Ang. = 3.00, Amp. = 50.00)");
   EXPECT_EQ(shown.mark.shape, CursorMark::Shape::CrossHair);
   EXPECT_DOUBLE_EQ(shown.mark.x, 0.0);  // the frame's left edge
@@ -463,15 +463,15 @@ TEST_F(CursorKeysTest, MarkIsHeldInsideTheAxisWhileTheReadoutKeepsTheValue) {
   const int t = addTrace({{90, -50}, {90, 10}, {180, -20}});
   bind(2, 2, t);
   cursor = DataCursor{kTrue, 0, 0, 2, 2, static_cast<std::int16_t>(t), 0, 1, kTrue};
-  shown = ShowDataCursor(*doc, cursor);
+  shown = showDataCursor(*doc, cursor);
   EXPECT_DOUBLE_EQ(shown.mark.x, 50.0);
   EXPECT_DOUBLE_EQ(shown.mark.y, 50.0);
   cursor.CursorPoint = 2;
-  shown = ShowDataCursor(*doc, cursor);
+  shown = showDataCursor(*doc, cursor);
   EXPECT_NEAR(shown.mark.x, 90.0, 1e-5);
   EXPECT_EQ(shown.status, "Data# = 2  Point# = 2   (Ang. = 90.00, Amp. = 10.00)");
   cursor.CursorPoint = 3;
-  shown = ShowDataCursor(*doc, cursor);
+  shown = showDataCursor(*doc, cursor);
   EXPECT_DOUBLE_EQ(shown.mark.y, polar.PolarCenterY);
   EXPECT_DOUBLE_EQ(shown.mark.outerY, polar.PolarCenterY);
 }
@@ -532,7 +532,7 @@ TEST_F(CursorKeysTest, StaleCursorIsDroppedBeforeAnythingIsRead) {
     cursor = c.cursor;
     EXPECT_FALSE(press(kKeyRight).showCursor) << c.what;
     EXPECT_EQ(cursor, DataCursor{}) << c.what;
-    EXPECT_EQ(ShowDataCursor(*doc, c.cursor).status, "") << c.what;
+    EXPECT_EQ(showDataCursor(*doc, c.cursor).status, "") << c.what;
   }
   // Up still scrolls without the cursor it dropped.
   cursor = cases[0].cursor;

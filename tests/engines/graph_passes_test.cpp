@@ -50,21 +50,21 @@ TEST(Smoothing, WindowsShrinkAtTheEndsAndAverageLinearly) {
                  {0, 100, 0}, {-9, 100, 0}, {999, 10, 9}, {5, 1, 0},   {5, 0, 0}};
   for (const Case& c : windows) {
     SCOPED_TRACE(c.count);
-    EXPECT_EQ(SmoothingHalfWindow(c.count, c.n), c.half);
+    EXPECT_EQ(smoothingHalfWindow(c.count, c.n), c.half);
   }
 
   // 0 and -20 dB average as amplitudes 1 and 0.1.
   std::vector<float> level = {0, -20, 0, -20, 0};
   const std::vector<float> raw = level;
   std::vector<float> scratch(level.size());
-  SmoothDecibels(level, 2, scratch);
+  smoothDecibels(level, 2, scratch);
   EXPECT_NEAR(level[0], direct(raw, 0, 2), 1e-5f);  // mean of points 1..3
   EXPECT_NEAR(level[0], 20.0f * std::log10(2.1f / 3.0f), 1e-5f);
   EXPECT_NEAR(level[1], 20.0f * std::log10(2.2f / 4.0f), 1e-5f);  // points 1..4
 
   // A window of one point still floors at -200 dB.
   std::vector<float> deep = {-250, -100};
-  SmoothDecibels(deep, 0, scratch);
+  smoothDecibels(deep, 0, scratch);
   EXPECT_FLOAT_EQ(deep[0], -200.0f);
   EXPECT_NEAR(deep[1], -100.0f, 1e-4f);
 
@@ -74,7 +74,7 @@ TEST(Smoothing, WindowsShrinkAtTheEndsAndAverageLinearly) {
     pattern[i] = 40.0f * std::log10(std::fabs(std::cos(static_cast<float>(i) * 0.01f)) + 1e-4f);
   std::vector<float> smoothed = pattern;
   std::vector<float> big(pattern.size());
-  SmoothDecibels(smoothed, 7, big);
+  smoothDecibels(smoothed, 7, big);
   for (int i = 0; i < static_cast<int>(pattern.size()); i += 37) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(smoothed[static_cast<std::size_t>(i)], direct(pattern, i, 7), 1e-3f);
@@ -106,7 +106,7 @@ TEST(PrepareSeriesPoints, TransformsInTheirOrder) {
     st.SeriesDbToLinear = c.toLinear ? kTrue : 0;
     st.SeriesRadToDeg = c.toDegrees ? kTrue : 0;
     SeriesBuffers buf;
-    ASSERT_EQ(PrepareSeriesPoints(*doc, 1, buf), 2);
+    ASSERT_EQ(prepareSeriesPoints(*doc, 1, buf), 2);
     EXPECT_NEAR(buf.angle[1], c.angle1, 1e-3f);
     EXPECT_NEAR(buf.level[0], c.level0, 1e-5f);
   }
@@ -117,7 +117,7 @@ TEST(PrepareSeriesPoints, TransformsInTheirOrder) {
   st.SeriesAmpScaleOn = kTrue;
   st.SeriesAmpScale = 2.0f;
   SeriesBuffers buf;
-  ASSERT_EQ(PrepareSeriesPoints(*doc, 1, buf), 2);
+  ASSERT_EQ(prepareSeriesPoints(*doc, 1, buf), 2);
   const float mean = (std::pow(10.0f, -0.5f) + std::pow(10.0f, 0.3f)) / 2.0f;
   EXPECT_NEAR(buf.level[0], 2.0f * 20.0f * std::log10(mean), 1e-4f);
 }
@@ -149,7 +149,7 @@ TEST(PrepareSeriesPoints, TracesThatCannotBeReadAreSkipped) {
       doc->traces[static_cast<std::size_t>(c.trace)].TracePoints = c.points;
     }
     SeriesBuffers buf;
-    EXPECT_EQ(PrepareSeriesPoints(*doc, 1, buf), c.result);
+    EXPECT_EQ(prepareSeriesPoints(*doc, 1, buf), c.result);
     doc->traces[1].TraceStart = 1;
     doc->traces[1].TracePoints = 3;
   }

@@ -26,7 +26,7 @@ std::vector<std::string> texts(const core::Axis& a) {
 
 void fill(core::Axis& a, int n) {
   a.LegendCount = 0;
-  for (int k = 1; k <= n; ++k) AppendLegendEntry(a, {"e" + std::to_string(k), core::kTrue});
+  for (int k = 1; k <= n; ++k) appendLegendEntry(a, {"e" + std::to_string(k), core::kTrue});
 }
 
 class LegendCommandsTest : public ::testing::Test {
@@ -43,28 +43,28 @@ class LegendCommandsTest : public ::testing::Test {
 TEST(LegendEntryOperations, ChangeTheListByPlace) {
   core::Axis a;
   fill(a, 5);
-  RemoveLegendEntries(a, 2, 3);
+  removeLegendEntries(a, 2, 3);
   EXPECT_EQ(texts(a), (std::vector<std::string>{"e1", "e4", "e5"}));
-  RemoveLegendEntries(a, 3, 9);  // clamped to the entries
+  removeLegendEntries(a, 3, 9);  // clamped to the entries
   EXPECT_EQ(texts(a), (std::vector<std::string>{"e1", "e4"}));
-  InsertLegendEntry(a, 1, {"x", 0});
+  insertLegendEntry(a, 1, {"x", 0});
   EXPECT_EQ(texts(a), (std::vector<std::string>{"x", "e1", "e4"}));
   EXPECT_EQ(a.legendEntries[1].LegendEntryShown, 0);
-  InsertLegendEntry(a, 40, {"y", -1});  // an empty row appends
-  PasteLegendEntry(a, 60, {"z", -1});
+  insertLegendEntry(a, 40, {"y", -1});  // an empty row appends
+  pasteLegendEntry(a, 60, {"z", -1});
   EXPECT_EQ(texts(a), (std::vector<std::string>{"x", "e1", "e4", "y", "z"}));
-  PasteLegendEntry(a, 2, {"p", 0});
+  pasteLegendEntry(a, 2, {"p", 0});
   EXPECT_EQ(texts(a), (std::vector<std::string>{"x", "p", "e4", "y", "z"}));
-  EXPECT_FALSE(ChangeLegendEntry(a, 6, {"q", 0}));
+  EXPECT_FALSE(changeLegendEntry(a, 6, {"q", 0}));
 }
 
 TEST(LegendEntryOperations, HundredEntriesAreTheLimit) {
   core::Axis a;
   fill(a, 99);
-  EXPECT_TRUE(AppendLegendEntry(a, {"e100", -1}));
-  EXPECT_FALSE(AppendLegendEntry(a, {"e101", -1}));
+  EXPECT_TRUE(appendLegendEntry(a, {"e100", -1}));
+  EXPECT_FALSE(appendLegendEntry(a, {"e101", -1}));
   EXPECT_EQ(a.LegendCount, 100);
-  InsertLegendEntry(a, 1, {"b", -1});  // the old entry 100 drops out
+  insertLegendEntry(a, 1, {"b", -1});  // the old entry 100 drops out
   EXPECT_EQ(a.LegendCount, 100);
   EXPECT_EQ(a.legendEntries[1].LegendEntryText, "b");
   EXPECT_EQ(a.legendEntries[2].LegendEntryText, "e1");
@@ -223,7 +223,7 @@ TEST_F(LegendCommandsTest, InputAtNinetyNineAndAtHundred) {
   axis().LegendShown = 0;
   cmd.activate();
   EXPECT_TRUE(cmd.view().items.add);
-  AppendLegendEntry(axis(), {"last", -1});  // what the entry dialog's OK does
+  appendLegendEntry(axis(), {"last", -1});  // what the entry dialog's OK does
   cmd.inputDone(true);
   EXPECT_EQ(cmd.view().row, 100);
   EXPECT_EQ(state.LegendWindowRow, 100);
@@ -255,9 +255,9 @@ void nearlyFull(core::Axis& a, std::size_t room) {
   a.AxisKind = core::stored(core::AxisKind::Rect);
   fill(a, 1);
   a.legendEntries[1].LegendEntryText.clear();
-  const std::size_t used = core::AxisRecordBytes(a);
+  const std::size_t used = core::axisRecordBytes(a);
   a.legendEntries[1].LegendEntryText.assign(core::kAxisSlot - used - room, 'a');
-  ASSERT_EQ(core::AxisRecordBytes(a), core::kAxisSlot - room);
+  ASSERT_EQ(core::axisRecordBytes(a), core::kAxisSlot - room);
 }
 
 TEST(AxisRecordTest, TheWriterSavesExactlyWhatFits) {
@@ -267,20 +267,20 @@ TEST(AxisRecordTest, TheWriterSavesExactlyWhatFits) {
   EXPECT_TRUE(core::graphFileImage(*doc).ok());
   doc->axes[1].legendEntries[1].LegendEntryText += "a";
   EXPECT_FALSE(core::graphFileImage(*doc).ok());
-  EXPECT_FALSE(core::AxisRecordStillFits(core::Axis(), doc->axes[1]));
+  EXPECT_FALSE(core::axisRecordStillFits(core::Axis(), doc->axes[1]));
   // A change that frees room is kept even where the record was already too long.
   doc->axes[1].legendEntries[1].LegendEntryText += "a";
   core::Axis shorter = doc->axes[1];
   shorter.legendEntries[1].LegendEntryText.pop_back();
-  ASSERT_GT(core::AxisRecordBytes(shorter), core::kAxisSlot);
-  EXPECT_TRUE(core::AxisRecordStillFits(doc->axes[1], shorter));
-  EXPECT_FALSE(core::AxisRecordStillFits(shorter, doc->axes[1]));
+  ASSERT_GT(core::axisRecordBytes(shorter), core::kAxisSlot);
+  EXPECT_TRUE(core::axisRecordStillFits(doc->axes[1], shorter));
+  EXPECT_FALSE(core::axisRecordStillFits(shorter, doc->axes[1]));
 }
 
 TEST_F(LegendCommandsTest, InsertAndPasteThatOverflowTheAxisRecordAreRefused) {
   nearlyFull(axis(), 4);
-  AppendLegendEntry(axis(), {"", -1});  // 4 bytes: count and flag
-  ASSERT_EQ(core::AxisRecordBytes(axis()), core::kAxisSlot);
+  appendLegendEntry(axis(), {"", -1});  // 4 bytes: count and flag
+  ASSERT_EQ(core::axisRecordBytes(axis()), core::kAxisSlot);
   state.LegendWindowRow = 2;
   cmd.activate();
   cmd.copy();

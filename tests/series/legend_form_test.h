@@ -28,7 +28,7 @@ class LegendFormTest : public lobirex::testing::FormTest {
   core::Axis& axis() { return doc->axes[2]; }
   void entries(int n) {
     axis().LegendCount = 0;
-    for (int k = 1; k <= n; ++k) AppendLegendEntry(axis(), {"e" + std::to_string(k), -1});
+    for (int k = 1; k <= n; ++k) appendLegendEntry(axis(), {"e" + std::to_string(k), -1});
   }
   core::FormEnvironment dialogContext() { return environment(); }
 

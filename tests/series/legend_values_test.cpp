@@ -14,7 +14,7 @@ namespace {
 core::Axis rectAxis(int entries) {
   core::Axis a;
   a.AxisKind = core::stored(core::AxisKind::Rect);
-  for (int k = 1; k <= entries; ++k) AppendLegendEntry(a, {"e" + std::to_string(k), -1});
+  for (int k = 1; k <= entries; ++k) appendLegendEntry(a, {"e" + std::to_string(k), -1});
   return a;
 }
 
@@ -49,7 +49,7 @@ TEST(LegendValues, TextsTheFileCannotKeepAreRefused) {
 
   // Room for 10 more bytes: a new entry takes 4 plus its text.
   a.legendEntries[1].LegendEntryText.clear();
-  a.legendEntries[1].LegendEntryText.assign(core::kAxisSlot - core::AxisRecordBytes(a) - 10, 'a');
+  a.legendEntries[1].LegendEntryText.assign(core::kAxisSlot - core::axisRecordBytes(a) - 10, 'a');
   EXPECT_FALSE(ExplInpValues({"123456", true}).check(a));
   EXPECT_EQ(ExplInpValues({"1234567", true}).check(a), (FieldError{"txtExplInp"}));
   EXPECT_EQ(ExplInpValues({"あいう", true}).check(a), std::nullopt);  // 6 bytes

@@ -68,11 +68,11 @@ int main(int argc, char** argv) {
   const core::PageContext ctx = renderer.context(*doc);
 
   if (ext == "wmf") {
-    const std::optional<std::vector<std::uint8_t>> wmf = core::PlaceableWmfOf(ctx);
+    const std::optional<std::vector<std::uint8_t>> wmf = core::placeableWmfOf(ctx);
     if (!wmf) return fail(in + ": the picture is too large for a Windows metafile");
     if (!writeBytes(out, *wmf)) return fail(out + ": cannot be written");
   } else if (ext == "emf") {
-    if (!writeBytes(out, core::EmfOf(ctx))) return fail(out + ": cannot be written");
+    if (!writeBytes(out, core::emfOf(ctx))) return fail(out + ": cannot be written");
   } else {
     const QImage image = testing::pictureImage(ctx, catalog, testing::PageRenderer::kDpi);
     if (!image.save(QString::fromStdString(out), "PNG")) return fail(out + ": cannot be written");

@@ -152,7 +152,7 @@ core::GraphExtents measuredExtent(const std::string& file) {
   QImage window(testing::PageRenderer::imageSizeFor(*doc, 100), QImage::Format_RGB32);
   testing::PageRenderer renderer(window, catalog);
   const core::PageContext ctx = renderer.context(*doc);
-  core::MeasurePictureExtent(ctx);
+  core::measurePictureExtent(ctx);
   return ctx.state.Extents;
 }
 

@@ -63,7 +63,7 @@ class PageRenderer {
     core::SetWorldWindow(m_view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
     m_view.ZoomPercent = static_cast<std::int16_t>(zoomPercent);
     m_view.ZoomRequest = core::kZoomPercentN;
-    core::RedrawMainPage(context(doc));
+    core::redrawMainPage(context(doc));
     m_view.ZoomRequest = 0;
     m_device.flush();
   }

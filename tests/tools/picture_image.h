@@ -15,12 +15,12 @@ namespace lobirex::testing {
 
 inline QImage pictureImage(const core::PageContext& ctx, const gdi::QtFontCatalog& catalog,
                            double dpi) {
-  const gdi::Size px = core::PictureViewportPx(ctx);
+  const gdi::Size px = core::pictureViewportPx(ctx);
   QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     gdi::QtImageDevice device(image, catalog, dpi);
-    core::DrawPicture(ctx, core::kTargetEnhancedMetafile, device);
+    core::drawPicture(ctx, core::kTargetEnhancedMetafile, device);
     device.flush();
   }
   return image;

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     const std::string path(f);
     if (data::ReadDataFile(path, 1, 2, -1, 0, work).status != 0 ||
         !data::CheckPointTotal(traces, work.WorkCount, messages) ||
-        !data::CheckEmptyTrace(traces, work.WorkCount, messages)) {
+        !data::checkEmptyTrace(traces, work.WorkCount, messages)) {
       std::cerr << data::kBadDataFileText << "\n";
       return 1;
     }
@@ -133,11 +133,11 @@ int main(int argc, char** argv) {
   if (what == "pattern") {
     data::ShowPatternAnalysis(c, grid);
   } else if (what == "tilt") {
-    data::ShowBeamTilt(c, grid);
+    data::showBeamTilt(c, grid);
   } else if (what == "xpd") {
-    data::ShowXpdAnalysis(c, grid);
+    data::showXpdAnalysis(c, grid);
   } else {
-    data::ConvertTrace(c, *kind, grid);
+    data::convertTrace(c, *kind, grid);
     if (!messages.shown.empty()) {
       std::cerr << messages.shown.back().text << "\n";
       return 1;

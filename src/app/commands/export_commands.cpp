@@ -38,7 +38,7 @@ void ExportCommands::copyToClipboard() {
       const gdi::Size px = picture.viewportPx();
       items.push_back(
           {std::string(kPngMimeType), m_services.surface.renderPng(px, [&](gdi::Device& image) {
-             core::DrawPicture(ctx, core::kTargetEnhancedMetafile, image);
+             core::drawPicture(ctx, core::kTargetEnhancedMetafile, image);
            })});
       m_services.clipboard.setItems(items);
     }
@@ -59,7 +59,7 @@ void ExportCommands::saveWmf() {
   {
     const BusyCursor busy(m_window);
     const std::optional<std::vector<std::uint8_t>> bytes =
-        core::PlaceableWmfOf(m_services.surface.pageContext());
+        core::placeableWmfOf(m_services.surface.pageContext());
     if (bytes)
       saved = fs::replaceFileAtomically(
                   *path, std::string_view(reinterpret_cast<const char*>(bytes->data()),

@@ -329,7 +329,7 @@ void frmMain::drawPage() {
   const core::PageContext ctx{*m_session.doc, m_session.work,       drawing,
                               *m_device,      m_session.view,       m_graphs,
                               &m_printerText, &m_session.state.hits};
-  core::RedrawMainPage(ctx);
+  core::redrawMainPage(ctx);
   ++m_pagePasses;
   m_device->flush();
 }

@@ -77,7 +77,7 @@ void LegendPositionPicture::paintEvent(QPaintEvent*) {
   const core::Axis ax = modelAxis(m_kind);
   std::vector<Spot> spots;
   for (int n = 1; n <= legendLocMember(m_kind).positions; ++n) {
-    const engines::LegendPlace p = engines::LegendPlaceOf(ax, n);
+    const engines::LegendPlace p = engines::legendPlaceOf(ax, n);
     spots.push_back({QPointF(p.x, p.y), p.anchor});
   }
 

@@ -26,7 +26,7 @@ std::vector<Text> FolderTree::subfolders(std::string_view windowsFolder) const {
     if (entry.is_symlink(typeError) || !entry.is_directory(typeError)) continue;
     const std::optional<Text> path = m_mapper.windowsPath(entry.path());
     if (!path) continue;
-    out.push_back(ExtractFileName(RemoveBackslash(*path, "B")));
+    out.push_back(extractFileName(RemoveBackslash(*path, "B")));
   }
   std::sort(out.begin(), out.end(), [](const Text& a, const Text& b) {
     const Text ua = MapString(a, kMapUpperCase), ub = MapString(b, kMapUpperCase);

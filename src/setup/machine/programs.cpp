@@ -127,7 +127,7 @@ int Programs::launch(Verb verb, std::string_view program, std::string_view param
 }
 
 int Programs::ExecuteAndWait(std::string_view program, std::string_view parameters) {
-  const int code = launch(Verb::Open, program, parameters, ExtractFilePath(program), true);
+  const int code = launch(Verb::Open, program, parameters, extractFilePath(program), true);
   return code == 0 ? kStarted : code;
 }
 

@@ -129,7 +129,7 @@ bool isShellLink(std::string_view bytes) {
              std::string_view(reinterpret_cast<const char*>(kLinkClsid), sizeof kLinkClsid);
 }
 
-bool IsShellLinkFile(const PathMapper& mapper, std::string_view path) {
+bool isShellLinkFile(const PathMapper& mapper, std::string_view path) {
   const MappedPath m = mapper.map(path);
   if (m.error != 0 || !m.exists || m.isFolder || m.isLink) return false;
   const fs::FileBytes head = fs::readFileHead(m.host, kHeaderSize, fs::Links::NoFollow);
@@ -141,9 +141,9 @@ Text CreateShortCut(WinFiles& files, const PathMapper& mapper, std::string_view 
                     std::string_view workingFolder, std::string_view arguments) {
   const Text linkFile = Text(linkName) + ".lnk";
   Text folder(workingFolder);
-  if (folder.empty() || !files.FolderExists(folder)) folder = ExtractFilePath(target);
+  if (folder.empty() || !files.FolderExists(folder)) folder = extractFilePath(target);
   folder = AddBackslash(folder, "B");
-  const Text linkFolder = ExtractFilePath(linkFile);
+  const Text linkFolder = extractFilePath(linkFile);
   if (!linkFolder.empty() && !files.FolderExists(linkFolder)) files.ForceFolders(linkFolder);
   if (PosText(".LNK", target) > 0) {
     return files.CopyFileOver(target, linkFile) == 0 && files.FileExists(linkFile) ? linkFile

@@ -26,7 +26,7 @@ std::string encodeShellLink(const ShellLink& link);
 // The file starts with a shell-link header (size 0x4C and the link class identifier).
 bool isShellLink(std::string_view bytes);
 // The same for a file of the machine; false when it is missing, a folder or a symbolic link.
-bool IsShellLinkFile(const PathMapper& mapper, std::string_view path);
+bool isShellLinkFile(const PathMapper& mapper, std::string_view path);
 
 // Makes `linkName` + ".lnk" pointing at `target`, creating its folder. An empty or missing
 // working folder becomes the target's folder; a target that is itself a link is copied.

@@ -125,7 +125,7 @@ FolderTable buildFolderTable(const SetupRoot& root, const PathMapper& mapper,
   return table;
 }
 
-bool IsProtectedFolder(const FolderValues& folders, std::string_view folder) {
+bool isProtectedFolder(const FolderValues& folders, std::string_view folder) {
   const Text canonical = PathMapper::canonicalFolder(folder);
   if (isRootFolder(canonical)) return true;
   for (const Text* value :

@@ -37,6 +37,6 @@ FolderTable buildFolderTable(const SetupRoot& root, const PathMapper& mapper,
 
 // A drive or share root, or a folder that is, or holds, one of the system's folders:
 // (Win), (Sys), (Tmp), (Prg), (Myd), (Smn), (Sta), (Dsk), (Sup), (Sen) and the all-users ones.
-bool IsProtectedFolder(const FolderValues& folders, std::string_view folder);
+bool isProtectedFolder(const FolderValues& folders, std::string_view folder);
 
 }  // namespace lobirex::setup

@@ -233,13 +233,13 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
     result.error = in.valid() ? kErrorAccessDenied : win32FromErrno(errno);
     return result;
   }
-  if (ExtractFileName(destination) == "AUTO.EXT") {
+  if (extractFileName(destination) == "AUTO.EXT") {
     char head[kSzddHeaderSize];
     const ssize_t n = ::pread(in.get(), head, sizeof head, 0);
     const std::string_view headBytes(head, n > 0 ? static_cast<std::size_t>(n) : 0);
     const Text name =
-        MapString(expandedFileName(ExtractFileName(source), headBytes), kMapUpperCase);
-    result.destination = RemoveBackslash(ExtractFilePath(destination), "B") + "\\" + name;
+        MapString(expandedFileName(extractFileName(source), headBytes), kMapUpperCase);
+    result.destination = RemoveBackslash(extractFilePath(destination), "B") + "\\" + name;
   }
 
   result.scratch = m_folders.Tmp + "EXPAND.QRT";

@@ -108,7 +108,7 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
     Text scratch;
     int code = 0;
     if (entry.Compressed) {
-      compressedName = ExtractFileName(source);
+      compressedName = extractFileName(source);
       const ExpandedFile expanded = m_files.ExpandLzFile(source, destination);
       if (!expanded.destination.empty()) destination = expanded.destination;
       if (expanded.error != 0) {
@@ -119,7 +119,7 @@ void InstallRun::copyOne(const CopyFileEntry& entry, int n) {
       }
     }
     // An expanded entry is copied from its scratch file, which the line names.
-    showUnder(sj("【コピー元】") + ExtractFileName(source) + kCrLf + sj("【コピー先】") +
+    showUnder(sj("【コピー元】") + extractFileName(source) + kCrLf + sj("【コピー先】") +
               destination + kCrLf);
     abortCheck();
     if (code == 0) {

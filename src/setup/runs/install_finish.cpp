@@ -70,7 +70,7 @@ void InstallRun::finish() {
   if (m_state.RebootFlag) {
     m_machine.reboot().RebootWindows(2);
   } else if (!program.empty()) {
-    const Text folder = ExtractFilePath(program);
+    const Text folder = extractFilePath(program);
     const int result =
         exec.CreateProcess
             ? m_machine.programs().RunByCreateProcess(program, exec.Parameters, folder)

@@ -190,7 +190,7 @@ void InstallRun::records() {
         saved = true;
       }
       if (saved) {
-        box(sj("インストールフォルダに仮ファイル") + ExtractFileName(fallback) +
+        box(sj("インストールフォルダに仮ファイル") + extractFileName(fallback) +
                 sj("を作成しました") + kCrLf +
                 sj("上記ファイルを「UNSETUP.INI」にリネームしてください。") + kCrLf +
                 sj("リネームを行わないと、正常に") + U + sj("できません。"),

@@ -109,7 +109,7 @@ Text checkInstallFolder(const FolderValues& folders, std::string_view folder) {
   if (!drive && !share) {
     return head + sj("ドライブ名またはネットワーク共有名から始まるフォルダを指定してください。");
   }
-  if (IsProtectedFolder(folders, folder)) {
+  if (isProtectedFolder(folders, folder)) {
     return head + sj("このフォルダはシステムが使用するため、インストール先に指定できません。");
   }
   return {};

@@ -16,7 +16,7 @@ namespace lobirex::setup {
 // The check the wizard makes before it starts a run: "" when `folder` may be the install
 // folder, else the message that refuses it. Refused: a "," (it splits every log line), a
 // "|" or a folder macro name (expanded again when read back), no drive or share, or a
-// folder the system needs (IsProtectedFolder).
+// folder the system needs (isProtectedFolder).
 Text checkInstallFolder(const FolderValues& folders, std::string_view folder);
 
 // The install run into choices.Folder; returns when the wizard is about to close.

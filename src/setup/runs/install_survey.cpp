@@ -60,7 +60,7 @@ void InstallRun::survey() {
     ++m_itemCount;
     Text part = GetField(value, ",", 1);
     if (const int bar = MBPos("|", part); bar > 0) part = StrLeft(part, bar - 1);
-    const std::optional<std::int64_t> size = sizeOf(m_values.SourceFolder + ExtractFileName(part));
+    const std::optional<std::int64_t> size = sizeOf(m_values.SourceFolder + extractFileName(part));
     if (!size) {
       m_sizeMode = false;
     } else {

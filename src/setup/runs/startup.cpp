@@ -148,7 +148,7 @@ StartupResult startUp(SetupMachine& machine, const StartupInput& input) {
   v.ShfolderDll = table.shfolderDll;
 
   const Text argument = input.argument.value_or("");
-  v.SetupMode = ExtractFileName(argument) == "UNSETUP.INI" ? "UNSETUP" : "SETUP";
+  v.SetupMode = extractFileName(argument) == "UNSETUP.INI" ? "UNSETUP" : "SETUP";
   const bool install = v.SetupMode == "SETUP";
 
   v.WorkFolder = makeWorkFolder(machine);

@@ -84,11 +84,11 @@ std::optional<Text> boundInstallFolder(const PathMapper& mapper, const FolderVal
     return std::nullopt;
   }
   const Text folder = AddBackslash(named.windows, "B");
-  if (PathMapper::canonicalFolder(ExtractFilePath(log.windows)) !=
+  if (PathMapper::canonicalFolder(extractFilePath(log.windows)) !=
       PathMapper::canonicalFolder(folder)) {
     return std::nullopt;
   }
-  if (IsProtectedFolder(folders, folder)) return std::nullopt;
+  if (isProtectedFolder(folders, folder)) return std::nullopt;
   return folder;
 }
 
@@ -135,14 +135,14 @@ bool UninstallGuard::shortcutAllowed(std::string_view link) const {
   const Text upper = MapString(m->windows, kMapUpperCase);
   if (!upper.ends_with(".LNK") && !upper.ends_with(".PIF")) return false;
   if (!m->exists) return true;
-  return IsShellLinkFile(m_mapper, m->windows);
+  return isShellLinkFile(m_mapper, m->windows);
 }
 
 bool UninstallGuard::folderAllowed(std::string_view folder) const {
   if (hasWildcard(folder)) return false;
   const auto m = reach(AddBackslash(folder, "B"), false);
   if (!m || m->isDriveRoot || m->isLink) return false;
-  return !IsProtectedFolder(m_folders, AddBackslash(m->windows, "B"));
+  return !isProtectedFolder(m_folders, AddBackslash(m->windows, "B"));
 }
 
 bool UninstallGuard::insideInstallFolder(std::string_view folder) const {
@@ -154,7 +154,7 @@ bool UninstallGuard::programAllowed(std::string_view program) const {
   if (hasWildcard(program)) return false;
   const auto m = reach(program, false);
   if (!m || !m->exists || m->isFolder || m->isLink) return false;
-  return below(ExtractFilePath(m->windows));
+  return below(extractFilePath(m->windows));
 }
 
 RegistryEntryName splitDeleteRegistryEntry(std::string_view entry) {

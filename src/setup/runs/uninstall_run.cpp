@@ -308,7 +308,7 @@ void UninstallRun::shortcuts() {
     }
     const int code = m_machine.files().DeleteFiles(link);
     if (code != 0) fail("<ShortCut> " + link + kCrLf + GetErrorText(code) + kCrLf);
-    const Text folder = AddBackslash(ExtractFilePath(link), "B");
+    const Text folder = AddBackslash(extractFilePath(link), "B");
     bool kept = false;
     for (const Text* group : {&f.Sta, &f.Dsk, &f.Sup, &f.Sen, &f.C_Sta, &f.C_Dsk, &f.C_Sup}) {
       if (folder == *group) kept = true;
@@ -387,7 +387,7 @@ void UninstallRun::installFolder() {
   stepStart(m_machine.values().SetupString + sjis("フォルダの"));
   const FolderValues& f = m_machine.folders();
   const Text upper = MapString(m_installFolder, kMapUpperCase);
-  bool isProtected = m_installFolder.size() == 3 || IsProtectedFolder(f, m_installFolder);
+  bool isProtected = m_installFolder.size() == 3 || isProtectedFolder(f, m_installFolder);
   for (const Text* value : {&f.Win, &f.Sys, &f.Tmp, &f.Smn, &f.Sta, &f.Dsk, &f.Sup, &f.Sen, &f.Myd,
                             &f.C_Smn, &f.C_Sta, &f.C_Dsk, &f.C_Sup, &f.C_Myd}) {
     if (MapString(*value, kMapUpperCase) == upper) isProtected = true;

@@ -25,7 +25,7 @@ bool contains(std::string_view text, std::string_view marker) {
 
 // The folder of a path without its final delimiter ("C:\A" of "C:\A\b.txt").
 Text folderOf(std::string_view path) {
-  return RemoveBackslash(ExtractFilePath(path), "B");
+  return RemoveBackslash(extractFilePath(path), "B");
 }
 
 Text dropBackslashes(Text path) {
@@ -102,7 +102,7 @@ CopyFileEntry parseCopyFile(std::string_view value, const FolderValues& folders,
     entry.Source = setupRelativeFile(sourceFolder, after.substr(6));
     entry.Destination = dest;
   } else {
-    entry.Source = Text(sourceFolder) + ExtractFileName(dest);
+    entry.Source = Text(sourceFolder) + extractFileName(dest);
     if (bar > 0) {
       entry.Destination = folderOf(dest) + AddBackslash(after, "T");
     } else if (endsWith(dest, "_")) {
@@ -187,7 +187,7 @@ ShortCutEntry parseShortCut(std::string_view make, std::string_view name,
   const Text target = ExpandFolderMacros(make, folders);
   entry.Target = GetField(target, ",", 1);
   entry.Arguments = GetField(target, ",", 2);
-  Text link = name == "Default" ? ExtractFileName(entry.Target) : Text(name);
+  Text link = name == "Default" ? extractFileName(entry.Target) : Text(name);
   // A bare name goes into the Start menu's program folder.
   if (MBPos("(", link) == 0 && MBPos(")", link) == 0) link = "(Sta)" + link;
   link = ExpandFolderMacros(link, folders);

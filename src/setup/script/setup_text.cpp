@@ -92,11 +92,11 @@ std::size_t fileNameStart(std::string_view path) {
 
 }  // namespace
 
-Text ExtractFilePath(std::string_view path) {
+Text extractFilePath(std::string_view path) {
   return Text(path.substr(0, fileNameStart(path)));
 }
 
-Text ExtractFileName(std::string_view path) {
+Text extractFileName(std::string_view path) {
   return Text(path.substr(fileNameStart(path)));
 }
 

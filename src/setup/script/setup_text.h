@@ -42,8 +42,8 @@ Text RemoveBackslash(std::string_view text, std::string_view side);
 
 // The folder part of a path: everything up to and including the last path delimiter or
 // drive colon ("C:\A\" of "C:\A\b.txt"); the file-name part is the rest.
-Text ExtractFilePath(std::string_view path);
-Text ExtractFileName(std::string_view path);
+Text extractFilePath(std::string_view path);
+Text extractFileName(std::string_view path);
 
 // The n-th field (from 1) between one-byte delimiters, byte by byte; a longer or empty
 // delimiter never matches. Missing fields are empty.

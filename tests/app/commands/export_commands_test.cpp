@@ -128,7 +128,7 @@ TEST_F(ExportCommandsTest, ClipboardCarriesTheChosenMetafileAndAPng) {
   EXPECT_GT(e.frameRight, 0);
   // The PNG is as large as the picture's viewport on the screen.
   ASSERT_EQ(surface.pngSizes.size(), 1u);
-  EXPECT_EQ(surface.pngSizes[0], core::PictureViewportPx(surface.pageContext()));
+  EXPECT_EQ(surface.pngSizes[0], core::pictureViewportPx(surface.pageContext()));
   expectScreenState();
   // The main window was drawn again, in keep mode, after the picture's passes.
   EXPECT_GT(h.window.pagePasses, passesBefore);
@@ -195,7 +195,7 @@ TEST_F(ExportCommandsTest, AnEmptyPageExportsThePaper) {
   const testsupport::DecodedMetafile w = testsupport::decodeWmf(readAll(dir.path() / "empty.wmf"));
   EXPECT_THAT(w.problems, IsEmpty());
   const core::GraphExtents paper{0, h.doc->PaperWidthMm, 0, h.doc->PaperHeightMm};
-  const gdi::Size box = core::WmfPictureBox(paper, 1);
+  const gdi::Size box = core::wmfPictureBox(paper, 1);
   EXPECT_EQ(w.boxRight, box.cx);
   EXPECT_EQ(w.boxBottom, box.cy);
 }

@@ -287,8 +287,8 @@ TEST_F(CommandsOnScreen, TextsAndFacesTheFileCannotKeepAreRefusedInTheDialog) {
   axis.scaleLabels[1].ScaleLabelFontName = axis.scaleLabels[2].ScaleLabelFontName = plain;
   axis.scaleLabels[2].ScaleLabelText.clear();
   axis.scaleLabels[2].ScaleLabelText =
-      std::string(core::kScaleLabelSlot - core::ScaleLabelSlotBytes(axis), '9');
-  ASSERT_EQ(core::ScaleLabelSlotBytes(axis), core::kScaleLabelSlot);
+      std::string(core::kScaleLabelSlot - core::scaleLabelSlotBytes(axis), '9');
+  ASSERT_EQ(core::scaleLabelSlotBytes(axis), core::kScaleLabelSlot);
   std::string longer = plain;
   for (int k = 1; k <= fonts.FontCount; ++k) {
     const std::string& face = fonts.FontList[static_cast<std::size_t>(k)];

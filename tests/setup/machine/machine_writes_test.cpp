@@ -89,7 +89,7 @@ TEST_F(MachineWritesTest, AShortcutReplacesALinkAtItsNameLikeAnyOtherFile) {
       CreateShortCut(m_files, *m_mapper, "NT", "C:\\Quorra\\quorra.exe", "C:\\Desk\\Tool", "", ""),
       "C:\\Desk\\Tool.lnk");
   EXPECT_FALSE(stdfs::is_symlink(c() / "Desk" / "Tool.lnk"));
-  EXPECT_TRUE(IsShellLinkFile(*m_mapper, "C:\\Desk\\Tool.lnk"));
+  EXPECT_TRUE(isShellLinkFile(*m_mapper, "C:\\Desk\\Tool.lnk"));
   EXPECT_TRUE(sentinelKept());
 }
 

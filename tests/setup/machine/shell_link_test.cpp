@@ -64,7 +64,7 @@ TEST_F(ShellLinkTest, ALinkFileIsKnownByItsHeader) {
                {"C:\\Desk\\Missing.lnk", false},
                {"C:\\Desk", false},
                {"C:\\Quorra\\quorra.exe", false}};
-  for (const auto& k : cases) EXPECT_EQ(IsShellLinkFile(*m_mapper, k.path), k.expected) << k.path;
+  for (const auto& k : cases) EXPECT_EQ(isShellLinkFile(*m_mapper, k.path), k.expected) << k.path;
 }
 
 TEST_F(ShellLinkTest, AnEmptyOrMissingWorkingFolderIsTheTargetsFolder) {

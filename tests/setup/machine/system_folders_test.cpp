@@ -141,10 +141,10 @@ TEST_F(SystemFoldersTest, ProtectedFolders) {
       {"C:\\Program", false},
       {"C:\\Quorra\\", false},
   };
-  for (const auto& k : cases) EXPECT_EQ(IsProtectedFolder(f, k.folder), k.expected) << k.folder;
+  for (const auto& k : cases) EXPECT_EQ(isProtectedFolder(f, k.folder), k.expected) << k.folder;
   FolderValues failed = f;
   failed.Sen = "\\";
-  EXPECT_FALSE(IsProtectedFolder(failed, "\\Quorra\\")) << "a failed lookup protects nothing";
+  EXPECT_FALSE(isProtectedFolder(failed, "\\Quorra\\")) << "a failed lookup protects nothing";
 }
 
 }  // namespace

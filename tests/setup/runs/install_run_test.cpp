@@ -196,9 +196,9 @@ TEST_F(InstallRunTest, FixturePackageInstallsAndIsRecorded) {
   EXPECT_EQ(read(app("README.TXT")), kReadme);
   EXPECT_EQ(read("C:\\WINDOWS\\system32\\SHARED.DLL"), "installed newer");
   EXPECT_EQ(read(app("DATA\\INFO.DAT")), "info");
-  EXPECT_TRUE(IsShellLinkFile(machine().mapper(),
+  EXPECT_TRUE(isShellLinkFile(machine().mapper(),
                               sjis("C:\\Documents and Settings\\user\\Desktop\\テスト.lnk")));
-  EXPECT_TRUE(IsShellLinkFile(
+  EXPECT_TRUE(isShellLinkFile(
       machine().mapper(), "C:\\Documents and Settings\\user\\Start Menu\\Programs\\PROG.EXE.lnk"));
   EXPECT_EQ(read(app("APP.INI")),
             crlf("[Settings]\nFolder=C:\\Program Files\\ソフト\\TestApp\\\n"));

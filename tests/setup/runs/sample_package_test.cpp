@@ -50,7 +50,7 @@ TEST_F(SamplePackage, InstallsFromItsFolderAndIsRemovedAgain) {
   EXPECT_EQ(testing::szddEncode(readme, false, 'T'), readHost(sample / "README.TX_"));
   EXPECT_EQ(readHost(app / "DATA" / "SAMPLE.DAT"), readHost(sample / "SAMPLE.DAT"));
   const PathMapper mapper(*m_root, sample);
-  EXPECT_TRUE(IsShellLinkFile(
+  EXPECT_TRUE(isShellLinkFile(
       mapper, sjis("C:\\Documents and Settings\\user\\Desktop\\サンプル ツール.lnk")));
   EXPECT_EQ(folderValue(), "C:\\Program Files\\Sample Tool");
 

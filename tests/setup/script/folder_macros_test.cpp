@@ -48,8 +48,8 @@ TEST(FolderMacros, PathParts) {
       {test::sjis("C:\\表"), "C:\\", test::sjis("表")},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ExtractFilePath(c.path), c.folder) << c.path;
-    EXPECT_EQ(ExtractFileName(c.path), c.name) << c.path;
+    EXPECT_EQ(extractFilePath(c.path), c.folder) << c.path;
+    EXPECT_EQ(extractFileName(c.path), c.name) << c.path;
   }
 }
 
