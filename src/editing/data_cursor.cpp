@@ -311,7 +311,7 @@ class Search {
       const AxisProjection proj(ax);
       if (!proj.usable()) continue;
       for (int j = 1; j <= specLineCountOf(m_doc); ++j) {
-        if (!engines::drawsSpecLineOnAxis(m_doc, j, n)) continue;
+        if (!engines::drawsLimitLineOnAxis(m_doc, j, n)) continue;
         const auto& xs = m_doc.SpecLinePointX[static_cast<std::size_t>(j)];
         const auto& ys = m_doc.SpecLinePointY[static_cast<std::size_t>(j)];
         const double deltaA = m_doc.specLines[static_cast<std::size_t>(j)].SpecLineDeltaA;

@@ -36,7 +36,7 @@ float limitLineLevel(const core::SpecLine& line, float x) {
   return std::nanf("");
 }
 
-bool isDrawableSpecLine(const core::SpecLine& line) {
+bool isDrawableLimitLine(const core::SpecLine& line) {
   const float v[] = {line.SpecLineX1, line.SpecLineX2,     line.SpecLineA,
                      line.SpecLineB,  line.SpecLineDeltaA, line.SpecLineDeltaR};
   for (float f : v) {
@@ -47,7 +47,7 @@ bool isDrawableSpecLine(const core::SpecLine& line) {
   return std::fabs(line.SpecLineX2 - line.SpecLineX1) >= 0.0001f;
 }
 
-bool axisShowsSpecLines(const core::Axis& ax) {
+bool axisShowsLimitLines(const core::Axis& ax) {
   if (ax.SpecLinesOnAxis != core::kTrue) return false;
   const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
   if (!kind) return false;
@@ -66,16 +66,16 @@ bool limitLineDrawnOn(const core::SpecLine& line, int axis, bool polar) {
   if (axis < 1 || axis > core::kMaxAxes) return false;
   if (line.SpecLineOnAxis[static_cast<std::size_t>(axis)] == 0 || line.SpecLineShown != 1)
     return false;
-  if (!isDrawableSpecLine(line)) return false;
-  return !polar || polarSpecLineSegments(line.SpecLineX1, line.SpecLineX2) >= 1;
+  if (!isDrawableLimitLine(line)) return false;
+  return !polar || polarLimitLineSegments(line.SpecLineX1, line.SpecLineX2) >= 1;
 }
 
-bool drawsSpecLineOnAxis(const core::Document& doc, int k, int axis) {
+bool drawsLimitLineOnAxis(const core::Document& doc, int k, int axis) {
   if (axis < 1 || axis > std::min<int>(doc.AxisCount, core::kMaxAxes)) return false;
   if (k < 1 || k > std::min<int>(doc.SpecLineCount, core::kMaxLimitLines)) return false;
   const core::Axis& ax = doc.axes[static_cast<std::size_t>(axis)];
   const std::optional<core::AxisKind> kind = core::axisKindOf(ax.AxisKind);
-  if (!kind || !axisShowsSpecLines(ax)) return false;
+  if (!kind || !axisShowsLimitLines(ax)) return false;
   const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
   switch (*kind) {
     case core::AxisKind::Rect:
@@ -88,7 +88,7 @@ bool drawsSpecLineOnAxis(const core::Document& doc, int k, int axis) {
   return false;
 }
 
-int polarSpecLineSegments(float x1, float x2) {
+int polarLimitLineSegments(float x1, float x2) {
   // In single precision, as the range was always scaled: a span of 0.18 degrees gives
   // exactly half a segment, which rounds to none.
   const float m = std::fabs(x2 - x1) * 1000.0f / 360.0f;
@@ -149,7 +149,7 @@ void drawLimitLines(const core::PageContext& ctx, std::int16_t axis, LimitLinePl
   for (int k = 1; k <= count; ++k) {
     const core::SpecLine& line = doc.specLines[static_cast<std::size_t>(k)];
     if (!limitLineDrawnOn(line, axis, polar)) continue;
-    const int m = polar ? polarSpecLineSegments(line.SpecLineX1, line.SpecLineX2) : 500;
+    const int m = polar ? polarLimitLineSegments(line.SpecLineX1, line.SpecLineX2) : 500;
     const float x1 = line.SpecLineX1;
     const float step = (line.SpecLineX2 - x1) / static_cast<float>(m);
     xs.resize(static_cast<std::size_t>(m + 1));

@@ -26,14 +26,14 @@ float limitLineLevel(const core::SpecLine& line, float x);
 
 // Segments a polar line of span |X2 - X1| is drawn with: rounded half to even, at most
 // kMaxSpecLineDrawPoints - 1.
-int polarSpecLineSegments(float x1, float x2);
+int polarLimitLineSegments(float x1, float x2);
 
 // Whether a line can be sampled: finite values and ends at least 0.0001 apart.
-bool isDrawableSpecLine(const core::SpecLine& line);
+bool isDrawableLimitLine(const core::SpecLine& line);
 
 // Whether an axis shows limit lines at all: a rectangular, polar-circle or half-circle axis
 // (a Smith chart never does) whose limit-line switch is on.
-bool axisShowsSpecLines(const core::Axis& ax);
+bool axisShowsLimitLines(const core::Axis& ax);
 
 // Whether `line` is drawn on axis `axis` (1..10) by the routines above: assigned to the axis,
 // shown, sampleable, and on a polar axis (`polar`) at least one segment long.
@@ -41,6 +41,6 @@ bool limitLineDrawnOn(const core::SpecLine& line, int axis, bool polar);
 
 // Whether the engines draw limit line k (1..SpecLineCount) on axis `axis` (1..AxisCount):
 // the two tests above together. What is not drawn cannot be pointed at either.
-bool drawsSpecLineOnAxis(const core::Document& doc, int k, int axis);
+bool drawsLimitLineOnAxis(const core::Document& doc, int k, int axis);
 
 }  // namespace lobirex::engines

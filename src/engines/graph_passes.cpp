@@ -307,7 +307,7 @@ void DrawRectGraph(const core::PageContext& ctx, std::int16_t axis) {
   // lines; the legend samples are drawn in page millimetres, never folded.
   drawSeries(ctx, axis, plotOnRectAxis);
   const core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
-  if (axisShowsSpecLines(ax)) DrawRectSpecLines(ctx, axis);
+  if (axisShowsLimitLines(ax)) DrawRectSpecLines(ctx, axis);
   drawLegendAt(ctx, axis, rectLegendPlace(ax, ax.LegendPosition));
 }
 
@@ -323,7 +323,7 @@ void drawPolarFamily(const core::PageContext& ctx, std::int16_t axis,
   core::Axis& ax = ctx.doc.axes[static_cast<std::size_t>(axis)];
   ax.PolarHalfFlag = halfFlag;
   drawSeries(ctx, axis, plotOnPolarAxis);
-  if (axisShowsSpecLines(ax)) DrawPolarSpecLines(ctx, axis);
+  if (axisShowsLimitLines(ax)) DrawPolarSpecLines(ctx, axis);
   drawLegendAt(
       ctx, axis,
       polarLegendPlace(ax, ax.LegendPosition, core::kAxisKindTraits[kind].legendPositions));

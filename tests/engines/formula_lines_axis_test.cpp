@@ -50,15 +50,15 @@ TEST(LimitLineFormulas, LevelsSegmentsAndUsableLines) {
               {0, 20, 56},    {0, 1e7f, 36000}, {0, NAN, 0}};
   for (const Segs& c : segs) {
     SCOPED_TRACE(c.x2);
-    EXPECT_EQ(polarSpecLineSegments(c.x1, c.x2), c.m);
+    EXPECT_EQ(polarLimitLineSegments(c.x1, c.x2), c.m);
   }
 
-  EXPECT_TRUE(isDrawableSpecLine(line(core::kLimitLinear, 0, 0.0001f, 1, 1)));
-  EXPECT_FALSE(isDrawableSpecLine(line(core::kLimitTwoPoint, 5, 5, 1, 2)));
-  EXPECT_FALSE(isDrawableSpecLine(line(core::kLimitLinear, 0, 0.00005f, 1, 1)));
-  EXPECT_FALSE(isDrawableSpecLine(line(core::kLimitLinear, 0, INFINITY, 1, 1)));
-  EXPECT_FALSE(isDrawableSpecLine(line(core::kLimitLinear, 0, 10, NAN, 1)));
-  EXPECT_FALSE(isDrawableSpecLine(line(0, 0, 10, 1, 1)));
+  EXPECT_TRUE(isDrawableLimitLine(line(core::kLimitLinear, 0, 0.0001f, 1, 1)));
+  EXPECT_FALSE(isDrawableLimitLine(line(core::kLimitTwoPoint, 5, 5, 1, 2)));
+  EXPECT_FALSE(isDrawableLimitLine(line(core::kLimitLinear, 0, 0.00005f, 1, 1)));
+  EXPECT_FALSE(isDrawableLimitLine(line(core::kLimitLinear, 0, INFINITY, 1, 1)));
+  EXPECT_FALSE(isDrawableLimitLine(line(core::kLimitLinear, 0, 10, NAN, 1)));
+  EXPECT_FALSE(isDrawableLimitLine(line(0, 0, 10, 1, 1)));
 }
 
 // A polar axis with centre (50, 50) and radius 40, -40 dB at the centre and 0 dB at the
@@ -223,16 +223,16 @@ TEST(LimitLineFormulas, LineIsDrawnOnAnAxisOnlyWhereThePassesDrawIt) {
     doc->specLines[1] = line(core::kLimitLinear, 0, c.x2, 0, -10);
     doc->specLines[1].SpecLineOnAxis[1] = c.lineFlag;
     doc->specLines[1].SpecLineShown = c.shown;
-    EXPECT_EQ(drawsSpecLineOnAxis(*doc, 1, 1), c.drawn);
+    EXPECT_EQ(drawsLimitLineOnAxis(*doc, 1, 1), c.drawn);
   }
   auto doc = std::make_unique<core::Document>();
   doc->AxisCount = 1;
   doc->axes[1].AxisKind = core::stored(core::AxisKind::Rect);
   doc->specLines[1] = line(core::kLimitLinear, 0, 90, 0, -10);
-  EXPECT_FALSE(drawsSpecLineOnAxis(*doc, 1, 1));  // beyond SpecLineCount
+  EXPECT_FALSE(drawsLimitLineOnAxis(*doc, 1, 1));  // beyond SpecLineCount
   doc->SpecLineCount = 1;
-  EXPECT_TRUE(drawsSpecLineOnAxis(*doc, 1, 1));
-  EXPECT_FALSE(drawsSpecLineOnAxis(*doc, 1, 2));  // beyond AxisCount
+  EXPECT_TRUE(drawsLimitLineOnAxis(*doc, 1, 1));
+  EXPECT_FALSE(drawsLimitLineOnAxis(*doc, 1, 2));  // beyond AxisCount
 }
 
 }  // namespace
