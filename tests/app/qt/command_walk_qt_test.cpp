@@ -24,17 +24,6 @@ using onscreen::press;
 
 class CommandWalk : public onscreen::WindowOnScreen {
  protected:
-  // A graph of one rectangular axis, so that every window opens.
-  void newGraph() {
-    shows.push([](QDialog& d) {
-      d.findChild<QRadioButton*>("optRectan")->setChecked(true);
-      press(d, "cmdOK");
-    });
-    shows.push([](QDialog& d) { press(d, "cmdOK"); });
-    window->action("mnuFileNew")->trigger();
-    ASSERT_EQ(session.doc->AxisCount, 1);
-  }
-
   // The named actions of `d` that open no submenu, found apart from the window's own list:
   // those of its dialogs (children that are dialogs themselves) left out.
   static std::set<std::string> itemsOf(const QDialog& d) {

@@ -24,16 +24,6 @@ using onscreen::press;
 
 class ExportOnScreen : public onscreen::WindowOnScreen {
  protected:
-  // A graph of one rectangular axis, so the picture has something in it.
-  void newGraph() {
-    shows.push([](QDialog& d) {
-      d.findChild<QRadioButton*>("optRectan")->setChecked(true);
-      press(d, "cmdOK");
-    });
-    shows.push([](QDialog& d) { press(d, "cmdOK"); });
-    window->action("mnuFileNew")->trigger();
-    ASSERT_EQ(session.doc->AxisCount, 1);
-  }
   // Runs the copy, answering frmMetaSel with `script` after recording the tick it showed.
   bool copyShowing(const std::function<void(QDialog&)>& script) {
     bool shownTicked = false;

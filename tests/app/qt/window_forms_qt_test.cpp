@@ -25,13 +25,7 @@ class WindowFormsOnScreen : public onscreen::WindowOnScreen {
  protected:
   // A new graph of one axis made through the real chooser, then marked unmodified.
   void newGraph(const char* option) {
-    shows.push([option](QDialog& d) {
-      d.findChild<QRadioButton*>(option)->setChecked(true);
-      press(d, "cmdOK");
-    });
-    shows.push([](QDialog& d) { press(d, "cmdOK"); });
-    window->action("mnuFileNew")->trigger();
-    ASSERT_EQ(doc().AxisCount, 1);
+    WindowOnScreen::newGraph(option);
     doc().GraphModified = core::kFalse;
   }
   core::Document& doc() { return *session.doc; }

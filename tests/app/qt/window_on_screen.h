@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <cstdlib>
 #include <memory>
@@ -63,6 +65,16 @@ class WindowOnScreen : public ::testing::Test {
     ASSERT_TRUE(window->load(env));
     window->show();
     QApplication::processEvents();
+  }
+  // A new graph of one axis of the kind `option` names, made through the real chooser.
+  void newGraph(const char* option = "optRectan") {
+    shows.push([option](QDialog& d) {
+      d.findChild<QRadioButton*>(option)->setChecked(true);
+      press(d, "cmdOK");
+    });
+    shows.push([](QDialog& d) { press(d, "cmdOK"); });
+    window->action("mnuFileNew")->trigger();
+    ASSERT_EQ(session.doc->AxisCount, 1);
   }
   void TearDown() override {
     // Every scripted answer was asked for.
