@@ -55,8 +55,10 @@ inline bool installOnce(const std::filesystem::path& rootFolder,
   return state.End == RunEnd::Finished && state.FailureCount == 0;
 }
 
-// One install per iteration of the package in `dir`/media, each into a new root below `dir`
-// that is removed outside the timing.
+// One install per iteration of the package in `dir`/media, each into a new root below `dir`.
+// The roots stay until `dir` goes: on a file system that passes over recently freed inodes
+// when it makes a file (ext4 without a journal), removing one root between iterations would
+// make the next one pay for the removal.
 inline void installEachIteration(benchmark::State& state, const std::filesystem::path& dir) {
   int iteration = 0;
   for (auto _ : state) {
@@ -65,9 +67,6 @@ inline void installEachIteration(benchmark::State& state, const std::filesystem:
       state.SkipWithError("install failed");
       break;
     }
-    state.PauseTiming();
-    std::filesystem::remove_all(root);
-    state.ResumeTiming();
   }
 }
 

@@ -15,6 +15,11 @@ class Fd {
   ~Fd();
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& other) noexcept : m_fd(other.release()) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+  }
   void reset(int fd);
   int get() const { return m_fd; }
   bool valid() const { return m_fd >= 0; }

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/machine/ini_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 
 namespace lobirex::setup {
@@ -29,6 +26,8 @@ IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
   const Stamp stamp = stampOf(file);
   Cached& cached = m_cache[file];
   if (cached.stamp == stamp && stamp.exists) return cached;
+  // Changed by another since the last write: the next write starts from what is there.
+  cached.writer.reset();
   cached.stamp = stamp;
   const fs::FileBytes read =
       stamp.exists ? fs::readFile(file, kMaxIniFileBytes) : fs::FileBytes{ENOENT, {}};
@@ -56,11 +55,13 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
   // A file that is there but cannot be read is never overwritten with only the new line.
   if (cached.error != 0) return false;
   if (!cached.document.write(section, key, value)) return true;
+  const std::size_t changedFrom = cached.document.takeFirstChange();
+  if (!cached.writer && m_root != nullptr) {
+    cached.writer = m_root->rewrittenFile(file, !cached.swept);
+  }
   // Not flushed per value: the replacement alone keeps the file whole when the program is
   // killed, and flush() makes it durable where that counts.
-  if (m_root == nullptr || m_root->replaceFile(file, cached.document.bytes(),
-                                               {.durability = fs::Durability::Unflushed,
-                                                .sweepStaleTemps = !cached.swept}) != 0) {
+  if (!cached.writer || cached.writer->replace(cached.document.bytes(), changedFrom) != 0) {
     // The document no longer is what the disk holds: it is read again when next used.
     m_cache.erase(file);
     return false;
@@ -73,11 +74,11 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
 
 void IniFiles::flush() {
   for (const std::filesystem::path& file : m_unflushed) {
-    // Opened as written: never through a link at the file itself.
-    fs::Fd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.valid()) ::fsync(fd.get());
-    fs::Fd folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.valid()) ::fsync(folder.get());
+    const auto it = m_cache.find(file);
+    if (it != m_cache.end() && it->second.writer) {
+      it->second.writer->flush();
+      it->second.writer.reset();
+    }
   }
   m_unflushed.clear();
 }

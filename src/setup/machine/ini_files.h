@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -24,10 +25,12 @@ inline constexpr std::uint64_t kMaxIniFileBytes = std::uint64_t{64} << 20;
 
 // Reads and writes INI files on the host, with the parsed files cached while they stay
 // unchanged on the disk, so reading a numbered list costs linear time. Files are written
-// inside one machine's root, never through a link (SetupRoot::replaceFile); made without a
-// machine it only reads, and every write fails. Each write replaces the file whole, so a
-// killed program leaves the old or the new file; it is not waited for on the disk, which
-// flush() does for everything written since (and the end of this object).
+// inside one machine's root, never through a link (SetupRoot::rewrittenFile); made without a
+// machine it only reads, and every write fails. Each write replaces the file atomically, so a
+// killed program leaves the old or the new file, and rewrites only the bytes from the changed
+// line on, so a file of many values costs linear time. It is not waited for on the disk,
+// which flush() does for everything written since (and the end of this object): the run
+// flushes before it starts a program, so no other program sees a file between flushes.
 class IniFiles {
  public:
   IniFiles() = default;
@@ -68,6 +71,8 @@ class IniFiles {
     int error = 0;  // errno when an existing file could not be read
     IniDocument document;
     bool swept = false;  // what killed writes of it left behind was removed once
+    // The file's writer from its first write to the next flush, or to a change by another.
+    std::unique_ptr<fs::RewrittenFile> writer;
   };
 
   static Stamp stampOf(const std::filesystem::path& file);

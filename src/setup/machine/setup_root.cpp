@@ -223,13 +223,28 @@ int SetupRoot::replaceFile(const std::filesystem::path& host, std::string_view b
       host, [bytes](int fd) { return fs::writeAll(fd, bytes); }, options);
 }
 
+bool SetupRoot::below(const std::filesystem::path& host, std::filesystem::path& base,
+                      std::filesystem::path& relative) const {
+  std::error_code ec;
+  base = stdfs::absolute(m_folder, ec).lexically_normal();
+  relative = stdfs::absolute(host, ec).lexically_normal().lexically_relative(base);
+  return !ec && !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
+}
+
 int SetupRoot::replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
                            const fs::ReplaceOptions& options) const {
-  std::error_code ec;
-  const stdfs::path base = stdfs::absolute(m_folder, ec).lexically_normal();
-  const stdfs::path rel = stdfs::absolute(host, ec).lexically_normal().lexically_relative(base);
-  if (ec || rel.empty() || *rel.begin() == ".." || *rel.begin() == ".") return EROFS;
+  stdfs::path base;
+  stdfs::path rel;
+  if (!below(host, base, rel)) return EROFS;
   return fs::replaceFileBelow(base, rel, fill, options);
+}
+
+std::unique_ptr<fs::RewrittenFile> SetupRoot::rewrittenFile(const std::filesystem::path& host,
+                                                            bool sweepStaleTemps) const {
+  stdfs::path base;
+  stdfs::path rel;
+  if (!below(host, base, rel)) return nullptr;
+  return std::make_unique<fs::RewrittenFile>(base, rel, sweepStaleTemps);
 }
 
 Text SetupRoot::specialFolder(int csidl) const {

@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/fs/files.h"
+#include "platform/fs/rewritten_file.h"
 #include "setup/script/setup_text.h"
 
 namespace lobirex::setup {
@@ -69,11 +71,19 @@ class SetupRoot {
   // The same with content that `fill` writes (a copy streamed from another file).
   int replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
                   const fs::ReplaceOptions& options) const;
+  // A writer for a file inside this root that the run replaces again and again (an INI file a
+  // value at a time), on the same terms as replaceFile; nullptr for a path outside the root.
+  std::unique_ptr<fs::RewrittenFile> rewrittenFile(const std::filesystem::path& host,
+                                                   bool sweepStaleTemps) const;
   // The user's temporary folder, as the system's temporary-path call gives it.
   Text tempFolder() const { return specialFolder(kTempFolder); }
   static constexpr int kTempFolder = -1;
 
  private:
+  // `host` as a path below the root's folder `base`, or false when it lies outside.
+  bool below(const std::filesystem::path& host, std::filesystem::path& base,
+             std::filesystem::path& relative) const;
+
   std::filesystem::path m_folder;
   RootConfig m_config;
 };

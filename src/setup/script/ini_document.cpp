@@ -162,6 +162,7 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
     if (!s) return false;
     const std::size_t from = m_lines[s->header].begin;
     const std::size_t to = s->lineEnd < m_lines.size() ? m_lines[s->lineEnd].begin : m_bytes.size();
+    changedFrom(from);
     m_bytes.erase(from, to - from);
     index();
     return true;
@@ -170,6 +171,7 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
   if (!value) {
     if (existing == kNoLine) return false;
     const Line& line = m_lines[existing];
+    changedFrom(line.begin);
     m_bytes.erase(line.begin, line.next - line.begin);
     index();
     return true;
@@ -181,6 +183,7 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
     Line& line = m_lines[existing];
     const auto delta = static_cast<std::ptrdiff_t>(newLine.size()) -
                        static_cast<std::ptrdiff_t>(line.end - line.begin);
+    changedFrom(line.begin);
     m_bytes.replace(line.begin, line.end - line.begin, newLine);
     // The line keeps its key unless the new one holds a "=" of its own.
     if (!plain || lineKey != nameKey(*key)) {
@@ -203,11 +206,13 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
     bool inPlace = plain;
     if (line.next == line.end) {
       // The section's last line ends the file without a line break.
+      changedFrom(line.end);
       m_bytes.insert(line.end, "\r\n" + newLine);
       line.next = line.end + 2;
       added = {line.next, line.next + newLine.size(), line.next + newLine.size()};
     } else {
       inPlace = inPlace && m_bytes[line.next - 1] == '\n';
+      changedFrom(line.next);
       m_bytes.insert(line.next, newLine + "\r\n");
       added = {line.next, line.next + newLine.size(), line.next + newLine.size() + 2};
       shiftLines(last + 1, static_cast<std::ptrdiff_t>(newLine.size() + 2));
@@ -221,6 +226,7 @@ bool IniDocument::write(std::string_view section, std::optional<std::string_view
     return true;
   }
   const bool endsInLineBreak = m_bytes.empty() || m_bytes.back() == '\n';
+  changedFrom(m_bytes.size());
   if (!endsInLineBreak) m_bytes += "\r\n";
   // Appended piece by piece: GCC 12 reports a false -Wrestrict on "[" + std::string(...).
   std::string header;

@@ -5,11 +5,13 @@
 // changes only the line it writes, keeps every other byte and ends new lines in CR LF.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "setup/script/script_values.h"
@@ -42,6 +44,11 @@ class IniDocument {
   bool write(std::string_view section, std::optional<std::string_view> key,
              std::optional<std::string_view> value);
 
+  // The first byte that writes changed since the last call (the bytes before it are as they
+  // were then), or kNoChange; a writer of the file rewrites only from there.
+  static constexpr std::size_t kNoChange = static_cast<std::size_t>(-1);
+  std::size_t takeFirstChange() { return std::exchange(m_firstChange, kNoChange); }
+
  private:
   struct Line {
     std::size_t begin = 0;  // first byte
@@ -68,7 +75,10 @@ class IniDocument {
   static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
   std::string_view lineText(std::size_t i) const;
 
+  void changedFrom(std::size_t at) { m_firstChange = std::min(m_firstChange, at); }
+
   std::string m_bytes;
+  std::size_t m_firstChange = kNoChange;
   std::vector<Line> m_lines;
   std::unordered_map<std::string, Section> m_sections;  // upper-cased name -> first section
 };

@@ -71,6 +71,23 @@ class InstallKillTest : public testing::RootFixture {
         lobirex::testing::StdErr::Drop);
   }
 
+  // The install folder C:\App of the machine in `rootFolder`.
+  static stdfs::path appIn(const stdfs::path& rootFolder) {
+    auto opened = SetupRoot::open(rootFolder);
+    EXPECT_TRUE(opened.root.has_value());
+    return opened.root ? opened.root->driveFolder('C') / "App" : stdfs::path();
+  }
+
+  // How many of its `count` values the INI file in `app` holds, whole: 0 when it is missing.
+  static int iniValuesIn(const stdfs::path& app, int count) {
+    if (!stdfs::exists(app / "KILL.INI")) return 0;
+    const std::string ini = fs::readFile(app / "KILL.INI").bytes;
+    int n = 0;
+    while (n < count && ini.size() > iniAfter(n).size()) ++n;
+    EXPECT_EQ(ini, iniAfter(n)) << "a torn INI file of " << ini.size() << " bytes";
+    return n;
+  }
+
   // Checks what a killed install left in `rootFolder`; true when the run had written the
   // registry values.
   static bool checkWhole(const stdfs::path& rootFolder) {
@@ -90,12 +107,7 @@ class InstallKillTest : public testing::RootFixture {
     EXPECT_TRUE(values == 0 || values == kValues) << values << " values of one step";
 
     const stdfs::path app = opened.root->driveFolder('C') / "App";
-    if (stdfs::exists(app / "KILL.INI")) {
-      const std::string ini = fs::readFile(app / "KILL.INI").bytes;
-      int n = 0;
-      while (n < kValues && ini.size() > iniAfter(n).size()) ++n;
-      EXPECT_EQ(ini, iniAfter(n)) << "a torn INI file of " << ini.size() << " bytes";
-    }
+    iniValuesIn(app, kValues);
     if (stdfs::exists(app / "UNSETUP.INI")) {
       const std::string log = fs::readFile(app / "UNSETUP.INI").bytes;
       EXPECT_TRUE(log.ends_with("[ProgramID]\r\nID=KILL\r\n")) << "a torn log";
@@ -128,6 +140,43 @@ TEST_F(InstallKillTest, AKilledInstallLeavesEveryHiveAndIniFileWhole) {
     withValues += checkWhole(root) ? 1 : 0;
   }
   std::cout << "20 kills: " << withValues << " after the registry step was written\n";
+}
+
+// Kills aimed at a long INI step, where the file is written again for each value.
+TEST_F(InstallKillTest, AKilledIniStepLeavesItsFileAtSomeValue) {
+  constexpr int kIniValues = 3000;
+  std::string script =
+      "[DefaultFolder]\r\nFolder=C:\\App\\\r\n[Extend]\r\nSetupSpeed=1\r\n[IniFile]\r\n";
+  for (int i = 1; i <= kIniValues; ++i) {
+    const std::string n = std::to_string(i);
+    script += "Data" + n + "=S,Key" + n + ",(App)V" + n + ",(App)KILL.INI\r\n";
+  }
+  writeHost(m_temp.path() / "media" / "SETUP.INI", script);
+
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto whole = startInstall(m_temp.path() / "whole");
+  ASSERT_TRUE(whole->started());
+  ASSERT_EQ(whole->finish().exit, 0);
+  const auto length =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+  ASSERT_EQ(iniValuesIn(appIn(m_temp.path() / "whole"), kIniValues), kIniValues);
+
+  std::mt19937 random(1213);
+  int midway = 0;
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE("kill " + std::to_string(trial + 1));
+    const stdfs::path root = m_temp.path() / ("root" + std::to_string(trial));
+    const auto child = startInstall(root);
+    ASSERT_TRUE(child->started());
+    // Over the second half of the install, where the INI step runs.
+    std::uniform_int_distribution<long> at(length.count() / 2, length.count());
+    std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
+    child->kill();
+    child->finish();
+    const int n = iniValuesIn(appIn(root), kIniValues);
+    midway += n > 0 && n < kIniValues ? 1 : 0;
+  }
+  std::cout << "20 kills: " << midway << " inside the INI step\n";
 }
 
 }  // namespace

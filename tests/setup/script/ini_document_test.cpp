@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -113,8 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The writer keeps its index up to date without reading its bytes again: after any series of
-// writes it answers as a document read fresh from the same bytes.
-TEST(IniDocument, WritesKeepTheIndexAFreshReadBuilds) {
+// writes it answers as a document read fresh from the same bytes. And the first change it
+// reports is never after the first byte that changed, for a file writer that rewrites only
+// from there.
+TEST(IniDocument, WritesKeepTheIndexAFreshReadBuildsAndTellTheFirstChange) {
   const std::string zo = sjis("ゾ");  // its trail byte is "]"
   const std::vector<std::string> sections = {"A", "a", "B", "C", zo, "x]y", " A "};
   const std::vector<std::string> keys = {"K1", "k1", "K2", "X", "K=3", "[Z]", ""};
@@ -142,6 +145,7 @@ TEST(IniDocument, WritesKeepTheIndexAFreshReadBuilds) {
         const int op = std::uniform_int_distribution<int>(0, 19)(random);
         const std::string section = pick(sections);
         const std::string key = pick(keys);
+        const std::string before = doc.bytes();
         if (op == 0) {
           doc.write(section, std::nullopt, std::nullopt);
         } else if (op < 3) {
@@ -152,6 +156,17 @@ TEST(IniDocument, WritesKeepTheIndexAFreshReadBuilds) {
         ASSERT_TRUE(agree(doc)) << "start " << ::testing::PrintToString(std::string(start))
                                 << ", step " << step << ":\n"
                                 << doc.bytes();
+        const std::string& after = doc.bytes();
+        const auto same = static_cast<std::size_t>(
+            std::mismatch(before.begin(), before.begin() + std::min(before.size(), after.size()),
+                          after.begin())
+                .first -
+            before.begin());
+        const std::size_t first = doc.takeFirstChange();
+        if (before != after) {
+          ASSERT_LE(first, same) << "step " << step << ":\n" << after;
+        }
+        EXPECT_EQ(doc.takeFirstChange(), IniDocument::kNoChange);
       }
     }
   }

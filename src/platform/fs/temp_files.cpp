@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/fs/temp_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace lobirex::fs::detail {
+namespace {
+
+constexpr std::size_t kTempSuffixChars = 8;
+constexpr char kTempDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+std::string tempNameFor(const std::string& name, unsigned long salt) {
+  std::string suffix;
+  for (std::size_t i = 0; i < kTempSuffixChars; ++i) {
+    suffix.push_back(kTempDigits[salt % 36]);
+    salt /= 36;
+  }
+  return "." + name + "." + suffix + ".tmp";
+}
+
+// True for a name tempNameFor(name, ...) can give.
+bool isTempNameOf(std::string_view entry, const std::string& name) {
+  const std::size_t size = 1 + name.size() + 1 + kTempSuffixChars + 4;
+  if (entry.size() != size || entry.front() != '.' || entry.substr(1, name.size()) != name ||
+      entry[1 + name.size()] != '.' || !entry.ends_with(".tmp")) {
+    return false;
+  }
+  const std::string_view suffix = entry.substr(2 + name.size(), kTempSuffixChars);
+  return suffix.find_first_not_of(kTempDigits) == std::string_view::npos;
+}
+
+// A salt for a temporary name: from the system's random source, one call and no state kept.
+unsigned long randomSalt() {
+  unsigned long salt = 0;
+  if (::getrandom(&salt, sizeof salt, GRND_NONBLOCK) != sizeof salt) {
+    // Too early in the boot for the random source: the time and the process still differ.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    salt = static_cast<unsigned long>(now.tv_nsec) ^
+           (static_cast<unsigned long>(::getpid()) << 32) ^ static_cast<unsigned long>(now.tv_sec);
+  }
+  return salt;
+}
+
+}  // namespace
+
+int openFolderBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                    Fd& folder, std::string& name) {
+  if (relative.empty() || relative.has_root_path()) return EINVAL;
+  std::vector<std::string> names;
+  for (const auto& part : relative) {
+    const std::string partName = part.string();
+    if (partName == "..") return EINVAL;
+    if (!partName.empty() && partName != ".") names.push_back(partName);
+  }
+  if (names.empty() || !relative.has_filename()) return EISDIR;
+  Fd dir(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return errno;
+  // Folder by folder from the base, none of them a link.
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    const int next =
+        ::openat(dir.get(), names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return errno;
+    dir.reset(next);
+  }
+  folder = std::move(dir);
+  name = names.back();
+  return 0;
+}
+
+int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target) {
+  if (name.empty() || name == "." || name == "..") return EISDIR;
+  target = Target{};
+  struct stat st {};
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? 0 : errno;
+  target.exists = true;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (S_ISLNK(st.st_mode)) return links == LinkAtTarget::Refused ? EEXIST : 0;
+  // Only a regular file is replaced: a pipe or a device would be swapped for a plain file.
+  if (!S_ISREG(st.st_mode)) return EEXIST;
+  if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  target.mode = st.st_mode & 07777;
+  target.keepMode = true;
+  return 0;
+}
+
+int createTempFile(int dir, const std::string& name, mode_t mode, TempFile& temp) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string tempName = tempNameFor(name, randomSalt());
+    Fd fd(::openat(dir, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   mode | S_IRUSR));
+    if (!fd.valid()) {
+      if (errno != EEXIST) return errno;
+      continue;
+    }
+    Fd lock(::openat(dir, tempName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat own {};
+    if (!lock.valid() || ::flock(lock.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &own) != 0) {
+      const int err = errno;
+      ::unlinkat(dir, tempName.c_str(), 0);
+      return err;
+    }
+    // Another replacement swept it in the moment before the lock: another name.
+    if (own.st_nlink == 0) continue;
+    temp.name = std::move(tempName);
+    temp.fd = std::move(fd);
+    temp.lock = std::move(lock);
+    return 0;
+  }
+  return EEXIST;
+}
+
+// Removes the temporary files of `name` that earlier saves left behind when they were killed
+// before their rename: ours by name and owner, regular files, and not locked. A save holds
+// the lock on its temporary file from creation to rename, so a locked one is in use.
+void removeStaleTemps(int dir, const std::string& name) {
+  const int listFd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return;
+  DIR* list = ::fdopendir(listFd);
+  if (list == nullptr) {
+    ::close(listFd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(list)) {
+    const std::string entryName = entry->d_name;
+    if (!isTempNameOf(entryName, name)) continue;
+    // Looked at before it is opened: opening a device or a pipe can do things of its own.
+    struct stat seen {};
+    if (::fstatat(dir, entryName.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(seen.st_mode) || seen.st_uid != ::geteuid()) {
+      continue;
+    }
+    Fd fd(::openat(dir, entryName.c_str(),
+                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) continue;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+      continue;
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // The name must still be the file we locked.
+    struct stat now {};
+    if (::fstatat(dir, entryName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == st.st_dev && now.st_ino == st.st_ino) {
+      ::unlinkat(dir, entryName.c_str(), 0);
+    }
+  }
+  ::closedir(list);
+}
+
+}  // namespace lobirex::fs::detail
