@@ -2,9 +2,9 @@
 // Any uninstall log, through the uninstaller's start-up and its run on a small machine:
 // nothing beside the root changes, no protected folder or registry limit goes, and no
 // program outside the install folder is started.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_scratch.h"
 #include "platform/ui/message_buttons.h"
@@ -77,64 +78,78 @@ const char* const kLimits[] = {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Un
                                "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
                                "SOFTWARE\\Classes\\CLSID", "SYSTEM\\Keep"};
 
-// The tree below the folder `from` copied into the new folder `to` (folders, files and links
-// as links), and a tree removed, with plain system calls: the reset before each input costs
-// more than a short input itself when done with path objects.
-bool copyTree(int fromParent, const char* fromName, int toParent, const char* toName) {
-  struct stat st {};
-  if (::fstatat(fromParent, fromName, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  if (S_ISLNK(st.st_mode)) {
-    char target[4096];
-    const ssize_t n = ::readlinkat(fromParent, fromName, target, sizeof target - 1);
-    if (n < 0) return false;
-    target[n] = '\0';
-    return ::symlinkat(target, toParent, toName) == 0;
-  }
-  if (S_ISREG(st.st_mode)) {
-    const int in = ::openat(fromParent, fromName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const int out =
-        ::openat(toParent, toName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-    bool ok = in >= 0 && out >= 0;
-    while (ok) {
-      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
-      if (n == 0) break;
-      ok = n > 0;
+// The pristine machine as a list of entries, read once and written anew before each input,
+// and the tree an input left removed, with plain system calls. The reset runs once per input
+// and must cost little beside a short input: no path objects, no folder reads of the
+// pristine tree, and no opendir, whose buffer is a fresh heap block each time under the
+// address sanitizer.
+struct Entry {
+  std::string path;  // relative to the machine's folder
+  mode_t mode = 0;
+  std::string bytes;  // a file's content or a link's target
+};
+
+void listTree(const stdfs::path& folder, const stdfs::path& relative, std::vector<Entry>& out) {
+  for (const stdfs::directory_entry& e : stdfs::directory_iterator(folder)) {
+    struct stat st {};
+    if (::lstat(e.path().c_str(), &st) != 0) std::abort();
+    Entry entry{(relative / e.path().filename()).string(), st.st_mode, {}};
+    if (S_ISLNK(st.st_mode)) {
+      entry.bytes = stdfs::read_symlink(e.path()).string();
+    } else if (S_ISREG(st.st_mode)) {
+      entry.bytes = read(e.path());
+    } else if (!S_ISDIR(st.st_mode)) {
+      std::abort();
     }
-    if (in >= 0) ::close(in);
-    if (out >= 0) ::close(out);
-    return ok;
+    out.push_back(std::move(entry));
+    if (S_ISDIR(st.st_mode)) listTree(e.path(), relative / e.path().filename(), out);
   }
-  if (!S_ISDIR(st.st_mode) || ::mkdirat(toParent, toName, st.st_mode & 07777) != 0) return false;
-  const int from = ::openat(fromParent, fromName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  const int to = ::openat(toParent, toName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  DIR* d = from >= 0 ? ::fdopendir(from) : nullptr;
-  bool ok = d != nullptr && to >= 0;
-  while (ok) {
-    const dirent* e = ::readdir(d);
-    if (e == nullptr) break;
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    ok = copyTree(from, e->d_name, to, e->d_name);
-  }
-  if (d != nullptr) {
-    ::closedir(d);
-  } else if (from >= 0) {
-    ::close(from);
-  }
-  if (to >= 0) ::close(to);
-  return ok;
 }
+
+bool writeTree(int folder, const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) {
+    const char* name = e.path.c_str();
+    if (S_ISLNK(e.mode)) {
+      if (::symlinkat(e.bytes.c_str(), folder, name) != 0) return false;
+    } else if (S_ISDIR(e.mode)) {
+      if (::mkdirat(folder, name, e.mode & 07777) != 0) return false;
+    } else {
+      const int fd =
+          ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, e.mode & 07777);
+      if (fd < 0) return false;
+      const bool ok =
+          ::write(fd, e.bytes.data(), e.bytes.size()) == static_cast<ssize_t>(e.bytes.size());
+      ::close(fd);
+      if (!ok) return false;
+    }
+  }
+  return true;
+}
+
+struct LinuxDirent64 {
+  ino64_t d_ino;
+  off64_t d_off;
+  unsigned short d_reclen;
+  unsigned char d_type;
+  char d_name[256];  // as long as the record says
+};
 
 void removeTree(int parent, const char* name) {
   if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return;
   const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (DIR* d = fd >= 0 ? ::fdopendir(fd) : nullptr) {
-    while (const dirent* e = ::readdir(d)) {
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-        removeTree(fd, e->d_name);
+  if (fd >= 0) {
+    alignas(LinuxDirent64) char buffer[4096];
+    for (;;) {
+      const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      for (long at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const LinuxDirent64*>(buffer + at);
+        at += e->d_reclen;
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+          removeTree(fd, e->d_name);
+        }
       }
     }
-    ::closedir(d);
-  } else if (fd >= 0) {
     ::close(fd);
   }
   // A folder the run left without write permission is opened up first.
@@ -147,6 +162,7 @@ struct Machine {
   stdfs::path base;
   stdfs::path pristine;
   stdfs::path work;
+  std::vector<Entry> entries;
 
   Machine() {
     base = lobirex::fuzz::scratchFolder("lobirex-fuzz-unsetup-");
@@ -168,6 +184,7 @@ struct Machine {
     for (const char* key : kLimits) set(store, registry::RootKey::LocalMachine, key, "Keep", "1");
     set(store, registry::RootKey::LocalMachine, kSharedDllsKey, "C:\\WINDOWS\\system32\\SHARED.DLL",
         "1");
+    listTree(pristine, {}, entries);
   }
   ~Machine() { stdfs::remove_all(base); }
 
@@ -191,7 +208,10 @@ struct Machine {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Machine machine;
   removeTree(AT_FDCWD, machine.work.c_str());
-  if (!copyTree(AT_FDCWD, machine.pristine.c_str(), AT_FDCWD, machine.work.c_str())) std::abort();
+  if (::mkdir(machine.work.c_str(), 0700) != 0) std::abort();
+  const int work = ::open(machine.work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (work < 0 || !writeTree(work, machine.entries)) std::abort();
+  ::close(work);
   auto opened = SetupRoot::open(machine.work / "root");
   if (!opened.root) std::abort();
   const SetupRoot& root = *opened.root;

@@ -53,6 +53,19 @@ class Converter {
   iconv_t m_cd;
 };
 
+// Opening a converter costs more than converting a line of text, and text is converted a
+// line or a name at a time: each thread keeps one converter per direction. run() starts
+// each conversion from a fresh shift state, so a kept converter carries nothing over.
+Converter& toCp932() {
+  thread_local Converter conv(kCp932, kUtf8);
+  return conv;
+}
+
+Converter& fromCp932() {
+  thread_local Converter conv(kUtf8, kCp932);
+  return conv;
+}
+
 // Length of the well-formed UTF-8 sequence at the start of `s`, 0 when it is malformed
 // (overlong forms, surrogates and values above U+10FFFF count as malformed).
 std::size_t utf8SequenceLength(std::string_view s) {
@@ -114,8 +127,7 @@ std::string cp932FromUtf8(std::string_view utf8, bool* ok) {
     if (ok) *ok = true;
     return std::string(utf8);
   }
-  Converter conv(kCp932, kUtf8);
-  return encode(conv, utf8, ok);
+  return encode(toCp932(), utf8, ok);
 }
 
 std::string utf8FromCp932(std::string_view cp932, bool* ok) {
@@ -123,7 +135,7 @@ std::string utf8FromCp932(std::string_view cp932, bool* ok) {
     if (ok) *ok = true;
     return std::string(cp932);
   }
-  Converter conv(kUtf8, kCp932);
+  Converter& conv = fromCp932();
   std::string out;
   out.reserve(cp932.size() * 3 / 2);
   bool clean = true;
@@ -155,7 +167,7 @@ int utf8CharCount(std::string_view utf8) {
 }
 
 std::string utf8PrefixWithinCp932Bytes(std::string_view utf8, int maxBytes) {
-  Converter conv(kCp932, kUtf8);
+  Converter& conv = toCp932();
   const std::string_view whole = utf8;
   std::size_t taken = 0;
   int bytes = 0;
