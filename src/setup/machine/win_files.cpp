@@ -347,8 +347,9 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
 
 bool WinFiles::ForceFolders(std::string_view path) {
   const Text full = AddBackslash(path, "B");
-  // Mostly the whole folder is there already: one walk instead of one per level.
-  if (FolderExists(full)) return true;
+  // Mostly the whole folder is there already: one walk instead of one per level. A path
+  // with ".." goes level by level, since a level it passes through may still be made.
+  if (full.find("..") == Text::npos && FolderExists(full)) return true;
   bool result = true;
   for (int at = MBPos("\\", full); at > 0; at = MBPos("\\", full, at + 1)) {
     const Text prefix = StrLeft(full, at);

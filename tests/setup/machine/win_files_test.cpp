@@ -192,6 +192,9 @@ TEST_F(WinFilesTest, ForceFoldersAndFolderExists) {
   EXPECT_TRUE(stdfs::is_directory(c() / "A" / "B" / "C"));
   EXPECT_TRUE(m_files.ForceFolders("c:\\a\\b\\"));  // nothing to create
   EXPECT_FALSE(stdfs::exists(c() / "a"));
+  // Each level is made, even one a ".." leaves again for a folder that is there.
+  EXPECT_TRUE(m_files.ForceFolders("C:\\Up\\..\\A\\B"));
+  EXPECT_TRUE(stdfs::is_directory(c() / "Up"));
   EXPECT_FALSE(m_files.ForceFolders("D:\\New"));
   writeHost(c() / "file", "x");
   EXPECT_FALSE(m_files.ForceFolders("C:\\file\\sub"));
