@@ -48,14 +48,8 @@ std::optional<std::string> textRefusal(TextCheck check, ui::FieldKind kind,
     case TextCheck::Kind:
       if (ui::fieldAccepts(kind, text)) return std::nullopt;
       return std::string(ui::kInputErrorText);
-    case TextCheck::FontName: {
-      // FontList holds the faces at 1..FontCount.
-      const int listed = static_cast<int>(fonts.FontList.size()) - 1;
-      const int count = std::max(0, std::min<int>(fonts.FontCount, listed));
-      std::span<const std::string> faces;
-      if (count > 0) faces = std::span(fonts.FontList).subspan(1, static_cast<std::size_t>(count));
-      return ui::fontNameRefusal(faces, text);
-    }
+    case TextCheck::FontName:
+      return ui::fontNameRefusal(core::offeredFaces(fonts), text);
     case TextCheck::FileText:
       if (core::fileKeepsText(text)) return std::nullopt;
       return std::string(ui::kInputErrorText);

@@ -101,11 +101,8 @@ std::span<const std::string> offeredFaces(const OfferedFonts& fonts) {
 }
 
 std::int16_t IsUnknownFont(const OfferedFonts& fonts, std::string_view name) {
-  const int count = std::min<int>(fonts.FontCount, static_cast<int>(fonts.FontList.size()) - 1);
-  for (int i = 1; i <= count; ++i) {
-    if (fonts.FontList[static_cast<std::size_t>(i)] == name) return 0;
-  }
-  return 1;
+  const auto faces = offeredFaces(fonts);
+  return std::ranges::find(faces, name) == faces.end() ? 1 : 0;
 }
 
 std::int16_t IsUnknownUnit(std::string_view text) {

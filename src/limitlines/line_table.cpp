@@ -139,22 +139,20 @@ std::string offsetText(float value) {
 
 std::array<std::string, 10> lineCells(const core::SpecLine& line) {
   // A damaged file's unknown function reads as the two-point line the dialog would make of it.
-  std::string kind = "端点";
-  if (const std::optional<core::LimitLineFunc> func = core::limitLineFuncOf(line.SpecLineFunc)) {
-    switch (*func) {
-      case core::LimitLineFunc::Linear:
-        kind = "１次";
-        break;
-      case core::LimitLineFunc::Quadratic:
-        kind = "２次";
-        break;
-      case core::LimitLineFunc::Log:
-        kind = "対数";
-        break;
-      case core::LimitLineFunc::TwoPoint:
-        kind = "端点";
-        break;
-    }
+  std::string kind;
+  switch (core::limitLineFuncOf(line.SpecLineFunc).value_or(core::LimitLineFunc::TwoPoint)) {
+    case core::LimitLineFunc::Linear:
+      kind = "１次";
+      break;
+    case core::LimitLineFunc::Quadratic:
+      kind = "２次";
+      break;
+    case core::LimitLineFunc::Log:
+      kind = "対数";
+      break;
+    case core::LimitLineFunc::TwoPoint:
+      kind = "端点";
+      break;
   }
   const auto onOff = [](std::int16_t flag) { return std::string(flag == 1 ? "ON" : "OFF"); };
   return {kind,

@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/ui/qt/form_builders.h"
@@ -46,11 +45,7 @@ frmAxisCopy::frmAxisCopy(core::Document& doc, core::DialogFlags& flags,
   buttons->addWidget(m_ok);
   buttons->addWidget(cancel);
   buttons->addStretch();
-  auto* top = new QHBoxLayout(this);
-  top->addLayout(grid);
-  top->addSpacing(16);
-  top->addLayout(buttons);
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  ui::form::finishLayout(*this, grid, buttons);
 
   fields().setButtons(m_ok, cancel);
   ui::FieldBehaviour src =

@@ -47,12 +47,8 @@ QComboBox* SettingsForm::combo(const char* name, std::span<const std::string_vie
 
 QComboBox* SettingsForm::fontCombo(const char* name) {
   if (!m_fontModel) {
-    const int count =
-        std::min<int>(fonts().FontCount, static_cast<int>(fonts().FontList.size()) - 1);
     QStringList names;
-    names.reserve(count);
-    for (int i = 1; i <= count; ++i)
-      names << QString::fromStdString(fonts().FontList[static_cast<std::size_t>(i)]);
+    for (const std::string& face : core::offeredFaces(fonts())) names << qs(face);
     m_fontModel = new QStringListModel(names, this);
   }
   QComboBox* c = combo(name);
@@ -74,9 +70,7 @@ QComboBox* SettingsForm::sizeCombo(const char* name) {
 }
 
 QCheckBox* SettingsForm::box(const char* name, std::string_view caption) {
-  auto* b = new QCheckBox(qs(caption), this);
-  b->setObjectName(name);
-  return b;
+  return ui::form::checkBox(this, name, caption);
 }
 
 QRadioButton* SettingsForm::option(const char* name, std::string_view caption) {
@@ -86,10 +80,7 @@ QRadioButton* SettingsForm::option(const char* name, std::string_view caption) {
 }
 
 ui::ColorSwatch* SettingsForm::swatch(const char* name) {
-  auto* s = new ui::ColorSwatch(m_colorDialog, this);
-  s->setObjectName(name);
-  s->setMinimumSize(60, 22);
-  return s;
+  return ui::form::swatch(m_colorDialog, this, name);
 }
 
 QLabel* SettingsForm::label(std::string_view caption, QWidget* buddy, const char* name) {
@@ -189,15 +180,7 @@ void SettingsForm::guardField(QWidget* w, const char* name, TextCheck check, ui:
 }
 
 bool SettingsForm::passes(const std::optional<FieldError>& error) {
-  if (!error) return true;
-  QWidget* field = findChild<QWidget*>(qs(error->control));
-  for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
-    for (int i = 0; i < tabs->count(); ++i) {
-      if (tabs->widget(i)->isAncestorOf(field)) tabs->setCurrentIndex(i);
-    }
-  }
-  fields().refuse(field, error->message);
-  return false;
+  return ui::form::passes(*this, error);
 }
 
 std::string SettingsForm::text(const char* name) const {

@@ -11,7 +11,6 @@
 
 #include "core/dialog_transfer.h"
 #include "core/records.h"
-#include "data/move_values.h"
 #include "data/offset_values.h"
 #include "platform/ui/qt/form_dialog.h"
 #include "platform/ui/text_prompt_service.h"

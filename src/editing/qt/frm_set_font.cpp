@@ -21,9 +21,7 @@ frmSetFont::frmSetFont(const core::FormEnvironment& c, const core::OfferedFonts&
   setUpForm(*this, "frmSetFont", "ﾌｫﾝﾄ設定");
 
   m_name = editableCombo(this, "cmbFname");
-  const int count = std::min<int>(fonts.FontCount, static_cast<int>(fonts.FontList.size()) - 1);
-  for (int i = 1; i <= count; ++i)
-    m_name->addItem(QString::fromStdString(fonts.FontList[static_cast<std::size_t>(i)]));
+  addItems(m_name, core::offeredFaces(fonts));
   m_name->setFixedWidth(220);
   m_size = editableCombo(this, "cmbFsize");
   for (int i = 1; i <= core::FontSizeCount; ++i)

@@ -59,27 +59,8 @@ bool parseHexBytes(std::string_view text, bool commas, std::string& out) {
   return true;
 }
 
-// Most names and values are ASCII, which both encodings spell byte for byte: they take no
-// converter, and a hive of thousands of values loads and saves in linear time.
-bool isAscii(std::string_view s) {
-  for (const char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-std::string cp932Of(std::string_view utf8, bool& ok) {
-  ok = true;
-  if (isAscii(utf8)) return std::string(utf8);
-  return text::cp932FromUtf8(utf8, &ok);
-}
-
 // UTF-8 for a CP932 text when the conversion loses nothing.
 bool toUtf8(std::string_view cp932, std::string& utf8) {
-  if (isAscii(cp932)) {
-    utf8 = cp932;
-    return true;
-  }
   bool ok = true;
   utf8 = text::utf8FromCp932(cp932, &ok);
   return ok && text::cp932FromUtf8(utf8) == cp932;
@@ -168,7 +149,7 @@ bool readKeyName(std::string_view text, std::string& cp932) {
     i += 2;
   }
   bool ok = true;
-  cp932 = cp932Of(utf8, ok);
+  cp932 = text::cp932FromUtf8(utf8, &ok);
   return ok && !cp932.empty();
 }
 
@@ -223,7 +204,7 @@ bool parseValue(std::string_view line, Value& v) {
   } else {
     if (!readQuoted(line, pos, name)) return false;
     bool ok = true;
-    name = cp932Of(name, ok);
+    name = text::cp932FromUtf8(name, &ok);
     if (!ok || name.empty()) return false;
   }
   if (pos >= line.size() || line[pos] != '=') return false;
@@ -237,7 +218,7 @@ bool parseValue(std::string_view line, Value& v) {
     std::string utf8;
     if (!readQuoted(tail, p, utf8) || p != tail.size()) return false;
     bool ok = true;
-    v.data = cp932Of(utf8, ok);
+    v.data = text::cp932FromUtf8(utf8, &ok);
     return ok;
   };
   if (rest.starts_with("sz")) return stringValue(rest.substr(2), DataType::String);

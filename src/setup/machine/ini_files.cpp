@@ -68,19 +68,17 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
   }
   cached.swept = true;
   cached.stamp = stampOf(file);
-  m_unflushed.insert(file);
   return true;
 }
 
 void IniFiles::flush() {
-  for (const std::filesystem::path& file : m_unflushed) {
-    const auto it = m_cache.find(file);
-    if (it != m_cache.end() && it->second.writer) {
-      it->second.writer->flush();
-      it->second.writer.reset();
+  // A file has a writer from its first write until the flush (or a change by another).
+  for (auto& [file, cached] : m_cache) {
+    if (cached.writer) {
+      cached.writer->flush();
+      cached.writer.reset();
     }
   }
-  m_unflushed.clear();
 }
 
 }  // namespace lobirex::setup

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "setup/machine/setup_root.h"
@@ -80,7 +79,6 @@ class IniFiles {
 
   const SetupRoot* m_root = nullptr;
   std::map<std::filesystem::path, Cached> m_cache;
-  std::set<std::filesystem::path> m_unflushed;
 };
 
 }  // namespace lobirex::setup

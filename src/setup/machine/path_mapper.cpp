@@ -94,10 +94,7 @@ bool isAscii(std::string_view s) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Names are mostly ASCII, which both encodings spell byte for byte: those need no converter,
-// and a path is mapped for every file operation.
 std::optional<std::string> hostName(std::string_view cp932) {
-  if (isAscii(cp932)) return std::string(cp932);
   bool ok = true;
   std::string utf8 = text::utf8FromCp932(cp932, &ok);
   if (!ok) return std::nullopt;
@@ -214,7 +211,7 @@ std::optional<PathMapper::Found> PathMapper::findEntry(const std::string& dir, c
     const std::string best = *it->second.begin();
     if (::lstat(joined(dir, best).c_str(), &f.st) == 0) {
       f.host = best;
-      f.windows = isAscii(best) ? Text(best) : text::cp932FromUtf8(best);
+      f.windows = text::cp932FromUtf8(best);
       return f;
     }
     m_folders.erase(dir);

@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -249,12 +248,7 @@ std::unique_ptr<fs::RewrittenFile> SetupRoot::rewrittenFile(const std::filesyste
 
 Text SetupRoot::specialFolder(int csidl) const {
   const auto it = m_config.folders.find(specialFolderName(csidl));
-  if (it == m_config.folders.end()) return {};
-  // Most folder names are ASCII, spelt alike in both encodings: no converter for them.
-  const std::string& utf8 = it->second;
-  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? Text(utf8) : text::cp932FromUtf8(utf8);
+  return it == m_config.folders.end() ? Text() : text::cp932FromUtf8(it->second);
 }
 
 std::filesystem::path findRootFolder(const RootSearch& search) {

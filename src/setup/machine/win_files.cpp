@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "platform/fs/file_descriptor.h"

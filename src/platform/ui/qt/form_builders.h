@@ -156,11 +156,7 @@ inline QVBoxLayout* arrange(QDialog& form, QLayout* controls, QPushButton* ok, Q
   auto* column = new QVBoxLayout;
   column->addWidget(ok);
   column->addWidget(cancel);
-  auto* top = new QHBoxLayout(&form);
-  top->addLayout(left);
-  top->addSpacing(16);
-  top->addLayout(column);
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  finishLayout(form, left, column);
   return column;
 }
 
