@@ -152,7 +152,7 @@ Text CreateShortCut(WinFiles& files, const PathMapper& mapper, std::string_view 
   const std::string bytes = encodeShellLink({Text(target), folder, Text(arguments)});
   const MappedPath to = mapper.map(linkFile);
   if (!bytes.empty() && to.error == 0 && !to.readOnly && !to.isFolder) {
-    mapper.root().replaceFile(to.host, bytes, {.durability = fs::Durability::Flushed});
+    files.replaceFile(to.host, bytes, {.durability = fs::Durability::Flushed});
   }
   // Saving can fail without a word: only a link file that is there is reported.
   if (files.FileExists(linkFile)) return linkFile;

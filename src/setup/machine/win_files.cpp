@@ -181,11 +181,9 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
   };
-  const int err = m_root.replaceFile(
+  return win32FromErrno(replaceFile(
       to.host, fill,
-      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
-  if (err == 0) m_mapper.noteChanged(to.host);
-  return win32FromErrno(err);
+      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false}));
 }
 
 int WinFiles::CopyFileOver(std::string_view source, std::string_view destination) {
@@ -258,10 +256,23 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
     // The copy's date is the source's, so the newer-file rule compares the right dates.
     return expanded != 0 ? EIO : finishCopy(fd, src);
   };
-  const int err = m_root.replaceFile(scratch.host, fill,
-                                     {.durability = fs::Durability::Unflushed, .exclusive = true});
+  const int err =
+      replaceFile(scratch.host, fill, {.durability = fs::Durability::Unflushed, .exclusive = true});
   if (err != 0) result.error = expanded != 0 ? expanded : win32FromErrno(err);
   return result;
+}
+
+int WinFiles::replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
+                          const fs::ReplaceOptions& options) {
+  const int err = m_root.replaceFile(host, fill, options);
+  if (err == 0) m_mapper.noteChanged(host);
+  return err;
+}
+
+int WinFiles::replaceFile(const std::filesystem::path& host, std::string_view bytes,
+                          const fs::ReplaceOptions& options) {
+  return replaceFile(
+      host, [bytes](int fd) { return fs::writeAll(fd, bytes); }, options);
 }
 
 int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path& host) const {
@@ -448,7 +459,7 @@ bool WinFiles::DeleteAtReboot(std::string_view path) {
     out += l + "\r\n";
   }
   if (!placed) out += line + "\r\n";
-  return m_root.replaceFile(ini.host, out, {.durability = fs::Durability::Flushed}) == 0;
+  return replaceFile(ini.host, out, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 bool WinFiles::GetFreeSpaceEx(std::string_view path, std::int64_t& freeBytes) const {

@@ -63,6 +63,14 @@ class WinFiles {
   // There are no 8.3 names here: the long path as found on the disk, "" when missing.
   Text GetShortPath(std::string_view path) const;
 
+  // Replaces a whole file of the machine (a mapped host path), never through a link, and
+  // tells the mapper, whose kept folder names would otherwise miss a file made within the
+  // folder time's last tick. 0 or an errno value.
+  int replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
+                  const fs::ReplaceOptions& options);
+  int replaceFile(const std::filesystem::path& host, std::string_view bytes,
+                  const fs::ReplaceOptions& options);
+
  private:
   int fault(const std::filesystem::path& host) const;
   int copyMapped(const MappedPath& from, const MappedPath& to, bool exclusive);

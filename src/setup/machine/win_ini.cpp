@@ -23,7 +23,10 @@ Text WinIniFiles::ReadIniString(std::string_view section, std::string_view key,
 bool WinIniFiles::WriteIniString(std::string_view section, std::optional<std::string_view> key,
                                  std::optional<std::string_view> value, std::string_view file) {
   const auto host = hostFile(file, true);
-  return host && m_files.WriteIniString(section, key, value, *host);
+  if (!host || !m_files.WriteIniString(section, key, value, *host)) return false;
+  // The mapper's kept folder names learn of a file the write made.
+  m_mapper.noteChanged(*host);
+  return true;
 }
 
 }  // namespace lobirex::setup

@@ -139,7 +139,7 @@ Text InstallRun::buildLog(std::optional<PlatformFailure>& failure) {
 bool InstallRun::saveLog(const Text& log) {
   const MappedPath m = m_machine.mapper().map(m_logPath);
   if (m.error != 0 || m.readOnly || m.isFolder || m.isLink) return false;
-  return m_machine.root().replaceFile(m.host, log, {.durability = fs::Durability::Flushed}) == 0;
+  return m_machine.files().replaceFile(m.host, log, {.durability = fs::Durability::Flushed}) == 0;
 }
 
 void InstallRun::records() {
@@ -183,7 +183,7 @@ void InstallRun::records() {
         if (m.error != 0 || m.readOnly) break;
         if (m.exists) continue;
         // Made only as a new file: a name taken meanwhile moves on to the next.
-        const int err = m_machine.root().replaceFile(
+        const int err = m_machine.files().replaceFile(
             m.host, log, {.durability = fs::Durability::Flushed, .exclusive = true});
         if (err == EEXIST) continue;
         if (err != 0) break;

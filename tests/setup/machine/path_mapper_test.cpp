@@ -10,7 +10,9 @@
 #include "setup/machine/boot_operations.h"
 #include "setup/machine/programs.h"
 #include "setup/machine/root_fixture.h"
+#include "setup/machine/shell_link.h"
 #include "setup/machine/win_files.h"
+#include "setup/machine/win_ini.h"
 #include "setup/script/win_error.h"
 #include "setup/test_support.h"
 #include "support/scripted_services.h"
@@ -195,6 +197,15 @@ TEST_F(PathMapperTest, KeptFolderNamesFollowOwnChangesAndGoAfterAProgramOrABoot)
   EXPECT_EQ(spelled("C:\\Kept\\NEW.TXT"), "(none)");
   unseen([&] { EXPECT_EQ(files.RemoveFolder("C:\\Kept\\Sub", ""), 0); });
   EXPECT_EQ(spelled("C:\\Kept\\SUB"), "(none)");
+  // Files written whole or value by value are told too.
+  WinIniFiles ini(*m_mapper, folders);
+  unseen([&] { EXPECT_TRUE(ini.WriteIniString("S", "k", "v", "C:\\Kept\\app.ini")); });
+  EXPECT_EQ(spelled("C:\\Kept\\APP.INI"), "C:\\Kept\\app.ini");
+  unseen([&] {
+    EXPECT_EQ(CreateShortCut(files, *m_mapper, "NT", "C:\\Kept\\src.txt", "C:\\Kept\\Link", "", ""),
+              "C:\\Kept\\Link.lnk");
+  });
+  EXPECT_EQ(spelled("C:\\Kept\\LINK.LNK"), "C:\\Kept\\Link.lnk");
 
   // A program the installer starts, and the boot work, change folders behind its back.
   class Maker final : public ProgramRunner {
