@@ -460,6 +460,28 @@ TEST_F(GraphFileTest, AnOlderTextTooLongForTheCurrentLayoutOpensAndItsSaveNamesT
   EXPECT_EQ(image.error.rfind("文字 1 ", 0), 0u) << image.error;
 }
 
+// Before version 252 a scale label had no bold or italic flag: a full slot of labels there
+// can be more than the current layout holds.
+TEST_F(GraphFileTest, OlderScaleLabelsTooManyForTheCurrentLayoutOpenAndTheirSaveNamesTheAxis) {
+  auto src = startupDocument();
+  src->AxisCount = 1;
+  lobirex::testing::initAxis(*src, 1, AxisKind::Rect);
+  Axis& ax = src->axes[1];
+  ax.RebuildScaleLabels = kFalse;
+  ax.ScaleLabelCount = 0;
+  while (scaleLabelSlotBytes(ax) <= kScaleLabelSlot) {
+    ScaleLabel& l = ax.scaleLabels[static_cast<std::size_t>(++ax.ScaleLabelCount)];
+    l.ScaleLabelText = std::string(40, 'x');
+    l.ScaleLabelFontName = "Arial";
+  }
+  const std::string v251 = GraphFileEncoder::encode(*src, 251);
+  auto doc = startupDocument();
+  ASSERT_TRUE(readGraphImage(v251, *doc));
+  EXPECT_EQ(doc->axes[1].ScaleLabelCount, ax.ScaleLabelCount);
+  EXPECT_EQ(graphFileImage(*doc).error,
+            "座標軸 1 の目盛文字の数または文字数が多すぎるため、保存できません。");
+}
+
 TEST_F(GraphFileTest, TracePathsLongerThanTheirSlotKeepTheWholePath) {
   auto doc = startupDocument();
   doc->TraceCount = 1;
