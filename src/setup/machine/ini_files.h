@@ -18,8 +18,9 @@
 namespace lobirex::setup {
 
 // The largest INI file the installer reads (it reads them whole): 64 MiB. A script or log
-// above it is refused as unreadable. The logs the installer writes stay far below it: an
-// install of 100,000 files writes about 25 MB.
+// above it is refused as unreadable. An install whose log could pass it is refused before it
+// changes anything, so the uninstaller can read every log an install leaves (an install of
+// 100,000 files writes about 25 MB).
 inline constexpr std::uint64_t kMaxIniFileBytes = std::uint64_t{64} << 20;
 
 // Reads and writes INI files on the host, with the parsed files cached while they stay
@@ -42,6 +43,10 @@ class IniFiles {
   // cannot be read (a file above kMaxIniFileBytes counts as unreadable).
   Text ReadIniString(std::string_view section, std::string_view key, std::string_view fallback,
                      const std::filesystem::path& file);
+
+  // The errno that keeps a file that is there from being read (EFBIG above
+  // kMaxIniFileBytes), or 0 when it reads or is missing: what ReadIniString cannot tell.
+  int readError(const std::filesystem::path& file) { return load(file).error; }
 
   // As IniDocument::write, on the file (created when missing). True when the file holds the
   // change afterwards (deleting what is not there is no failure).

@@ -30,6 +30,11 @@ class WinIniFiles {
                          const std::filesystem::path& host) {
     return m_files.ReadIniString(section, key, fallback, host);
   }
+  // IniFiles::readError of the file ReadIniString reads; 0 for a name it never reads.
+  int readError(std::string_view file) {
+    const auto host = hostFile(file, false);
+    return host ? m_files.readError(*host) : 0;
+  }
   // Makes the files written since durable (IniFiles::flush).
   void flush() { m_files.flush(); }
   // False as well for a file that cannot be named or lies in the read-only setup folder.

@@ -1,19 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records for the uninstaller: the uninstaller program, the machine-wide record, the
 // log and the uninstall entry.
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
 #include "platform/fs/files.h"
+#include "setup/runs/install_run.h"
 #include "setup/runs/install_steps.h"
 #include "setup/script/unsetup_entry.h"
 
-namespace lobirex::setup::install {
+namespace lobirex::setup {
+namespace install {
 namespace {
 
 constexpr const char* kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
+// The section headers, the fixed lines and the keys of the single values, with room to spare.
+constexpr std::uint64_t kFixedLogBytes = 1024;
+
+std::uint64_t digitsOf(std::uint64_t n) {
+  std::uint64_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+// The lines "<prefix><n>=<item>" + CR LF of one numbered section of the log. An item that the
+// log holds already takes no line, or lengthens that line by a shared mark, which is less.
+class SectionBound {
+ public:
+  explicit SectionBound(std::string_view prefix) : m_prefix(prefix.size()) {}
+  void add(std::size_t itemBytes) {
+    ++m_count;
+    m_items += itemBytes;
+  }
+  std::uint64_t bytes() const { return m_count * (m_prefix + digitsOf(m_count) + 3) + m_items; }
+
+ private:
+  std::uint64_t m_prefix;
+  std::uint64_t m_count = 0;
+  std::uint64_t m_items = 0;
+};
+
+// The values <prefix>1, <prefix>2, ... up to the first empty one, each handed to `each` and
+// dropped: expanded, a list can take many times the script's size.
+template <typename Each>
+void forEachNumbered(const IniReader& read, std::string_view section, std::string_view prefix,
+                     Each each) {
+  for (int n = 1;; ++n) {
+    const Text value = read(section, Text(prefix) + std::to_string(n), "");
+    if (value.empty()) return;
+    each(value, n);
+  }
+}
+
 }  // namespace
+
+void InstallRun::checkLog() {
+  if (m_setupOnly) return;
+  const Text folder = AddBackslash(m_choices.Folder, "B");
+  const Text previous = folder + "UNSETUP.INI";
+  // Its entries are carried into the new log: read as empty, they would be lost.
+  if (const int err = m_machine.ini().readError(previous); err != 0) {
+    const Text cause = err == EFBIG
+                           ? sj("ファイルが読み込める大きさの上限(") +
+                                 std::to_string(kMaxIniFileBytes) + sj("Byte)を超えています。")
+                           : GetErrorText(win32FromErrno(err));
+    box(previous + kCrLf + kCrLf + sj("既存の「UNSETUP.INI」が読み込めません。") + kCrLf + cause +
+            kCrLf + sj("このまま") + S + sj("を行うと、以前の") + S + sj("の") + U +
+            sj("情報が失われます。") + kCrLf + S + sj("を続行することはできません。"),
+        S + sj("中止"), kMbOk | kMbIconStop);
+    throw RunStopped{};
+  }
+  // The uninstaller reads its log whole, and no more than the limit.
+  if (const std::uint64_t bound = uninstallLogBound(m_machine, m_choices); bound > m_logLimit) {
+    box(S + sj("で作成する") + U + sj("情報ファイル「UNSETUP.INI」が、読み込める大きさの上限(") +
+            std::to_string(m_logLimit) + sj("Byte)を超える可能性があります(最大 ") +
+            std::to_string(bound) + sj("Byte)。") + kCrLf +
+            sj("詳細については、プログラム配布者へご確認ください。") + kCrLf + S +
+            sj("を続行することはできません。"),
+        S + sj("中止"), kMbOk | kMbIconStop);
+    throw RunStopped{};
+  }
+}
 
 void InstallRun::writeUninstallEntry(const UninstallEntryNames& names) {
   registry::Registry reg(m_machine.registry(), registry::RootKey::LocalMachine);
@@ -206,4 +275,105 @@ void InstallRun::records() {
   closeStep();
 }
 
-}  // namespace lobirex::setup::install
+}  // namespace install
+
+std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices) {
+  using install::forEachNumbered;
+  using install::SectionBound;
+  const StartupValues& values = machine.values();
+  const Text folder = AddBackslash(choices.Folder, "B");
+  const Text logPath = folder + "UNSETUP.INI";
+  // The folder values as the run sets them once the install folder is known.
+  FolderValues folders = values.Folders;
+  folders.App = folder;
+  folders.Set = StrLeft(folder, 2) + "\\";
+  const IniReader read = machine.scriptReader();
+  WinIniFiles& ini = machine.ini();
+  const IniReader previous = [&](std::string_view section, std::string_view key,
+                                 std::string_view fallback) {
+    return ini.ReadIniString(section, key, fallback, logPath);
+  };
+
+  SectionBound folderLines("Folder");
+  SectionBound fileLines("File");
+  SectionBound linkLines("File");
+  SectionBound keyLines("Key");
+  SectionBound extraLines("File");
+  forEachNumbered(read, "MakeFolder", "Folder", [&](const Text& value, int) {
+    folderLines.add(parseMakeFolder(value, folders).size());
+  });
+  forEachNumbered(read, "CopyFile", "File", [&](const Text& value, int) {
+    const CopyFileEntry e = parseCopyFile(value, folders, values.SourceFolder);
+    std::size_t destination = e.Destination.size();
+    // An expanded file may take its name from its source.
+    if (e.Compressed) {
+      destination = std::max(destination, extractFilePath(e.Destination).size() + 1 +
+                                              extractFileName(e.Source).size());
+    }
+    fileLines.add(destination + (e.Flags.empty() ? 0 : 1 + e.Flags.size()));
+  });
+  fileLines.add(logPath.size());
+  forEachNumbered(read, "ShortCut", "Make", [&](const Text& make, int n) {
+    const Text name = read("ShortCut", "Name" + std::to_string(n), "Default");
+    linkLines.add(parseShortCut(make, name, folders).LinkPath.size() + 4);  // ".lnk" or ".pif"
+  });
+  forEachNumbered(read, "DeleteRegistry", "Key",
+                  [&](const Text& value, int) { keyLines.add(value.size()); });
+  forEachNumbered(read, "AddDeleteFile", "File", [&](const Text& value, int) {
+    extraLines.add(ExpandFolderMacros(value, folders).size());
+  });
+  const auto asIs = [](SectionBound& lines) {
+    return [&lines](const Text& value, int) { lines.add(value.size()); };
+  };
+  forEachNumbered(previous, "DeleteFolder", "Folder", asIs(folderLines));
+  forEachNumbered(previous, "DeleteFile", "File", asIs(fileLines));
+  forEachNumbered(previous, "DeleteShortCut", "File", asIs(linkLines));
+  forEachNumbered(previous, "DeleteRegistry", "Key", asIs(keyLines));
+  forEachNumbered(previous, "AddDeleteFile", "File", asIs(extraLines));
+
+  // [RestoreRelate]: the earlier log's slots, and one per association the script makes: its
+  // extension and the default value its key holds then, which is the value there now or one
+  // that the registry step writes.
+  std::uint64_t relateBytes = 0;
+  for (int i = 1; i <= 20; ++i) {
+    const Text value = previous("RestoreRelate", "Key" + std::to_string(i), "");
+    if (!value.empty()) relateBytes += 8 + value.size();  // "Key20=" and CR LF at most
+  }
+  std::size_t longestString = 0;
+  forEachNumbered(read, "Registry", "Key", [&](const Text&, int n) {
+    const RegistryData data =
+        parseRegistryValue(read("Registry", "Value" + std::to_string(n), ""), folders);
+    longestString = std::max(longestString, data.String.size());
+  });
+  for (const RelatePair& pair : readRelatePairs(read)) {
+    const Text extension = parseRelate(pair.Name, pair.File, folders).Extension;
+    std::size_t now = 0;
+    try {
+      registry::Registry classes(machine.registry(), registry::RootKey::ClassesRoot);
+      if (classes.OpenKeyReadOnly("." + extension)) now = classes.ReadString("").size();
+    } catch (const registry::RegistryError&) {
+      now = 0;  // a default value of another type is recorded as none
+    }
+    relateBytes += 8 + extension.size() + 1 + std::max(now, longestString);
+  }
+
+  // The single values: the titles, the folder, the action nouns (twice for the uninstall's),
+  // the uninstall options, the uninstall key's name (or what stands for an unusable one) and
+  // the identifier.
+  const UninstallEntryNames names = readUninstallEntryNames(read, values.TitleUnSetup);
+  std::uint64_t singles = values.TitleUnSetup.size() + folder.size() + values.SetupString.size() +
+                          2 * values.UnSetupString.size() + values.ProgramID.size() +
+                          std::max({names.Key.size(), values.TitleUnSetup.size(),
+                                    std::string_view("Quorra Setup").size()});
+  for (const auto& [section, key] : {std::pair<const char*, const char*>{"Extend", "UnSetupOption"},
+                                     {"Extend", "UnSetupCheckBox3"},
+                                     {"Extend", "UnSetupCheckBox4"},
+                                     {"BeforeUnInstall", "ReadmeFile"},
+                                     {"BeforeUnInstall", "File"}}) {
+    singles += read(section, key, "").size();
+  }
+  return install::kFixedLogBytes + singles + folderLines.bytes() + fileLines.bytes() +
+         linkLines.bytes() + keyLines.bytes() + extraLines.bytes() + relateBytes;
+}
+
+}  // namespace lobirex::setup

@@ -31,6 +31,7 @@ RunState InstallRun::run() {
     m_state.StatusLog.clear();
 
     information();
+    checkLog();
     survey();
     if (m_sizeMode) diskSpace();
     installFolder();
@@ -115,8 +116,9 @@ Text checkInstallFolder(const FolderValues& folders, std::string_view folder) {
   return {};
 }
 
-RunState RunSetup(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices) {
-  return install::InstallRun(machine, ui, choices).run();
+RunState RunSetup(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices,
+                  std::uint64_t logLimit) {
+  return install::InstallRun(machine, ui, choices, logLimit).run();
 }
 
 }  // namespace lobirex::setup

@@ -4,8 +4,10 @@
 // with the closing page.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "setup/machine/ini_files.h"
 #include "setup/runs/run_state.h"
 #include "setup/runs/setup_machine.h"
 #include "setup/runs/setup_run_ui.h"
@@ -19,7 +21,15 @@ namespace lobirex::setup {
 // folder the system needs (isProtectedFolder).
 Text checkInstallFolder(const FolderValues& folders, std::string_view folder);
 
-// The install run into choices.Folder; returns when the wizard is about to close.
-RunState RunSetup(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices);
+// The most bytes the uninstall log of an install into choices.Folder can take, counted
+// before anything is done: every entry the script can add to it, the entries of the log an
+// earlier install left there, and the fixed lines. The run's log never exceeds it.
+std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices);
+
+// The install run into choices.Folder; returns when the wizard is about to close. A script
+// whose log could exceed `logLimit` bytes (the most an INI file read may take) is refused
+// before anything is done, as is an earlier log there that cannot be read.
+RunState RunSetup(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices,
+                  std::uint64_t logLimit = kMaxIniFileBytes);
 
 }  // namespace lobirex::setup

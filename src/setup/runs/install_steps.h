@@ -59,10 +59,12 @@ struct RecordLists {
 
 class InstallRun {
  public:
-  InstallRun(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices)
+  InstallRun(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices,
+             std::uint64_t logLimit)
       : m_machine(machine),
         m_ui(ui),
         m_choices(choices),
+        m_logLimit(logLimit),
         m_values(machine.values()),
         m_folders(machine.folders()),
         m_files(machine.files()),
@@ -135,6 +137,7 @@ class InstallRun {
   IniReader script() { return m_machine.scriptReader(); }
 
   void information();
+  void checkLog();
   void survey();
   void diskSpace();
   void installFolder();
@@ -160,6 +163,7 @@ class InstallRun {
   SetupMachine& m_machine;
   SetupRunUi& m_ui;
   const RunChoices& m_choices;
+  std::uint64_t m_logLimit;
   StartupValues& m_values;
   FolderValues& m_folders;
   WinFiles& m_files;

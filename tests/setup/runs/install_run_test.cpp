@@ -554,6 +554,92 @@ TEST_F(InstallRunTest, AShortcutThatCannotBeMadeIsReportedNotRecorded) {
             std::string::npos);
 }
 
+// A script whose log would grow past what the uninstaller reads: a long install folder, and
+// removal entries that name it five times each.
+std::string longLogScript(int entries) {
+  std::string script = "[DefaultFolder]\nFolder=C:\\" + std::string(200, 'L') +
+                       "\\\n[MakeFolder]\nFolder1=(App)DATA\n[AddDeleteFile]\n";
+  for (int n = 1; n <= entries; ++n) {
+    script += "File" + std::to_string(n) + "=(App)(App)(App)(App)(App)X" + std::to_string(n) + "\n";
+  }
+  return script;
+}
+const std::string kLongFolder = "C:\\" + std::string(200, 'L') + "\\";
+
+// The bound is counted before the run and holds the log it writes, first and merged; the
+// limit refuses from one byte below the bound, before the folder question or any write.
+TEST_F(InstallRunTest, ALogThatCouldPassTheLimitIsRefusedBeforeAnythingIsDone) {
+  writeScript(longLogScript(300));
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "over the first log" : "first install");
+    restart();
+    const StartupResult r = start();
+    const RunChoices choices = choicesOf(r.screen);
+    ASSERT_EQ(choices.Folder, kLongFolder);
+    const std::uint64_t bound = uninstallLogBound(machine(), choices);
+    const std::string before = machine().registry().dump();
+    const RunState refused = RunSetup(machine(), m_ui, choices, bound - 1);
+    EXPECT_EQ(refused.End, RunEnd::Stopped);
+    const auto box = m_ui.callsOf("messageBox").back();
+    EXPECT_EQ(box.caption, sjis("インストール中止"));
+    EXPECT_EQ(box.text, sjis("インストールで作成するアンインストール情報ファイル「UNSETUP.INI」が、"
+                             "読み込める大きさの上限(" +
+                             std::to_string(bound - 1) + "Byte)を超える可能性があります(最大 " +
+                             std::to_string(bound) +
+                             "Byte)。\r\n詳細については、プログラム配布者へご確認ください。\r\n"
+                             "インストールを続行することはできません。"));
+    EXPECT_EQ(m_ui.calls().back().what, "endWizard");
+    EXPECT_EQ(machine().files().FolderExists(kLongFolder), again);
+    EXPECT_EQ(std::filesystem::exists(host(kLongFolder + "DATA")), again);
+    EXPECT_EQ(machine().registry().dump(), before);
+    const std::string log = again ? read(kLongFolder + "UNSETUP.INI") : "";
+
+    if (!again) m_ui.pushAnswer("Yes");  // create the folder
+    EXPECT_EQ(RunSetup(machine(), m_ui, choices, bound).End, RunEnd::Finished);
+    removeWorkFolders(machine());
+    EXPECT_EQ(m_ui.pendingAnswers(), 0u);
+    const std::string written = read(kLongFolder + "UNSETUP.INI");
+    EXPECT_LE(written.size(), bound);
+    // Near the first log itself: a package just below the limit is not turned away.
+    if (!again) {
+      EXPECT_GE(written.size() + 1024 + 512, bound);
+    } else {
+      EXPECT_EQ(written, log) << "the merged log lists every entry once";
+    }
+  }
+  // The fixture package's log, with its links, files, keys and association.
+  restart();
+  testing::writePackageMedia(m_temp.path() / "media");
+  const StartupResult r = start();
+  const std::uint64_t bound = uninstallLogBound(machine(), choicesOf(r.screen));
+  restart();
+  install();
+  EXPECT_LE(read(app("UNSETUP.INI")).size(), bound);
+}
+
+// The entries of an earlier log are carried into the new one: a log that is there but
+// cannot be read would lose them, so the run refuses it where it refuses a log too large.
+TEST_F(InstallRunTest, AnEarlierLogThatCannotBeReadIsRefusedBeforeAnythingIsDone) {
+  write(app("UNSETUP.INI"), "[DeleteFile]\r\nFile1=C:\\KEPT.DAT\r\n");
+  std::filesystem::resize_file(host(app("UNSETUP.INI")), kMaxIniFileBytes + 1);
+  const StartupResult r = start();
+  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+  EXPECT_EQ(state.End, RunEnd::Stopped);
+  const auto boxes = m_ui.callsOf("messageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, sjis("インストール中止"));
+  EXPECT_EQ(boxes[0].text,
+            sjis(app("UNSETUP.INI") +
+                 "\r\n\r\n既存の「UNSETUP.INI」が読み込めません。\r\n"
+                 "ファイルが読み込める大きさの上限(67108864Byte)を超えています。\r\n"
+                 "このままインストールを行うと、以前のインストールのアンインストール情報が"
+                 "失われます。\r\nインストールを続行することはできません。"));
+  EXPECT_EQ(std::filesystem::file_size(host(app("UNSETUP.INI"))), kMaxIniFileBytes + 1);
+  EXPECT_FALSE(std::filesystem::exists(host(app("README.TXT"))));
+  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\QORRA98.INI")));
+  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\UNQRLYNX.EXE")));
+}
+
 // The run's windows answered by another, noting at every moment they handle messages what
 // the hive's file holds and how many values the INI file holds.
 class DiskWatch final : public SetupRunUi {
