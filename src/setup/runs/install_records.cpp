@@ -27,12 +27,15 @@ std::uint64_t digitsOf(std::uint64_t n) {
 
 // The lines "<prefix><n>=<item>" + CR LF of one numbered section of the log. An item that the
 // log holds already takes no line, or lengthens that line by a shared mark, which is less.
+// Each line also counts into `least`, the least that all sections come to so far.
 class SectionBound {
  public:
-  explicit SectionBound(std::string_view prefix) : m_prefix(prefix.size()) {}
+  SectionBound(std::string_view prefix, std::uint64_t& least)
+      : m_prefix(prefix.size()), m_least(least) {}
   void add(std::size_t itemBytes) {
     ++m_count;
     m_items += itemBytes;
+    m_least += m_prefix + 4 + itemBytes;
   }
   std::uint64_t bytes() const { return m_count * (m_prefix + digitsOf(m_count) + 3) + m_items; }
 
@@ -40,14 +43,15 @@ class SectionBound {
   std::uint64_t m_prefix;
   std::uint64_t m_count = 0;
   std::uint64_t m_items = 0;
+  std::uint64_t& m_least;
 };
 
 // The values <prefix>1, <prefix>2, ... up to the first empty one, each handed to `each` and
-// dropped: expanded, a list can take many times the script's size.
-template <typename Each>
+// dropped (expanded, a list can take many times the script's size), until `enough` holds.
+template <typename Each, typename Enough>
 void forEachNumbered(const IniReader& read, std::string_view section, std::string_view prefix,
-                     Each each) {
-  for (int n = 1;; ++n) {
+                     Enough enough, Each each) {
+  for (int n = 1; !enough(); ++n) {
     const Text value = read(section, Text(prefix) + std::to_string(n), "");
     if (value.empty()) return;
     each(value, n);
@@ -73,10 +77,9 @@ void InstallRun::checkLog() {
     throw RunStopped{};
   }
   // The uninstaller reads its log whole, and no more than the limit.
-  if (const std::uint64_t bound = uninstallLogBound(m_machine, m_choices); bound > m_logLimit) {
+  if (uninstallLogBound(m_machine, m_choices, m_logLimit) > m_logLimit) {
     box(S + sj("で作成する") + U + sj("情報ファイル「UNSETUP.INI」が、読み込める大きさの上限(") +
-            std::to_string(m_logLimit) + sj("Byte)を超える可能性があります(最大 ") +
-            std::to_string(bound) + sj("Byte)。") + kCrLf +
+            std::to_string(m_logLimit) + sj("Byte)を超える可能性があります。") + kCrLf +
             sj("詳細については、プログラム配布者へご確認ください。") + kCrLf + S +
             sj("を続行することはできません。"),
         S + sj("中止"), kMbOk | kMbIconStop);
@@ -277,7 +280,8 @@ void InstallRun::records() {
 
 }  // namespace install
 
-std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices) {
+std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices,
+                                std::uint64_t stopAbove) {
   using install::forEachNumbered;
   using install::SectionBound;
   const StartupValues& values = machine.values();
@@ -294,15 +298,17 @@ std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices
     return ini.ReadIniString(section, key, fallback, logPath);
   };
 
-  SectionBound folderLines("Folder");
-  SectionBound fileLines("File");
-  SectionBound linkLines("File");
-  SectionBound keyLines("Key");
-  SectionBound extraLines("File");
-  forEachNumbered(read, "MakeFolder", "Folder", [&](const Text& value, int) {
+  std::uint64_t least = 0;
+  const auto enough = [&] { return least > stopAbove; };
+  SectionBound folderLines("Folder", least);
+  SectionBound fileLines("File", least);
+  SectionBound linkLines("File", least);
+  SectionBound keyLines("Key", least);
+  SectionBound extraLines("File", least);
+  forEachNumbered(read, "MakeFolder", "Folder", enough, [&](const Text& value, int) {
     folderLines.add(parseMakeFolder(value, folders).size());
   });
-  forEachNumbered(read, "CopyFile", "File", [&](const Text& value, int) {
+  forEachNumbered(read, "CopyFile", "File", enough, [&](const Text& value, int) {
     const CopyFileEntry e = parseCopyFile(value, folders, values.SourceFolder);
     std::size_t destination = e.Destination.size();
     // An expanded file may take its name from its source.
@@ -313,23 +319,23 @@ std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices
     fileLines.add(destination + (e.Flags.empty() ? 0 : 1 + e.Flags.size()));
   });
   fileLines.add(logPath.size());
-  forEachNumbered(read, "ShortCut", "Make", [&](const Text& make, int n) {
+  forEachNumbered(read, "ShortCut", "Make", enough, [&](const Text& make, int n) {
     const Text name = read("ShortCut", "Name" + std::to_string(n), "Default");
     linkLines.add(parseShortCut(make, name, folders).LinkPath.size() + 4);  // ".lnk" or ".pif"
   });
-  forEachNumbered(read, "DeleteRegistry", "Key",
+  forEachNumbered(read, "DeleteRegistry", "Key", enough,
                   [&](const Text& value, int) { keyLines.add(value.size()); });
-  forEachNumbered(read, "AddDeleteFile", "File", [&](const Text& value, int) {
+  forEachNumbered(read, "AddDeleteFile", "File", enough, [&](const Text& value, int) {
     extraLines.add(ExpandFolderMacros(value, folders).size());
   });
   const auto asIs = [](SectionBound& lines) {
     return [&lines](const Text& value, int) { lines.add(value.size()); };
   };
-  forEachNumbered(previous, "DeleteFolder", "Folder", asIs(folderLines));
-  forEachNumbered(previous, "DeleteFile", "File", asIs(fileLines));
-  forEachNumbered(previous, "DeleteShortCut", "File", asIs(linkLines));
-  forEachNumbered(previous, "DeleteRegistry", "Key", asIs(keyLines));
-  forEachNumbered(previous, "AddDeleteFile", "File", asIs(extraLines));
+  forEachNumbered(previous, "DeleteFolder", "Folder", enough, asIs(folderLines));
+  forEachNumbered(previous, "DeleteFile", "File", enough, asIs(fileLines));
+  forEachNumbered(previous, "DeleteShortCut", "File", enough, asIs(linkLines));
+  forEachNumbered(previous, "DeleteRegistry", "Key", enough, asIs(keyLines));
+  forEachNumbered(previous, "AddDeleteFile", "File", enough, asIs(extraLines));
 
   // [RestoreRelate]: the earlier log's slots, and one per association the script makes: its
   // extension and the default value its key holds then, which is the value there now or one
@@ -340,7 +346,7 @@ std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices
     if (!value.empty()) relateBytes += 8 + value.size();  // "Key20=" and CR LF at most
   }
   std::size_t longestString = 0;
-  forEachNumbered(read, "Registry", "Key", [&](const Text&, int n) {
+  forEachNumbered(read, "Registry", "Key", enough, [&](const Text&, int n) {
     const RegistryData data =
         parseRegistryValue(read("Registry", "Value" + std::to_string(n), ""), folders);
     longestString = std::max(longestString, data.String.size());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "setup/machine/ini_files.h"
@@ -23,8 +24,11 @@ Text checkInstallFolder(const FolderValues& folders, std::string_view folder);
 
 // The most bytes the uninstall log of an install into choices.Folder can take, counted
 // before anything is done: every entry the script can add to it, the entries of the log an
-// earlier install left there, and the fixed lines. The run's log never exceeds it.
-std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices);
+// earlier install left there, and the fixed lines. The run's log never exceeds it. Counting
+// stops once the count passes `stopAbove`; the result is then above it, if not the most.
+std::uint64_t uninstallLogBound(
+    SetupMachine& machine, const RunChoices& choices,
+    std::uint64_t stopAbove = std::numeric_limits<std::uint64_t>::max());
 
 // The install run into choices.Folder; returns when the wizard is about to close. A script
 // whose log could exceed `logLimit` bytes (the most an INI file read may take) is refused

@@ -577,6 +577,9 @@ TEST_F(InstallRunTest, ALogThatCouldPassTheLimitIsRefusedBeforeAnythingIsDone) {
     const RunChoices choices = choicesOf(r.screen);
     ASSERT_EQ(choices.Folder, kLongFolder);
     const std::uint64_t bound = uninstallLogBound(machine(), choices);
+    const std::uint64_t partial = uninstallLogBound(machine(), choices, 4096);
+    EXPECT_GT(partial, 4096u);
+    EXPECT_LT(partial, bound) << "the count stops once it passes the limit";
     const std::string before = machine().registry().dump();
     const RunState refused = RunSetup(machine(), m_ui, choices, bound - 1);
     EXPECT_EQ(refused.End, RunEnd::Stopped);
@@ -584,9 +587,9 @@ TEST_F(InstallRunTest, ALogThatCouldPassTheLimitIsRefusedBeforeAnythingIsDone) {
     EXPECT_EQ(box.caption, sjis("インストール中止"));
     EXPECT_EQ(box.text, sjis("インストールで作成するアンインストール情報ファイル「UNSETUP.INI」が、"
                              "読み込める大きさの上限(" +
-                             std::to_string(bound - 1) + "Byte)を超える可能性があります(最大 " +
-                             std::to_string(bound) +
-                             "Byte)。\r\n詳細については、プログラム配布者へご確認ください。\r\n"
+                             std::to_string(bound - 1) +
+                             "Byte)を超える可能性があります。\r\n"
+                             "詳細については、プログラム配布者へご確認ください。\r\n"
                              "インストールを続行することはできません。"));
     EXPECT_EQ(m_ui.calls().back().what, "endWizard");
     EXPECT_EQ(machine().files().FolderExists(kLongFolder), again);
