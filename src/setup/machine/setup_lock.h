@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "setup/machine/setup_root.h"
 
@@ -13,8 +14,10 @@ class SetupLock {
  public:
   static constexpr const char* kName = "QORSETUP";
 
-  // The lock, or nullopt when another program holds it (that program then ends silently).
-  static std::optional<SetupLock> tryAcquire(const SetupRoot& root);
+  struct Acquired;
+  // The lock; else no lock and no error when another program holds it (this one then ends
+  // silently), or the error that kept it from being taken.
+  static Acquired tryAcquire(const SetupRoot& root);
 
   SetupLock(SetupLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
   SetupLock& operator=(SetupLock&&) = delete;
@@ -27,11 +30,18 @@ class SetupLock {
   int m_fd;
 };
 
+struct SetupLock::Acquired {
+  std::optional<SetupLock> lock;
+  // Why the lock cannot be taken (UTF-8: the lock's folder and the cause); empty when
+  // another program holds it.
+  std::string error;
+  explicit operator bool() const { return lock.has_value(); }
+};
+
 class PathMapper;
 
-// The start of `setup` on a machine: the lock first (nullopt: another program runs, and this
-// one ends silently), then the work left for the next boot, since a new start of the
-// installer is the machine's next boot.
-std::optional<SetupLock> startSetupOnRoot(const SetupRoot& root, const PathMapper& mapper);
+// The start of `setup` on a machine: the lock first (SetupLock::tryAcquire), then the work
+// left for the next boot, since a new start of the installer is the machine's next boot.
+SetupLock::Acquired startSetupOnRoot(const SetupRoot& root, const PathMapper& mapper);
 
 }  // namespace lobirex::setup

@@ -164,7 +164,11 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
   const bool fresh = !stdfs::exists(stdfs::symlink_status(iniPath, ec));
   if (fresh) {
     root.m_config = newMachine();
-    stdfs::create_directories(folder, ec);
+    // A folder that cannot be made is told by its own cause, not by the write that follows.
+    if (stdfs::create_directories(folder, ec); ec) {
+      result.error = "cannot create " + folder.string() + ": " + ec.message();
+      return result;
+    }
     if (const int err = root.replaceFile(iniPath, iniText(root.m_config),
                                          {.durability = fs::Durability::Flushed})) {
       result.error =
@@ -194,15 +198,20 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
     }
   }
   stdfs::create_directories(root.uncFolder(), ec);
-  stdfs::create_directories(root.registryFolder(), ec);
+  std::error_code registryError;
+  stdfs::create_directories(root.registryFolder(), registryError);
   // The state holds the lock and the boot-time work: the machine's owner alone may see it.
-  ::mkdir(root.stateFolder().c_str(), 0700);
+  const int stateError = ::mkdir(root.stateFolder().c_str(), 0700) == 0 ? 0 : errno;
   ::chmod(root.stateFolder().c_str(), 0700);
   // The hives and the state are written below these folders without following a link, so
   // neither may be a link itself: it would lead the machine's writes out of the root.
-  for (const stdfs::path& own : {root.stateFolder(), root.registryFolder()}) {
+  for (const auto& [own, error] : {std::pair{root.stateFolder(), stateError},
+                                   {root.registryFolder(), registryError.value()}}) {
     if (!stdfs::is_directory(stdfs::symlink_status(own, ec))) {
-      result.error = "cannot create " + own.string();
+      result.error =
+          "cannot create " + own.string() + ": " +
+          (error != 0 && error != EEXIST ? std::generic_category().message(error)
+                                         : std::string("a file or a link is in its place"));
       return result;
     }
   }

@@ -11,6 +11,7 @@
 #include "platform/ui/qt/modal_show_service.h"
 #include "platform/ui/qt/qt_document_opener.h"
 #include "platform/ui/qt/qt_message_service.h"
+#include "setup/machine/path_mapper.h"
 #include "setup/machine/setup_lock.h"
 #include "setup/qt/setup_windows.h"
 #include "setup/runs/install_run.h"
@@ -52,28 +53,31 @@ int main(int argc, char** argv) {
   const std::filesystem::path rootFolder = std::filesystem::absolute(
       findRootFolder({line.root, executable, environment("XDG_DATA_HOME"), environment("HOME")}),
       ec);
-  SetupRoot::Opened opened = SetupRoot::open(rootFolder);
-  if (!opened.root) {
-    std::fprintf(stderr, "setup: %s\n", opened.error.c_str());
+  // A machine that cannot be used is told, with its folder and the cause, and ends the program.
+  const auto refuse = [&](const std::string& error) {
+    std::fprintf(stderr, "setup: %s\n", error.c_str());
     ui::MessageRequest box;
-    box.text = "セットアップ用のルートフォルダを開けません。\n" + rootFolder.string() + "\n" +
-               opened.error;
+    box.text =
+        "セットアップ用のルートフォルダを開けません。\n" + rootFolder.string() + "\n" + error;
     box.title = "Quorra Setup Lynx";
     box.icon = ui::MsgIcon::Critical;
     messages.show(box);
     return 1;
-  }
+  };
+  SetupRoot::Opened opened = SetupRoot::open(rootFolder);
+  if (!opened.root) return refuse(opened.error);
   const SetupRoot& root = *opened.root;
   const std::filesystem::path source = std::filesystem::absolute(
       findSourceFolder(line.source, executable, line.argument, current), ec);
 
+  // One installer or uninstaller at a time on a machine; a second one ends silently. The lock
+  // comes before anything of the machine is read or written.
+  const SetupLock::Acquired lock = startSetupOnRoot(root, PathMapper(root, source));
+  if (!lock) return lock.error.empty() ? 0 : refuse(lock.error);
+
   ui::QtDocumentOpener opener;
   HostProgramRunner runner(opener, [] { QApplication::processEvents(); });
   SetupMachine machine(root, source, messages, runner);
-
-  // One installer or uninstaller at a time on a machine; a second one ends silently.
-  const std::optional<SetupLock> lock = startSetupOnRoot(root, machine.mapper());
-  if (!lock) return 0;
 
   std::optional<Text> argument;
   if (line.argument) argument = firstArgument(*line.argument, machine.mapper(), current);

@@ -403,7 +403,7 @@ TEST_F(WinFilesTest, OneProgramAtATime) {
   auto first = SetupLock::tryAcquire(*m_root);
   ASSERT_TRUE(first);
   EXPECT_FALSE(SetupLock::tryAcquire(*m_root));
-  first.reset();
+  first.lock.reset();
   EXPECT_TRUE(SetupLock::tryAcquire(*m_root));
 }
 

@@ -14,7 +14,8 @@
 //
 // Exit codes: 0 finished, 1 fatal start-up, 2 refused, 3 (not used),
 // 4 folder refused, 5 stopped, 6 aborted, 7 ended by a platform error, 8 another installer
-// runs (nothing is done), 9 bad arguments, 10 a question the answers did not expect.
+// runs (nothing is done), 9 bad arguments or a machine that cannot be opened or locked (the
+// cause on standard error), 10 a question the answers did not expect.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,6 +27,7 @@
 
 #include "platform/text/cp932.h"
 #include "setup/machine/message_box.h"
+#include "setup/machine/path_mapper.h"
 #include "setup/machine/program_runner.h"
 #include "setup/machine/setup_lock.h"
 #include "setup/runs/install_run.h"
@@ -147,11 +149,16 @@ int run(const Options& options) {
   const stdfs::path source =
       findSourceFolder(options.source, executable, options.argument, stdfs::current_path(ec));
 
+  // The lock first, as `setup` takes it: before anything of the machine is read or written.
+  const auto lock = startSetupOnRoot(root, PathMapper(root, source));
+  if (!lock) {
+    if (lock.error.empty()) return 8;
+    std::cerr << "setup_scripted: " << lock.error << "\n";
+    return 9;
+  }
   ScriptedSetupRunUi ui;
   RecordingProgramRunner runner;
   SetupMachine machine(root, source, ui.messages(), runner);
-  const auto lock = startSetupOnRoot(root, machine.mapper());
-  if (!lock) return 8;
 
   std::optional<Text> argument;
   if (options.argument) argument = text::cp932FromUtf8(*options.argument);

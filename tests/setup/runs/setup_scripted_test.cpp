@@ -2,13 +2,19 @@
 // The test program setup_scripted driven as a user of the tests would: a package installed
 // into a fresh root from an answers file, and the uninstaller copy it leaves started again.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "setup/machine/root_fixture.h"
 #include "setup/runs/fixture_package.h"
@@ -17,6 +23,14 @@ namespace lobirex::setup {
 namespace {
 
 using SetupScripted = testing::RootFixture;
+
+// The system's text for an errno as a program that sets no locale has it.
+std::string plainCause(int err) {
+  const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);
+  std::string text = ::strerror_l(err, c);
+  ::freelocale(c);
+  return text;
+}
 
 TEST_F(SetupScripted, InstallsFromAnAnswersFileAndLeavesARunnableUninstaller) {
   testing::writePackageMedia(m_temp.path() / "media");
@@ -94,6 +108,42 @@ TEST_F(SetupScripted, ALateAbortEndsAsAbortedWithoutALog) {
   const std::string log = readHost(m_temp.path() / "journal.txt");
   EXPECT_NE(log.find("abort\t"), std::string::npos);
   EXPECT_EQ(log.find("waitForNext"), std::string::npos);
+}
+
+// A machine made by one user and started by another who may not write it (as root, the
+// program runs as "nobody"; else the machine's state folder is closed to its owner): not the
+// silent end that only a running installer may cause, but the folder and the cause, and an
+// error exit. A link planted at the lock's name is told the same way.
+TEST_F(SetupScripted, AMachineThatCannotBeLockedIsToldNotPassedOverInSilence) {
+  testing::writePackageMedia(m_temp.path() / "media");
+  const std::string root = m_root->folder().string();
+  const std::string state = m_root->stateFolder().string();
+  std::vector<std::string> args{"--root", root, "--source", (m_temp.path() / "media").string()};
+  std::string program = LOBIREX_SETUP_SCRIPTED;
+  if (::geteuid() == 0) {
+    std::filesystem::permissions(
+        m_temp.path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    program = "setpriv";
+  } else {
+    std::filesystem::permissions(
+        state, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+  EXPECT_EQ(runProgram(program, args), 9) << output();
+  EXPECT_EQ(output(), "setup_scripted: cannot open QORSETUP.lock in " + state + ": " +
+                          plainCause(EACCES) + "\n");
+  std::filesystem::permissions(state, std::filesystem::perms::owner_all);
+
+  std::filesystem::create_symlink(m_temp.path() / "planted",
+                                  m_root->stateFolder() / "QORSETUP.lock");
+  EXPECT_EQ(runProgram(LOBIREX_SETUP_SCRIPTED,
+                       {"--root", root, "--source", (m_temp.path() / "media").string()}),
+            9);
+  EXPECT_EQ(output(), "setup_scripted: cannot open QORSETUP.lock in " + state + ": " +
+                          plainCause(ELOOP) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(m_temp.path() / "planted"));
+  EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "ソフト"));
 }
 
 }  // namespace
