@@ -455,6 +455,53 @@ TEST_F(SetupWindowsTest, InstallThenRemoveWithTheRealRuns) {
   for (const auto& m : m_msgs.shown()) ADD_FAILURE() << m.title << ": " << m.text;
 }
 
+// The sample package of the repository takes the clicks the README lists: the install
+// "…続行", "…開始", はい to make the folder, "次へ", "…完了"; the uninstall "…開始", "次へ",
+// "…完了". Nothing else is asked.
+TEST_F(SetupWindowsTest, TheSamplePackageTakesTheClicksTheReadmeLists) {
+  for (const auto& file : std::filesystem::directory_iterator(LOBIREX_SAMPLE_PACKAGE)) {
+    std::filesystem::copy_file(file.path(), m_temp.path() / "media" / file.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  QStringList clicks;
+  const auto press = [&](const char* name) {
+    clicks << text(name);
+    click(name);
+  };
+  const auto walk = [&] {
+    Robot robot;
+    robot.add(
+        [&] {
+          return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("次へ(&N)");
+        },
+        [&] { press("btnAbort"); });
+    robot.add([&] { return shown("fraSelectType") && w("btnEvent")->isEnabled(); },
+              [&] { press("btnEvent"); });
+    press("btnEvent");
+    EXPECT_TRUE(robot.done());
+    EXPECT_FALSE(wizard().isVisible());
+  };
+
+  open();
+  press("btnEvent");
+  m_msgs.pushAnswer(ui::MsgResult::Yes);
+  walk();
+  EXPECT_EQ(clicks, QStringList({"インストール続行(&C)", "インストール開始(&S)", "次へ(&N)",
+                                 "インストール完了(&E)"}));
+  ASSERT_EQ(m_msgs.shown().size(), 1u);
+  EXPECT_EQ(m_msgs.shown()[0].title, "フォルダ作成");
+  ASSERT_TRUE(std::filesystem::exists(c() / "Program Files" / "Sample Tool" / "UNSETUP.INI"));
+
+  clicks.clear();
+  m_msgs.clear();
+  open("C:\\Program Files\\Sample Tool\\UNSETUP.INI");
+  walk();
+  EXPECT_EQ(clicks,
+            QStringList({"アンインストール開始(&S)", "次へ(&N)", "アンインストール完了(&E)"}));
+  EXPECT_TRUE(m_msgs.shown().empty());
+  EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "Sample Tool"));
+}
+
 TEST_F(SetupWindowsTest, AbortWithNoThenYes) {
   open();
   walkToFolderPage();
