@@ -150,6 +150,10 @@ std::optional<double> intervalCount(float from, float to, float step) {
   return std::nearbyint(q);
 }
 
+core::AxisKind kindOf(NewAxisPreset preset) {
+  return infoOf(preset).kind;
+}
+
 // ---- base ------------------------------------------------------------------------------
 
 std::string_view NewAxisValues::formName() const {
@@ -165,7 +169,7 @@ std::string_view NewAxisValues::storeTitle() const {
   return infoOf(m_preset).storeTitle;
 }
 core::AxisKind NewAxisValues::kind() const {
-  return infoOf(m_preset).kind;
+  return kindOf(m_preset);
 }
 
 std::vector<ControlState> NewAxisValues::states() const {

@@ -21,12 +21,16 @@
 #include <vector>
 
 #include "core/document.h"
+#include "core/kinds.h"
 #include "platform/ui/field_check.h"
 
 namespace lobirex::axes {
 
 // The six presets, in the order of the kind chooser's options.
 enum class NewAxisPreset { Rectan, Polar, Hpolar, RectanS, Pollin, Smith };
+
+// The kind of axis the dialog of a preset makes.
+core::AxisKind kindOf(NewAxisPreset preset);
 
 enum class ControlType { Entry, Combo, Check, Option };
 

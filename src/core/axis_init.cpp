@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/kinds.h"
 #include "core/name_tables.h"
 #include "core/path_text.h"
 
@@ -274,7 +276,10 @@ void CopyAxisSettings(Document& doc, int from, int to) {
   const std::int16_t keepRotated = dst.AmpTitleRotated;
   static_cast<AxisSettings&>(dst) = static_cast<const AxisSettings&>(src);
   dst.RebuildScaleLabels = keepRebuild;
-  if (axisKindOf(src.AxisKind) != AxisKind::Rect) dst.AmpTitleRotated = keepRotated;
+  const std::optional<AxisKind> srcKind = axisKindOf(src.AxisKind);
+  if (!srcKind || kAxisKindTraits[*srcKind].titleLayout != TitleLayout::Rect) {
+    dst.AmpTitleRotated = keepRotated;
+  }
 
   static_cast<TextStyles&>(dst) = static_cast<const TextStyles&>(src);
   static_cast<AxisTitles&>(dst) = static_cast<const AxisTitles&>(src);

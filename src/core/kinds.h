@@ -138,10 +138,15 @@ constexpr bool rowsInKindOrder(const PerAxisKind<Row>& table, AxisKind Row::*kin
 // The form that edits the settings of an axis (named as the forms).
 enum class AxisSettingsForm { frmRaxSet, frmPaxSet, frmHaxSet, frmSmiaxSet };
 
-// The layouts of the title form: rectangular (an amplitude-title field that rotates), polar
-// circle and half circle (an amplitude-title list and the direction arrow), Smith chart
-// (frmTitleSet2: the main title and the subtitle only).
+// The layouts of the title form, and so the titles an axis has: rectangular (an amplitude
+// title that rotates), polar circle and half circle (an amplitude-title list and the direction
+// arrow), Smith chart (frmTitleSet2: the main title and the subtitle only, no angle or
+// amplitude title).
 enum class TitleLayout { Rect, Polar, Smith };
+
+// The outline an axis shows while it is placed or moved: a circle round a full circle or a
+// Smith chart, a box round a rectangular frame or a half circle.
+enum class AxisOutline { Box, Circle };
 
 // What differs between the axis kinds as plain data.
 struct AxisKindTraits {
@@ -152,13 +157,18 @@ struct AxisKindTraits {
   int legendPositions;
   AxisSettingsForm settingsForm;
   TitleLayout titleLayout;
+  AxisOutline outline;
 };
 
 inline constexpr PerAxisKind<AxisKindTraits> kAxisKindTraits = {{{
-    {AxisKind::Rect, "(直角座標)", 16, AxisSettingsForm::frmRaxSet, TitleLayout::Rect},
-    {AxisKind::Polar, "(極座標円)", 7, AxisSettingsForm::frmPaxSet, TitleLayout::Polar},
-    {AxisKind::HalfPolar, "(極座標半円)", 6, AxisSettingsForm::frmHaxSet, TitleLayout::Polar},
-    {AxisKind::Smith, "(スミスチャート)", 7, AxisSettingsForm::frmSmiaxSet, TitleLayout::Smith},
+    {AxisKind::Rect, "(直角座標)", 16, AxisSettingsForm::frmRaxSet, TitleLayout::Rect,
+     AxisOutline::Box},
+    {AxisKind::Polar, "(極座標円)", 7, AxisSettingsForm::frmPaxSet, TitleLayout::Polar,
+     AxisOutline::Circle},
+    {AxisKind::HalfPolar, "(極座標半円)", 6, AxisSettingsForm::frmHaxSet, TitleLayout::Polar,
+     AxisOutline::Box},
+    {AxisKind::Smith, "(スミスチャート)", 7, AxisSettingsForm::frmSmiaxSet, TitleLayout::Smith,
+     AxisOutline::Circle},
 }}};
 
 static_assert(rowsInKindOrder(kAxisKindTraits, &AxisKindTraits::kind),

@@ -305,7 +305,7 @@ bool AxisGesture::move(float x, float y) {
     y1 += p.DragDY;
     y2 += p.DragDY;
   }
-  const bool round = *kind == core::AxisKind::Polar || *kind == core::AxisKind::Smith;
+  const bool round = core::kAxisKindTraits[*kind].outline == core::AxisOutline::Circle;
   int width = 1;
   gdi::ColorRef color = kMarkRed;
   BorderStyle style = BorderStyle::Dotted;

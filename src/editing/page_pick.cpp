@@ -169,9 +169,11 @@ bool PagePicker::pickAxis(int a) {
   PageState& p = page();
   const core::Axis& axis = doc().axes[at(a)];
   const std::optional<core::AxisKind> kind = core::axisKindOf(axis.AxisKind);
-  const bool polar = kind == core::AxisKind::Polar || kind == core::AxisKind::HalfPolar;
+  const std::optional<core::TitleLayout> layout =
+      kind ? std::optional(core::kAxisKindTraits[*kind].titleLayout) : std::nullopt;
+  const bool polar = layout == core::TitleLayout::Polar;  // the one with a direction arrow
   // A Smith chart has no angle or amplitude axis to title.
-  const bool smith = kind == core::AxisKind::Smith;
+  const bool smith = layout == core::TitleLayout::Smith;
   const float x = p.PressX;
   const float y = p.PressY;
   auto pickElement = [&](int element) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kinds.h"
 #include "core/name_tables.h"
 
 namespace lobirex::limitlines {
@@ -54,9 +55,9 @@ SpcinValues SpcinValues::forInput() {
 SpcinValues SpcinValues::forChange(const core::SpecLine& line, int row) {
   SpcinValues v;
   v.caption = "規格線NO." + std::to_string(row) + " の変更";
-  v.func = line.SpecLineFunc >= core::kLimitLinear && line.SpecLineFunc <= core::kLimitLog
-               ? line.SpecLineFunc
-               : core::kLimitTwoPoint;
+  // A code no kind has shows as the two-point kind.
+  v.func = core::stored(
+      core::limitLineFuncOf(line.SpecLineFunc).value_or(core::LimitLineFunc::TwoPoint));
   v.rtxStra = core::FormatDecimals(line.SpecLineX1, 3);
   v.rtxStoa = core::FormatDecimals(line.SpecLineX2, 3);
   v.rtxCona = core::FormatDecimals(line.SpecLineA, 3);

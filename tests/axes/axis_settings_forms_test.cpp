@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings, title and arrow forms of existing axes, shown as the window commands show
-// them; which form a kind gets and its caption are the window commands' tests.
+// them; which form a kind gets and its caption are the window commands' tests, and the
+// captions the real forms show through the program's own wiring are those of
+// tests/app/qt/commands_qt_test.cpp.
 #include "axes/qt/axis_settings_forms.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "editing/page_modes.h"
 #include "page_editor_fixture.h"
@@ -43,6 +44,29 @@ TEST_F(PageEditorTest, APlacementOutlineGoesWhenTheDocumentDropsThePlacement) {
   clearSelection(page);  // a new graph
   editor.move(at(110, 100));
   EXPECT_TRUE(port.shown.empty());
+}
+
+// The outline of an axis being placed follows its kind: a circle round a full circle or a
+// Smith chart, a box round a rectangular frame or a half circle.
+TEST_F(PageEditorTest, APlacedAxisShowsTheOutlineOfItsKind) {
+  const std::pair<core::AxisKind, Feedback> cases[] = {
+      {core::AxisKind::Rect, Feedback::shpRect},
+      {core::AxisKind::Polar, Feedback::shpEllip},
+      {core::AxisKind::HalfPolar, Feedback::shpRect},
+      {core::AxisKind::Smith, Feedback::shpEllip},
+  };
+  for (const auto& [kind, shape] : cases) {
+    SCOPED_TRACE(core::stored(kind));
+    const int a = kind == core::AxisKind::Rect ? addRectAxis(20, 20, 100, 80)
+                                               : addRoundAxis(kind, 100, 100, 40);
+    armAxisPlacement(page, a);
+    editor.move(at(100, 100));
+    EXPECT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown.count(shape), 1u);
+    clearSelection(page);
+    editor.move(at(110, 100));
+    EXPECT_TRUE(port.shown.empty());
+  }
 }
 
 struct AxisMoveCase {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/axis_commands.h"
 
+#include <optional>
+
 #include "app/menu_model.h"
 #include "core/axis_init.h"
 #include "core/kinds.h"
@@ -248,9 +250,11 @@ void AxisCommands::editElement() {
   if (m_ctx.isAxis(a)) {
     const std::optional<core::AxisKind> kind =
         core::axisKindOf(m_ctx.doc.axes[static_cast<std::size_t>(a)].AxisKind);
+    const std::optional<core::TitleLayout> layout =
+        kind ? std::optional(core::kAxisKindTraits[*kind].titleLayout) : std::nullopt;
     if (e == editing::kElementLegend) {
       m_windows.legend(a - 1);
-    } else if (kind == core::AxisKind::Smith) {
+    } else if (layout == core::TitleLayout::Smith) {
       if (e == editing::kElementMainTitle || e == editing::kElementSubTitle) {
         m_windows.forms().setTitleTab(Form::frmTitleSet2, e == editing::kElementMainTitle ? 0 : 1);
         m_windows.titles(a - 1);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/kinds.h"
 #include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::limitlines {
@@ -92,9 +93,10 @@ frmSpcin::frmSpcin(const core::FormEnvironment& context)
 
 void frmSpcin::load(const SpcinValues& v) {
   setWindowTitle(qs(v.caption));
-  const int kind =
-      v.func >= core::kLimitLinear && v.func <= core::kLimitLog ? v.func : core::kLimitTwoPoint;
-  m_options[static_cast<std::size_t>(kind - 1)]->setChecked(true);
+  // The options stand in the order of the kinds' codes.
+  const core::LimitLineFunc kind =
+      core::limitLineFuncOf(v.func).value_or(core::LimitLineFunc::TwoPoint);
+  m_options[static_cast<std::size_t>(core::stored(kind) - 1)]->setChecked(true);
   const std::array<const std::string*, 4> texts = {&v.rtxStra, &v.rtxStoa, &v.rtxCona, &v.rtxConb};
   for (std::size_t i = 0; i < texts.size(); ++i) m_numbers[i]->setText(qs(*texts[i]));
   m_cont->setChecked(v.chkCont);

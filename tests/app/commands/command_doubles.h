@@ -16,6 +16,7 @@
 
 #include "app/commands/menu_commands.h"
 #include "app/controller_harness.h"
+#include "axes/new_axis_values.h"
 #include "core/axis_init.h"
 #include "core/kinds.h"
 #include "platform/gdi/text_measurer.h"
@@ -24,13 +25,6 @@
 #include "support/temp_folder.h"
 
 namespace lobirex::app::testing {
-
-inline core::AxisKind kindOf(axes::NewAxisPreset preset) {
-  using core::AxisKind;
-  static constexpr AxisKind kKinds[] = {AxisKind::Rect,  AxisKind::Rect,      AxisKind::Polar,
-                                        AxisKind::Polar, AxisKind::HalfPolar, AxisKind::Smith};
-  return kKinds[static_cast<int>(preset)];
-}
 
 // frmAxisSel and the new-axis dialogs: the kind and the OK or Cancel of each, in turn.
 class ScriptedNewAxis final : public NewGraphDialogs {
@@ -49,7 +43,7 @@ class ScriptedNewAxis final : public NewGraphDialogs {
     builtSlots.push_back(slot);
     if (!acceptAxis) return std::nullopt;
     auto scratch = std::make_unique<core::Document>(doc);
-    return lobirex::testing::initAxis(*scratch, slot, kindOf(preset));
+    return lobirex::testing::initAxis(*scratch, slot, axes::kindOf(preset));
   }
 };
 

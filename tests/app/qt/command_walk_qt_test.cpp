@@ -79,14 +79,19 @@ class CommandWalk : public onscreen::WindowOnScreen {
 TEST_F(CommandWalk, EveryMenuCommandItemHasItsHandler) {
   const MenuModel& menus = session.state.menus;
   const ui::CommandTable& table = root->controller().commands();
+  std::set<std::string> inert;
   for (const MenuItem& item : menus.items()) {
     if (item.kind != MenuKind::Command) continue;
     if (item.inert) {
+      inert.insert(item.name);
       EXPECT_FALSE(table.has(item.name)) << item.name << " runs nothing, as its menu says";
     } else {
       EXPECT_TRUE(table.has(item.name)) << item.name << " has no handler";
     }
   }
+  // Only the placeholder of its menu runs nothing: a real command that lost its handler and
+  // was marked inert to pass the walk fails here.
+  EXPECT_EQ(inert, std::set<std::string>{"mnuEMF"});
   // Handlers hang only on command items.
   for (const std::string& name : table.names()) {
     EXPECT_TRUE(menus.has(name) && menus.item(name).kind == MenuKind::Command) << name;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "platform/ui/qt/color_swatch.h"
 #include "series/qt/frm_expl.h"
 #include "support/qt_application.h"
+#include "support/sample_axis.h"
 #include "support/scripted_modal_show.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
@@ -209,27 +211,49 @@ TEST_F(CommandsOnScreen, LimitLineEnteredFromTheMenuBarIsDrawnOnThePage) {
   saveScreenshot(*window, "limit_line_on_page.png");
 }
 
+// Every form the commands open by name, reached from its item over a graph of the four axis
+// kinds: each axis' settings and titles open the form of its kind with its caption, the
+// picked Smith subtitle the Smith title form at its tab, the picked arrow the arrow details.
 TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
   answerNewAxis("optRectan", QStringLiteral("図"));
   window->action("mnuFileNew")->trigger();
   core::Document& doc = *session.doc;
+  lobirex::testing::initAxis(doc, 2, core::AxisKind::Polar);
+  lobirex::testing::initAxis(doc, 3, core::AxisKind::HalfPolar);
+  lobirex::testing::initAxis(doc, 4, core::AxisKind::Smith);
+  doc.AxisCount = 4;
   doc.LineCount = doc.RectCount = doc.TextCount = 1;
   doc.texts[1].TextString = "A";
   doc.axes[1].ScaleLabelCount = 1;
   editing::PageState& page = session.state.page;
-  page.PickAxis = 1;  // the axis that mnuAxisSet edits
   struct Case {
     const char* command;
     const char* form;
-    std::int16_t editing::PageState::*selected;
+    std::int16_t editing::PageState::*selected = nullptr;
+    const char* caption = nullptr;  // checked where given
+    std::int16_t pickAxis = 1;      // the axis mnuAxisSet and mnuaxpEdit act on
+    std::int16_t element = 0;       // the picked element mnuaxpEdit edits
+    int titleTab = -1;              // the title form's tab shown, checked where given
   };
   const Case cases[] = {
       {"mnuData", "frmData", nullptr},
       {"mnuScatter", "frmScatter", nullptr},
-      {"mnuExplNo(0)", "frmExpl", nullptr},
-      {"mnuTitleNo(0)", "frmTitleSet", nullptr},
-      {"mnuAxisNo(0)", "frmRaxSet", nullptr},
+      {"mnuExplNo(0)", "frmExpl", nullptr, "座標軸 1(直角座標)の凡例設定"},
+      {"mnuTitleNo(0)", "frmTitleSet", nullptr, "座標軸 1(直角座標)のタイトル設定"},
+      {"mnuTitleNo(1)", "frmTitleSet", nullptr, "座標軸 2(極座標円)のタイトル設定"},
+      {"mnuTitleNo(2)", "frmTitleSet", nullptr, "座標軸 3(極座標半円)のタイトル設定"},
+      {"mnuTitleNo(3)", "frmTitleSet2", nullptr, "座標軸 4(スミスチャート)のタイトル設定"},
+      {"mnuAxisNo(0)", "frmRaxSet", nullptr, "座標軸 1(直角座標)の設定"},
+      {"mnuAxisNo(1)", "frmPaxSet", nullptr, "座標軸 2(極座標円)の設定"},
+      {"mnuAxisNo(2)", "frmHaxSet", nullptr, "座標軸 3(極座標半円)の設定"},
+      {"mnuAxisNo(3)", "frmSmiaxSet", nullptr, "座標軸 4(スミスチャート)の設定"},
       {"mnuAxisSet", "frmRaxSet", nullptr},
+      {"mnuAxisSet", "frmHaxSet", nullptr, "座標軸 3(極座標半円)の設定", 3},
+      {"mnuaxpEdit", "frmTitleSet2", nullptr, "座標軸 4(スミスチャート)のタイトル設定", 4,
+       editing::kElementSubTitle, 1},
+      {"mnuaxpEdit", "frmTitleSet", nullptr, "座標軸 2(極座標円)のタイトル設定", 2,
+       editing::kElementAmpTitle, 3},
+      {"mnuaxpEdit", "frmParrowDet", nullptr, "極座標矢印詳細設定", 3, editing::kElementDirArrow},
       {"mnuSpcl", "frmSpcl", nullptr},
       {"mnuDefAxisSet", "frmDefAxpara", nullptr},
       {"mnuDefDraw", "frmDefDrawSet", nullptr},
@@ -244,18 +268,31 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
       {"mnuSetFontN", "frmSetFont", &editing::PageState::LabelSelected},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
+    SCOPED_TRACE(std::string(c.command) + " to " + c.form);
     page.SelectedLine = page.SelectedRect = page.SelectedText = 1;
     page.LabelAxis = page.LabelIndex = 1;
+    page.PickAxis = c.pickAxis;
+    page.PickedElement = c.element;
     if (c.selected) page.*c.selected = core::kTrue;
     QString reached;
-    shows.push([&](QDialog& d) { reached = d.objectName(); });  // then closed unanswered
+    QString caption;
+    int titleTab = -1;
+    shows.push([&](QDialog& d) {  // then closed unanswered
+      reached = d.objectName();
+      caption = d.windowTitle();
+      if (const auto* tabs = d.findChild<QTabWidget*>("sstTitle")) titleTab = tabs->currentIndex();
+    });
     doc.GraphModified = core::kFalse;
     run(c.command);
-    EXPECT_EQ(reached, c.form);
+    EXPECT_EQ(reached.toStdString(), c.form);
+    if (c.caption) {
+      EXPECT_EQ(caption.toStdString(), c.caption);
+    }
+    if (c.titleTab >= 0) {
+      EXPECT_EQ(titleTab, c.titleTab);
+    }
     EXPECT_EQ(doc.GraphModified, core::kFalse) << "a closed form changed the graph";
   }
-  // Editing a picked axis element opens the title and arrow dialogs wired above.
   EXPECT_TRUE(root->controller().commands().has("mnuaxpEdit"));
 }
 
