@@ -48,10 +48,10 @@ bool fontNamed(std::string_view text) {
   return !trimmed(text).empty();
 }
 
+// True when the settings file gives the name back as stored, with the look-alikes of the
+// characters CP932 writes one way only.
 bool fileCanHold(std::string_view text) {
-  bool ok = true;
-  text::cp932FromUtf8(text, &ok);
-  return ok;
+  return text::cp932RoundTrips(text::cp932Lookalikes(text));
 }
 
 std::optional<FieldError> refuse(std::string_view control) {
@@ -172,13 +172,23 @@ std::optional<FieldError> DefAxparaValues::checkForStore() const {
   return std::nullopt;
 }
 
+std::vector<std::string> DefAxparaValues::fileLines() const {
+  AxparaFields stored = *this;
+  for (std::string AxparaFields::*face :
+       {&AxparaFields::cmbFnNumber, &AxparaFields::cmbFnAtitle, &AxparaFields::cmbFnRtitle,
+        &AxparaFields::cmbFnMtitle, &AxparaFields::cmbFnStitle, &AxparaFields::cmbFnExpl}) {
+    stored.*face = text::cp932Lookalikes(stored.*face);
+  }
+  return axparaLines(stored);
+}
+
 void DefAxparaValues::apply(core::NewAxisDefaults& d) const {
-  d.NewAxisScaleNumberFontName = cmbFnNumber;
-  d.NewAxisAngleTitleFontName = cmbFnAtitle;
-  d.NewAxisAmpTitleFontName = cmbFnRtitle;
-  d.NewAxisMainTitleFontName = cmbFnMtitle;
-  d.NewAxisSubTitleFontName = cmbFnStitle;
-  d.NewAxisLegendFontName = cmbFnExpl;
+  d.NewAxisScaleNumberFontName = text::cp932Lookalikes(cmbFnNumber);
+  d.NewAxisAngleTitleFontName = text::cp932Lookalikes(cmbFnAtitle);
+  d.NewAxisAmpTitleFontName = text::cp932Lookalikes(cmbFnRtitle);
+  d.NewAxisMainTitleFontName = text::cp932Lookalikes(cmbFnMtitle);
+  d.NewAxisSubTitleFontName = text::cp932Lookalikes(cmbFnStitle);
+  d.NewAxisLegendFontName = text::cp932Lookalikes(cmbFnExpl);
   d.NewAxisFrameLineWidth = single(cmbAxoutlw);
   d.NewAxisFrameLineColor = lblIalcoloutd;
   d.NewAxisGridLineWidth = single(cmbAxinLw);
@@ -231,7 +241,7 @@ void DefDrawSetValues::apply(core::DefaultDrawSettings& d) const {
   d.DefaultFillColor = lblFillcolord;
   d.DefaultRectFill = chkLRectfill ? core::kTrue : core::kFalse;
   d.DefaultEllipseFill = chkLEllipfill ? core::kTrue : core::kFalse;
-  d.DefaultFontName = cmbFname;
+  d.DefaultFontName = text::cp932Lookalikes(cmbFname);
   d.DefaultFontColor = lblFontcolord;
   d.DefaultFontSize = fontSizeMm(cmbFsize).value_or(d.DefaultFontSize);
   applyStoredFlags(d);
@@ -243,7 +253,9 @@ void DefDrawSetValues::applyStoredFlags(core::DefaultDrawSettings& d) const {
 }
 
 std::vector<std::string> DefDrawSetValues::fileLines() const {
-  return deffigparaLines(*this).value_or(std::vector<std::string>{});
+  DeffigparaFields stored = *this;
+  stored.cmbFname = text::cp932Lookalikes(cmbFname);
+  return deffigparaLines(stored).value_or(std::vector<std::string>{});
 }
 
 }  // namespace lobirex::axes

@@ -4,7 +4,9 @@
 // The forms only move texts and colours in and out.
 //
 // OK and the store check every field first and then change everything at once; a store
-// writes only values that a later start can read back.
+// writes only values that a later start can read back. Font names are taken and stored as
+// the files give them back: a character CP932 writes one way only becomes its look-alike
+// (text::cp932Lookalikes).
 #pragma once
 
 #include <optional>
@@ -60,7 +62,7 @@ struct DefAxparaValues : AxparaFields {
   std::optional<FieldError> checkForStore() const;
   // Takes the fields into the record; call only after check() passed.
   void apply(core::NewAxisDefaults& d) const;
-  std::vector<std::string> fileLines() const { return axparaLines(*this); }
+  std::vector<std::string> fileLines() const;
 };
 
 // frmDefDrawSet: the controls of its four tabs, which are also Deffigpara.ini's lines.

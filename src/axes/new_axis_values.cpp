@@ -207,12 +207,12 @@ std::optional<FieldError> NewAxisValues::check() const {
 
 std::optional<FieldError> NewAxisValues::checkForStore() const {
   if (std::optional<FieldError> e = check()) return e;
-  // A character the Japanese code page lacks would come back as '?' on the next showing.
+  // A character the Japanese code page lacks would come back as '?' on the next showing;
+  // one it writes one way only is stored as its look-alike.
   const std::vector<ControlDef>& defs = controls();
   for (std::size_t i = 0; i < defs.size(); ++i) {
-    bool lossless = true;
-    text::cp932FromUtf8(state(i).text, &lossless);
-    if (!lossless) return FieldError{std::string(defs[i].name)};
+    if (!text::cp932RoundTrips(text::cp932Lookalikes(state(i).text)))
+      return FieldError{std::string(defs[i].name)};
   }
   return std::nullopt;
 }
@@ -225,7 +225,7 @@ std::vector<std::string> NewAxisValues::presetLines() const {
     switch (defs[i].type) {
       case ControlType::Entry:
       case ControlType::Combo:
-        lines.push_back(s.text);
+        lines.push_back(text::cp932Lookalikes(s.text));
         break;
       case ControlType::Check:
         // A number item: sign or blank, digits, blank.
@@ -361,10 +361,10 @@ std::optional<FieldError> NewRectAxisValues::crossCheck() const {
 
 void NewRectAxisValues::apply(core::Document& doc, int slot) const {
   core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-  ax.MainTitleText = rtxMtitle;
-  ax.SubTitleText = rtxStitle;
-  ax.AngleTitleText = rtxAtitle;
-  ax.AmpTitleText = rtxRtitle;
+  ax.MainTitleText = text::cp932Lookalikes(rtxMtitle);
+  ax.SubTitleText = text::cp932Lookalikes(rtxStitle);
+  ax.AngleTitleText = text::cp932Lookalikes(rtxAtitle);
+  ax.AmpTitleText = text::cp932Lookalikes(rtxRtitle);
   ax.RectXLeft = number(rtxXleft);
   ax.RectXRight = number(rtxXright);
   ax.RectXStep = number(rtxXsstep);
@@ -442,9 +442,9 @@ std::optional<FieldError> ampScaleCheck(const V& v, float minSpan) {
 // towards the outer value, whatever sign was typed.
 template <class V>
 void applyTitlesAndScale(const V& v, core::Axis& ax) {
-  ax.MainTitleText = v.rtxMtitle;
-  ax.SubTitleText = v.rtxStitle;
-  ax.AngleTitleText = v.rtxAtitle;
+  ax.MainTitleText = text::cp932Lookalikes(v.rtxMtitle);
+  ax.SubTitleText = text::cp932Lookalikes(v.rtxStitle);
+  ax.AngleTitleText = text::cp932Lookalikes(v.rtxAtitle);
   ax.PolarAmpOuter = number(v.rtxRout);
   ax.PolarAmpCenter = number(v.rtxRcen);
   ax.PolarAmpStep = number(v.rtxRsstep);
@@ -628,8 +628,8 @@ std::optional<FieldError> NewSmithAxisValues::crossCheck() const {
 
 void NewSmithAxisValues::apply(core::Document& doc, int slot) const {
   core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
-  ax.MainTitleText = rtxMtitle;
-  ax.SubTitleText = rtxStitle;
+  ax.MainTitleText = text::cp932Lookalikes(rtxMtitle);
+  ax.SubTitleText = text::cp932Lookalikes(rtxStitle);
   ax.PolarAmpOuter = number(rtxRout);
   ax.PolarRadius = number(rtxWrlen);
   // The chart's centre is a reflection coefficient of 0; a slot that held a polar axis

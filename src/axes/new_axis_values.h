@@ -88,14 +88,16 @@ class NewAxisValues {
   // What the store button accepts: what OK accepts, in texts the preset file can hold.
   std::optional<FieldError> checkForStore() const;
   // Stores the values into the slot, sets its kind and completes it with InitNewAxis.
-  // Call only after check() passed.
+  // Titles are stored as the graph file gives them back: a character CP932 writes one way
+  // only becomes its look-alike (text::cp932Lookalikes). Call only after check() passed.
   virtual void apply(core::Document& doc, int slot) const = 0;
   // The text Esc puts back into control i, from what the slot holds now; nullopt for a
   // control without key handling.
   virtual std::optional<std::string> escText(const core::Document& doc, int slot,
                                              std::size_t i) const = 0;
 
-  // The preset file: one line per control in order.
+  // The preset file: one line per control in order, texts with the look-alikes of
+  // text::cp932Lookalikes, as the file gives them back.
   std::vector<std::string> presetLines() const;
   // Takes the lines in order until one does not fit its control (or the lines end):
   // texts whole, numbers and truth values trimmed. Returns how many were taken.

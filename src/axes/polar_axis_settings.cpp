@@ -7,6 +7,7 @@
 
 #include "axes/grid_types.h"
 #include "core/legend.h"
+#include "platform/text/cp932.h"
 
 namespace lobirex::axes {
 
@@ -178,7 +179,9 @@ void PaxSetValues::apply(core::Axis& a) const {
   a.AmpDecimals = wholeOf(cmbDecir);
   if (!half) a.PolarScaleNumberPos = core::CircledNumberValue(cmbRSloc);
   a.AxisGridStyle = PolarGridTypeCode(cmbGrid);
-  a.ScaleNumberFontName = cmbFnNumber;
+  // The circle stores any face the file keeps, as the file gives it back; the half circle
+  // only an offered face, as offered.
+  a.ScaleNumberFontName = half ? cmbFnNumber : text::cp932Lookalikes(cmbFnNumber);
   a.ScaleNumberFontSize = mmFromPoints(cmbFsNumber);
   a.ScaleNumberFontColor = lblFcNumberd;
   a.ScaleNumberFontBold = flag(chkbold);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "axes/grid_types.h"
+#include "platform/text/cp932.h"
 
 namespace lobirex::axes {
 
@@ -166,7 +167,7 @@ void RaxSetValues::apply(core::Axis& a) const {
   a.AxisGridStyle = RectGridTypeCode(cmbGrid);
   a.AngleDecimals = wholeOf(cmbDecia);
   a.AmpDecimals = wholeOf(cmbDecir);
-  a.ScaleNumberFontName = cmbFnNumber;
+  a.ScaleNumberFontName = text::cp932Lookalikes(cmbFnNumber);
   a.ScaleNumberFontSize = mmFromPoints(cmbFsNumber);
   a.ScaleNumberFontColor = lblFcNumberd;
   a.ScaleNumberFontBold = flag(chkbold);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/graph_file_slots.h"
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::axes {
@@ -51,7 +52,8 @@ std::optional<std::string> textRefusal(TextCheck check, ui::FieldKind kind,
     case TextCheck::FontName:
       return ui::fontNameRefusal(core::offeredFaces(fonts), text);
     case TextCheck::FileText:
-      if (core::fileKeepsText(text)) return std::nullopt;
+      // Judged as stored: a character CP932 writes one way only becomes its look-alike.
+      if (core::fileKeepsText(text::cp932Lookalikes(text))) return std::nullopt;
       return std::string(ui::kInputErrorText);
   }
   return std::nullopt;

@@ -26,7 +26,8 @@ enum class TextCheck {
   None,      // any text
   Kind,      // the field kind's check
   FontName,  // exactly one of the offered faces
-  FileText,  // a text the graph file keeps unchanged (every character has a CP932 form)
+  FileText,  // a text the graph file keeps unchanged (every character has a CP932 form),
+             // stored with the look-alikes of text::cp932Lookalikes
 };
 
 template <class V>

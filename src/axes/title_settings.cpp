@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/graph_file_slots.h"
+#include "platform/text/cp932.h"
 
 namespace lobirex::axes {
 
@@ -92,9 +93,11 @@ struct TitleFields {
   const bool *shown, *bold, *italic;
 };
 
-void store(const TitleFields& f, const TitleRefs& r, std::string text) {
-  *r.text = std::move(text);
-  *r.face = *f.face;
+// The title and its face are stored as the graph file gives them back: a character CP932
+// writes one way only becomes its look-alike.
+void store(const TitleFields& f, const TitleRefs& r, std::string_view text) {
+  *r.text = text::cp932Lookalikes(text);
+  *r.face = text::cp932Lookalikes(*f.face);
   *r.size = mmFromPoints(*f.size);
   *r.color = *f.color;
   *r.bold = flag(*f.bold);

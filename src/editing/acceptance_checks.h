@@ -3,7 +3,9 @@
 // refused as it is entered when the graph file could not keep it: a character without a
 // CP932 form (it would be saved as "?"), or a record too long for its slot (the save would
 // be refused). They use the writer's own slot arithmetic, so entry and save agree. A refusal
-// shows "入力パラメータが不正です。" titled "入力エラー".
+// shows "入力パラメータが不正です。" titled "入力エラー". They judge the text as the dialogs
+// store it, with the characters CP932 writes one way only already replaced by their
+// look-alikes (text::cp932Lookalikes); such a character itself would be refused.
 #pragma once
 
 #include <string>

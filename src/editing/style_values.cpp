@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::editing {
@@ -90,7 +91,7 @@ std::optional<std::string> SetFontValues::nameRefusal(const core::OfferedFonts& 
 std::optional<FieldError> SetFontValues::check(const core::OfferedFonts& fonts,
                                                const AcceptanceCheck& faceCheck) const {
   if (std::optional<std::string> m = nameRefusal(fonts, cmbFname)) return refuse("cmbFname", *m);
-  if (auto e = callersCheck(faceCheck, "cmbFname", cmbFname)) return e;
+  if (auto e = callersCheck(faceCheck, "cmbFname", text::cp932Lookalikes(cmbFname))) return e;
   if (!ui::fieldAccepts(ui::FieldKind::FontSize, cmbFsize)) return refuse("cmbFsize");
   return std::nullopt;
 }
@@ -101,7 +102,7 @@ float SetFontValues::sizeMm() const {
 
 void SetFontValues::apply(std::string& name, float& size, core::ColorRef& color, std::int16_t& bold,
                           std::int16_t& italic) const {
-  name = cmbFname;
+  name = text::cp932Lookalikes(cmbFname);
   size = sizeMm();
   color = lblFcolord;
   bold = chkbold ? core::kTrue : core::kFalse;
@@ -160,9 +161,10 @@ std::string TextInpValues::editorText(std::string_view stored) {
 }
 
 std::string TextInpValues::storedText(std::string_view editor) {
+  const std::string kept = text::cp932Lookalikes(editor);
   std::string out;
-  out.reserve(editor.size());
-  for (char c : editor) {
+  out.reserve(kept.size());
+  for (char c : kept) {
     if (c == '\n') out += '\r';
     out += c;
   }
@@ -180,6 +182,10 @@ std::int16_t TextInpValues::direction() const {
 }
 
 // ---- frmTextInp1 -----------------------------------------------------------------------------
+
+std::string TextInp1Values::storedText(std::string_view field) {
+  return text::cp932Lookalikes(field);
+}
 
 std::optional<FieldError> TextInp1Values::check(const AcceptanceCheck& textCheck) const {
   return callersCheck(textCheck, "rtxTextInp", rtxTextInp);

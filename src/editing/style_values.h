@@ -70,7 +70,9 @@ struct SetFontValues {
   // A face equal to an offered one ("フォント名が不正です。").
   static std::optional<std::string> nameRefusal(const core::OfferedFonts& fonts,
                                                 std::string_view text);
-  // The face, the caller's check of the face, then a size above 0.01 and below 1000 points.
+  // The face, the caller's check of the face as stored, then a size above 0.01 and below
+  // 1000 points. The face is stored as the graph file gives it back: a character CP932
+  // writes one way only becomes its look-alike (text::cp932Lookalikes).
   std::optional<FieldError> check(const core::OfferedFonts& fonts,
                                   const AcceptanceCheck& faceCheck = {}) const;
   float sizeMm() const;  // the size read back, in single precision
@@ -100,7 +102,9 @@ struct TextInpValues {
   static const std::vector<std::string>& directionItems();
   // The direction: a whole number of degrees that 16 bits hold.
   static std::optional<std::int16_t> directionOf(std::string_view text);
-  // Line ends between the stored form (CR LF) and an editor's (LF).
+  // Between the stored form, whose lines end in CR LF, and an editor's, whose lines end in
+  // LF. The stored form is the text the graph file gives back: a character CP932 writes
+  // one way only becomes its look-alike (text::cp932Lookalikes).
   static std::string editorText(std::string_view stored);
   static std::string storedText(std::string_view editor);
 
@@ -112,6 +116,9 @@ struct TextInpValues {
 // frmTextInp1: one line of text (a scale label).
 struct TextInp1Values {
   std::string rtxTextInp;
+
+  // The field's text as stored: as the graph file gives it back (text::cp932Lookalikes).
+  static std::string storedText(std::string_view field);
 
   std::optional<FieldError> check(const AcceptanceCheck& textCheck = {}) const;
 };

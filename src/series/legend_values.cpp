@@ -7,6 +7,7 @@
 #include "core/graph_file_slots.h"
 #include "core/legend.h"
 #include "core/name_tables.h"
+#include "platform/text/cp932.h"
 #include "platform/ui/field_check.h"
 #include "series/legend_entries.h"
 
@@ -30,6 +31,12 @@ std::string twoDecimals(float v) {
   return core::FormatDecimals(v, 2);
 }
 
+// An entry as the graph file gives it back: a character CP932 writes one way only becomes
+// its look-alike.
+core::LegendEntry storedEntry(std::string_view text, bool shown) {
+  return {text::cp932Lookalikes(text), flag(shown)};
+}
+
 }  // namespace
 
 bool legendChangeSaves(const core::Axis& before, const core::Axis& changed,
@@ -44,14 +51,15 @@ std::string ExplInpValues::numberLabel(const core::Axis& axis) {
 }
 
 std::optional<FieldError> ExplInpValues::check(const core::Axis& axis) const {
+  const core::LegendEntry entry = storedEntry(txtExplInp, chkDisp);
   core::Axis changed = axis;
-  if (!appendLegendEntry(changed, {txtExplInp, flag(chkDisp)})) return refuse("txtExplInp");
-  if (!legendChangeSaves(axis, changed, txtExplInp)) return refuse("txtExplInp");
+  if (!appendLegendEntry(changed, entry)) return refuse("txtExplInp");
+  if (!legendChangeSaves(axis, changed, entry.LegendEntryText)) return refuse("txtExplInp");
   return std::nullopt;
 }
 
 void ExplInpValues::apply(core::Axis& axis) const {
-  if (appendLegendEntry(axis, {txtExplInp, flag(chkDisp)})) axis.LegendShown = core::kTrue;
+  if (appendLegendEntry(axis, storedEntry(txtExplInp, chkDisp))) axis.LegendShown = core::kTrue;
 }
 
 // ---- frmExplch -------------------------------------------------------------------------------
@@ -67,14 +75,15 @@ ExplchValues ExplchValues::shown(const core::Axis& axis, int entry) {
 }
 
 std::optional<FieldError> ExplchValues::check(const core::Axis& axis, int entry) const {
+  const core::LegendEntry stored = storedEntry(txtExpl, chkDisp);
   core::Axis changed = axis;
-  if (!changeLegendEntry(changed, entry, {txtExpl, flag(chkDisp)})) return refuse("txtExpl");
-  if (!legendChangeSaves(axis, changed, txtExpl)) return refuse("txtExpl");
+  if (!changeLegendEntry(changed, entry, stored)) return refuse("txtExpl");
+  if (!legendChangeSaves(axis, changed, stored.LegendEntryText)) return refuse("txtExpl");
   return std::nullopt;
 }
 
 void ExplchValues::apply(core::Axis& axis, int entry) const {
-  changeLegendEntry(axis, entry, {txtExpl, flag(chkDisp)});
+  changeLegendEntry(axis, entry, storedEntry(txtExpl, chkDisp));
 }
 
 // ---- frmExplrec ------------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 // field first and then stores everything, so a refused OK changes nothing.
 //
 // Entry texts and the legend face are refused when the graph file could not keep them: a
-// character without a CP932 form, or an axis record pushed past its slot.
+// character without a CP932 form, or an axis record pushed past its slot. They are stored
+// as the file gives them back: a character CP932 writes one way only (¥, 〜, − and the
+// others of text::cp932Lookalikes) becomes its look-alike, and the checks judge that text.
 #pragma once
 
 #include <array>
@@ -23,8 +25,8 @@ namespace lobirex::series {
 
 using ui::FieldError;
 
-// True when the file still saves the axis after `changed`: every text has a CP932 form and
-// the record fits its slot (or grows no further than it already was).
+// True when the file still saves the axis after `changed`: the new text comes back from the
+// file as it is and the record fits its slot (or grows no further than it already was).
 bool legendChangeSaves(const core::Axis& before, const core::Axis& changed,
                        std::string_view newText);
 

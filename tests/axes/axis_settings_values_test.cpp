@@ -282,6 +282,40 @@ TEST(TitleSettings, TextsTheFileCannotKeepAreRefused) {
   EXPECT_EQ(v.check(rect), std::nullopt);
 }
 
+// Titles and faces the dialogs take as any text are stored as the graph file gives them
+// back: a character CP932 writes one way only becomes its look-alike, and is not refused.
+TEST(TitleSettings, OneWayCharactersAreStoredAsTheFileGivesThemBack) {
+  EXPECT_EQ(textRefusal(TextCheck::FileText, ui::FieldKind::None, someFonts(), "¥100〜200−5"),
+            std::nullopt);
+  core::Axis rect = sampleAxis(core::AxisKind::Rect);
+  TitleSetValues v = TitleSetValues::shown(rect);
+  v.rtxMtitle = "¥100〜200−5";
+  v.rtxStitle = "a—b\nc‖d";
+  v.cmbFAname = "Face‾";
+  ASSERT_EQ(v.check(rect), std::nullopt);
+  v.apply(rect);
+  EXPECT_EQ(rect.MainTitleText, "￥100～200－5");
+  EXPECT_EQ(rect.SubTitleText, "a―b\r\nc∥d");
+  EXPECT_EQ(rect.AngleTitleFontName, "Face￣");
+
+  RaxSetValues r = RaxSetValues::shown(rect);
+  r.cmbFnNumber = "Face¢£¬";
+  ASSERT_EQ(r.check(someFonts()), std::nullopt);
+  r.apply(rect);
+  EXPECT_EQ(rect.ScaleNumberFontName, "Face￠￡￢");
+
+  core::Axis polar = sampleAxis(core::AxisKind::Polar);
+  PaxSetValues p = PaxSetValues::shown(polar, false);
+  p.cmbFnNumber = "Face¥";
+  ASSERT_EQ(p.check(someFonts()), std::nullopt);
+  p.apply(polar);
+  EXPECT_EQ(polar.ScaleNumberFontName, "Face￥");
+  for (const std::string* kept : {&rect.MainTitleText, &rect.SubTitleText, &rect.AngleTitleFontName,
+                                  &rect.ScaleNumberFontName, &polar.ScaleNumberFontName}) {
+    EXPECT_TRUE(core::fileKeepsText(*kept)) << *kept;
+  }
+}
+
 TEST(TitleSettings, LayoutsStoreTheirOwnControls) {
   core::Axis polar = sampleAxis(core::AxisKind::Polar);
   TitleSetValues v = TitleSetValues::shown(polar);

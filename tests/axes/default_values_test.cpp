@@ -194,6 +194,36 @@ TEST(DefAxparaValues, ShownRoundedAndChecked) {
   EXPECT_EQ(k.checkForStore()->control, "cmbFnRtitle");
 }
 
+// A font name with a character CP932 writes one way only is stored, in the settings file and
+// in the record, as its look-alike, which the file gives back.
+TEST(DefaultsValues, OneWayCharactersAreStoredAsTheFilesGiveThemBack) {
+  fs::testing::TempFolder dir;
+  DefAxparaValues axes = DefAxparaValues::shown(core::NewAxisDefaults{});
+  axes.cmbFnNumber = "Face¥";
+  axes.cmbFnExpl = "Face〜";
+  ASSERT_EQ(axes.checkForStore(), std::nullopt);
+  ASSERT_EQ(fs::writeTextLines(dir / "Axpara.ini", axes.fileLines()), 0);
+  core::NewAxisDefaults read;
+  loadNewAxisDefaults(dir.path(), read);
+  core::NewAxisDefaults taken;
+  axes.apply(taken);
+  for (const core::NewAxisDefaults* d : {&read, &taken}) {
+    EXPECT_EQ(d->NewAxisScaleNumberFontName, "Face￥");
+    EXPECT_EQ(d->NewAxisLegendFontName, "Face～");
+  }
+
+  DefDrawSetValues draw = DefDrawSetValues::shown(core::DefaultDrawSettings{});
+  draw.cmbFname = "Face−";
+  ASSERT_EQ(draw.checkForStore(), std::nullopt);
+  ASSERT_EQ(fs::writeTextLines(dir / "Deffigpara.ini", draw.fileLines()), 0);
+  core::DefaultDrawSettings drawRead;
+  loadDefaultDrawSettings(dir.path(), drawRead);
+  core::DefaultDrawSettings drawTaken;
+  draw.apply(drawTaken);
+  EXPECT_EQ(drawRead.DefaultFontName, "Face－");
+  EXPECT_EQ(drawTaken.DefaultFontName, "Face－");
+}
+
 // ---- Deffigpara.ini --------------------------------------------------------------------------
 
 TEST(DeffigparaFile, WrittenByteForByteAndReadBack) {

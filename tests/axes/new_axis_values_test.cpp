@@ -310,6 +310,26 @@ TEST(NewAxisValues, PresetRoundTripKeepsCommas) {
   EXPECT_EQ(back->rtxMtitle, "S11, S21");
 }
 
+// Titles with a character CP932 writes one way only are stored, in the preset file and in
+// the axis, as their look-alikes, which the files give back.
+TEST(NewAxisValues, OneWayCharactersAreStoredAsTheFilesGiveThemBack) {
+  fs::testing::TempFolder dir;
+  auto v = std::make_unique<NewPolarAxisValues>(false);
+  v->rtxMtitle = "¥100〜200−5";
+  v->rtxStitle = "‖a‖";
+  ASSERT_EQ(v->checkForStore(), std::nullopt);
+  ASSERT_EQ(fs::writeTextLines(dir / "POLAR.INI", v->presetLines()), 0);
+  auto back = std::make_unique<NewPolarAxisValues>(false);
+  back->loadPresetFile(dir.path());
+  EXPECT_EQ(back->rtxMtitle, "￥100～200－5");
+  EXPECT_EQ(back->rtxStitle, "∥a∥");
+  auto doc = newDoc();
+  doc->AxisCount = 1;
+  v->apply(*doc, 1);
+  EXPECT_EQ(doc->axes[1].MainTitleText, "￥100～200－5");
+  EXPECT_EQ(doc->axes[1].SubTitleText, "∥a∥");
+}
+
 TEST(NewAxisValues, PresetReadingStopsAtTheFirstValueThatDoesNotFit) {
   // A short file fills the first controls only.
   auto p = std::make_unique<NewPolarAxisValues>(false);

@@ -59,6 +59,12 @@ TEST_F(AcceptanceChecksTest, TextObjectChecksAgreeWithTheSave) {
       {"Ω≠€", kDefaultFace, false},
       {"한글", kDefaultFace, false},
       {"ok", "Face€", false},
+      // A character CP932 writes one way only: the file would give back another one. The
+      // dialogs store its look-alike instead, which the file keeps.
+      {"¥100〜200−5", kDefaultFace, false},
+      {"ok", "Face‾", false},
+      {"￥100～200－5", kDefaultFace, true},
+      {"ok", "Face￣", true},
   };
   doc->TextCount = 1;
   core::TextObject& t = doc->texts[1];

@@ -111,6 +111,30 @@ TEST(SetFontValuesTest, TheCallersFaceCheckRunsAfterTheList) {
   EXPECT_EQ(v.check(someFonts(), refuseIpa), std::nullopt);
 }
 
+// An offered face with a character CP932 writes one way only is taken from the list as it
+// is, and stored (and judged by the caller) as the look-alike the graph file gives back.
+TEST(SetFontValuesTest, AFaceIsStoredAsTheFileGivesItBack) {
+  core::OfferedFonts fonts = someFonts();
+  fonts.FontList.push_back("Face¥−");
+  ++fonts.FontCount;
+  SetFontValues v;
+  v.cmbFname = "Face¥−";
+  v.cmbFsize = "10";
+  std::string judged;
+  const AcceptanceCheck record = [&](std::string_view face) -> std::optional<std::string> {
+    judged = face;
+    return std::nullopt;
+  };
+  EXPECT_EQ(v.check(fonts, record), std::nullopt);
+  EXPECT_EQ(judged, "Face￥－");
+  std::string name;
+  float size = 0;
+  core::ColorRef color = 0;
+  std::int16_t bold = 0, italic = 0;
+  v.apply(name, size, color, bold, italic);
+  EXPECT_EQ(name, "Face￥－");
+}
+
 TEST(SetFontValuesTest, SizesShownInPointsAndReadBackInMillimetres) {
   struct Case {
     float storedMm;
@@ -227,6 +251,10 @@ TEST(TextInpValuesTest, LinesAreStoredWithCrLf) {
     EXPECT_EQ(TextInpValues::editorText(c.stored), c.editor) << c.stored;
     EXPECT_EQ(TextInpValues::storedText(c.editor), c.stored) << c.stored;
   }
+  // The stored text is the one the graph file gives back.
+  EXPECT_EQ(TextInpValues::storedText("¥1\n〜2"), "￥1\r\n～2");
+  EXPECT_EQ(TextInp1Values::storedText("¥100〜200−5"), "￥100～200－5");
+  EXPECT_EQ(TextInp1Values::storedText("C:\\a~b"), "C:\\a~b");
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <memory>
 
+#include "core/document.h"
+#include "core/graph_file.h"
 #include "editing/acceptance_checks.h"
 #include "editing_form_test.h"
 
@@ -20,6 +23,14 @@ class TextDialogsTest : public testing::EditingFormTest {
   static QPlainTextEdit* text(QWidget& form) { return find<QPlainTextEdit>(form, "rtxTextInp"); }
   static QLineEdit* line(QWidget& form) { return find<QLineEdit>(form, "rtxTextInp"); }
   static QComboBox* direction(QWidget& form) { return find<QComboBox>(form, "cmbDirect"); }
+  // Types any text into the focused field, one key press per character carrying it, as a
+  // Japanese keyboard or an input method delivers it (QTest's own typing knows only ASCII).
+  static void typeKeys(const QString& text) {
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
+  }
 };
 
 TEST_F(TextDialogsTest, TextInpEditsSeveralLinesWithTheCaretAtTheEnd) {
@@ -177,6 +188,72 @@ TEST_F(TextDialogsTest, TextInp1IsOneLineWithEnterForOk) {
   EXPECT_EQ(form.values().rtxTextInp, "");
   shows.push([&](QDialog&) { key(Qt::Key_Escape); });
   EXPECT_FALSE(form.showModal());
+}
+
+// What the user types and what the graph file gives back of it: the nine characters CP932
+// writes one way only come back as these look-alikes, and so does the sentence.
+struct OneWayCase {
+  const char* typed;
+  const char* kept;
+};
+constexpr OneWayCase kOneWayCases[] = {
+    {"a¥b", "a￥b"}, {"a〜b", "a～b"},
+    {"a−b", "a－b"}, {"a—b", "a―b"},
+    {"a‖b", "a∥b"},  {"a¢b", "a￠b"},
+    {"a£b", "a￡b"}, {"a¬b", "a￢b"},
+    {"a‾b", "a￣b"}, {"¥100〜200−5", "￥100～200－5"},
+};
+
+// A text typed into either dialog is taken on the same OK press as the text the graph file
+// gives back: after a save and a reopen, the text object and the scale label hold exactly
+// what they held before.
+TEST_F(TextDialogsTest, TypedTextIsTakenAsTheFileGivesItBack) {
+  frmTextInp multi(context());
+  frmTextInp1 single(context());
+  core::Document& d = *doc;
+  d.AxisCount = 1;
+  d.axes[1].ScaleLabelCount = 1;
+  d.axes[1].scaleLabels[1].ScaleLabelFontName = "Arial";
+  d.TextCount = 1;
+  d.texts[1].TextFontName = "ＭＳ Ｐゴシック";
+  for (const OneWayCase& c : kOneWayCases) {
+    SCOPED_TRACE(c.typed);
+    const QString typed = QString::fromUtf8(c.typed);
+    multi.setContents("", "0");
+    single.setContents("");
+    for (int shown = 0; shown < 2; ++shown) {  // frmTextInp, then frmTextInp1
+      shows.push([&](QDialog& dialog) {
+        typeKeys(typed);
+        click(dialog, "cmdOK");
+        EXPECT_FALSE(dialog.isVisible());
+      });
+    }
+    ASSERT_TRUE(multi.showModal(textObjectTextCheck(d.texts[1].TextFontName)));
+    ASSERT_TRUE(single.showModal(scaleLabelTextCheck(d.axes[1], 1)));
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(multi.values().rtxTextInp, c.kept);
+    EXPECT_EQ(single.values().rtxTextInp, c.kept);
+    d.texts[1].TextString = multi.values().rtxTextInp;
+    d.axes[1].scaleLabels[1].ScaleLabelText = single.values().rtxTextInp;
+
+    const core::GraphImage image = core::graphFileImage(d);
+    ASSERT_TRUE(image.ok()) << image.error;
+    auto reopened = std::make_unique<core::Document>();
+    ASSERT_TRUE(core::readGraphImage(image.bytes, *reopened));
+    EXPECT_EQ(reopened->texts[1].TextString, d.texts[1].TextString);
+    EXPECT_EQ(reopened->axes[1].scaleLabels[1].ScaleLabelText,
+              d.axes[1].scaleLabels[1].ScaleLabelText);
+  }
+  // Several lines keep their line ends.
+  multi.setContents("", "0");
+  shows.push([&](QDialog& dialog) {
+    typeKeys(QStringLiteral("¥1"));
+    key(Qt::Key_Return);
+    typeKeys(QStringLiteral("〜2"));
+    click(dialog, "cmdOK");
+  });
+  ASSERT_TRUE(multi.showModal(textObjectTextCheck(d.texts[1].TextFontName)));
+  EXPECT_EQ(multi.values().rtxTextInp, "￥1\r\n～2");
 }
 
 TEST_F(TextDialogsTest, RenderForms) {

@@ -65,6 +65,32 @@ TEST(LegendValues, TextsTheFileCannotKeepAreRefused) {
   EXPECT_EQ(ExplInpValues({"x", true}).check(full), (FieldError{"txtExplInp"}));
 }
 
+// A character CP932 writes one way only is stored as its look-alike, which the file gives
+// back; the entry is not refused.
+TEST(LegendValues, OneWayCharactersAreStoredAsTheFileGivesThemBack) {
+  core::Axis a = rectAxis(1);
+  const ExplInpValues in{"¥100〜200−5", true};
+  ASSERT_EQ(in.check(a), std::nullopt);
+  in.apply(a);
+  ExplchValues ch = ExplchValues::shown(a, 1);
+  ch.txtExpl = "a—b‖c";
+  ASSERT_EQ(ch.check(a, 1), std::nullopt);
+  ch.apply(a, 1);
+  EXPECT_EQ(a.legendEntries[1].LegendEntryText, "a―b∥c");
+  EXPECT_EQ(a.legendEntries[2].LegendEntryText, "￥100～200－5");
+  for (int k : {1, 2}) {
+    EXPECT_TRUE(core::fileKeepsText(a.legendEntries[static_cast<std::size_t>(k)].LegendEntryText));
+  }
+  // The face comes from the font dialog, which hands over its look-alike.
+  EXPECT_TRUE(legendFaceCheck(a)("Face¥").has_value());
+  EXPECT_FALSE(legendFaceCheck(a)("Face￥").has_value());
+  editing::SetFontValues font;
+  font.cmbFname = "Face¥";
+  font.cmbFsize = "10";
+  applyLegendFont(font, a);
+  EXPECT_EQ(a.LegendFontName, "Face￥");
+}
+
 TEST(LegendValues, FrameAndLengthFollowTheWidthRule) {
   struct Case {
     const char* text;

@@ -157,7 +157,7 @@ void frmTextInp1::setContents(std::string_view text) {
 }
 
 TextInp1Values frmTextInp1::values() const {
-  return {str(m_text->text())};
+  return {TextInp1Values::storedText(str(m_text->text()))};
 }
 
 std::optional<FieldError> frmTextInp1::check() const {

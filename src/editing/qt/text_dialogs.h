@@ -50,7 +50,7 @@ class frmTextInp final : public TextInputForm {
 
   // The start contents: the text as stored (lines separated by CR LF) and the direction.
   void setContents(std::string_view text, std::string_view direction);
-  // The text as stored and the direction text.
+  // The text as stored (TextInpValues::storedText), which OK checks, and the direction text.
   TextInpValues values() const;
 
  protected:
@@ -67,6 +67,7 @@ class frmTextInp1 final : public TextInputForm {
   explicit frmTextInp1(const core::FormEnvironment& context);
 
   void setContents(std::string_view text);
+  // The text as stored (TextInp1Values::storedText), which OK checks.
   TextInp1Values values() const;
 
  protected:

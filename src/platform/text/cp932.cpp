@@ -3,8 +3,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 namespace lobirex::text {
 namespace {
@@ -148,6 +150,43 @@ std::string utf8FromCp932(std::string_view cp932, bool* ok) {
     cp932.remove_prefix(1);  // skip only the bad byte: a following ASCII byte survives
   }
   if (ok) *ok = clean;
+  return out;
+}
+
+bool cp932RoundTrips(std::string_view utf8) {
+  if (isAscii(utf8)) return true;
+  bool ok = true;
+  const std::string cp932 = encode(toCp932(), utf8, &ok);
+  return ok && utf8FromCp932(cp932) == utf8;
+}
+
+std::string cp932Lookalikes(std::string_view utf8) {
+  // Each character the converter writes one way only, and the look-alike whose CP932 form
+  // reads back as itself.
+  static constexpr std::pair<std::string_view, std::string_view> kLookalikes[] = {
+      {"\u00A5", "\uFFE5"},  // ¥ ￥ (CP932 would write a backslash)
+      {"\u203E", "\uFFE3"},  // ‾ ￣ (CP932 would write a tilde)
+      {"\u301C", "\uFF5E"},  // 〜 ～
+      {"\u2212", "\uFF0D"},  // − －
+      {"\u2014", "\u2015"},  // — ―
+      {"\u2016", "\u2225"},  // ‖ ∥
+      {"\u00A2", "\uFFE0"},  // ¢ ￠
+      {"\u00A3", "\uFFE1"},  // £ ￡
+      {"\u00AC", "\uFFE2"},  // ¬ ￢
+  };
+  if (isAscii(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::size_t len = std::max<std::size_t>(utf8SequenceLength(utf8), 1);
+    const std::string_view c = utf8.substr(0, len);
+    std::string_view kept = c;
+    for (const auto& [from, to] : kLookalikes) {
+      if (c == from) kept = to;
+    }
+    out += kept;
+    utf8.remove_prefix(len);
+  }
   return out;
 }
 

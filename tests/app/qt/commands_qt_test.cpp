@@ -26,6 +26,7 @@
 #include "app/qt/main_composition.h"
 #include "app/qt/qt_page_port.h"
 #include "app/qt/toolbar_icons.h"
+#include "core/graph_file.h"
 #include "core/graph_file_slots.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "series/qt/frm_expl.h"
@@ -393,6 +394,59 @@ TEST_F(CommandsOnScreen, TextsAndFacesTheFileCannotKeepAreRefusedInTheDialog) {
   });
   run("mnuTextEdit");
   EXPECT_EQ(doc.texts[1].TextString, "あいう");
+}
+
+// The sentence typed as a text object and as a scale label: OK takes it on the first
+// press, without a word, as the text the graph file gives back, so the page shows before the
+// save exactly what it shows after the file is opened again.
+TEST_F(CommandsOnScreen, TypedTextComesBackFromTheFileAsThePageShowsIt) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  core::Document& doc = *session.doc;
+  const std::string face = session.state.fonts.FontList[1];
+  doc.TextCount = 1;
+  doc.texts[1].TextString = "A";
+  doc.texts[1].TextFontName = face;
+  core::Axis& axis = doc.axes[1];
+  axis.ScaleLabelCount = 1;
+  axis.scaleLabels[1].ScaleLabelText = "10";
+  axis.scaleLabels[1].ScaleLabelFontName = face;
+  const QString typed = QStringLiteral("¥100〜200−5");
+  const std::string kept = "￥100～200－5";
+
+  editing::PageState& page = session.state.page;
+  page.TextSelected = core::kTrue;
+  page.SelectedText = 1;
+  shows.push([&](QDialog& d) {
+    d.findChild<QPlainTextEdit*>("rtxTextInp")->setPlainText(typed);
+    press(d, "cmdOK");
+    EXPECT_FALSE(d.isVisible());
+  });
+  run("mnuTextEdit");
+  page.LabelSelected = core::kTrue;
+  page.LabelAxis = page.LabelIndex = 1;
+  shows.push([&](QDialog& d) {
+    d.findChild<QLineEdit*>("rtxTextInp")->setText(typed);
+    press(d, "cmdOK");
+    EXPECT_FALSE(d.isVisible());
+  });
+  run("mnuAxnumEdit");
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(doc.texts[1].TextString, kept);
+  EXPECT_EQ(axis.scaleLabels[1].ScaleLabelText, kept);
+  const core::GraphImage shown = core::graphFileImage(doc);
+  ASSERT_TRUE(shown.ok());
+
+  const std::string path = (dir / "typed.lxc").string();
+  files.pushAnswer(path);
+  window->action("mnuFileNsave")->trigger();
+  ASSERT_EQ(doc.GraphModified, core::kFalse);
+  doc.texts[1].TextString = axis.scaleLabels[1].ScaleLabelText = "other";
+  files.pushAnswer(path);
+  window->action("mnuFileOpen")->trigger();
+  EXPECT_EQ(session.doc->texts[1].TextString, kept);
+  EXPECT_EQ(session.doc->axes[1].scaleLabels[1].ScaleLabelText, kept);
+  EXPECT_TRUE(core::graphFileImage(*session.doc).bytes == shown.bytes);
 }
 
 // The objects, the scale labels and the legend share one font dialog: its color chooser opens

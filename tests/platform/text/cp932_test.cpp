@@ -78,6 +78,43 @@ TEST(Cp932, UnrepresentableAndMalformedInput) {
   EXPECT_TRUE(ok);
 }
 
+// The characters CP932 writes one way only: each has a form, which reads back as another
+// character. The look-alike that replaces it reads back as itself.
+TEST(Cp932, OneWayCharactersAndTheirLookalikes) {
+  struct Row {
+    const char* oneWay;
+    const char* readBack;  // what the one-way character's CP932 form reads back as
+    const char* lookalike;
+  };
+  const Row table[] = {
+      {"¥", "\\", "￥"}, {"‾", "~", "￣"},  {"〜", "～", "～"}, {"−", "－", "－"}, {"—", "―", "―"},
+      {"‖", "∥", "∥"},   {"¢", "￠", "￠"}, {"£", "￡", "￡"},  {"¬", "￢", "￢"},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.oneWay);
+    bool ok = false;
+    EXPECT_EQ(utf8FromCp932(cp932FromUtf8(r.oneWay, &ok)), r.readBack);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(cp932RoundTrips(r.oneWay));
+    EXPECT_FALSE(cp932RoundTrips(std::string("a") + r.oneWay + "b"));
+    EXPECT_EQ(cp932Lookalikes(std::string("a") + r.oneWay + "b"),
+              std::string("a") + r.lookalike + "b");
+    EXPECT_TRUE(cp932RoundTrips(r.lookalike));
+    EXPECT_EQ(utf8FromCp932(cp932FromUtf8(r.lookalike)), r.lookalike);
+    EXPECT_EQ(cp932Lookalikes(r.lookalike), r.lookalike);  // a second pass changes nothing
+  }
+  EXPECT_EQ(cp932Lookalikes("¥100〜200−5"), "￥100～200－5");
+  // Everything else stays, the backslash, the tilde and what CP932 cannot hold included.
+  for (const char* kept : {"", "C:\\dir\\a~b", "ＭＳ Ｐゴシック", "ﾃﾞｰﾀ", "€😀", "a\xC3"}) {
+    EXPECT_EQ(cp932Lookalikes(kept), kept) << kept;
+  }
+  EXPECT_TRUE(cp932RoundTrips("C:\\dir\\a~b ＭＳ Ｐゴシック ﾃﾞｰﾀ ①"));
+  EXPECT_FALSE(cp932RoundTrips("€"));
+  EXPECT_FALSE(cp932RoundTrips("a\xC3"));
+  // A tag character has no visible form; the converter drops it without an error.
+  EXPECT_FALSE(cp932RoundTrips("a\xF3\xA0\x80\x81"));
+}
+
 TEST(Cp932, ByteAndCharacterCounts) {
   struct Row {
     const char* utf8;
