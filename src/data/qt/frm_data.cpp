@@ -74,6 +74,8 @@ frmData::frmData(const core::FormEnvironment& context, DataInputState& state,
     dialogs = m_ownDialogs.get();
   }
   m_dialogs = dialogs;
+  // They outlive this window when the caller keeps them, yet each opens over it.
+  dialogs->setOwner(this);
   m_dataLoc = &dialogs->dataLoc();
   m_dataPnum = &dialogs->dataPnum();
   m_dragDrop = &dialogs->dragDrop();
