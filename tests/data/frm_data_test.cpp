@@ -268,6 +268,95 @@ TEST_F(FrmDataTest, GreyedMenuItemsCanBeRead) {
   EXPECT_EQ(greyed, 10);
 }
 
+// Alt and a letter that two items share marks the first of them in menu order and runs
+// nothing; each further press, with Alt or without, marks the next, across the rows of the
+// bar and round; Enter runs the marked item, Esc ends the marking. A letter that one item
+// carries runs it at once. At the first size the two P items stand in different rows; twice
+// as wide, in one.
+TEST_F(FrmDataTest, SharedAccessLettersStepThroughTheirItems) {
+  traces({3, 3});
+  form->activate();
+  QTableWidget& grid = form->grid().table();
+  // The items run show dialogs, which leave no window active: the user comes back to this one.
+  const auto backToGrid = [&] {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid.setFocus();
+  };
+  std::vector<std::string> ran;
+  for (QAction* a : form->commandItems()) {
+    QObject::connect(a, &QAction::triggered, form.get(),
+                     [&ran, a] { ran.push_back(a->objectName().toStdString()); });
+  }
+  const auto rowOf = [this](const char* name) -> QMenuBar* {
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
+      if (bar->actions().contains(form->action(name))) return bar;
+    }
+    return nullptr;
+  };
+  // The items drawn marked, as the screen shows them: mostly in the highlight colour.
+  const auto marked = [&] {
+    std::vector<std::string> names;
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
+      const QImage picture = bar->grab().toImage();
+      const QColor highlight = bar->palette().color(QPalette::Highlight);
+      for (QAction* a : bar->actions()) {
+        const QRect r = bar->actionGeometry(a);
+        int lit = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+          for (int x = r.left(); x <= r.right(); ++x) lit += picture.pixelColor(x, y) == highlight;
+        }
+        if (lit * 2 > r.width() * r.height()) names.push_back(a->objectName().toStdString());
+      }
+    }
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : form.get(), key, modifiers);
+  };
+
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "one row" : "two rows");
+    if (wide) form->resize(form->width() * 2, form->height());
+    EXPECT_EQ(rowOf("mnuDragDropInp") != rowOf("mnuDataPaste"), !wide);
+    backToGrid();
+    ran.clear();
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(marked(), Names{"mnuDragDropInp"});
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(marked(), Names{"mnuDataPaste"});
+    press(Qt::Key_P);
+    EXPECT_EQ(marked(), Names{"mnuDragDropInp"});
+    EXPECT_EQ(ran, Names{});
+    press(Qt::Key_Return);
+    EXPECT_EQ(ran, Names{"mnuDragDropInp"});
+    EXPECT_EQ(marked(), Names{});
+  }
+
+  ran.clear();
+  backToGrid();
+  press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(marked(), Names{"mnuDedit"});
+  press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(marked(), Names{"mnuTilt"});
+  press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(marked(), Names{"mnuDedit"});
+  press(Qt::Key_Escape);
+  EXPECT_EQ(marked(), Names{});
+  EXPECT_EQ(QApplication::focusWidget(), &grid) << "the focus goes back";
+  press(Qt::Key_T, Qt::AltModifier);
+  press(Qt::Key_T, Qt::AltModifier);
+  press(Qt::Key_Enter);
+  EXPECT_EQ(ran, Names{"mnuTilt"});
+
+  ran.clear();
+  backToGrid();
+  press(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(ran, Names{"mnuDataInput"});
+}
+
 TEST_F(FrmDataTest, ClicksSelectionAndPopup) {
   traces({1, 1, 1, 1, 1});
   form->activate();
@@ -869,6 +958,13 @@ TEST_F(FrmDataTest, Picture) {
   flags.CurrentTrace = 2;
   form->activate();
   save("frmData");
+  // A letter that two items share marks the first of them.
+  form->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->grid().table().setFocus();
+  QTest::keyClick(&form->grid().table(), Qt::Key_T, Qt::AltModifier);
+  save("frmDataMarked");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_TRUE(cell(1, 1).contains("..."));
   // The read-position dialog over a preview.
   files.pushAnswer(file("a.pdt", kThreePoints));
