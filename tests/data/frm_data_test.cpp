@@ -335,6 +335,16 @@ TEST_F(FrmDataTest, SharedAccessLettersStepThroughTheirItems) {
     EXPECT_EQ(marked(), Names{});
   }
 
+  // A click on an item while another is marked runs the one clicked and ends the marking.
+  ran.clear();
+  backToGrid();
+  press(Qt::Key_P, Qt::AltModifier);
+  QMenuBar* bar = rowOf("mnuDataInput");
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(form->action("mnuDataInput")).center());
+  EXPECT_EQ(ran, Names{"mnuDataInput"});
+  EXPECT_EQ(marked(), Names{});
+
   ran.clear();
   backToGrid();
   press(Qt::Key_T, Qt::AltModifier);

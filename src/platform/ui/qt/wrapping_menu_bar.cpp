@@ -56,6 +56,8 @@ QMenuBar* WrappingMenuBar::rowOf(const QAction* item) const {
 
 QAction* WrappingMenuBar::addCommand(const QString& text) {
   auto* a = new QAction(text, this);
+  // However it runs (a click too), the marking ends first.
+  connect(a, &QAction::triggered, this, [this] { unmark(); });
   m_items.push_back(a);
   m_rows.back()->addAction(a);
   return a;
