@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -222,6 +223,148 @@ TEST_F(FrmDataTest, EveryMenuItemShowsAtTheFirstSize) {
   form->resize(form->width() * 2, form->height());
   EXPECT_LT(form->findChildren<QMenuBar*>().size(), rows.size());
   EXPECT_LT(grid.y(), bottom);
+}
+
+// The contrast of two colours as the accessibility guidelines measure it, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With no traces ten of the fourteen items are greyed: drawn as the screen shows them, each
+// still reads on its row's own colour, at 3:1 or more. The enabled items keep their black.
+TEST_F(FrmDataTest, GreyedMenuItemsCanBeRead) {
+  form->activate();
+  int greyed = 0;
+  for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
+    const QImage picture = bar->grab().toImage();
+    const QColor face = picture.pixelColor(picture.width() - 2, picture.height() / 2);
+    for (QAction* a : bar->actions()) {
+      const QRect r = bar->actionGeometry(a);
+      double ink = 1;
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+          ink = std::max(ink, contrast(picture.pixelColor(x, y), face));
+        }
+      }
+      const std::string name = a->objectName().toStdString();
+      if (a->isEnabled()) {
+        EXPECT_GT(ink, 10) << name;
+      } else {
+        ++greyed;
+        EXPECT_GE(ink, 3) << name;
+        EXPECT_LT(ink, 10) << name << " looks enabled";
+      }
+    }
+  }
+  EXPECT_EQ(greyed, 10);
+}
+
+// Alt and a letter that two items share marks the first of them in menu order and runs
+// nothing; each further press, with Alt or without, marks the next, across the rows of the
+// bar and round; Enter runs the marked item, Esc ends the marking. A letter that one item
+// carries runs it at once. At the first size the two P items stand in different rows; twice
+// as wide, in one.
+TEST_F(FrmDataTest, SharedAccessLettersStepThroughTheirItems) {
+  traces({3, 3});
+  form->activate();
+  QTableWidget& grid = form->grid().table();
+  // The items run show dialogs, which leave no window active: the user comes back to this one.
+  const auto backToGrid = [&] {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid.setFocus();
+  };
+  std::vector<std::string> ran;
+  for (QAction* a : form->commandItems()) {
+    QObject::connect(a, &QAction::triggered, form.get(),
+                     [&ran, a] { ran.push_back(a->objectName().toStdString()); });
+  }
+  const auto rowOf = [this](const char* name) -> QMenuBar* {
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
+      if (bar->actions().contains(form->action(name))) return bar;
+    }
+    return nullptr;
+  };
+  // The items drawn marked, as the screen shows them: mostly in the highlight colour.
+  const auto marked = [&] {
+    std::vector<std::string> names;
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
+      const QImage picture = bar->grab().toImage();
+      const QColor highlight = bar->palette().color(QPalette::Highlight);
+      for (QAction* a : bar->actions()) {
+        const QRect r = bar->actionGeometry(a);
+        int lit = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+          for (int x = r.left(); x <= r.right(); ++x) lit += picture.pixelColor(x, y) == highlight;
+        }
+        if (lit * 2 > r.width() * r.height()) names.push_back(a->objectName().toStdString());
+      }
+    }
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : form.get(), key, modifiers);
+  };
+
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "one row" : "two rows");
+    if (wide) form->resize(form->width() * 2, form->height());
+    EXPECT_EQ(rowOf("mnuDragDropInp") != rowOf("mnuDataPaste"), !wide);
+    backToGrid();
+    ran.clear();
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(marked(), Names{"mnuDragDropInp"});
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(marked(), Names{"mnuDataPaste"});
+    press(Qt::Key_P);
+    EXPECT_EQ(marked(), Names{"mnuDragDropInp"});
+    EXPECT_EQ(ran, Names{});
+    press(Qt::Key_Return);
+    EXPECT_EQ(ran, Names{"mnuDragDropInp"});
+    EXPECT_EQ(marked(), Names{});
+  }
+
+  // A click on an item while another is marked runs the one clicked and ends the marking.
+  ran.clear();
+  backToGrid();
+  press(Qt::Key_P, Qt::AltModifier);
+  QMenuBar* bar = rowOf("mnuDataInput");
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(form->action("mnuDataInput")).center());
+  EXPECT_EQ(ran, Names{"mnuDataInput"});
+  EXPECT_EQ(marked(), Names{});
+
+  ran.clear();
+  backToGrid();
+  press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(marked(), Names{"mnuDedit"});
+  press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(marked(), Names{"mnuTilt"});
+  press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(marked(), Names{"mnuDedit"});
+  press(Qt::Key_Escape);
+  EXPECT_EQ(marked(), Names{});
+  EXPECT_EQ(QApplication::focusWidget(), &grid) << "the focus goes back";
+  press(Qt::Key_T, Qt::AltModifier);
+  press(Qt::Key_T, Qt::AltModifier);
+  press(Qt::Key_Enter);
+  EXPECT_EQ(ran, Names{"mnuTilt"});
+
+  ran.clear();
+  backToGrid();
+  press(Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(ran, Names{"mnuDataInput"});
 }
 
 TEST_F(FrmDataTest, ClicksSelectionAndPopup) {
@@ -799,6 +942,22 @@ TEST_F(FrmDataTest, ClosingResetsTheSelection) {
 TEST_F(FrmDataTest, Picture) {
   const char* shots = std::getenv("LOBIREX_SHOTS");
   if (shots == nullptr) GTEST_SKIP() << "LOBIREX_SHOTS not set";
+  const auto save = [this, shots](const char* name) {
+    QApplication::processEvents();
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+      QTest::qWait(200);
+      const QRect r = form->frameGeometry();
+      picture = form->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    } else {
+      picture = form->grab();
+    }
+    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(shots) + "/" + name + ".png"));
+  };
+  // Without traces most items are greyed.
+  form->activate();
+  save("frmDataEmpty");
   traces({361, 181, 3601});
   table().traces[1].TraceFile =
       "/home/user/measurements/2026-12/antenna_A/horizontal/E-plane_10GHz.pdt";
@@ -808,17 +967,14 @@ TEST_F(FrmDataTest, Picture) {
   table().traces[3].TraceAmpCol = 3;
   flags.CurrentTrace = 2;
   form->activate();
-  QApplication::processEvents();
-  QPixmap picture;
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QTest::qWait(200);
-    const QRect r = form->frameGeometry();
-    picture = form->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
-  } else {
-    picture = form->grab();
-  }
-  EXPECT_TRUE(picture.save(QString::fromLocal8Bit(shots) + "/frmData.png"));
+  save("frmData");
+  // A letter that two items share marks the first of them.
+  form->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->grid().table().setFocus();
+  QTest::keyClick(&form->grid().table(), Qt::Key_T, Qt::AltModifier);
+  save("frmDataMarked");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_TRUE(cell(1, 1).contains("..."));
   // The read-position dialog over a preview.
   files.pushAnswer(file("a.pdt", kThreePoints));

@@ -6,9 +6,17 @@ namespace lobirex::data {
 namespace {
 
 template <class Form, class... Args>
-Form& made(std::unique_ptr<Form>& slot, Args&&... args) {
-  if (!slot) slot = std::make_unique<Form>(std::forward<Args>(args)...);
+Form& made(std::unique_ptr<Form>& slot, QWidget* owner, Args&&... args) {
+  if (!slot) {
+    slot = std::make_unique<Form>(std::forward<Args>(args)...);
+    slot->setOwner(owner);
+  }
   return *slot;
+}
+
+template <class Form>
+void own(const std::unique_ptr<Form>& slot, QWidget* owner) {
+  if (slot) slot->setOwner(owner);
 }
 
 }  // namespace
@@ -25,32 +33,44 @@ DataWindowDialogs::DataWindowDialogs(core::DialogFlags& flags, ui::ModalShowServ
 
 DataWindowDialogs::~DataWindowDialogs() = default;
 
+void DataWindowDialogs::setOwner(QWidget* owner) {
+  m_owner = owner;
+  m_analysis.setOwner(owner);
+  own(m_dataLoc, owner);
+  own(m_dataPnum, owner);
+  own(m_dragDrop, owner);
+  own(m_fname, owner);
+  own(m_move, owner);
+  own(m_offset, owner);
+  own(m_editor, owner);
+}
+
 frmDataLoc& DataWindowDialogs::dataLoc() {
-  return made(m_dataLoc, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
+  return made(m_dataLoc, m_owner, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
 }
 
 frmDataPnum& DataWindowDialogs::dataPnum() {
-  return made(m_dataPnum, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
+  return made(m_dataPnum, m_owner, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
 }
 
 frmDragDropInp& DataWindowDialogs::dragDrop() {
-  return made(m_dragDrop, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
+  return made(m_dragDrop, m_owner, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
 }
 
 frmDataInputFname& DataWindowDialogs::inputFname() {
-  return made(m_fname, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
+  return made(m_fname, m_owner, m_flags.DialogAccepted, m_shows, m_messages, m_parent);
 }
 
 frmDmove& DataWindowDialogs::move() {
-  return made(m_move, m_flags, m_shows, m_messages, m_parent);
+  return made(m_move, m_owner, m_flags, m_shows, m_messages, m_parent);
 }
 
 frmDoffset& DataWindowDialogs::offset(ui::TextPromptService& prompts) {
-  return made(m_offset, m_flags, m_shows, m_messages, prompts, m_parent);
+  return made(m_offset, m_owner, m_flags, m_shows, m_messages, prompts, m_parent);
 }
 
 frmDedit& DataWindowDialogs::editor() {
-  return made(m_editor, m_flags, m_shows, m_messages, m_busy, m_parent);
+  return made(m_editor, m_owner, m_flags, m_shows, m_messages, m_busy, m_parent);
 }
 
 }  // namespace lobirex::data

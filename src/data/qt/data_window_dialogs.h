@@ -2,9 +2,11 @@
 // The dialogs that the data window and its commands open. The window's close box discards
 // the window but not these: whoever shows the window keeps them beside it, so each dialog
 // keeps what it remembers from one use to the next (the columns of frmDataLoc, the path of
-// frmDragDropInp, the averaging count of frmSmthNo). Each is created on first use.
+// frmDragDropInp, the averaging count of frmSmthNo). Each is created on first use. Their
+// parent outlives the window; the window itself is their owner, which they are centred on.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -33,6 +35,9 @@ class DataWindowDialogs {
   DataWindowDialogs(const DataWindowDialogs&) = delete;
   DataWindowDialogs& operator=(const DataWindowDialogs&) = delete;
 
+  // The window the dialogs are shown over: each data window names itself when it is built.
+  void setOwner(QWidget* owner);
+
   frmDataLoc& dataLoc();
   frmDataPnum& dataPnum();
   frmDragDropInp& dragDrop();
@@ -49,6 +54,7 @@ class DataWindowDialogs {
   ui::MessageService& m_messages;
   ui::BusyService& m_busy;
   QWidget* m_parent;
+  QPointer<QWidget> m_owner;
   QtAnalysisDialogs m_analysis;
   std::unique_ptr<frmDataLoc> m_dataLoc;
   std::unique_ptr<frmDataPnum> m_dataPnum;

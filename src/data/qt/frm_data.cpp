@@ -54,6 +54,12 @@ frmData::frmData(const core::FormEnvironment& context, DataInputState& state,
   setFont(f);
 
   m_menuBar = new ui::WrappingMenuBar(this);
+  // The menu rows stand on the window's grey, on which the style's greyed text (made for its
+  // own lighter face) all but vanishes: greyed items take a darker grey that reads on it
+  // (3.5:1) and still differs from the black of the enabled ones.
+  QPalette rows = m_menuBar->palette();
+  rows.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x60, 0x60, 0x60));
+  m_menuBar->setPalette(rows);
   m_popup = new QMenu(this);
   m_popup->setObjectName("mnuDataCP");
   m_popup->setTitle(qs("ﾃﾞｰﾀCP"));
@@ -74,6 +80,8 @@ frmData::frmData(const core::FormEnvironment& context, DataInputState& state,
     dialogs = m_ownDialogs.get();
   }
   m_dialogs = dialogs;
+  // They outlive this window when the caller keeps them, yet each opens over it.
+  dialogs->setOwner(this);
   m_dataLoc = &dialogs->dataLoc();
   m_dataPnum = &dialogs->dataPnum();
   m_dragDrop = &dialogs->dragDrop();

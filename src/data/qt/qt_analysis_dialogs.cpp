@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/qt/qt_analysis_dialogs.h"
 
+#include <initializer_list>
+
 namespace lobirex::data {
 
 QtAnalysisDialogs::QtAnalysisDialogs(core::DialogFlags& flags, ui::ModalShowService& shows,
@@ -9,9 +11,20 @@ QtAnalysisDialogs::QtAnalysisDialogs(core::DialogFlags& flags, ui::ModalShowServ
 
 QtAnalysisDialogs::~QtAnalysisDialogs() = default;
 
+void QtAnalysisDialogs::setOwner(QWidget* owner) {
+  m_owner = owner;
+  for (ui::FormDialog* form : std::initializer_list<ui::FormDialog*>{
+           m_anaSet.get(), m_tilt.get(), m_xpd.get(), m_smoothing.get(), m_reim.get()}) {
+    if (form) form->setOwner(owner);
+  }
+}
+
 template <class Form>
 Form& QtAnalysisDialogs::form(std::unique_ptr<Form>& slot) {
-  if (!slot) slot = std::make_unique<Form>(m_flags, m_shows, m_messages, m_parent);
+  if (!slot) {
+    slot = std::make_unique<Form>(m_flags, m_shows, m_messages, m_parent);
+    slot->setOwner(m_owner);
+  }
   return *slot;
 }
 

@@ -4,6 +4,8 @@
 // real/imaginary conversion. The controls carry their given names.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 #include "core/dialog_transfer.h"
@@ -23,6 +25,9 @@ class QtAnalysisDialogs final : public AnalysisDialogs {
                     ui::MessageService& messages, QWidget* parent = nullptr);
   ~QtAnalysisDialogs() override;
 
+  // The window the dialogs are centred on and kept above when shown.
+  void setOwner(QWidget* owner);
+
   bool editAnalysisSettings(core::AnalysisSettings& settings) override;
   std::optional<std::pair<int, int>> choosePair(PairDialog which, int count, int n1,
                                                 int n2) override;
@@ -37,6 +42,7 @@ class QtAnalysisDialogs final : public AnalysisDialogs {
   ui::ModalShowService& m_shows;
   ui::MessageService& m_messages;
   QWidget* m_parent;
+  QPointer<QWidget> m_owner;
   std::unique_ptr<frmAnaSet> m_anaSet;
   std::unique_ptr<frmTiltnum> m_tilt;
   std::unique_ptr<frmXPDnum> m_xpd;

@@ -10,8 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/qt/frm_data.h"
 #include "window_on_screen.h"
@@ -131,6 +134,74 @@ TEST_F(WindowFormsOnScreen, DataWindowDialogsKeepTheirValuesAcrossItsCloseBox) {
   });
   window->action("mnuData")->trigger();
   EXPECT_EQ(shows.shows(), 2 + 5 + 4);
+}
+
+// Each dialog of the data window's commands opens centred on the data window and above it,
+// wherever the user put that window and also when the close box made it anew, though the
+// dialogs outlive it.
+TEST_F(WindowFormsOnScreen, DataWindowDialogsOpenCentredOnTheDataWindow) {
+  newGraph("optRectan");
+  window->setGeometry(QRect(0, 0, 320, 240));
+  const std::string path = (dir.path() / "beam.pdt").string();
+  std::ofstream(path, std::ios::binary) << "deg dB\r\n-10 -3\r\n0 0\r\n10 -3\r\n";
+  const auto input = [&](data::frmData& data) {
+    files.pushAnswer(path);
+    data.action("mnuDataInput")->trigger();
+  };
+  shows.push([&](QDialog& d) {
+    input(static_cast<data::frmData&>(d));
+    d.reject();  // the close box: the next showing builds the window again
+  });
+  shows.push([](QDialog& d) { press(d, "cmdOK"); });     // frmDataLoc
+  shows.push([](QDialog& d) { press(d, "OKButton"); });  // frmDataPnum
+  window->action("mnuData")->trigger();
+  ASSERT_EQ(doc().traceTable().TraceCount, 1);
+
+  QPointer<QDialog> data;
+  std::vector<std::string> seen;
+  const auto centredOnData = [&](QDialog& d) {
+    seen.push_back(d.objectName().toStdString());
+    ASSERT_TRUE(data);
+    EXPECT_NE(&d, data.data());
+    EXPECT_EQ(d.geometry().center().x(), data->geometry().center().x()) << seen.back();
+    EXPECT_EQ(d.geometry().center().y(), data->geometry().center().y()) << seen.back();
+    ASSERT_NE(d.windowHandle(), nullptr);
+    EXPECT_EQ(d.windowHandle()->transientParent(), data->windowHandle()) << seen.back();
+  };
+  const char* const items[] = {"mnuDragDropInp", "mnuReinput",   "mnuDedit", "mnuDmove",
+                               "mnuDoffset",     "mnuAnaSet",    "mnuTilt",  "mnuXPDA",
+                               "mnuTraSmth",     "mnuReimLogMag"};
+  shows.push([&](QDialog& d) {
+    data = &d;
+    // Away from the main window, its middle in the middle of the screen.
+    QRect place(QPoint(), d.size());
+    place.moveCenter(d.screen()->availableGeometry().center());
+    d.setGeometry(place);
+    input(static_cast<data::frmData&>(d));
+    for (const char* item : items) static_cast<data::frmData&>(d).action(item)->trigger();
+    leave(d);
+  });
+  shows.push([&](QDialog& d) {  // frmDataLoc
+    centredOnData(d);
+    press(d, "cmdOK");
+  });
+  shows.push([&](QDialog& d) {  // frmDataPnum
+    centredOnData(d);
+    press(d, "OKButton");
+  });
+  for (std::size_t k = 0; k < std::size(items); ++k) {
+    shows.push([&](QDialog& d) {
+      centredOnData(d);
+      d.reject();
+    });
+  }
+  window->action("mnuData")->trigger();
+  EXPECT_EQ(seen, (std::vector<std::string>{"frmDataLoc", "frmDataPnum", "frmDragDropInp",
+                                            "frmDataInputFname", "frmDedit", "frmDmove",
+                                            "frmDoffset", "frmAnaSet", "frmTiltnum", "frmXPDnum",
+                                            "frmSmthNo", "frmReimLogmag"}));
+  ASSERT_TRUE(data);
+  EXPECT_GT((data->geometry().center() - window->geometry().center()).manhattanLength(), 100);
 }
 
 TEST_F(WindowFormsOnScreen, SeriesWindowChangesComeBackOnOkOnly) {

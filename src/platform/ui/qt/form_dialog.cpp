@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/ui/qt/fixed_frame.h"
 
@@ -102,6 +106,41 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
     default:
       QDialog::keyPressEvent(event);
   }
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+  QWidget* owner = m_owner ? m_owner->window() : nullptr;
+  if (owner == nullptr || owner == this || event->spontaneous()) {
+    QDialog::showEvent(event);
+    return;
+  }
+  QWidget::showEvent(event);
+  // Kept above the owner by the window manager, as a dialog is above its parent.
+  if (QWindow* handle = windowHandle()) {
+    if (QWindow* ownerHandle = owner->windowHandle()) handle->setTransientParent(ownerHandle);
+  }
+  if (testAttribute(Qt::WA_Moved)) return;  // placed by the form itself
+  // The inside of the form centred on the inside of the owner, the whole frame kept on the
+  // owner's screen. Before its first showing the form's frame is not known yet: the owner's
+  // stands in for it.
+  const QRect ownerFrame = owner->frameGeometry();
+  const QRect ownerInside = owner->geometry();
+  const QMargins frame(ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
+                       ownerFrame.right() - ownerInside.right(),
+                       ownerFrame.bottom() - ownerInside.bottom());
+  QRect inside(QPoint(), size());
+  inside.moveCenter(ownerInside.center());
+  if (const QScreen* screen = owner->screen()) {
+    const QRect area = screen->availableGeometry();
+    QRect outer = inside.marginsAdded(frame);
+    outer.moveLeft(std::max(std::min(outer.left(), area.right() - outer.width() + 1), area.left()));
+    outer.moveTop(std::max(std::min(outer.top(), area.bottom() - outer.height() + 1), area.top()));
+    inside = outer.marginsRemoved(frame);
+  }
+  const Qt::WindowStates state = windowState();
+  setGeometry(inside);
+  setAttribute(Qt::WA_Moved, false);  // placed again at the next showing
+  if (state != windowState()) setWindowState(state);
 }
 
 }  // namespace lobirex::ui

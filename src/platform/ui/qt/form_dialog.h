@@ -33,6 +33,11 @@ class FormDialog : public QDialog {
   // Shows a dialog opened from this form, keeping this form's edits; true after its OK.
   bool showSubDialog(FormDialog& sub);
 
+  // The window this form is centred on, and kept above, each time it is shown. Without one,
+  // or once it is gone, Qt centres the form on its parent. A form that outlives the window
+  // which opens it keeps a longer-lived parent and names that window here.
+  void setOwner(QWidget* owner) { m_owner = owner; }
+
   FieldGuard& fields() { return m_fields; }
   MessageService& messages() { return m_messages; }
 
@@ -53,6 +58,7 @@ class FormDialog : public QDialog {
   void setEscCancelsOn(std::initializer_list<QPushButton*> buttons);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::int16_t& m_dialogAccepted;
@@ -63,6 +69,7 @@ class FormDialog : public QDialog {
   QPointer<QPushButton> m_cancel;
   std::vector<QPointer<QPushButton>> m_escCancels;
   bool m_returningFromSubDialog = false;
+  QPointer<QWidget> m_owner;
 };
 
 }  // namespace lobirex::ui
