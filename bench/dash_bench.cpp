@@ -5,10 +5,13 @@
 // "dot_um" 10 and 750. Each case reports its time and "peak_MB", the most memory allocated
 // through operator new at any moment of one redraw beyond what was held before it. A fine
 // page should stay within a small multiple of the plain one in both.
+// LOBIREX_BENCH_PICTURES=DIR saves what each case drew there.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QString>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -27,9 +30,8 @@ std::atomic<long long> g_live{0};
 std::atomic<long long> g_peak{0};
 
 void noteAllocated(void* p) {
-  const long long now =
-      g_live.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
-      static_cast<long long>(malloc_usable_size(p));
+  const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
+                        static_cast<long long>(malloc_usable_size(p));
   long long peak = g_peak.load();
   while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
   }
@@ -111,6 +113,8 @@ class Window {
     m_view.ZoomRequest = core::kZoomKeep;
   }
 
+  const QImage& image() { return m_device.image(); }
+
   void redraw() {
     m_device.clear();
     m_device.flush();
@@ -135,7 +139,7 @@ class Window {
 void BM_ZigZagRedraw(benchmark::State& state) {
   env();
   auto doc = testing::zigZagDottedPage(static_cast<float>(state.range(0)) / 1000.0f,
-                                       static_cast<int>(state.range(1)));
+                                       static_cast<std::size_t>(state.range(1)));
   Window window(*doc, static_cast<int>(state.range(2)));
   long long peak = 0;
   for (auto _ : state) {
@@ -146,6 +150,10 @@ void BM_ZigZagRedraw(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  if (const char* dir = std::getenv("LOBIREX_BENCH_PICTURES"))
+    window.image().save(QString::fromUtf8(dir) + "/zigzag_" + QString::number(state.range(0)) +
+                        "_" + QString::number(state.range(1)) + "_" +
+                        QString::number(state.range(2)) + ".png");
 }
 
 BENCHMARK(BM_ZigZagRedraw)

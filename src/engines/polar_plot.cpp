@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lobirex::engines {
 
@@ -234,14 +235,17 @@ void drawDashPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, 
   drawPiece(area, clip, a, !area.outsideDash(a), b, !area.outsideDash(b), sink);
 }
 
-void walkPolarSolid(const PolarGeometry& g, std::span<const float> angle,
-                    std::span<const float> level, core::PolylineSink& sink) {
+// Each segment as one piece, its ends tested by `outside`: the solid line's test, or the
+// dashes' for a patterned line drawn plain.
+void walkPolarPlain(const PolarGeometry& g, std::span<const float> angle,
+                    std::span<const float> level, bool (PlotArea::*outside)(const WalkPoint&) const,
+                    core::PolylineSink& sink) {
   const PlotArea area(g);
   ClipResults clip;
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& q) {
     if (i > 0 && prev.ok && q.ok)
-      drawPiece(area, clip, prev, !area.outsideSolid(prev), q, !area.outsideSolid(q), sink);
+      drawPiece(area, clip, prev, !(area.*outside)(prev), q, !(area.*outside)(q), sink);
     prev = q;
   });
 }
@@ -251,9 +255,15 @@ void walkPolarSolid(const PolarGeometry& g, std::span<const float> angle,
 void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
                    std::span<const float> level, const core::LineCycle& cycle,
                    core::PolylineSink& sink) {
-  if (cycle.solid()) {
-    walkPolarSolid(g, angle, level, sink);
-    return;
+  switch (core::cycleWalkOn(cycle, sink.unitMm())) {
+    case core::CycleWalk::Solid:
+      walkPolarPlain(g, angle, level,
+                     cycle.solid() ? &PlotArea::outsideSolid : &PlotArea::outsideDash, sink);
+      return;
+    case core::CycleWalk::Nothing:
+      return;
+    case core::CycleWalk::Pattern:
+      break;
   }
   const PlotArea area(g);
   ClipResults clip;
@@ -310,7 +320,8 @@ void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> ang
 
 void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle,
                             std::span<const float> level, float spacing, core::PolylineSink& sink) {
-  const float space = core::safeMarkerSpacing(spacing);
+  core::SpacedMarkers marks(spacing, sink);
+  const float space = marks.step();
   if (space == 0.0f) {
     walkPolarMarkersAtPoints(g, angle, level, sink);
     return;
@@ -321,7 +332,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
     if (i == 0) {
-      if (p.ok && !area.outsideMarker(p)) sink.marker(p.x, p.y);
+      if (p.ok && !area.outsideMarker(p)) marks.mark(p.x, p.y);
       prev = p;
       return;
     }
@@ -334,7 +345,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     skipFarOutside(area, s, p, d, space);
     if (hugeCircle && d > core::kMaxDashCycles * space) {
       // Countless markers along one segment: only its end is marked.
-      if (!area.outsideMarker(p)) sink.marker(p.x, p.y);
+      if (!area.outsideMarker(p)) marks.mark(p.x, p.y);
       c = 0.0f;
       prev = p;
       return;
@@ -343,7 +354,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
       skipFarOutside(area, s, p, d, space);
       if (!(c + d >= space)) break;
       const WalkPoint q = along(area, s, p, space - c, d);
-      if (q.ok && !area.outsideMarker(q)) sink.marker(q.x, q.y);
+      if (q.ok && !area.outsideMarker(q)) marks.mark(q.x, q.y);
       const bool stuck = q.x == s.x && q.y == s.y;
       s = q;
       c = 0.0f;

@@ -16,7 +16,7 @@ namespace lobirex::testing {
 
 // `points` points; dots and gaps of `dotMm`; spaced markers every `markerSpacingMm` when
 // that is above 0, else none.
-inline std::unique_ptr<core::Document> zigZagDottedPage(float dotMm, int points,
+inline std::unique_ptr<core::Document> zigZagDottedPage(float dotMm, std::size_t points,
                                                         float markerSpacingMm = 0.0f) {
   auto doc = engines::reference::polarPage(core::AxisKind::Polar, 297.0f, 260.0f);
   core::Axis& ax = doc->axes[1];
@@ -27,7 +27,7 @@ inline std::unique_ptr<core::Document> zigZagDottedPage(float dotMm, int points,
   doc->PatternDotL1 = dotMm;
   doc->PatternDotLs = dotMm;
   std::vector<float> angle, level;
-  for (int i = 0; i < points; ++i) {
+  for (std::size_t i = 0; i < points; ++i) {
     angle.push_back(i % 2 == 0 ? 0.0f : 180.0f);
     level.push_back(ax.PolarAmpOuter);
   }
