@@ -517,29 +517,31 @@ void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<c
   // A data window of no size cannot be mapped: the polyline is left out.
   if (!isUsableFrame(g.frame)) return;
   const LinePattern& p = cv.pattern;
-  if (style.lineType != kLineNone && !isPureWhite(style.color)) {
-    switch (style.lineType) {
-      case kLineSolid:
+  // An unknown line type code, and pure white, draw no line.
+  const std::optional<LineType> type = lineTypeOf(style.lineType);
+  if (type && !isPureWhite(style.color)) {
+    switch (*type) {
+      case LineType::None:
+        break;
+      case LineType::Solid:
         DrawSolidPolyline(cv, g, x, y, style.color, style.widthMm);
         break;
-      case kLineDotted:
+      case LineType::Dotted:
         DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDotL1, p.PatternDotLs);
         break;
-      case kLineLongDash:
+      case LineType::LongDash:
         DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternLbrL1, p.PatternLbrLs);
         break;
-      case kLineShortDash:
+      case LineType::ShortDash:
         DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternSbrL1, p.PatternSbrLs);
         break;
-      case kLineDashDot:
+      case LineType::DashDot:
         DrawDashDotPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDbr1L1,
                             p.PatternDbr1L2, p.PatternDbr1Ls);
         break;
-      case kLineDashDotDot:
+      case LineType::DashDotDot:
         DrawDashDotDotPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDbr2L1,
                                p.PatternDbr2L2, p.PatternDbr2Ls);
-        break;
-      default:
         break;
     }
   }

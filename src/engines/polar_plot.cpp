@@ -458,11 +458,10 @@ void DrawPolarStyledPolyline(const core::Canvas& cv, const PolarGeometry& g,
                              const core::PolylineStyle& style) {
   if (std::min(angle.size(), level.size()) < 1 || !PolarMapper(g).valid()) return;
   const core::LinePattern& p = cv.pattern;
-  // Line types 1..6 walk their cycle of the document's pattern lengths; any other code, and
-  // pure white, draws no line.
-  const bool knownType =
-      style.lineType >= core::kLineSolid && style.lineType <= core::kLineDashDotDot;
-  if (knownType && !core::isPureWhite(style.color)) {
+  // Line types 1..6 walk their cycle of the document's pattern lengths; type 0, any other
+  // code, and pure white, draw no line.
+  const std::optional<core::LineType> type = core::lineTypeOf(style.lineType);
+  if (type && *type != core::LineType::None && !core::isPureWhite(style.color)) {
     drawCycle(cv, g, angle, level, style.color, style.widthMm,
               core::lineCycleOf(p, style.lineType));
   }
