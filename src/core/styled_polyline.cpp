@@ -68,12 +68,20 @@ float safeMarkerSpacing(float spacing) {
   return std::max(spacing, LineCycle::kMinLength);
 }
 
-CycleWalk cycleWalkOn(const LineCycle& cycle, float unitMm) {
+CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
   if (cycle.solid()) return CycleWalk::Solid;
   bool draws = false;
-  for (int i = 0; i < cycle.count(); ++i) draws = draws || cycle[i].drawn;
+  float longestGap = 0.0f;
+  for (int i = 0; i < cycle.count(); ++i) {
+    if (cycle[i].drawn) {
+      draws = true;
+    } else {
+      longestGap = std::max(longestGap, cycle[i].length);
+    }
+  }
   if (!draws) return CycleWalk::Nothing;
-  return cycle.totalLength() < unitMm ? CycleWalk::Solid : CycleWalk::Pattern;
+  const float span = sink.extentOnly() ? longestGap : cycle.totalLength();
+  return span < sink.unitMm() ? CycleWalk::Solid : CycleWalk::Pattern;
 }
 
 SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
@@ -289,7 +297,7 @@ void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<co
 
 void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                  const LineCycle& cycle, PolylineSink& sink) {
-  switch (cycleWalkOn(cycle, sink.unitMm())) {
+  switch (cycleWalkOn(cycle, sink)) {
     case CycleWalk::Solid:
       walkSolid(g, x, y, sink);
       return;
@@ -420,6 +428,10 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
 // Drawers
 
 PrimitiveSink::PrimitiveSink(const Canvas& cv) : m_cv(cv), m_unitMm(outputUnitMm(cv)) {}
+
+bool PrimitiveSink::extentOnly() const {
+  return m_cv.measuring();
+}
 
 bool PrimitiveSink::sameUnit(float x1, float y1, float x2, float y2) const {
   const std::optional<gdi::Point> a = outputUnitOf(m_cv, x1, y1);

@@ -108,19 +108,23 @@ class PolylineSink {
   // A marker centre.
   virtual void marker(float x, float y) = 0;
   // The smallest step the output can show, in page millimetres: what the walkers need not
-  // tell apart (see CycleWalk and SpacedMarkers). 0 shows every length.
+  // tell apart (see cycleWalkOn and SpacedMarkers). 0 shows every length.
   virtual float unitMm() const { return 0.0f; }
+  // True when the output is only the extent of what is drawn (a measuring pass).
+  virtual bool extentOnly() const { return false; }
   // True when the two page points fall on the same unit of the output.
   virtual bool sameUnit(float, float, float, float) const { return false; }
 };
 
-// How a line type's cycle is walked on an output whose smallest step is `unitMm`. A cycle
-// shorter than one unit is drawn as the line it looks like there, a plain line, so that the
-// work of a polyline is bounded by what its output can show and not by its number of
-// cycles; every cycle the output can show is walked dash by dash, so a dash stays equally
-// long on every output. A cycle of gaps only draws nothing at any length.
+// How a line type's cycle is walked for the sink's output. Where the output cannot tell the
+// cycle from a plain line, it is drawn as that line, so the work of a polyline is bounded by
+// what its output can show and not by its number of cycles: on a picture when the whole
+// cycle is shorter than one unit; in a measuring pass, whose output is the extent, when
+// every gap is (the extent of the plain line is then within a unit of the pattern's). Every
+// other cycle is walked dash by dash, so a dash stays equally long on every output. A
+// cycle of gaps only draws nothing at any length.
 enum class CycleWalk : std::uint8_t { Pattern, Solid, Nothing };
-CycleWalk cycleWalkOn(const LineCycle& cycle, float unitMm);
+CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink);
 
 // Spaced markers as the sink's output shows them, for the walkers of spaced markers. The walk
 // steps by `step()`: the safe spacing, or where that is shorter than one unit of the output,
@@ -151,6 +155,7 @@ class PrimitiveSink final : public PolylineSink {
   void piece(float x1, float y1, float x2, float y2) override;
   void marker(float x, float y) override;
   float unitMm() const override { return m_unitMm; }
+  bool extentOnly() const override;
   bool sameUnit(float x1, float y1, float x2, float y2) const override;
 
  private:

@@ -25,17 +25,19 @@ struct Piece {
 };
 
 // Keeps what a walker produced. Its output shows every length unless given a unit: then
-// squares of that side from the origin.
+// squares of that side from the origin; `extent` makes it a measuring pass.
 class Collect final : public PolylineSink {
  public:
   std::vector<Piece> pieces;
   std::vector<std::pair<float, float>> markers;
   float unit = 0.0f;
+  bool extent = false;
   void piece(float x1, float y1, float x2, float y2) override {
     pieces.push_back({x1, y1, x2, y2});
   }
   void marker(float x, float y) override { markers.emplace_back(x, y); }
   float unitMm() const override { return unit; }
+  bool extentOnly() const override { return extent; }
   bool sameUnit(float x1, float y1, float x2, float y2) const override {
     return unit > 0.0f && std::floor(x1 / unit) == std::floor(x2 / unit) &&
            std::floor(y1 / unit) == std::floor(y2 / unit);
@@ -346,28 +348,36 @@ TEST(Pathological, FarAndNonFinitePointsFinish) {
 }
 
 // What the output cannot show is not walked: a cycle shorter than its unit is drawn as the
-// plain line it looks like there; one as long or longer is walked dash by dash.
+// plain line it looks like there; one as long or longer is walked dash by dash. A measuring
+// pass, whose output is the extent, measures plain a cycle whose gaps are all shorter.
 TEST(OutputUnit, ACycleShorterThanTheUnitIsDrawnPlain) {
   const float x[] = {0, 50, 100};
   const float y[] = {50, 50, 50};
   const DashElement fine[] = {{0.01f, true}, {0.01f, false}};
+  const DashElement fineGaps[] = {{0.05f, true}, {0.01f, false}};
+  const DashElement wideGaps[] = {{0.01f, true}, {0.02f, false}};
   const LineCycle dots = lineCycleOf(LinePattern{}, kLineDotted);  // 1.5 mm
   struct Case {
     const char* name;
     LineCycle cycle;
     float unit;
+    bool extent;
     std::size_t pieces;
   } cases[] = {
-      {"fine dots on a coarse output", LineCycle(fine), 0.1f, 2},
-      {"fine dots, one unit long", LineCycle(fine), 0.02f, 5000},
-      {"fine dots on an output showing everything", LineCycle(fine), 0.0f, 5000},
-      {"dots of one unit", dots, 1.5f, 67},
-      {"dots shorter than the unit", dots, 1.6f, 2},
+      {"fine dots on a coarse output", LineCycle(fine), 0.1f, false, 2},
+      {"fine dots, one unit long", LineCycle(fine), 0.02f, false, 5000},
+      {"fine dots on an output showing everything", LineCycle(fine), 0.0f, false, 5000},
+      {"dots of one unit", dots, 1.5f, false, 67},
+      {"dots shorter than the unit", dots, 1.6f, false, 2},
+      {"measuring gaps shorter than the unit", LineCycle(fineGaps), 0.0176f, true, 2},
+      {"drawing the same", LineCycle(fineGaps), 0.0176f, false, 1667},
+      {"measuring gaps longer than the unit", LineCycle(wideGaps), 0.0176f, true, 3334},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Collect out;
     out.unit = c.unit;
+    out.extent = c.extent;
     walkPattern(pageGeometry(), x, y, c.cycle, out);
     EXPECT_NEAR(static_cast<double>(out.pieces.size()), static_cast<double>(c.pieces), 1.0);
     if (c.pieces == 2) expectSpans(out.pieces, {{0, 50}, {50, 100}});

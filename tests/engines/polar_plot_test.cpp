@@ -303,6 +303,33 @@ TEST(WalkPolarLine, WhatTheOutputCannotShowIsDrawnAsItLooks) {
     EXPECT_TRUE(solid.pieces.empty());
   }
   {
+    // Chords between points outside the circle (level 13 at (12, 5) and its mirror images):
+    // the dots are drawn where the chord passes through the plot area, and so is the plain
+    // line that stands for them; a solid line leaves such a segment out.
+    SCOPED_TRACE("chords through the circle");
+    const float a = static_cast<float>(std::atan2(5.0, 12.0) * 180.0 / 3.14159265358979);
+    const float across = std::sqrt(75.0f);  // half the chord at y = 5
+    struct Case {
+      std::int16_t half;
+      std::vector<float> angle;
+      std::vector<Piece> pieces;
+    } cases[] = {
+        {0, {a, 180 - a}, {{across, 5, -across, 5}}},
+        // From below the diameter of a half circle: cut there, at the centre.
+        {-1, {180 + a, a}, {{0, 0, 12 * 10 / 13.0f, 5 * 10 / 13.0f}}},
+    };
+    for (const Case& c : cases) {
+      const std::vector<float> level = {13, 13};
+      Collect shown;
+      shown.unit = 0.1f;
+      walkPolarLine(unitGeometry(c.half), c.angle, level, core::LineCycle(fine), shown);
+      expectPieces(shown.pieces, c.pieces);
+      Collect solid;
+      walkPolarLine(unitGeometry(c.half), c.angle, level, core::LineCycle(), solid);
+      EXPECT_TRUE(solid.pieces.empty());
+    }
+  }
+  {
     // 0 to 10 mm along +x: markers every 0.2 mm (two spacings of 0.1 within the unit of
     // 0.25 mm), one per square of 0.25 mm.
     SCOPED_TRACE("spaced markers");
