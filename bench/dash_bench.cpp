@@ -115,6 +115,18 @@ class Window {
 
   const QImage& image() { return m_device.image(); }
 
+  core::GraphExtents measure() {
+    m_state.Extents.Reset();
+    m_state.MeasureOnly = core::kTrue;
+    const core::PageContext ctx{m_doc,  *m_work,   m_state,       m_device,
+                                m_view, &m_graphs, &m_printerText};
+    core::SetupPageMapping(ctx);
+    core::SetWorldWindow(m_view, 0, 0, m_doc.PaperWidthMm, m_doc.PaperHeightMm);
+    core::DrawPage(ctx);
+    m_state.MeasureOnly = core::kFalse;
+    return m_state.Extents;
+  }
+
   void redraw() {
     m_device.clear();
     m_device.flush();
@@ -156,11 +168,28 @@ void BM_ZigZagRedraw(benchmark::State& state) {
                         QString::number(state.range(2)) + ".png");
 }
 
+// The measuring pass of the whole-graph zoom (and of the picture export) on the same pages.
+void BM_ZigZagMeasure(benchmark::State& state) {
+  env();
+  auto doc = testing::zigZagDottedPage(static_cast<float>(state.range(0)) / 1000.0f,
+                                       static_cast<std::size_t>(state.range(1)));
+  Window window(*doc, 100);
+  for (auto _ : state) {
+    const core::GraphExtents box = window.measure();
+    benchmark::DoNotOptimize(box);
+  }
+}
+
 BENCHMARK(BM_ZigZagRedraw)
     ->ArgNames({"dot_um", "points", "zoom"})
     ->ArgsProduct({{10, 750}, {1000}, {100}})
     ->Args({10, 1000, 1000})
     ->Args({750, 1000, 1000})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ZigZagMeasure)
+    ->ArgNames({"dot_um", "points"})
+    ->ArgsProduct({{10, 750}, {1000}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
