@@ -54,7 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    {core::kZoomPercentN, 100},
                                    {core::kZoomPercentN, 400}};
   for (const auto& [request, percent] : zooms) {
-    gdi::RecordingDevice form(gdi::RecordingDevice::defaultCaps(), &measurer);
+    // The window's device at the screen's 96 dpi, so a pixel is what the page pass takes it
+    // for: the smallest step it draws.
+    gdi::DeviceCaps caps = gdi::RecordingDevice::defaultCaps();
+    caps.widthPx = 800;
+    caps.heightPx = 600;
+    caps.dpiX = 96;
+    caps.dpiY = 96;
+    gdi::RecordingDevice form(caps, &measurer);
     form.setKeepCalls(false);
     core::DrawingState state(fonts);
     core::PageView view;

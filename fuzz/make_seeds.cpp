@@ -13,6 +13,7 @@
 #include "support/graph_file_encoder.h"
 #include "support/older_file_encoder.h"
 #include "support/reference_pages.h"
+#include "support/zig_zag_page.h"
 
 namespace {
 
@@ -129,7 +130,9 @@ int main(int argc, char** argv) {
       {"smith", ref::smithPage()},
       {"polar", ref::polarPage(core::AxisKind::Polar, 160.0f, 150.0f)},
       {"half_polar", ref::polarPage(core::AxisKind::HalfPolar, 160.0f, 110.0f)},
-      {"plotting", ref::plottingPage()}};
+      {"plotting", ref::plottingPage()},
+      // Dots of 0.01 mm along a trace that crosses a 100 mm circle a thousand times.
+      {"zigzag_fine_dots", testing::zigZagDottedPage(0.01f, 1000)}};
   for (const auto& [name, page] : pages) {
     const core::GraphImage image = core::graphFileImage(*page);
     if (!image.ok()) return 1;

@@ -23,6 +23,53 @@ gdi::Point mapToDevice(const PageView& view, float x, float y) {
   return {text::roundToDevice(toDeviceX(view, x)), text::roundToDevice(toDeviceY(view, y))};
 }
 
+namespace {
+
+// Whether the output's unit is the device pixel (screen, printer) or the logical unit
+// (metafiles, whose player decides the pixels); nullopt for a target that draws nothing.
+std::optional<bool> unitIsPixel(const Canvas& cv) {
+  const std::optional<OutputTarget> target = outputTargetOf(cv.state.OutputTarget);
+  if (!target) return std::nullopt;
+  switch (*target) {
+    case OutputTarget::Screen:
+    case OutputTarget::Printer:
+      return true;
+    case OutputTarget::WindowsMetafile:
+    case OutputTarget::EnhancedMetafile:
+      return false;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+float outputUnitMm(const Canvas& cv) {
+  if (cv.measuring()) return 1.0f / kPrinterUnitsPerMm;
+  const gdi::Device* dev = cv.device();
+  const std::optional<bool> pixel = unitIsPixel(cv);
+  if (!dev || !pixel) return 0.0f;
+  // Units per millimetre along each axis; the finer axis decides.
+  const PageView& v = cv.view;
+  double perMmX = std::fabs(static_cast<double>(v.ViewScreenWidth) / v.ViewWidthMm);
+  double perMmY = std::fabs(static_cast<double>(v.ViewScreenHeight) / v.ViewHeightMm);
+  if (*pixel) {
+    perMmX *= std::fabs(dev->scaleX());
+    perMmY *= std::fabs(dev->scaleY());
+  }
+  const double perMm = std::max(perMmX, perMmY);
+  if (!(perMm > 0.0) || !std::isfinite(perMm)) return 0.0f;
+  return static_cast<float>(1.0 / perMm);
+}
+
+std::optional<gdi::Point> outputUnitOf(const Canvas& cv, float x, float y) {
+  if (cv.measuring()) return std::nullopt;
+  const gdi::Device* dev = cv.device();
+  const std::optional<bool> pixel = unitIsPixel(cv);
+  if (!dev || !pixel) return std::nullopt;
+  const gdi::Point logical = mapToDevice(cv.view, x, y);
+  return *pixel ? dev->toDevice(logical) : logical;
+}
+
 // ---------------------------------------------------------------------------------------
 // Math
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/gdi_selection.h"
 #include "core/page_view.h"
@@ -37,6 +38,15 @@ struct Canvas {
 
 // A page point on the device, rounded to the nearest integer, halves to the even neighbour.
 gdi::Point mapToDevice(const PageView& view, float x, float y);
+
+// The smallest step the output of the pass can show, in page millimetres at the current
+// view: one device pixel on the screen and the printer (at the current zoom), one logical
+// unit (1/1440 inch as the picture is drawn) on a metafile. A measuring pass measures for a
+// picture at full size, so its unit is the metafile's at 1:1. 0 where nothing is drawn.
+float outputUnitMm(const Canvas& cv);
+// The unit of the output a page point falls on: its device pixel on the screen and the
+// printer, its logical point on a metafile; nullopt while measuring or where nothing is drawn.
+std::optional<gdi::Point> outputUnitOf(const Canvas& cv, float x, float y);
 
 // ---- Math (radians).
 // Arc cosine, 0..pi; 0 above 0.9999 and pi below -0.9999.

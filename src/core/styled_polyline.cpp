@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/clip.h"
@@ -65,6 +66,38 @@ LineCycle lineCycleOf(const LinePattern& p, std::int16_t lineType) {
 float safeMarkerSpacing(float spacing) {
   if (!(spacing > 0.0f) || !std::isfinite(spacing)) return 0.0f;
   return std::max(spacing, LineCycle::kMinLength);
+}
+
+CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
+  if (cycle.solid()) return CycleWalk::Solid;
+  bool draws = false;
+  float longestGap = 0.0f;
+  for (int i = 0; i < cycle.count(); ++i) {
+    if (cycle[i].drawn) {
+      draws = true;
+    } else {
+      longestGap = std::max(longestGap, cycle[i].length);
+    }
+  }
+  if (!draws) return CycleWalk::Nothing;
+  const float span = sink.extentOnly() ? longestGap : cycle.totalLength();
+  return span < sink.unitMm() ? CycleWalk::Solid : CycleWalk::Pattern;
+}
+
+SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
+    : m_sink(sink), m_step(safeMarkerSpacing(spacing)) {
+  const float unit = sink.unitMm();
+  if (m_step > 0.0f && unit > m_step && std::isfinite(unit)) {
+    m_step *= std::floor(unit / m_step);
+  }
+}
+
+void SpacedMarkers::mark(float x, float y) {
+  if (m_drawn && m_sink.sameUnit(m_lastX, m_lastY, x, y)) return;
+  m_sink.marker(x, y);
+  m_drawn = true;
+  m_lastX = x;
+  m_lastY = y;
 }
 
 bool isUsableFrame(const PlotFrame& f) {
@@ -264,9 +297,14 @@ void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<co
 
 void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                  const LineCycle& cycle, PolylineSink& sink) {
-  if (cycle.solid()) {
-    walkSolid(g, x, y, sink);
-    return;
+  switch (cycleWalkOn(cycle, sink)) {
+    case CycleWalk::Solid:
+      walkSolid(g, x, y, sink);
+      return;
+    case CycleWalk::Nothing:
+      return;
+    case CycleWalk::Pattern:
+      break;
   }
   const Mapper m(g);
   if (!m.valid()) return;
@@ -333,7 +371,8 @@ void walkMarkersAtPoints(const PolylineGeometry& g, std::span<const float> x,
 
 void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
                        std::span<const float> y, float spacing, PolylineSink& sink) {
-  const float space = safeMarkerSpacing(spacing);
+  SpacedMarkers marks(spacing, sink);
+  const float space = marks.step();
   if (space == 0.0f) {
     walkMarkersAtPoints(g, x, y, sink);
     return;
@@ -350,7 +389,7 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     const bool aIn = std::exchange(prevIn, in);
     const bool aFinite = std::exchange(prevFinite, fin);
     if (i == 0 || brk) {
-      if (m.nearInside(p)) sink.marker(p.x, p.y);
+      if (m.nearInside(p)) marks.mark(p.x, p.y);
       c = 0.0f;
       return;
     }
@@ -363,7 +402,7 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     skipFarOutside(m, s, p, d, space);
     if (hugeFrame && d > kMaxDashCycles * space) {
       // Countless markers along one segment: only its end is marked.
-      if (m.nearInside(p)) sink.marker(p.x, p.y);
+      if (m.nearInside(p)) marks.mark(p.x, p.y);
       c = 0.0f;
       return;
     }
@@ -371,7 +410,7 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
       skipFarOutside(m, s, p, d, space);
       if (!(c + d >= space)) break;
       const PagePoint q = along(s, p, space - c, d);
-      if (m.nearInside(q)) sink.marker(q.x, q.y);
+      if (m.nearInside(q)) marks.mark(q.x, q.y);
       const bool stuck = q.x == s.x && q.y == s.y;
       s = q;
       c = 0.0f;
@@ -387,6 +426,17 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
 
 // ---------------------------------------------------------------------------------------
 // Drawers
+
+PrimitiveSink::PrimitiveSink(const Canvas& cv) : m_cv(cv), m_unitMm(outputUnitMm(cv)) {}
+
+bool PrimitiveSink::extentOnly() const {
+  return m_cv.measuring();
+}
+
+bool PrimitiveSink::sameUnit(float x1, float y1, float x2, float y2) const {
+  const std::optional<gdi::Point> a = outputUnitOf(m_cv, x1, y1);
+  return a && a == outputUnitOf(m_cv, x2, y2);
+}
 
 void PrimitiveSink::piece(float x1, float y1, float x2, float y2) {
   DrawLine(m_cv, x1, y1, x2, y2);
@@ -479,29 +529,31 @@ void DrawStyledPolyline(const Canvas& cv, const PolylineGeometry& g, std::span<c
   // A data window of no size cannot be mapped: the polyline is left out.
   if (!isUsableFrame(g.frame)) return;
   const LinePattern& p = cv.pattern;
-  if (style.lineType != kLineNone && !isPureWhite(style.color)) {
-    switch (style.lineType) {
-      case kLineSolid:
+  // An unknown line type code, and pure white, draw no line.
+  const std::optional<LineType> type = lineTypeOf(style.lineType);
+  if (type && !isPureWhite(style.color)) {
+    switch (*type) {
+      case LineType::None:
+        break;
+      case LineType::Solid:
         DrawSolidPolyline(cv, g, x, y, style.color, style.widthMm);
         break;
-      case kLineDotted:
+      case LineType::Dotted:
         DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDotL1, p.PatternDotLs);
         break;
-      case kLineLongDash:
+      case LineType::LongDash:
         DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternLbrL1, p.PatternLbrLs);
         break;
-      case kLineShortDash:
+      case LineType::ShortDash:
         DrawDashedPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternSbrL1, p.PatternSbrLs);
         break;
-      case kLineDashDot:
+      case LineType::DashDot:
         DrawDashDotPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDbr1L1,
                             p.PatternDbr1L2, p.PatternDbr1Ls);
         break;
-      case kLineDashDotDot:
+      case LineType::DashDotDot:
         DrawDashDotDotPolyline(cv, g, x, y, style.color, style.widthMm, p.PatternDbr2L1,
                                p.PatternDbr2L2, p.PatternDbr2Ls);
-        break;
-      default:
         break;
     }
   }

@@ -107,18 +107,60 @@ class PolylineSink {
   virtual void piece(float x1, float y1, float x2, float y2) = 0;
   // A marker centre.
   virtual void marker(float x, float y) = 0;
+  // The smallest step the output can show, in page millimetres: what the walkers need not
+  // tell apart (see cycleWalkOn and SpacedMarkers). 0 shows every length.
+  virtual float unitMm() const { return 0.0f; }
+  // True when the output is only the extent of what is drawn (a measuring pass).
+  virtual bool extentOnly() const { return false; }
+  // True when the two page points fall on the same unit of the output.
+  virtual bool sameUnit(float, float, float, float) const { return false; }
+};
+
+// How a line type's cycle is walked for the sink's output. Where the output cannot tell the
+// cycle from a plain line, it is drawn as that line, so the work of a polyline is bounded by
+// what its output can show and not by its number of cycles: on a picture when the whole
+// cycle is shorter than one unit; in a measuring pass, whose output is the extent, when
+// every gap is (the extent of the plain line is then within a unit of the pattern's). Every
+// other cycle is walked dash by dash, so a dash stays equally long on every output. A
+// cycle of gaps only draws nothing at any length.
+enum class CycleWalk : std::uint8_t { Pattern, Solid, Nothing };
+CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink);
+
+// Spaced markers as the sink's output shows them, for the walkers of spaced markers. The walk
+// steps by `step()`: the safe spacing, or where that is shorter than one unit of the output,
+// its largest whole multiple within one unit, so the walk does not go through markers the
+// output cannot tell apart and each marker it draws stands where one of the spacing would.
+// A marker on the same unit of the output as the last one drawn is skipped.
+class SpacedMarkers {
+ public:
+  SpacedMarkers(float spacing, PolylineSink& sink);
+  // 0: no spacing to walk, a marker at every point.
+  float step() const { return m_step; }
+  void mark(float x, float y);
+
+ private:
+  PolylineSink& m_sink;
+  float m_step = 0.0f;
+  bool m_drawn = false;
+  float m_lastX = 0.0f;
+  float m_lastY = 0.0f;
 };
 
 // Sends what the walkers produce through the drawing primitives on a canvas: each piece as a
-// line in the selected pen, each marker as the selected marker shape.
+// line in the selected pen, each marker as the selected marker shape. Its unit is the
+// output's (outputUnitMm).
 class PrimitiveSink final : public PolylineSink {
  public:
-  explicit PrimitiveSink(const Canvas& cv) : m_cv(cv) {}
+  explicit PrimitiveSink(const Canvas& cv);
   void piece(float x1, float y1, float x2, float y2) override;
   void marker(float x, float y) override;
+  float unitMm() const override { return m_unitMm; }
+  bool extentOnly() const override;
+  bool sameUnit(float x1, float y1, float x2, float y2) const override;
 
  private:
   const Canvas& m_cv;
+  float m_unitMm = 0.0f;
 };
 
 // The walkers. Points are x[0..n-1], y[0..n-1] in data units. A data window of no size, or
@@ -126,14 +168,16 @@ class PrimitiveSink final : public PolylineSink {
 void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                PolylineSink& sink);
 // A patterned line: the phase carries across vertices and restarts at the first point,
-// after a break, and after a segment whose two ends lie outside the rectangle.
+// after a break, and after a segment whose two ends lie outside the rectangle. A cycle the
+// sink's output cannot show is drawn plain (cycleWalkOn).
 void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                  const LineCycle& cycle, PolylineSink& sink);
 // A marker at every point within the rectangle (0.0001 mm tolerance).
 void walkMarkersAtPoints(const PolylineGeometry& g, std::span<const float> x,
                          std::span<const float> y, PolylineSink& sink);
-// A marker at the first point of each run and then every `spacing` mm of path length;
-// a spacing of zero or less puts one at every point.
+// A marker at the first point of each run and then every `spacing` mm of path length, as
+// the sink's output shows them (SpacedMarkers); a spacing of zero or less puts one at every
+// point.
 void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
                        std::span<const float> y, float spacing, PolylineSink& sink);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace lobirex::engines {
 
@@ -164,6 +166,34 @@ class PlotArea {
     return std::min(t, 1.0) * d;
   }
 
+  // The part of the segment from a to b that passes through the plot area, as the
+  // parameters t0 < t1 of a + t (b - a); nullopt when it misses the area.
+  std::optional<std::pair<double, double>> passage(const WalkPoint& a, const WalkPoint& b) const {
+    const double dx = static_cast<double>(b.x) - a.x;
+    const double dy = static_cast<double>(b.y) - a.y;
+    const double fx = static_cast<double>(a.x) - m_g.centerX;
+    const double fy = static_cast<double>(a.y) - m_g.centerY;
+    const double qa = dx * dx + dy * dy;
+    const double qb = 2.0 * (fx * dx + fy * dy);
+    const double qc = fx * fx + fy * fy - static_cast<double>(m_g.radius) * m_g.radius;
+    const double disc = qb * qb - 4.0 * qa * qc;
+    if (!(qa > 0.0) || !(disc > 0.0)) return std::nullopt;
+    double t0 = std::max(0.0, (-qb - std::sqrt(disc)) / (2.0 * qa));
+    double t1 = std::min(1.0, (-qb + std::sqrt(disc)) / (2.0 * qa));
+    if (half()) {  // above the diameter: y(t) >= centre y
+      const double below = static_cast<double>(m_g.centerY) - a.y;
+      if (dy > 0.0) {
+        t0 = std::max(t0, below / dy);
+      } else if (dy < 0.0) {
+        t1 = std::min(t1, below / dy);
+      } else if (below > 0.0) {
+        return std::nullopt;
+      }
+    }
+    if (!(t0 < t1)) return std::nullopt;
+    return std::pair{t0, t1};
+  }
+
   void clip(ClipResults& clip, const WalkPoint& older, const WalkPoint& newer,
             bool newerInside) const {
     ClipSegmentToCircle(clip, m_g.centerX, m_g.centerY, m_g.radius, newer.x, newer.y, older.x,
@@ -234,14 +264,36 @@ void drawDashPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, 
   drawPiece(area, clip, a, !area.outsideDash(a), b, !area.outsideDash(b), sink);
 }
 
-void walkPolarSolid(const PolarGeometry& g, std::span<const float> angle,
-                    std::span<const float> level, core::PolylineSink& sink) {
+// What a plain line stands for: a solid line, or a pattern too fine for the output.
+enum class PlainLine : bool { Solid, Pattern };
+
+// Each segment as one piece. A solid line tests its ends with its own tolerance and leaves
+// out a segment whose two ends lie outside. A pattern drawn plain looks as its dashes
+// would: ends tested as theirs, and such a segment drawn where it passes through the plot
+// area, as the dashes there are.
+void walkPolarPlain(const PolarGeometry& g, std::span<const float> angle,
+                    std::span<const float> level, PlainLine kind, core::PolylineSink& sink) {
   const PlotArea area(g);
+  auto outside = [&](const WalkPoint& p) {
+    return kind == PlainLine::Solid ? area.outsideSolid(p) : area.outsideDash(p);
+  };
   ClipResults clip;
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& q) {
-    if (i > 0 && prev.ok && q.ok)
-      drawPiece(area, clip, prev, !area.outsideSolid(prev), q, !area.outsideSolid(q), sink);
+    if (i > 0 && prev.ok && q.ok) {
+      const bool prevIn = !outside(prev);
+      const bool qIn = !outside(q);
+      if (prevIn || qIn || kind == PlainLine::Solid) {
+        drawPiece(area, clip, prev, prevIn, q, qIn, sink);
+      } else if (const auto t = area.passage(prev, q)) {
+        const double dx = static_cast<double>(q.x) - prev.x;
+        const double dy = static_cast<double>(q.y) - prev.y;
+        sink.piece(static_cast<float>(prev.x + t->first * dx),
+                   static_cast<float>(prev.y + t->first * dy),
+                   static_cast<float>(prev.x + t->second * dx),
+                   static_cast<float>(prev.y + t->second * dy));
+      }
+    }
     prev = q;
   });
 }
@@ -251,9 +303,14 @@ void walkPolarSolid(const PolarGeometry& g, std::span<const float> angle,
 void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
                    std::span<const float> level, const core::LineCycle& cycle,
                    core::PolylineSink& sink) {
-  if (cycle.solid()) {
-    walkPolarSolid(g, angle, level, sink);
-    return;
+  switch (core::cycleWalkOn(cycle, sink)) {
+    case core::CycleWalk::Solid:
+      walkPolarPlain(g, angle, level, cycle.solid() ? PlainLine::Solid : PlainLine::Pattern, sink);
+      return;
+    case core::CycleWalk::Nothing:
+      return;
+    case core::CycleWalk::Pattern:
+      break;
   }
   const PlotArea area(g);
   ClipResults clip;
@@ -310,7 +367,8 @@ void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> ang
 
 void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle,
                             std::span<const float> level, float spacing, core::PolylineSink& sink) {
-  const float space = core::safeMarkerSpacing(spacing);
+  core::SpacedMarkers marks(spacing, sink);
+  const float space = marks.step();
   if (space == 0.0f) {
     walkPolarMarkersAtPoints(g, angle, level, sink);
     return;
@@ -321,7 +379,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
     if (i == 0) {
-      if (p.ok && !area.outsideMarker(p)) sink.marker(p.x, p.y);
+      if (p.ok && !area.outsideMarker(p)) marks.mark(p.x, p.y);
       prev = p;
       return;
     }
@@ -334,7 +392,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     skipFarOutside(area, s, p, d, space);
     if (hugeCircle && d > core::kMaxDashCycles * space) {
       // Countless markers along one segment: only its end is marked.
-      if (!area.outsideMarker(p)) sink.marker(p.x, p.y);
+      if (!area.outsideMarker(p)) marks.mark(p.x, p.y);
       c = 0.0f;
       prev = p;
       return;
@@ -343,7 +401,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
       skipFarOutside(area, s, p, d, space);
       if (!(c + d >= space)) break;
       const WalkPoint q = along(area, s, p, space - c, d);
-      if (q.ok && !area.outsideMarker(q)) sink.marker(q.x, q.y);
+      if (q.ok && !area.outsideMarker(q)) marks.mark(q.x, q.y);
       const bool stuck = q.x == s.x && q.y == s.y;
       s = q;
       c = 0.0f;
@@ -447,11 +505,10 @@ void DrawPolarStyledPolyline(const core::Canvas& cv, const PolarGeometry& g,
                              const core::PolylineStyle& style) {
   if (std::min(angle.size(), level.size()) < 1 || !PolarMapper(g).valid()) return;
   const core::LinePattern& p = cv.pattern;
-  // Line types 1..6 walk their cycle of the document's pattern lengths; any other code, and
-  // pure white, draws no line.
-  const bool knownType =
-      style.lineType >= core::kLineSolid && style.lineType <= core::kLineDashDotDot;
-  if (knownType && !core::isPureWhite(style.color)) {
+  // Line types 1..6 walk their cycle of the document's pattern lengths; type 0, any other
+  // code, and pure white, draw no line.
+  const std::optional<core::LineType> type = core::lineTypeOf(style.lineType);
+  if (type && *type != core::LineType::None && !core::isPureWhite(style.color)) {
     drawCycle(cv, g, angle, level, style.color, style.widthMm,
               core::lineCycleOf(p, style.lineType));
   }

@@ -60,14 +60,16 @@ class PolarMapper {
 };
 
 // The walkers; angle[i], level[i] are the points. Nothing for an invalid geometry or fewer
-// than one point.
+// than one point. A cycle the sink's output cannot show is drawn plain (core::cycleWalkOn),
+// its pieces tested as the dashes it stands for would be.
 void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
                    std::span<const float> level, const core::LineCycle& cycle,
                    core::PolylineSink& sink);
 void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> angle,
                               std::span<const float> level, core::PolylineSink& sink);
 // A marker at point 1 and then every `spacing` mm of path length, counted also across the
-// parts outside the plot area; a spacing of zero or less puts one at every point.
+// parts outside the plot area, as the sink's output shows them (core::SpacedMarkers); a
+// spacing of zero or less puts one at every point.
 void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle,
                             std::span<const float> level, float spacing, core::PolylineSink& sink);
 

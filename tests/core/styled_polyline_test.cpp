@@ -24,15 +24,24 @@ struct Piece {
   float x1, y1, x2, y2;
 };
 
-// Keeps what a walker produced.
+// Keeps what a walker produced. Its output shows every length unless given a unit: then
+// squares of that side from the origin; `extent` makes it a measuring pass.
 class Collect final : public PolylineSink {
  public:
   std::vector<Piece> pieces;
   std::vector<std::pair<float, float>> markers;
+  float unit = 0.0f;
+  bool extent = false;
   void piece(float x1, float y1, float x2, float y2) override {
     pieces.push_back({x1, y1, x2, y2});
   }
   void marker(float x, float y) override { markers.emplace_back(x, y); }
+  float unitMm() const override { return unit; }
+  bool extentOnly() const override { return extent; }
+  bool sameUnit(float x1, float y1, float x2, float y2) const override {
+    return unit > 0.0f && std::floor(x1 / unit) == std::floor(x2 / unit) &&
+           std::floor(y1 / unit) == std::floor(y2 / unit);
+  }
 };
 
 // Page millimetres 0..100 both ways, mapped to themselves.
@@ -338,6 +347,75 @@ TEST(Pathological, FarAndNonFinitePointsFinish) {
   }
 }
 
+// What the output cannot show is not walked: a cycle shorter than its unit is drawn as the
+// plain line it looks like there; one as long or longer is walked dash by dash. A measuring
+// pass, whose output is the extent, measures plain a cycle whose gaps are all shorter.
+TEST(OutputUnit, ACycleShorterThanTheUnitIsDrawnPlain) {
+  const float x[] = {0, 50, 100};
+  const float y[] = {50, 50, 50};
+  const DashElement fine[] = {{0.01f, true}, {0.01f, false}};
+  const DashElement fineGaps[] = {{0.05f, true}, {0.01f, false}};
+  const DashElement wideGaps[] = {{0.01f, true}, {0.02f, false}};
+  const LineCycle dots = lineCycleOf(LinePattern{}, kLineDotted);  // 1.5 mm
+  struct Case {
+    const char* name;
+    LineCycle cycle;
+    float unit;
+    bool extent;
+    std::size_t pieces;
+  } cases[] = {
+      {"fine dots on a coarse output", LineCycle(fine), 0.1f, false, 2},
+      {"fine dots, one unit long", LineCycle(fine), 0.02f, false, 5000},
+      {"fine dots on an output showing everything", LineCycle(fine), 0.0f, false, 5000},
+      {"dots of one unit", dots, 1.5f, false, 67},
+      {"dots shorter than the unit", dots, 1.6f, false, 2},
+      {"measuring gaps shorter than the unit", LineCycle(fineGaps), 0.0176f, true, 2},
+      {"drawing the same", LineCycle(fineGaps), 0.0176f, false, 1667},
+      {"measuring gaps longer than the unit", LineCycle(wideGaps), 0.0176f, true, 3334},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Collect out;
+    out.unit = c.unit;
+    out.extent = c.extent;
+    walkPattern(pageGeometry(), x, y, c.cycle, out);
+    EXPECT_NEAR(static_cast<double>(out.pieces.size()), static_cast<double>(c.pieces), 1.0);
+    if (c.pieces == 2) expectSpans(out.pieces, {{0, 50}, {50, 100}});
+  }
+}
+
+// Spaced markers closer than the output's unit: the walk steps by whole multiples of the
+// spacing within one unit, and a marker on the unit of the last one drawn is left out.
+TEST(OutputUnit, SpacedMarkersAreThinnedToWhatTheOutputShows) {
+  const float x[] = {0, 10};
+  const float y[] = {50.1f, 50.1f};
+  struct Case {
+    float spacing, unit;
+    std::size_t markers;
+  } cases[] = {
+      {0.1f, 0.0f, 101},   // every 0.1 mm
+      {0.1f, 0.25f, 41},   // every 0.2 mm, one per square of 0.25 mm: 0 .. 10 mm
+      {0.01f, 0.25f, 41},  // the walk steps by 0.25 mm
+      {3.0f, 0.25f, 4},    // spacing beyond the unit: as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    SCOPED_TRACE(c.unit);
+    Collect out;
+    out.unit = c.unit;
+    walkMarkersSpaced(pageGeometry(), x, y, c.spacing, out);
+    EXPECT_NEAR(static_cast<double>(out.markers.size()), static_cast<double>(c.markers), 1.0);
+    for (std::size_t i = 0; i < out.markers.size(); ++i) {
+      const float at = out.markers[i].first;
+      // Each where one of the spacing stands, none on the square of the one before.
+      EXPECT_NEAR(at / c.spacing, std::round(at / c.spacing), 1e-2);
+      if (i > 0) {
+        EXPECT_FALSE(out.sameUnit(out.markers[i - 1].first, 50.1f, at, 50.1f));
+      }
+    }
+  }
+}
+
 TEST(Frames, ADataWindowOfNoSizeIsNotWalked) {
   const float x[] = {0, 10};
   const float y[] = {0, 10};
@@ -455,6 +533,81 @@ TEST_F(StyledPolylineTest, PathologicalStoredPatternsFinishWithABoundedNumberOfC
     EXPECT_EQ(count(Op::LineTo), c.lineTos);
   }
   EXPECT_EQ(pattern, stored);  // the stored values stay as they were
+}
+
+// The output's unit: a device pixel on the screen and the printer at the current view, a
+// logical unit on a metafile, and a metafile's unit at full size while measuring.
+TEST_F(StyledPolylineTest, TheOutputsUnitFollowsTheTargetAndTheZoom) {
+  gdi::RecordingDevice printer;
+  gdi::RecordingDevice metafile;
+  auto pixelsOf = [](gdi::Device& dev, int units, int pixels) {
+    dev.setMapMode(gdi::MapMode::Anisotropic);
+    dev.setWindowExt({units, units});
+    dev.setViewportExt({pixels, pixels});
+  };
+  struct Case {
+    const char* name;
+    std::int16_t target;
+    int units, pixels;  // the device's mapping: units per that many pixels
+    float zoom;         // of the view of 10 units per mm
+    bool measuring;
+    float unitMm;
+  } cases[] = {
+      {"screen", kTargetScreen, 1, 1, 1.0f, false, 0.1f},
+      {"screen, 15 units a pixel", kTargetScreen, 15, 1, 1.0f, false, 1.5f},
+      {"zoomed in twice", kTargetScreen, 15, 1, 2.0f, false, 0.75f},
+      {"printer", kTargetPrinter, 12, 5, 1.0f, false, 0.24f},
+      {"enhanced metafile", kTargetEnhancedMetafile, 15, 1, 1.0f, false, 0.1f},
+      {"windows metafile", kTargetWindowsMetafile, 15, 1, 1.0f, false, 0.1f},
+      {"measuring", kTargetScreen, 15, 1, 1.0f, true, 1.0f / 56.69f},
+      {"no target", 7, 1, 1, 1.0f, false, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (gdi::Device* dev : {static_cast<gdi::Device*>(&form), static_cast<gdi::Device*>(&printer),
+                             static_cast<gdi::Device*>(&metafile)}) {
+      pixelsOf(*dev, c.units, c.pixels);
+    }
+    state.OutputTarget = c.target;
+    state.PrinterDC = &printer;
+    state.MetafileDC = &metafile;
+    state.MeasureOnly = c.measuring ? -1 : 0;
+    view.ViewWidthMm = 100.0f / c.zoom;
+    view.ViewHeightMm = 100.0f / c.zoom;
+    EXPECT_NEAR(outputUnitMm(cv), c.unitMm, 1e-5f);
+  }
+}
+
+// On the screen at 15 device units a pixel (1.5 mm here), dots of 0.7 mm are drawn as the
+// line they look like, each segment one line; on a metafile of the same view, whose unit is
+// 0.1 mm, they are walked. Spaced markers of 0.01 mm come one to a pixel.
+TEST_F(StyledPolylineTest, WhatTheScreenCannotShowIsDrawnAsItLooks) {
+  form.setMapMode(gdi::MapMode::Anisotropic);
+  form.setWindowExt({15, 15});
+  form.setViewportExt({1, 1});
+  pattern.PatternDotL1 = 0.7f;
+  pattern.PatternDotLs = 0.7f;
+  pattern.MarkerSpacing = 0.01f;
+  const float x[] = {0, 10, 20};
+  const float y[] = {50, 50, 50};
+  PolylineStyle style;
+  style.lineType = kLineDotted;
+  style.markerType = kMarkerSquare;
+  style.markerSize = 0.5f;
+  style.spacedMarkers = -1;
+  DrawStyledPolyline(cv, pageGeometry(), x, y, style);
+  EXPECT_EQ(count(Op::LineTo), 2);
+  // Every 1.5 mm (150 spacings) from 0 to 19.5 mm, on pixels 0, 1, .. 13.
+  EXPECT_EQ(count(Op::Rectangle), 14);
+  EXPECT_TRUE(form.violations().empty());
+
+  gdi::RecordingDevice metafile;
+  state.OutputTarget = kTargetEnhancedMetafile;
+  state.MetafileDC = &metafile;
+  style.markerType = kMarkerNone;
+  DrawStyledPolyline(cv, pageGeometry(), x, y, style);
+  // 0..0.7, 1.4..2.1, .. 19.6..20: 15 dots, the one across the vertex in two pieces.
+  EXPECT_EQ(metafile.countOf(Op::LineTo), 16u);
 }
 
 TEST_F(StyledPolylineTest, ADataWindowOfNoSizeSkipsThePolyline) {

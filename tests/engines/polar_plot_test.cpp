@@ -8,7 +8,11 @@
 #include <cmath>
 #include <vector>
 
+#include "core/page_pass.h"
+#include "core/work_buffers.h"
+#include "engines/graph_passes.h"
 #include "support/canvas_fixture.h"
+#include "support/zig_zag_page.h"
 
 namespace lobirex::engines {
 namespace {
@@ -22,14 +26,22 @@ struct Mark {
   float x, y;
 };
 
+// Keeps what a walker produced. Its output shows every length unless given a unit: then
+// squares of that side from the origin.
 class Collect final : public core::PolylineSink {
  public:
   void piece(float x1, float y1, float x2, float y2) override {
     pieces.push_back({x1, y1, x2, y2});
   }
   void marker(float x, float y) override { markers.push_back({x, y}); }
+  float unitMm() const override { return unit; }
+  bool sameUnit(float x1, float y1, float x2, float y2) const override {
+    return unit > 0.0f && std::floor(x1 / unit) == std::floor(x2 / unit) &&
+           std::floor(y1 / unit) == std::floor(y2 / unit);
+  }
   std::vector<Piece> pieces;
   std::vector<Mark> markers;
+  float unit = 0.0f;
 };
 
 // Centre at the origin, radius 10, one level unit per millimetre from level 0 at the centre,
@@ -258,6 +270,78 @@ TEST(WalkPolarLine, SegmentOfCountlessCyclesIsDrawnPlainAndMarkedAtItsEnds) {
   EXPECT_EQ(marks.markers.size(), 2u);
 }
 
+// What the output cannot show is not walked: dots shorter than its unit are drawn as the
+// plain line they look like, with the dashes' tolerance at the circle; spaced markers come
+// one to a unit.
+TEST(WalkPolarLine, WhatTheOutputCannotShowIsDrawnAsItLooks) {
+  const core::DashElement fine[] = {{0.01f, true}, {0.01f, false}};
+  {
+    SCOPED_TRACE("a radius");
+    const std::vector<float> angle = {0, 0};
+    const std::vector<float> level = {0, 10};
+    Collect shown;
+    shown.unit = 0.1f;
+    walkPolarLine(unitGeometry(), angle, level, core::LineCycle(fine), shown);
+    expectPieces(shown.pieces, {{0, 0, 10, 0}});
+    Collect everything;
+    walkPolarLine(unitGeometry(), angle, level, core::LineCycle(fine), everything);
+    EXPECT_NEAR(static_cast<double>(everything.pieces.size()), 500.0, 1.0);
+  }
+  {
+    // A chord between two points 0.00005 mm beyond the circle: outside for a solid line,
+    // within the dashes' 0.0001 mm, so the plain stand-in for the dots is drawn.
+    SCOPED_TRACE("just beyond the circle");
+    const std::vector<float> angle = {0, 90};
+    const std::vector<float> level = {10.00005f, 10.00005f};
+    Collect shown;
+    shown.unit = 0.1f;
+    walkPolarLine(unitGeometry(), angle, level, core::LineCycle(fine), shown);
+    EXPECT_EQ(shown.pieces.size(), 1u);
+    Collect solid;
+    solid.unit = 0.1f;
+    walkPolarLine(unitGeometry(), angle, level, core::LineCycle(), solid);
+    EXPECT_TRUE(solid.pieces.empty());
+  }
+  {
+    // Chords between points outside the circle (level 13 at (12, 5) and its mirror images):
+    // the dots are drawn where the chord passes through the plot area, and so is the plain
+    // line that stands for them; a solid line leaves such a segment out.
+    SCOPED_TRACE("chords through the circle");
+    const float a = static_cast<float>(std::atan2(5.0, 12.0) * 180.0 / 3.14159265358979);
+    const float across = std::sqrt(75.0f);  // half the chord at y = 5
+    struct Case {
+      std::int16_t half;
+      std::vector<float> angle;
+      std::vector<Piece> pieces;
+    } cases[] = {
+        {0, {a, 180 - a}, {{across, 5, -across, 5}}},
+        // From below the diameter of a half circle: cut there, at the centre.
+        {-1, {180 + a, a}, {{0, 0, 12 * 10 / 13.0f, 5 * 10 / 13.0f}}},
+    };
+    for (const Case& c : cases) {
+      const std::vector<float> level = {13, 13};
+      Collect shown;
+      shown.unit = 0.1f;
+      walkPolarLine(unitGeometry(c.half), c.angle, level, core::LineCycle(fine), shown);
+      expectPieces(shown.pieces, c.pieces);
+      Collect solid;
+      walkPolarLine(unitGeometry(c.half), c.angle, level, core::LineCycle(), solid);
+      EXPECT_TRUE(solid.pieces.empty());
+    }
+  }
+  {
+    // 0 to 10 mm along +x: markers every 0.2 mm (two spacings of 0.1 within the unit of
+    // 0.25 mm), one per square of 0.25 mm.
+    SCOPED_TRACE("spaced markers");
+    const std::vector<float> angle = {0, 0};
+    const std::vector<float> level = {0, 10};
+    Collect out;
+    out.unit = 0.25f;
+    walkPolarMarkersSpaced(unitGeometry(), angle, level, 0.1f, out);
+    EXPECT_NEAR(static_cast<double>(out.markers.size()), 41.0, 1.0);
+  }
+}
+
 class PolarDrawerTest : public core::testing::CanvasTest {
  protected:
   // Centre (50, 50), radius 40, level L at L mm; angle A at A degrees from +x.
@@ -317,6 +401,52 @@ TEST_F(PolarDrawerTest, NoPointDrawsNothing) {
   s.markerType = core::kMarkerCircle;
   DrawPolarStyledPolyline(cv, g, {}, {}, s);
   EXPECT_TRUE(form.calls().empty());
+}
+
+// A page whose dots are far shorter than a pixel costs no more than one with ordinary dots:
+// the main window's redraw (1600 x 1000 pixels at 96 dpi, 100 %) of a dotted trace that
+// zig-zags across a circle of 100 mm radius, counted in lines and markers drawn. With dots
+// of 0.01 mm each diameter holds 10,000 cycles; on the screen they look like a line.
+TEST(PolarPage, DotsAndSpacedMarkersFinerThanAPixelCostNoMoreThanOrdinaryOnes) {
+  const core::AxisGraphPasses graphs = makeAxisGraphPasses();
+  core::OfferedFonts fonts;
+  fonts.FontCount = 1;
+  fonts.FontList = {"", "Arial"};
+  fonts.FontCharSet = {0, 0};
+  fonts.FontPitchFamily = {0, 34};
+  struct Work {
+    std::size_t lines, markers;
+  };
+  auto workOf = [&](core::Document& doc) {
+    gdi::DeviceCaps caps = gdi::RecordingDevice::defaultCaps();
+    caps.widthPx = 1600;
+    caps.heightPx = 1000;
+    caps.dpiX = 96;
+    caps.dpiY = 96;
+    gdi::RecordingDevice form(caps);
+    form.setKeepCalls(false);
+    core::DrawingState state(fonts);
+    core::PageView view;
+    view.DrawAreaWidth = 1600.0f * 15.0f;
+    view.DrawAreaHeight = 1000.0f * 15.0f;
+    core::SetWorldWindow(view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
+    view.ZoomPercent = 100;
+    view.ZoomRequest = core::kZoomPercentN;
+    auto work = std::make_unique<core::WorkBuffers>();
+    EXPECT_TRUE(core::redrawMainPage(core::PageContext{doc, *work, state, form, view, &graphs}));
+    EXPECT_TRUE(form.violations().empty());
+    return Work{form.countOf(gdi::Op::LineTo), form.countOf(gdi::Op::Ellipse)};
+  };
+  constexpr std::size_t kPoints = 200;
+  const Work fine = workOf(*testing::zigZagDottedPage(0.01f, kPoints));
+  const Work plain = workOf(*testing::zigZagDottedPage(0.75f, kPoints));
+  EXPECT_GT(plain.lines, kPoints * 100);  // 133 dots a diameter
+  EXPECT_LE(fine.lines, 3 * plain.lines);
+  // Circles every 0.02 mm against every 0.3 mm (a pixel is 0.26 mm).
+  const Work fineMarkers = workOf(*testing::zigZagDottedPage(0.75f, kPoints, 0.02f));
+  const Work plainMarkers = workOf(*testing::zigZagDottedPage(0.75f, kPoints, 0.3f));
+  EXPECT_GT(plainMarkers.markers, kPoints * 600);
+  EXPECT_LE(fineMarkers.markers, 3 * plainMarkers.markers);
 }
 
 }  // namespace

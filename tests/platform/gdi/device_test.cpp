@@ -128,6 +128,24 @@ TEST(RecordingDevice, LogsCallsInLogicalUnits) {
                   "CreatePen SOLID 57 0x00ff0000 -> 16", "SelectObject 16 -> 1", "DeleteObject 1",
                   "MoveTo 10 20", "LineTo 300 -40", "Rectangle 50 60 10 20", "Polyline 1,2 3,4",
                   "TextOut 5 6 \"ＭＳ\""));
+  EXPECT_EQ(dev.countOf(Op::LineTo), 1u);
+  EXPECT_EQ(dev.countOf(Op::Ellipse), 0u);
+}
+
+// Without keeping its calls the device still counts them, so a test can weigh a long
+// drawing without the memory of its log.
+TEST(RecordingDevice, CountsCallsKeptOrNot) {
+  RecordingDevice dev;
+  dev.setKeepCalls(false);
+  for (int i = 0; i < 3; ++i) {
+    dev.moveTo({i, 0});
+    dev.lineTo({i, 10});
+  }
+  EXPECT_TRUE(dev.calls().empty());
+  EXPECT_EQ(dev.countOf(Op::MoveTo), 3u);
+  EXPECT_EQ(dev.countOf(Op::LineTo), 3u);
+  dev.clearCalls();
+  EXPECT_EQ(dev.countOf(Op::LineTo), 0u);
 }
 
 TEST(RecordingDevice, MeasuresHalfAnEmPerCp932Byte) {

@@ -184,6 +184,14 @@ TEST_F(QtDeviceTest, BatchedLinesDrawTheSamePixels) {
         dev.lineTo({300 + 100 * i, 3500 + 60 * ((i + 1) % 3)});
       }
     }
+    // More lines of one pen than one batch holds: drawn in several.
+    selectPen(dev, 0.3, rgb(0, 0, 200));
+    for (int i = 0; i < 9000; ++i) {
+      const int x = 150 + (i * 7) % 5700;
+      const int y = 300 + (i * 13) % 4000;
+      dev.moveTo({x, y});
+      dev.lineTo({x + 40, y + 25 * (i % 3 - 1)});
+    }
     dev.flush();
     return image;
   };

@@ -20,6 +20,10 @@ QColor qcolor(ColorRef c) {
 // drawn apart are stroked one by one already.)
 constexpr qsizetype kStrokeRun = 64;
 
+// Batched lines go to Qt in runs of at most this many, so the batch holds no more memory
+// however many lines one pen draws.
+constexpr std::size_t kBatchLines = 4096;
+
 // A pen whose runs can be drawn apart with the same pixels: a wide one with round ends and
 // joins (a split at a vertex then leaves a round end on each side, which together cover what
 // the round join covered). One-pixel lines are no cost to Qt and keep one call.
@@ -151,13 +155,12 @@ double QtPainterDevice::penReach() {
 
 void QtPainterDevice::drawPendingLines() {
   if (m_batch.lines.empty()) return;
-  std::vector<QLine> lines;
-  lines.swap(m_batch.lines);
-  QPainter* p = activePainter();
-  if (!p) return;
-  p->setPen(m_batch.pen);
-  p->setBrush(Qt::NoBrush);
-  p->drawLines(lines.data(), static_cast<int>(lines.size()));
+  if (QPainter* p = activePainter()) {
+    p->setPen(m_batch.pen);
+    p->setBrush(Qt::NoBrush);
+    p->drawLines(m_batch.lines.data(), static_cast<int>(m_batch.lines.size()));
+  }
+  m_batch.lines.clear();  // the room stays for the next batch
 }
 
 void QtPainterDevice::doLineTo(Point from, Point to) {
@@ -186,6 +189,7 @@ void QtPainterDevice::doLineTo(Point from, Point to) {
     m_batch.pen = currentQPen();
   }
   m_batch.lines.push_back(line);
+  if (m_batch.lines.size() >= kBatchLines) drawPendingLines();
 }
 
 void QtPainterDevice::doPolyline(std::span<const Point> points) {
