@@ -8,6 +8,7 @@
 
 #include "axes/grid_types.h"
 #include "core/axis_init.h"
+#include "core/graph_file_slots.h"
 #include "core/name_tables.h"
 #include "platform/fs/text_lines.h"
 #include "platform/text/cp932.h"
@@ -201,20 +202,12 @@ std::optional<FieldError> NewAxisValues::check() const {
     if (std::optional<std::string> refusal = leaveRefusal(i, text))
       return FieldError{std::string(d.name), *refusal};
     if (!ui::fieldAccepts(d.atOk, text)) return FieldError{std::string(d.name)};
+    // A text the graph file and the preset file cannot give back is refused, as the axis
+    // settings refuse it, rather than stored to come back changed ('?' for a character the
+    // Japanese code page lacks); one CP932 writes one way only is stored as its look-alike.
+    if (!core::fileKeepsText(text::cp932Lookalikes(text))) return FieldError{std::string(d.name)};
   }
   return crossCheck();
-}
-
-std::optional<FieldError> NewAxisValues::checkForStore() const {
-  if (std::optional<FieldError> e = check()) return e;
-  // A character the Japanese code page lacks would come back as '?' on the next showing;
-  // one it writes one way only is stored as its look-alike.
-  const std::vector<ControlDef>& defs = controls();
-  for (std::size_t i = 0; i < defs.size(); ++i) {
-    if (!text::cp932RoundTrips(text::cp932Lookalikes(state(i).text)))
-      return FieldError{std::string(defs[i].name)};
-  }
-  return std::nullopt;
 }
 
 std::vector<std::string> NewAxisValues::presetLines() const {

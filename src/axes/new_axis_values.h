@@ -83,10 +83,9 @@ class NewAxisValues {
 
   // The message of the leave-check for a text of control i, nullopt when it takes it.
   virtual std::optional<std::string> leaveRefusal(std::size_t i, std::string_view text) const;
-  // Everything OK checks, in the order the user meets it; nullopt when OK may store.
+  // Everything OK and the store button check, in the order the user meets it; nullopt when
+  // they may store. Texts are judged as the graph and preset files give them back.
   std::optional<FieldError> check() const;
-  // What the store button accepts: what OK accepts, in texts the preset file can hold.
-  std::optional<FieldError> checkForStore() const;
   // Stores the values into the slot, sets its kind and completes it with InitNewAxis.
   // Titles are stored as the graph file gives them back: a character CP932 writes one way
   // only becomes its look-alike (text::cp932Lookalikes). Call only after check() passed.

@@ -239,6 +239,10 @@ TEST(NewAxisValues, OkRefusesBadValuesAtTheRightField) {
       {NewAxisPreset::Smith, {{"rtxRout", "1.0011"}}, "rtxRout"},
       {NewAxisPreset::Smith, {{"rtxWrlen", "0.1"}}, "rtxWrlen"},
       {NewAxisPreset::Smith, {{"cmbrxgrid", "r=1"}}, "cmbrxgrid"},
+      // A title the graph file would give back changed; one-way characters pass as look-alikes.
+      {NewAxisPreset::Rectan, {{"rtxMtitle", "안테나"}}, "rtxMtitle"},
+      {NewAxisPreset::Smith, {{"rtxStitle", "S11 \U0001F4E1"}}, "rtxStitle"},
+      {NewAxisPreset::Polar, {{"rtxMtitle", "¥100〜200−5"}}, std::nullopt},
   };
   for (const Refusal& c : cases) {
     auto v = makeNewAxisValues(c.preset);
@@ -317,7 +321,7 @@ TEST(NewAxisValues, OneWayCharactersAreStoredAsTheFilesGiveThemBack) {
   auto v = std::make_unique<NewPolarAxisValues>(false);
   v->rtxMtitle = "¥100〜200−5";
   v->rtxStitle = "‖a‖";
-  ASSERT_EQ(v->checkForStore(), std::nullopt);
+  ASSERT_EQ(v->check(), std::nullopt);
   ASSERT_EQ(fs::writeTextLines(dir / "POLAR.INI", v->presetLines()), 0);
   auto back = std::make_unique<NewPolarAxisValues>(false);
   back->loadPresetFile(dir.path());

@@ -213,7 +213,7 @@ void NewAxisDialog::storeClicked() {
   readControls();
   // A preset is only stored with values that OK would take, so no later start reads a
   // value that cannot be used.
-  if (!passes(m_values->checkForStore())) return;
+  if (!passes(m_values->check())) return;
   if (!confirmStore(messages(), std::string(m_values->storeTitle()))) return;
   storeSettingsFile(messages(), m_context.settingsDir / std::string(m_values->presetFileName()),
                     m_values->presetLines());
