@@ -423,6 +423,7 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
   }
   r.host = std::move(host);
   if (r.host.native().size() >= PATH_MAX) r.error = kErrorFilenameTooLong;
+  if (m_mapHook && r.error == 0) m_mapHook(r);
   return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,6 +58,12 @@ class PathMapper {
   // for any other place and for a name CP932 cannot spell.
   std::optional<Text> windowsPath(const std::filesystem::path& host) const;
 
+  // Runs at the end of every map() that found its way, with the result. Tests set it to
+  // change the disk between the check a mapping is and what the caller then does, as another
+  // program could.
+  using MapHook = std::function<void(const MappedPath&)>;
+  void setMapHook(MapHook hook) { m_mapHook = std::move(hook); }
+
   // The form in which two folders compare equal: upper case, ending in "\".
   static Text canonicalFolder(std::string_view windowsPath);
 
@@ -100,6 +107,7 @@ class PathMapper {
   char m_sourceLetter = 'D';
   Text m_sourceWindows;
   Text m_current;
+  MapHook m_mapHook;
 };
 
 }  // namespace lobirex::setup
