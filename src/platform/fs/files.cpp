@@ -32,14 +32,13 @@ int resolveLinks(std::filesystem::path& path) {
   return ELOOP;
 }
 
-}  // namespace
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
-OpenedFile openRegularFile(const std::filesystem::path& path, Links links) {
+// What `open` gave, kept when it is a regular file. Opened non-blocking: a pipe without a
+// writer must not hang the program.
+OpenedFile regularFileOf(int openedFd) {
   OpenedFile opened;
-  // Non-blocking open: a pipe without a writer must not hang the program here.
-  const int flags =
-      O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (links == Links::NoFollow ? O_NOFOLLOW : 0);
-  Fd fd(::open(path.c_str(), flags));
+  Fd fd(openedFd);
   if (!fd.valid()) {
     opened.error = errno;
     return opened;
@@ -54,14 +53,12 @@ OpenedFile openRegularFile(const std::filesystem::path& path, Links links) {
   }
   if (opened.error != 0) return opened;
   opened.size = static_cast<std::uint64_t>(st.st_size);
-  opened.fd = fd.get();
-  fd.release();
+  opened.fd = fd.release();
   return opened;
 }
 
-FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Links links) {
+FileBytes readOpened(const OpenedFile& opened, std::uint64_t maxBytes) {
   FileBytes result;
-  const OpenedFile opened = openRegularFile(path, links);
   if (opened.error != 0) {
     result.error = opened.error;
     return result;
@@ -89,6 +86,33 @@ FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Li
     if (static_cast<std::size_t>(n) < sizeof buf) break;  // the end of the file
   }
   return result;
+}
+
+}  // namespace
+
+OpenedFile openRegularFile(const std::filesystem::path& path, Links links) {
+  return regularFileOf(
+      ::open(path.c_str(), kReadFlags | (links == Links::NoFollow ? O_NOFOLLOW : 0)));
+}
+
+FileBytes readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Links links) {
+  return readOpened(openRegularFile(path, links), maxBytes);
+}
+
+FileBytes readFileAt(int dir, const std::string& name, std::uint64_t maxBytes) {
+  return readOpened(regularFileOf(::openat(dir, name.c_str(), kReadFlags | O_NOFOLLOW)), maxBytes);
+}
+
+FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                        std::uint64_t maxBytes) {
+  Fd dir;
+  std::string name;
+  if (const int err = detail::openFolderBelow(base, relative, dir, name); err != 0) {
+    FileBytes failed;
+    failed.error = err;
+    return failed;
+  }
+  return readFileAt(dir.get(), name, maxBytes);
 }
 
 FileBytes readFileHead(const std::filesystem::path& path, std::size_t count, Links links) {
@@ -186,7 +210,12 @@ int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::p
   Fd dir;
   std::string name;
   if (const int err = detail::openFolderBelow(base, relative, dir, name); err != 0) return err;
-  return replaceIn(dir.get(), name, fill, options, LinkAtTarget::ReplacedItself);
+  return replaceFileAt(dir.get(), name, fill, options);
+}
+
+int replaceFileAt(int dir, const std::string& name, const FileFiller& fill,
+                  const ReplaceOptions& options) {
+  return replaceIn(dir, name, fill, options, LinkAtTarget::ReplacedItself);
 }
 
 }  // namespace lobirex::fs

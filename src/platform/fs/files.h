@@ -39,6 +39,17 @@ FileBytes readFile(const std::filesystem::path& path,
                    std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max(),
                    Links links = Links::Follow);
 
+// readFile for the file `name` of the open folder `dir`, never through a link that stands at
+// the name (ELOOP).
+FileBytes readFileAt(int dir, const std::string& name,
+                     std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
+// readFile for the file `relative` below the folder `base`, as replaceFileBelow reaches it:
+// each folder of `relative` opened without following a link (ELOOP or ENOTDIR), and a link at
+// the file's own name not read through (ELOOP). `base` itself is opened as given.
+FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                        std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
 // The first `count` bytes of a regular file (fewer when it is shorter), for a look at its
 // header without reading the rest.
 FileBytes readFileHead(const std::filesystem::path& path, std::size_t count,
@@ -93,5 +104,10 @@ using FileFiller = std::function<int(int fd)>;
 // replaceFileBelow with content that `fill` writes.
 int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
                      const FileFiller& fill, const ReplaceOptions& options = {});
+
+// replaceFileBelow for the entry `name` of the open folder `dir`, for a caller that holds the
+// folder open already (as fs::EntryBelow gives it).
+int replaceFileAt(int dir, const std::string& name, const FileFiller& fill,
+                  const ReplaceOptions& options = {});
 
 }  // namespace lobirex::fs

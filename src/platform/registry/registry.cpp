@@ -301,9 +301,12 @@ void RegistryStore::load(Hive hive) {
   HiveState& state = m_hives[index(hive)];
   const stdfs::path path = m_folder / hiveFileName(hive);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return;
+  // A link at the hive's name is an entry of its own, no hive: nothing is read through it, and
+  // the first save replaces it, as it would a missing file.
+  if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
   state.readOnly = (st.st_mode & 0222) == 0;
-  const fs::FileBytes file = fs::readFile(path);
+  const fs::FileBytes file =
+      fs::readFile(path, std::numeric_limits<std::uint64_t>::max(), fs::Links::NoFollow);
   if (file.error != 0) {
     // A hive that cannot be read must not be replaced by an empty one.
     state.readOnly = true;

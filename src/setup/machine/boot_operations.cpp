@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/machine/boot_operations.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/fs/entry_below.h"
 #include "platform/fs/files.h"
 #include "setup/script/map_string.h"
 
@@ -16,8 +18,16 @@ namespace stdfs = std::filesystem;
 
 // One operation a line: "from" TAB "to" (empty for a deletion). Windows paths cannot hold
 // a tab or a line break, so the CP932 bytes stand as they are.
+const stdfs::path kListName = stdfs::path("state") / "pending-operations";
+
 stdfs::path listPath(const SetupRoot& root) {
-  return root.stateFolder() / "pending-operations";
+  return root.folder() / kListName;
+}
+
+// The list as it stands below the root: its folder is never reached through a link, and a
+// link at its own name is no list of ours (ELOOP).
+fs::FileBytes readList(const SetupRoot& root) {
+  return fs::readFileBelow(root.folder(), kListName);
 }
 
 std::vector<std::string_view> lines(std::string_view bytes) {
@@ -37,7 +47,17 @@ std::vector<std::string_view> lines(std::string_view bytes) {
 bool deleteAtBoot(const PathMapper& mapper, std::string_view path) {
   const MappedPath m = mapper.map(path);
   if (m.error != 0 || m.readOnly || !m.exists || m.isDriveRoot) return false;
-  return (m.isFolder ? ::rmdir(m.host.c_str()) : ::unlink(m.host.c_str())) == 0;
+  const fs::EntryBelow entry = mapper.entryOf(m.host);
+  return entry.error == 0 &&
+         ::unlinkat(entry.folder(), entry.name.c_str(), m.isFolder ? AT_REMOVEDIR : 0) == 0;
+}
+
+// Moves the entry `from` to `to`, each reached through its folder as entryOf() opens it.
+bool renameEntry(const PathMapper& mapper, const stdfs::path& from, const stdfs::path& to) {
+  const fs::EntryBelow f = mapper.entryOf(from);
+  const fs::EntryBelow t = mapper.entryOf(to);
+  return f.error == 0 && t.error == 0 &&
+         ::renameat(f.folder(), f.name.c_str(), t.folder(), t.name.c_str()) == 0;
 }
 
 bool replaceAtBoot(const PathMapper& mapper, std::string_view from, std::string_view to) {
@@ -47,14 +67,14 @@ bool replaceAtBoot(const PathMapper& mapper, std::string_view from, std::string_
       t.isFolder || !t.parentExists) {
     return false;
   }
-  return std::rename(f.host.c_str(), t.host.c_str()) == 0;
+  return renameEntry(mapper, f.host, t.host);
 }
 
 }  // namespace
 
 std::vector<PendingOperation> readPendingOperations(const SetupRoot& root) {
   std::vector<PendingOperation> ops;
-  const fs::FileBytes file = fs::readFile(listPath(root));
+  const fs::FileBytes file = readList(root);
   if (file.error != 0) return ops;
   for (const std::string_view line : lines(file.bytes)) {
     const auto tab = line.find('\t');
@@ -69,8 +89,9 @@ bool addPendingOperation(const SetupRoot& root, const PendingOperation& op) {
       op.to.find_first_of("\t\r\n") != Text::npos) {
     return false;
   }
-  const fs::FileBytes file = fs::readFile(listPath(root));
-  if (file.error != 0 && file.error != ENOENT) return false;
+  // A link at the list's name holds nothing of ours: the new list replaces it.
+  const fs::FileBytes file = readList(root);
+  if (file.error != 0 && file.error != ENOENT && file.error != ELOOP) return false;
   std::string bytes = file.bytes;
   if (!bytes.empty() && !bytes.ends_with('\n')) bytes += '\n';
   bytes += op.from + "\t" + op.to + "\n";
@@ -91,13 +112,16 @@ int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {
         op.to.empty() ? deleteAtBoot(mapper, op.from) : replaceAtBoot(mapper, op.from, op.to);
     if (!ok) ++failed;
   }
-  ::unlink(listPath(root).c_str());
+  if (const fs::EntryBelow list = fs::openEntryBelow(root.folder(), kListName); list.error == 0) {
+    ::unlinkat(list.folder(), list.name.c_str(), 0);
+  }
 
   if (root.config().version.platform == "NT") return failed;
   const Text win = AddBackslash(root.specialFolder(36), "B");
   const MappedPath ini = mapper.map(win + "WININIT.INI");
   if (ini.error != 0 || !ini.exists || ini.isFolder || ini.isLink) return failed;
-  const fs::FileBytes file = fs::readFile(ini.host);
+  const fs::EntryBelow iniEntry = mapper.entryOf(ini.host);
+  const fs::FileBytes file = fs::readFileAt(iniEntry);
   if (file.error != 0) return failed + 1;
   bool inRename = false;
   for (const std::string_view raw : lines(file.bytes)) {
@@ -119,8 +143,8 @@ int runBootOperations(const SetupRoot& root, const PathMapper& mapper) {
     if (!ok) ++failed;
   }
   const MappedPath bak = mapper.map(win + "WININIT.BAK");
-  if (bak.error != 0 || std::rename(ini.host.c_str(), bak.host.c_str()) != 0) {
-    ::unlink(ini.host.c_str());
+  if (bak.error != 0 || !renameEntry(mapper, ini.host, bak.host)) {
+    ::unlinkat(iniEntry.folder(), iniEntry.name.c_str(), 0);
   }
   return failed;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -140,6 +141,17 @@ std::optional<stdfs::path> below(const stdfs::path& path, const stdfs::path& bas
   return rel;
 }
 
+// `path` below `base` when it starts with `base` and a separator: how map() builds its host
+// paths, so no further normalising is needed (a ".." left in it is refused on opening).
+std::optional<stdfs::path> textuallyBelow(const stdfs::path& path, const stdfs::path& base) {
+  const std::string& p = path.native();
+  std::string prefix = base.native();
+  if (prefix.empty()) return std::nullopt;
+  if (prefix.back() != '/') prefix += '/';
+  if (p.size() <= prefix.size() || p.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  return stdfs::path(p.substr(prefix.size()));
+}
+
 stdfs::path absoluteNormal(const stdfs::path& p) {
   std::error_code ec;
   stdfs::path a = stdfs::absolute(p, ec).lexically_normal();
@@ -242,10 +254,15 @@ void PathMapper::noteChanged(const stdfs::path& host) const {
 
 void PathMapper::forgetFolders() const {
   m_folders.clear();
+  m_rootFolders.clear();
+  m_sourceFolders.clear();
 }
 
 PathMapper::PathMapper(const SetupRoot& root, const std::filesystem::path& sourceFolder)
-    : m_root(root), m_sourceHost(absoluteNormal(sourceFolder)) {
+    : m_root(root),
+      m_sourceHost(absoluteNormal(sourceFolder)),
+      m_rootFolders(root.folder()),
+      m_sourceFolders(m_sourceHost) {
   // While m_sourceOutside is false the reverse mapping looks inside the root only.
   if (const auto inside = windowsPath(m_sourceHost)) {
     m_sourceWindows = AddBackslash(*inside, "B");
@@ -255,6 +272,7 @@ PathMapper::PathMapper(const SetupRoot& root, const std::filesystem::path& sourc
     std::error_code ec;
     const stdfs::path resolved = stdfs::weakly_canonical(m_sourceHost, ec);
     if (!ec) m_sourceHost = resolved;
+    m_sourceFolders = fs::FoldersBelow(m_sourceHost);
     while (m_sourceLetter < 'Z' && !m_root.driveFolder(m_sourceLetter).empty()) ++m_sourceLetter;
     m_sourceWindows = Text(1, m_sourceLetter) + ":\\";
   }
@@ -423,7 +441,18 @@ MappedPath PathMapper::map(std::string_view path, bool allowPattern) const {
   }
   r.host = std::move(host);
   if (r.host.native().size() >= PATH_MAX) r.error = kErrorFilenameTooLong;
+  if (m_mapHook && r.error == 0) m_mapHook(r);
   return r;
+}
+
+fs::EntryBelow PathMapper::entryOf(const std::filesystem::path& host, EntryUse use) const {
+  if (const auto rel = textuallyBelow(host, m_root.folder())) return m_rootFolders.open(*rel);
+  if (m_sourceOutside && use == EntryUse::Read) {
+    if (const auto rel = textuallyBelow(host, m_sourceHost)) return m_sourceFolders.open(*rel);
+  }
+  fs::EntryBelow none;
+  none.error = EROFS;
+  return none;
 }
 
 std::optional<Text> PathMapper::windowsPath(const std::filesystem::path& host) const {

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/fs/entry_below.h"
 #include "setup/machine/setup_root.h"
 #include "setup/script/setup_text.h"
 
@@ -56,6 +58,21 @@ class PathMapper {
   // The Windows path of a host path inside a drive, a share or the setup folder; nullopt
   // for any other place and for a name CP932 cannot spell.
   std::optional<Text> windowsPath(const std::filesystem::path& host) const;
+
+  // The folder that holds the entry `host` (a path map() gave), opened from the root without
+  // following a link, and the entry's name in it. What the installer changes in the machine,
+  // and the machine files it reads, it reaches through this folder with the calls relative to
+  // it: a folder swapped for a link after map() looked at the path fails to open (ELOOP or
+  // ENOTDIR) instead of leading outside. A change is made below the root only (EROFS
+  // elsewhere); a read may also open the setup folder outside the root, from that folder.
+  enum class EntryUse { Change, Read };
+  fs::EntryBelow entryOf(const std::filesystem::path& host, EntryUse use = EntryUse::Change) const;
+
+  // Runs at the end of every map() that found its way, with the result. Tests set it to
+  // change the disk between the check a mapping is and what the caller then does, as another
+  // program could.
+  using MapHook = std::function<void(const MappedPath&)>;
+  void setMapHook(MapHook hook) { m_mapHook = std::move(hook); }
 
   // The form in which two folders compare equal: upper case, ending in "\".
   static Text canonicalFolder(std::string_view windowsPath);
@@ -100,6 +117,10 @@ class PathMapper {
   char m_sourceLetter = 'D';
   Text m_sourceWindows;
   Text m_current;
+  MapHook m_mapHook;
+  // The folders entryOf() opened, kept for the next entries in them.
+  mutable fs::FoldersBelow m_rootFolders;
+  mutable fs::FoldersBelow m_sourceFolders;
 };
 
 }  // namespace lobirex::setup

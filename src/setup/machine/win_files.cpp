@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/fs/entry_below.h"
 #include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -69,13 +70,7 @@ int finishCopy(int fd, const struct stat& source) {
   return 0;
 }
 
-// Clears read-only: the owner may write an existing plain file again.
-void makeWritable(const stdfs::path& host) {
-  struct stat st {};
-  if (::lstat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
-    ::chmod(host.c_str(), st.st_mode | S_IWUSR);
-  }
-}
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 bool hasWildcard(std::string_view path) {
   return MBPos("*", path) > 0 || MBPos("?", path) > 0;
@@ -154,7 +149,17 @@ bool WinFiles::FolderExists(std::string_view path) const {
   return any;
 }
 
-int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool exclusive) {
+Fd WinFiles::openMachineFile(const std::filesystem::path& host) const {
+  const fs::EntryBelow entry = m_mapper.entryOf(host, PathMapper::EntryUse::Read);
+  if (entry.error != 0) {
+    errno = entry.error;
+    return Fd();
+  }
+  return Fd(::openat(entry.folder(), entry.name.c_str(), kReadFlags));
+}
+
+int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool exclusive,
+                         bool fromHost) {
   if (!from.exists) return missingCode(from);
   if (from.isFolder || to.isFolder || to.isDriveRoot) return kErrorAccessDenied;
   if (to.readOnly) return kErrorWriteProtect;
@@ -162,28 +167,37 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
   if (exclusive && to.exists) return kErrorFileExists;
   if (const int code = fault(from.host)) return code;
   if (const int code = fault(to.host)) return code;
-  Fd in(::open(from.host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  Fd in = fromHost ? Fd(::open(from.host.c_str(), kReadFlags)) : openMachineFile(from.host);
   if (!in.valid()) return win32FromErrno(errno);
   struct stat src {};
   if (::fstat(in.get(), &src) != 0) return win32FromErrno(errno);
   if (!S_ISREG(src.st_mode)) return kErrorAccessDenied;
-  // A copy onto itself writes nothing, so it can never truncate the file.
+  const fs::EntryBelow dest = m_mapper.entryOf(to.host);
+  if (dest.error != 0) return win32FromErrno(dest.error);
   struct stat dst {};
-  if (::lstat(to.host.c_str(), &dst) == 0 && dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) {
-    return 0;
+  if (::fstatat(dest.folder(), dest.name.c_str(), &dst, AT_SYMLINK_NOFOLLOW) == 0) {
+    // A copy onto itself writes nothing, so it can never truncate the file.
+    if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return 0;
+    // Read-only is cleared: the owner may write an existing plain file again (never what a
+    // link there names).
+    if (S_ISREG(dst.st_mode) && (dst.st_mode & S_IWUSR) == 0) {
+      ::fchmodat(dest.folder(), dest.name.c_str(), (dst.st_mode & 07777) | S_IWUSR,
+                 AT_SYMLINK_NOFOLLOW);
+    }
   }
-  if (to.exists) makeWritable(to.host);
-  // Written beside the destination and renamed over it, never through a link: a link at the
-  // destination is replaced like any file. Copies are not flushed one by one, and a copy
-  // does not read its whole folder for what killed copies left there (a package fills
-  // folders of thousands of files).
+  // Written beside the destination, in the folder looked at above, and renamed over it, never
+  // through a link: a link at the destination is replaced like any file. Copies are not
+  // flushed one by one, and a copy does not read its whole folder for what killed copies left
+  // there (a package fills folders of thousands of files).
   const auto fill = [&](int fd) {
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
   };
-  return win32FromErrno(replaceFile(
-      to.host, fill,
-      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false}));
+  const int err = fs::replaceFileAt(
+      dest.folder(), dest.name, fill,
+      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
+  if (err == 0) m_mapper.noteChanged(to.host);
+  return win32FromErrno(err);
 }
 
 int WinFiles::CopyFileOver(std::string_view source, std::string_view destination) {
@@ -191,7 +205,7 @@ int WinFiles::CopyFileOver(std::string_view source, std::string_view destination
   if (from.error != 0) return from.error;
   const MappedPath to = m_mapper.map(destination);
   if (to.error != 0) return to.error;
-  return copyMapped(from, to, false);
+  return copyMapped(from, to, false, false);
 }
 
 int WinFiles::CopyHostFileOver(const std::filesystem::path& source, std::string_view destination) {
@@ -205,7 +219,7 @@ int WinFiles::CopyHostFileOver(const std::filesystem::path& source, std::string_
   from.exists = ::lstat(from.host.c_str(), &st) == 0;
   from.parentExists = from.exists || ::lstat(from.host.parent_path().c_str(), &st) == 0;
   from.isFolder = from.exists && S_ISDIR(st.st_mode);
-  return copyMapped(from, to, false);
+  return copyMapped(from, to, false, true);
 }
 
 ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view destination) {
@@ -224,7 +238,7 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
     result.error = code;
     return result;
   }
-  Fd in(::open(from.host.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  Fd in = openMachineFile(from.host);
   struct stat src {};
   if (!in.valid() || ::fstat(in.get(), &src) != 0 || !S_ISREG(src.st_mode)) {
     result.error = in.valid() ? kErrorAccessDenied : win32FromErrno(errno);
@@ -275,35 +289,37 @@ int WinFiles::replaceFile(const std::filesystem::path& host, std::string_view by
       host, [bytes](int fd) { return fs::writeAll(fd, bytes); }, options);
 }
 
-int WinFiles::deleteEntry(const MappedPath& folder, const std::filesystem::path& host) const {
-  if (folder.readOnly) return kErrorWriteProtect;
+int WinFiles::makeFolder(const std::filesystem::path& host, mode_t mode) {
+  const fs::EntryBelow entry = m_mapper.entryOf(host);
+  if (entry.error != 0) return entry.error;
+  if (::mkdirat(entry.folder(), entry.name.c_str(), mode) != 0) return errno;
+  m_mapper.noteChanged(host);
+  return 0;
+}
+
+int WinFiles::deleteEntry(int dir, const std::string& name, const std::filesystem::path& host) {
   if (const int code = fault(host)) return code;
   struct stat st {};
-  if (::lstat(host.c_str(), &st) != 0) return win32FromErrno(errno);
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return win32FromErrno(errno);
   if (!S_ISDIR(st.st_mode)) {
-    const int code = ::unlink(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+    const int code = ::unlinkat(dir, name.c_str(), 0) == 0 ? 0 : win32FromErrno(errno);
     m_mapper.noteChanged(host);
     return code;
   }
   // A folder goes with its contents; a link inside goes as a link, and a file in use stays
-  // (with its folders) while the rest goes.
+  // (with its folders) while the rest goes. Its entries are reached through the folder
+  // itself, opened without following a link.
+  const Fd folder = fs::openFolderAt(dir, name);
+  if (!folder.valid()) return win32FromErrno(errno);
   std::vector<std::string> names;
-  if (DIR* d = ::opendir(host.c_str())) {
-    while (const dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(d);
-  } else {
-    return win32FromErrno(errno);
-  }
+  if (const int err = fs::listFolder(folder.get(), names)) return win32FromErrno(err);
   int first = 0;
-  for (const std::string& name : names) {
-    const int code = deleteEntry(folder, host / name);
+  for (const std::string& entry : names) {
+    const int code = deleteEntry(folder.get(), entry, host / entry);
     if (first == 0) first = code;
   }
   if (first != 0) return first;
-  const int code = ::rmdir(host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const int code = ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0 ? 0 : win32FromErrno(errno);
   m_mapper.noteChanged(host);
   return code;
 }
@@ -313,23 +329,27 @@ int WinFiles::DeleteFiles(std::string_view path) {
   if (m_beforeDelete) m_beforeDelete(Text(path));
   const MappedPath m = m_mapper.map(path, true);
   if (m.error != 0) return m.error;
-  if (m.pattern.empty()) return deleteEntry(m, m.host);
-  if (!m.exists || !m.isFolder) return kErrorPathNotFound;
-  std::vector<std::string> matched;
-  DIR* d = ::opendir(m.host.c_str());
-  if (d == nullptr) return win32FromErrno(errno);
-  while (const dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    bool ok = true;
-    const Text spelled = text::cp932FromUtf8(name, &ok);
-    if (ok && matchesWildcard(spelled, m.pattern)) matched.push_back(name);
+  if (m.pattern.empty()) {
+    if (m.readOnly) return kErrorWriteProtect;
+    const fs::EntryBelow entry = m_mapper.entryOf(m.host);
+    if (entry.error != 0) return win32FromErrno(entry.error);
+    return deleteEntry(entry.folder(), entry.name, m.host);
   }
-  ::closedir(d);
+  if (!m.exists || !m.isFolder) return kErrorPathNotFound;
+  const fs::EntryBelow entry = m_mapper.entryOf(m.host);
+  if (entry.error != 0) return win32FromErrno(entry.error);
+  const Fd folder = fs::openFolderAt(entry.folder(), entry.name);
+  if (!folder.valid()) return win32FromErrno(errno);
+  std::vector<std::string> names;
+  if (const int err = fs::listFolder(folder.get(), names)) return win32FromErrno(err);
   // Every match is tried; the first failure is what the caller hears of.
   int first = 0;
-  for (const std::string& name : matched) {
-    const int code = deleteEntry(m, m.host / name);
+  for (const std::string& name : names) {
+    bool ok = true;
+    const Text spelled = text::cp932FromUtf8(name, &ok);
+    if (!ok || !matchesWildcard(spelled, m.pattern)) continue;
+    const int code =
+        m.readOnly ? kErrorWriteProtect : deleteEntry(folder.get(), name, m.host / name);
     if (first == 0) first = code;
   }
   return first;
@@ -350,9 +370,13 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
   if (!m.isFolder || m.isDriveRoot) return kErrorAccessDenied;  // a drive stays
   if (m.readOnly) return kErrorWriteProtect;
   if (const int code = fault(m.host)) return code;
-  const int code = ::rmdir(m.host.c_str()) == 0 ? 0 : win32FromErrno(errno);
+  const fs::EntryBelow entry = m_mapper.entryOf(m.host);
+  if (entry.error != 0) return win32FromErrno(entry.error);
+  if (::unlinkat(entry.folder(), entry.name.c_str(), AT_REMOVEDIR) != 0) {
+    return win32FromErrno(errno);
+  }
   m_mapper.noteChanged(m.host);
-  return code;
+  return 0;
 }
 
 bool WinFiles::ForceFolders(std::string_view path) {
@@ -365,9 +389,7 @@ bool WinFiles::ForceFolders(std::string_view path) {
     const Text prefix = StrLeft(full, at);
     if (FolderExists(prefix)) continue;
     const MappedPath m = m_mapper.map(prefix);
-    result =
-        m.error == 0 && !m.readOnly && fault(m.host) == 0 && ::mkdir(m.host.c_str(), 0777) == 0;
-    if (result) m_mapper.noteChanged(m.host);
+    result = m.error == 0 && !m.readOnly && fault(m.host) == 0 && makeFolder(m.host, 0777) == 0;
   }
   return result;
 }
@@ -391,7 +413,7 @@ bool WinFiles::ReplaceLockedFile(std::string_view source, std::string_view desti
     if (to.error != 0) return false;
     if (to.exists) continue;
     // Made exclusively: a name taken meanwhile (or a link left there) moves on to the next.
-    const int code = copyMapped(from, to, true);
+    const int code = copyMapped(from, to, true, false);
     if (code == kErrorFileExists) continue;
     if (code != 0) return false;
     break;
@@ -429,7 +451,8 @@ bool WinFiles::DeleteAtReboot(std::string_view path) {
   if (ini.error != 0 || ini.readOnly || ini.isLink) return false;
   std::string bytes;
   if (ini.exists) {
-    const fs::FileBytes file = fs::readFile(ini.host);
+    const fs::FileBytes file =
+        fs::readFileAt(m_mapper.entryOf(ini.host, PathMapper::EntryUse::Read));
     if (file.error != 0) return false;
     bytes = file.bytes;
   } else {

@@ -5,11 +5,14 @@
 // Results are Win32 error codes (0 for success) or Booleans.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
+#include "platform/fs/file_descriptor.h"
 #include "platform/ui/message_service.h"
 #include "setup/machine/path_mapper.h"
 #include "setup/machine/setup_root.h"
@@ -70,11 +73,20 @@ class WinFiles {
                   const fs::ReplaceOptions& options);
   int replaceFile(const std::filesystem::path& host, std::string_view bytes,
                   const fs::ReplaceOptions& options);
+  // Makes the folder `host` of the machine (a mapped host path) in its parent as entryOf()
+  // opens it, never through a link, and tells the mapper. 0 or an errno value.
+  int makeFolder(const std::filesystem::path& host, mode_t mode);
 
  private:
   int fault(const std::filesystem::path& host) const;
-  int copyMapped(const MappedPath& from, const MappedPath& to, bool exclusive);
-  int deleteEntry(const MappedPath& folder, const std::filesystem::path& host) const;
+  // A file of the machine opened for reading as entryOf() reaches it, never through a link;
+  // not valid, with errno set, when it cannot be opened.
+  fs::Fd openMachineFile(const std::filesystem::path& host) const;
+  // `fromHost`: the source is a host file outside the machine, opened by its path.
+  int copyMapped(const MappedPath& from, const MappedPath& to, bool exclusive, bool fromHost);
+  // Deletes `name` of the open folder `dir`, whose host path is `host`: a folder with
+  // everything in it.
+  int deleteEntry(int dir, const std::string& name, const std::filesystem::path& host);
   bool isNt() const { return m_root.config().version.platform == "NT"; }
   void showMoveFailure();
 

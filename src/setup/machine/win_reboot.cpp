@@ -12,6 +12,11 @@ namespace {
 
 constexpr const char* kRestartFile = "restarts";
 
+// The record as it stands below the root, never read through a link.
+std::string readRecord(const SetupRoot& root) {
+  return fs::readFileBelow(root.folder(), std::filesystem::path("state") / kRestartFile).bytes;
+}
+
 }  // namespace
 
 bool TWinReboot::SetTokenPrivilege(std::string_view /*name*/, bool /*enable*/) {
@@ -20,7 +25,7 @@ bool TWinReboot::SetTokenPrivilege(std::string_view /*name*/, bool /*enable*/) {
 
 bool TWinReboot::RebootWindows(int flags) {
   const auto path = m_root.stateFolder() / kRestartFile;
-  std::string log = fs::readFile(path).bytes;
+  std::string log = readRecord(m_root);
   log += std::to_string(flags) + "\n";
   if (m_root.replaceFile(path, log, {.durability = fs::Durability::Flushed}) != 0) return false;
   runBootOperations(m_root, m_mapper);
@@ -28,7 +33,7 @@ bool TWinReboot::RebootWindows(int flags) {
 }
 
 std::vector<int> restartRequests(const SetupRoot& root) {
-  const std::string log = fs::readFile(root.stateFolder() / kRestartFile).bytes;
+  const std::string log = readRecord(root);
   std::vector<int> flags;
   std::size_t start = 0;
   while (start < log.size()) {

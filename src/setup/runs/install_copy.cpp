@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folders and the files: made and copied, and the shared files counted.
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <string>
 
 #include "setup/machine/machine_registry.h"
@@ -16,8 +13,7 @@ int InstallRun::makeOneFolder(const Text& folder) const {
   if (m.exists) return kErrorAlreadyExists;
   if (m.readOnly) return kErrorWriteProtect;
   if (!m.parentExists) return kErrorPathNotFound;
-  if (::mkdir(m.host.c_str(), 0755) != 0) return win32FromErrno(errno, false, true);
-  m_machine.mapper().noteChanged(m.host);
+  if (const int err = m_files.makeFolder(m.host, 0755)) return win32FromErrno(err, false, true);
   return 0;
 }
 

@@ -5,6 +5,8 @@
 // install_finish.cpp. Nothing else includes it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -153,6 +155,8 @@ class InstallRun {
   void finish();
 
   bool raiseSharedCount(const Text& path, bool existedBefore);
+  // The status of the entry `path` names, not a folder; nullopt when there is none.
+  std::optional<struct ::stat> entryStatus(const Text& path) const;
   std::optional<std::int64_t> sizeOf(const Text& path) const;
   std::optional<stdfs::file_time_type> timeOf(const Text& path) const;
   int makeOneFolder(const Text& folder) const;

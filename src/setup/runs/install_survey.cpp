@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The first steps: the information, the sizes of the files, the free space, the install
 // folder and the previous log.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <string>
-#include <system_error>
 
 #include "setup/runs/install_run.h"
 #include "setup/runs/install_steps.h"
@@ -31,22 +34,32 @@ void InstallRun::information() {
   m_ui.pause(m_stepDelay);
 }
 
-std::optional<std::int64_t> InstallRun::sizeOf(const Text& path) const {
+std::optional<struct ::stat> InstallRun::entryStatus(const Text& path) const {
   const MappedPath m = m_machine.mapper().map(path);
-  if (m.error != 0 || !m.exists || m.isFolder || m.isLink) return std::nullopt;
-  std::error_code ec;
-  const auto size = stdfs::file_size(m.host, ec);
-  if (ec) return std::nullopt;
-  return static_cast<std::int64_t>(size);
+  if (m.error != 0 || !m.exists || m.isFolder) return std::nullopt;
+  // The entry's own status, reached through its folder: a link is an entry of its own, and
+  // its date is its own, not that of what it names.
+  const fs::EntryBelow entry = m_machine.mapper().entryOf(m.host, PathMapper::EntryUse::Read);
+  struct ::stat st {};
+  if (entry.error != 0 ||
+      ::fstatat(entry.folder(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    return std::nullopt;
+  }
+  return st;
+}
+
+std::optional<std::int64_t> InstallRun::sizeOf(const Text& path) const {
+  const auto st = entryStatus(path);
+  if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+  return static_cast<std::int64_t>(st->st_size);
 }
 
 std::optional<stdfs::file_time_type> InstallRun::timeOf(const Text& path) const {
-  const MappedPath m = m_machine.mapper().map(path);
-  if (m.error != 0 || !m.exists || m.isFolder) return std::nullopt;
-  std::error_code ec;
-  const auto time = stdfs::last_write_time(m.host, ec);
-  if (ec) return std::nullopt;
-  return time;
+  const auto st = entryStatus(path);
+  if (!st || S_ISDIR(st->st_mode)) return std::nullopt;
+  const auto since =
+      std::chrono::seconds(st->st_mtim.tv_sec) + std::chrono::nanoseconds(st->st_mtim.tv_nsec);
+  return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since));
 }
 
 void InstallRun::survey() {

@@ -34,11 +34,9 @@ Text makeWorkFolder(SetupMachine& machine) {
     const MappedPath m = machine.mapper().map(folder);
     if (m.error != 0) return {};
     if (m.exists) continue;
-    if (::mkdir(m.host.c_str(), 0700) == 0) {
-      machine.mapper().noteChanged(m.host);
-      return folder;
-    }
-    if (errno != EEXIST) return {};
+    const int err = machine.files().makeFolder(m.host, 0700);
+    if (err == 0) return folder;
+    if (err != EEXIST) return {};
   }
   return {};
 }

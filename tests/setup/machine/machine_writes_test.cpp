@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing the installer writes inside its machine goes through a symbolic link: a link
 // planted where a shortcut, an INI file, a hive or a state file is written never leads the
-// write to a file outside the root.
+// write to a file outside the root, a folder swapped for a link after the installer looked at
+// a path leads no change outside, and no machine file is read through a link.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
 #include "platform/registry/registry.h"
 #include "setup/machine/boot_operations.h"
 #include "setup/machine/root_fixture.h"
+#include "setup/machine/root_snapshot.h"
 #include "setup/machine/shell_link.h"
 #include "setup/machine/win_files.h"
 #include "setup/machine/win_ini.h"
@@ -29,9 +32,39 @@ class MachineWritesTest : public testing::RootFixture {
     stdfs::create_directories(c() / "Desk");
   }
 
+  // Lays out C:\Inst and, outside the root, a folder of the same shape; returns the latter.
+  stdfs::path layOutInstAndOutside() {
+    const stdfs::path outside = m_temp.path() / "outside";
+    for (const stdfs::path& folder : {c() / "Inst", outside}) {
+      const std::string bytes = folder == outside ? "outside" : "inside";
+      stdfs::remove_all(folder);
+      for (const char* name : {"a.txt", "new.dll", "ro.txt", "Sub/b.txt"}) {
+        writeHost(folder / name, bytes);
+      }
+      ::chmod((folder / "ro.txt").c_str(), 0444);
+      stdfs::create_directories(folder / "Empty");
+    }
+    stdfs::remove_all(c() / "Inst.moved");
+    return outside;
+  }
+
+  // The moment map() has checked the `mapping`-th path whose host is `checked`, the folder
+  // C:\Inst is moved aside and a link to `outside` takes its place, as another user who may
+  // write the machine could do between the installer's check and its change.
+  void swapInstAfterCheck(const stdfs::path& checked, int mapping, const stdfs::path& outside) {
+    m_swapped = false;
+    m_mapper->setMapHook([this, checked, outside, mapping, seen = 0](const MappedPath& m) mutable {
+      if (m_swapped || m.host != checked || ++seen != mapping) return;
+      stdfs::rename(c() / "Inst", c() / "Inst.moved");
+      stdfs::create_symlink(outside, c() / "Inst");
+      m_swapped = true;
+    });
+  }
+
   FolderValues m_folders;
   ui::ScriptedMessageService m_messages;
   WinFiles m_files;
+  bool m_swapped = false;
 };
 
 TEST_F(MachineWritesTest, ALinkAtTheWrittenNameLeadsNowhereOutside) {
@@ -112,6 +145,75 @@ TEST_F(MachineWritesTest, WritesAreRefusedOutsideTheRootAndThroughALinkedFolder)
     stdfs::create_symlink(m_temp.path() / "out", root / own);
     EXPECT_FALSE(SetupRoot::open(root).root);
   }
+}
+
+TEST_F(MachineWritesTest, AFolderSwappedForALinkAfterTheCheckTakesNoChangeOutside) {
+  using Change = std::function<void()>;
+  const stdfs::path inst = c() / "Inst";
+  const struct {
+    const char* name;
+    stdfs::path checked;  // the host path after whose check the folder is swapped
+    int mapping;          // which check of it (the last before the change)
+    Change change;
+  } cases[] = {
+      {"delete", inst / "a.txt", 2, [this] { m_files.DeleteFiles("C:\\Inst\\a.txt"); }},
+      {"delete by wildcard, a folder with it", inst, 1,
+       [this] { m_files.DeleteFiles("C:\\Inst\\*.*"); }},
+      {"remove a folder", inst / "Empty", 1,
+       [this] { m_files.RemoveFolder("C:\\Inst\\Empty", ""); }},
+      {"make a folder", inst / "New", 3, [this] { m_files.ForceFolders("C:\\Inst\\New"); }},
+      {"clear read-only before a copy", inst / "ro.txt", 1,
+       [this] { m_files.CopyFileOver("C:\\Quorra\\quorra.exe", "C:\\Inst\\ro.txt"); }},
+      {"delete at the boot", inst / "a.txt", 1,
+       [this] {
+         ASSERT_TRUE(addPendingOperation(*m_root, {"C:\\Inst\\a.txt", ""}));
+         runBootOperations(*m_root, *m_mapper);
+       }},
+      {"replace at the boot", inst / "a.txt", 1,
+       [this] {
+         ASSERT_TRUE(addPendingOperation(*m_root, {"C:\\Inst\\new.dll", "C:\\Inst\\a.txt"}));
+         runBootOperations(*m_root, *m_mapper);
+       }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const stdfs::path outside = layOutInstAndOutside();
+    const auto before = testing::takeSnapshot(outside, m_root->registryFolder());
+    swapInstAfterCheck(k.checked, k.mapping, outside);
+    k.change();
+    m_mapper->setMapHook({});
+    ASSERT_TRUE(m_swapped);
+    EXPECT_EQ(
+        testing::diffSnapshots(before, testing::takeSnapshot(outside, m_root->registryFolder())),
+        "");
+    stdfs::remove(inst);
+  }
+}
+
+TEST_F(MachineWritesTest, NoMachineFileIsReadThroughALink) {
+  const stdfs::path outside = layOutInstAndOutside();
+  // A copy's source whose folder is swapped after the check: outside bytes never land inside.
+  swapInstAfterCheck(c() / "Inst" / "a.txt", 1, outside);
+  m_files.CopyFileOver("C:\\Inst\\a.txt", "C:\\Desk\\a.txt");
+  m_mapper->setMapHook({});
+  ASSERT_TRUE(m_swapped);
+  EXPECT_NE(readHost(c() / "Desk" / "a.txt"), "outside");
+
+  // Links standing at the names of a hive, the boot's list and the restart record: what
+  // they name is not read as the machine's own.
+  writeHost(outside / "HKCU.reg", "[Software\\Outside]\n\"Value\"=sz:\"outside\"\n");
+  writeHost(outside / "list", "C:\\Desk\\a.txt\t\n");
+  writeHost(outside / "restarts", "2\n");
+  stdfs::create_symlink(outside / "HKCU.reg", m_root->registryFolder() / "HKCU.reg");
+  stdfs::create_symlink(outside / "list", m_root->stateFolder() / "pending-operations");
+  stdfs::create_symlink(outside / "restarts", m_root->stateFolder() / "restarts");
+  EXPECT_EQ(registry::RegistryStore(m_root->registryFolder()).dump().find("Outside"),
+            std::string::npos);
+  EXPECT_TRUE(readPendingOperations(*m_root).empty());
+  EXPECT_TRUE(restartRequests(*m_root).empty());
+  writeHost(c() / "Desk" / "a.txt", "inside");
+  runBootOperations(*m_root, *m_mapper);
+  EXPECT_TRUE(stdfs::exists(c() / "Desk" / "a.txt"));
 }
 
 }  // namespace

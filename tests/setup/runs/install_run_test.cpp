@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/runs/install_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -504,6 +506,65 @@ File=WINDOWS_REBOOT
             sjis("いいえ、Windowsは再起動せずに、インストーラーを終了します。(&N)"));
   EXPECT_EQ(restartRequests(*m_root), std::vector<int>{2});
   EXPECT_TRUE(m_runner.journal().empty());
+}
+
+TEST_F(InstallRunTest, ALinkAtADestinationIsComparedByItsOwnDateAndReplaced) {
+  writeScript(R"([DefaultFolder]
+Folder=C:\App
+[CopyFile]
+File1=(App)PROG.EXE
+)");
+  // The link is two days old, the package's program one, and the file outside that the link
+  // names is from tomorrow: only the link's own date counts.
+  namespace stdfs = std::filesystem;
+  const auto now = stdfs::file_time_type::clock::now();
+  const stdfs::path outside = m_temp.path() / "outside" / "PROG.EXE";
+  writeHost(outside, "outside");
+  stdfs::last_write_time(outside, now + std::chrono::hours(24));
+  stdfs::last_write_time(m_temp.path() / "media" / "PROG.EXE", now - std::chrono::hours(24));
+  write("C:\\App\\keep.txt", "");
+  stdfs::create_symlink(outside, host("C:\\App\\PROG.EXE"));
+  const timespec twoDaysAgo{::time(nullptr) - 2 * 24 * 3600, 0};
+  const timespec times[2] = {twoDaysAgo, twoDaysAgo};
+  ASSERT_EQ(::utimensat(AT_FDCWD, host("C:\\App\\PROG.EXE").c_str(), times, AT_SYMLINK_NOFOLLOW),
+            0);
+
+  const StartupResult r = start();
+  RunChoices choices = choicesOf(r.screen);
+  choices.OverWrite = true;
+  const RunState state = RunSetup(machine(), m_ui, choices);
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_FALSE(stdfs::is_symlink(host("C:\\App\\PROG.EXE")));
+  EXPECT_EQ(read("C:\\App\\PROG.EXE"), "program");
+  EXPECT_EQ(readHost(outside), "outside");
+}
+
+TEST_F(InstallRunTest, AFolderSwappedForALinkAfterTheCheckGetsNothingMadeOutside) {
+  writeScript(R"([DefaultFolder]
+Folder=C:\App
+[MakeFolder]
+Folder1=C:\Work\DATA
+)");
+  namespace stdfs = std::filesystem;
+  write("C:\\App\\keep.txt", "");
+  write("C:\\Work\\keep.txt", "");
+  const stdfs::path outside = m_temp.path() / "outside";
+  stdfs::create_directories(outside);
+  // Between the run's look at C:\Work\DATA and its making it, C:\Work becomes a link outside.
+  const stdfs::path work = host("C:\\Work");
+  bool swapped = false;
+  machine().mapper().setMapHook([&](const MappedPath& m) {
+    if (swapped || m.host != work / "DATA") return;
+    stdfs::rename(work, work.parent_path() / "Work.moved");
+    stdfs::create_symlink(outside, work);
+    swapped = true;
+  });
+  const StartupResult r = start();
+  m_ui.pushAnswer("No");  // no details of the failure
+  RunSetup(machine(), m_ui, choicesOf(r.screen));
+  machine().mapper().setMapHook({});
+  ASSERT_TRUE(swapped);
+  EXPECT_FALSE(stdfs::exists(outside / "DATA"));
 }
 
 TEST_F(InstallRunTest, NoToTheFolderQuestionStopsWithNothingWritten) {

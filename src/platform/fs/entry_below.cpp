@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/fs/entry_below.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <utility>
+
+#include "platform/fs/temp_files.h"
+
+namespace lobirex::fs {
+
+EntryBelow openEntryBelow(const std::filesystem::path& base,
+                          const std::filesystem::path& relative) {
+  EntryBelow entry;
+  Fd folder;
+  entry.error = detail::openFolderBelow(base, relative, folder, entry.name);
+  if (entry.error == 0) entry.handle = std::make_shared<const Fd>(std::move(folder));
+  return entry;
+}
+
+EntryBelow FoldersBelow::open(const std::filesystem::path& relative) {
+  const std::string name = relative.filename().string();
+  const std::filesystem::path parent = relative.parent_path();
+  const auto kept = m_kept.find(parent.native());
+  if (kept != m_kept.end() && !name.empty() && name != "." && name != "..") {
+    // Whatever the path passes through, a folder is only ever reached as itself: the same
+    // device and inode mean the path still leads to the folder that was opened without a link.
+    struct stat st {};
+    if (::lstat((m_base / parent).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_dev == kept->second.device && st.st_ino == kept->second.inode) {
+      EntryBelow entry;
+      entry.handle = kept->second.folder;
+      entry.name = name;
+      return entry;
+    }
+    m_kept.erase(kept);
+  }
+  EntryBelow entry = openEntryBelow(m_base, relative);
+  struct stat st {};
+  if (entry.error != 0 || ::fstat(entry.folder(), &st) != 0) return entry;
+  if (m_kept.size() >= kMostKept) m_kept.clear();
+  m_kept[parent.native()] = Kept{entry.handle, st.st_dev, st.st_ino};
+  return entry;
+}
+
+Fd openFolderAt(int dir, const std::string& name) {
+  return Fd(::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+FileBytes readFileAt(const EntryBelow& entry, std::uint64_t maxBytes) {
+  if (entry.error != 0) {
+    FileBytes failed;
+    failed.error = entry.error;
+    return failed;
+  }
+  return readFileAt(entry.folder(), entry.name, maxBytes);
+}
+
+int listFolder(int dir, std::vector<std::string>& names) {
+  // The listing reads through a descriptor of its own, so `dir` stays open and where it was.
+  Fd own(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!own.valid()) return errno;
+  DIR* list = ::fdopendir(own.get());
+  if (list == nullptr) return errno;
+  own.release();
+  int err = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(list);
+    if (e == nullptr) {
+      err = errno;
+      break;
+    }
+    const std::string_view name = e->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(list);
+  return err;
+}
+
+}  // namespace lobirex::fs
