@@ -17,11 +17,9 @@
 #include <memory>
 #include <new>
 
-#include "core/page_pass.h"
-#include "engines/graph_passes.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
-#include "platform/gdi/qt/qt_painter_device.h"
 #include "support/zig_zag_page.h"
+#include "window_redraw.h"
 
 namespace {
 
@@ -93,66 +91,12 @@ Env& env() {
   return e;
 }
 
-// The main window: its back buffer, view and drawing state, zoomed once and then redrawn
-// with the view kept, as a scroll step or a repaint does.
-class Window {
- public:
-  Window(core::Document& doc, int zoomPercent)
-      : m_doc(doc),
-        m_fonts(core::BuildFontList(*env().catalog)),
-        m_state(m_fonts),
-        m_device(QSize(1600, 1000), 96.0, *env().catalog),
-        m_printerText(*env().catalog),
-        m_graphs(engines::makeAxisGraphPasses()) {
-    m_view.DrawAreaWidth = 1600.0f * 15.0f;
-    m_view.DrawAreaHeight = 1000.0f * 15.0f;
-    core::SetWorldWindow(m_view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
-    m_view.ZoomPercent = static_cast<std::int16_t>(zoomPercent);
-    m_view.ZoomRequest = core::kZoomPercentN;
-    redraw();
-    m_view.ZoomRequest = core::kZoomKeep;
-  }
-
-  const QImage& image() { return m_device.image(); }
-
-  core::GraphExtents measure() {
-    m_state.Extents.Reset();
-    m_state.MeasureOnly = core::kTrue;
-    const core::PageContext ctx{m_doc,  *m_work,   m_state,       m_device,
-                                m_view, &m_graphs, &m_printerText};
-    core::SetupPageMapping(ctx);
-    core::SetWorldWindow(m_view, 0, 0, m_doc.PaperWidthMm, m_doc.PaperHeightMm);
-    core::DrawPage(ctx);
-    m_state.MeasureOnly = core::kFalse;
-    return m_state.Extents;
-  }
-
-  void redraw() {
-    m_device.clear();
-    m_device.flush();
-    m_state.PrinterTextMeasurer = &m_printerText;
-    core::redrawMainPage(
-        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
-    m_device.flush();
-  }
-
- private:
-  core::Document& m_doc;
-  core::OfferedFonts m_fonts;
-  core::DrawingState m_state;
-  gdi::QtBackBufferDevice m_device;
-  gdi::QtTextMeasurer m_printerText;
-  core::AxisGraphPasses m_graphs;
-  core::PageView m_view;
-  std::unique_ptr<core::WorkBuffers> m_work = std::make_unique<core::WorkBuffers>();
-};
-
 // Arguments: the dot and gap length in micrometres, the number of trace points, the zoom.
 void BM_ZigZagRedraw(benchmark::State& state) {
   env();
   auto doc = testing::zigZagDottedPage(static_cast<float>(state.range(0)) / 1000.0f,
                                        static_cast<std::size_t>(state.range(1)));
-  Window window(*doc, static_cast<int>(state.range(2)));
+  bench::WindowRedraw window(*doc, static_cast<int>(state.range(2)), *env().catalog);
   long long peak = 0;
   for (auto _ : state) {
     const long long before = g_live.load();
@@ -173,7 +117,7 @@ void BM_ZigZagMeasure(benchmark::State& state) {
   env();
   auto doc = testing::zigZagDottedPage(static_cast<float>(state.range(0)) / 1000.0f,
                                        static_cast<std::size_t>(state.range(1)));
-  Window window(*doc, 100);
+  bench::WindowRedraw window(*doc, 100, *env().catalog);
   for (auto _ : state) {
     const core::GraphExtents box = window.measure();
     benchmark::DoNotOptimize(box);

@@ -21,6 +21,7 @@
 #include "support/reference_pages.h"
 #include "support/stress_document.h"
 #include "tools/page_render.h"
+#include "window_redraw.h"
 
 namespace {
 
@@ -146,50 +147,6 @@ void BM_PageVsBaseline(benchmark::State& state) {
   state.counters["ratio"] = baseSec > 0 ? pageSec / baseSec : 0.0;
 }
 
-// The main window's redraw as a scroll step runs it: the 1600 x 1000 back buffer cleared, the
-// view kept at its scale (set once at the zoom, centred on the paper), the page pass, the
-// flush that hands the picture to the window.
-class WindowRedraw {
- public:
-  WindowRedraw(core::Document& doc, int zoomPercent)
-      : m_doc(doc),
-        m_fonts(core::BuildFontList(*env().catalog)),
-        m_state(m_fonts),
-        m_device(QSize(1600, 1000), 96.0, *env().catalog),
-        m_printerText(*env().catalog),
-        m_graphs(engines::makeAxisGraphPasses()) {
-    m_view.DrawAreaWidth = 1600.0f * 15.0f;
-    m_view.DrawAreaHeight = 1000.0f * 15.0f;
-    m_view.PageMarginMm = 20.0f;
-    core::SetWorldWindow(m_view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
-    m_view.ZoomPercent = static_cast<std::int16_t>(zoomPercent);
-    m_view.ZoomRequest = core::kZoomPercentN;
-    redraw();
-    m_view.ZoomRequest = core::kZoomKeep;
-  }
-
-  void redraw() {
-    m_device.clear();
-    m_device.flush();
-    m_state.PrinterTextMeasurer = &m_printerText;
-    core::redrawMainPage(
-        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
-    m_device.flush();
-  }
-
-  const QImage& image() { return m_device.image(); }
-
- private:
-  core::Document& m_doc;
-  core::OfferedFonts m_fonts;
-  core::DrawingState m_state;
-  gdi::QtBackBufferDevice m_device;
-  gdi::QtTextMeasurer m_printerText;
-  core::AxisGraphPasses m_graphs;
-  core::PageView m_view;
-  std::unique_ptr<core::WorkBuffers> m_work = std::make_unique<core::WorkBuffers>();
-};
-
 // doc 0..4: one axis of each kind (the reference pages: rectangular, polar circle, polar half
 // circle, Smith chart) and the stress document.
 std::unique_ptr<core::Document> redrawDocument(int which) {
@@ -211,7 +168,7 @@ std::unique_ptr<core::Document> redrawDocument(int which) {
 void BM_WindowRedraw(benchmark::State& state) {
   env();
   auto doc = redrawDocument(static_cast<int>(state.range(0)));
-  WindowRedraw window(*doc, static_cast<int>(state.range(1)));
+  bench::WindowRedraw window(*doc, static_cast<int>(state.range(1)), *env().catalog);
   for (auto _ : state) {
     window.redraw();
     benchmark::ClobberMemory();

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's redraw, for the page benchmarks: its back buffer, view and drawing state.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "core/page_pass.h"
+#include "engines/graph_passes.h"
+#include "platform/gdi/qt/qt_font_catalog.h"
+#include "platform/gdi/qt/qt_painter_device.h"
+
+namespace lobirex::bench {
+
+// The main window's redraw as a scroll step runs it: the 1600 x 1000 back buffer cleared, the
+// view kept at its scale (set once at the zoom, centred on the paper), the page pass, the
+// flush that hands the picture to the window.
+class WindowRedraw {
+ public:
+  WindowRedraw(core::Document& doc, int zoomPercent, gdi::QtFontCatalog& catalog)
+      : m_doc(doc),
+        m_fonts(core::BuildFontList(catalog)),
+        m_state(m_fonts),
+        m_device(QSize(1600, 1000), 96.0, catalog),
+        m_printerText(catalog),
+        m_graphs(engines::makeAxisGraphPasses()) {
+    m_view.DrawAreaWidth = 1600.0f * 15.0f;
+    m_view.DrawAreaHeight = 1000.0f * 15.0f;
+    m_view.PageMarginMm = 20.0f;
+    core::SetWorldWindow(m_view, 0, 0, doc.PaperWidthMm, doc.PaperHeightMm);
+    m_view.ZoomPercent = static_cast<std::int16_t>(zoomPercent);
+    m_view.ZoomRequest = core::kZoomPercentN;
+    redraw();
+    m_view.ZoomRequest = core::kZoomKeep;
+  }
+
+  void redraw() {
+    m_device.clear();
+    m_device.flush();
+    m_state.PrinterTextMeasurer = &m_printerText;
+    core::redrawMainPage(
+        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
+    m_device.flush();
+  }
+
+  const QImage& image() { return m_device.image(); }
+
+  // The measuring pass of the whole-graph zoom (and of the picture export).
+  core::GraphExtents measure() {
+    m_state.Extents.Reset();
+    m_state.MeasureOnly = core::kTrue;
+    const core::PageContext ctx{m_doc,  *m_work,   m_state,       m_device,
+                                m_view, &m_graphs, &m_printerText};
+    core::SetupPageMapping(ctx);
+    core::SetWorldWindow(m_view, 0, 0, m_doc.PaperWidthMm, m_doc.PaperHeightMm);
+    core::DrawPage(ctx);
+    m_state.MeasureOnly = core::kFalse;
+    return m_state.Extents;
+  }
+
+ private:
+  core::Document& m_doc;
+  core::OfferedFonts m_fonts;
+  core::DrawingState m_state;
+  gdi::QtBackBufferDevice m_device;
+  gdi::QtTextMeasurer m_printerText;
+  core::AxisGraphPasses m_graphs;
+  core::PageView m_view;
+  std::unique_ptr<core::WorkBuffers> m_work = std::make_unique<core::WorkBuffers>();
+};
+
+}  // namespace lobirex::bench
