@@ -255,6 +255,20 @@ int SetupRoot::replaceFile(const std::filesystem::path& host, const fs::FileFill
   return fs::replaceFileBelow(base, rel, fill, options);
 }
 
+std::optional<fs::FileBytes> SetupRoot::readFile(const std::filesystem::path& host,
+                                                 std::uint64_t maxBytes) const {
+  stdfs::path base;
+  stdfs::path rel;
+  if (!below(host, base, rel)) return std::nullopt;
+  return fs::readFileBelow(base, rel, maxBytes);
+}
+
+bool SetupRoot::holds(const std::filesystem::path& host) const {
+  stdfs::path base;
+  stdfs::path rel;
+  return below(host, base, rel);
+}
+
 std::unique_ptr<fs::RewrittenFile> SetupRoot::rewrittenFile(const std::filesystem::path& host,
                                                             bool sweepStaleTemps) const {
   stdfs::path base;
