@@ -81,6 +81,15 @@ FileBytes readFileAt(const EntryBelow& entry, std::uint64_t maxBytes) {
   return readFileAt(entry.folder(), entry.name, maxBytes);
 }
 
+FileBytes readFileHeadAt(const EntryBelow& entry, std::size_t count) {
+  if (entry.error != 0) {
+    FileBytes failed;
+    failed.error = entry.error;
+    return failed;
+  }
+  return readFileHeadAt(entry.folder(), entry.name, count);
+}
+
 int listFolder(int dir, std::vector<std::string>& names) {
   // The listing reads through a descriptor of its own, so `dir` stays open and where it was.
   Fd own(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -76,6 +76,9 @@ int makeFoldersBelow(const std::filesystem::path& base, const std::filesystem::p
 FileBytes readFileAt(const EntryBelow& entry,
                      std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
+// readFileHeadAt for the entry, or the error of opening its folder.
+FileBytes readFileHeadAt(const EntryBelow& entry, std::size_t count);
+
 // The names in the open folder `dir` but "." and "..". Returns 0 or the errno.
 int listFolder(int dir, std::vector<std::string>& names);
 
