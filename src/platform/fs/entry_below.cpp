@@ -52,6 +52,26 @@ Fd openFolderAt(int dir, const std::string& name) {
   return Fd(::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+int makeFoldersBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                     mode_t mode) {
+  if (relative.has_root_path()) return EINVAL;
+  for (const auto& part : relative) {
+    if (part == "..") return EINVAL;
+  }
+  Fd dir(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return errno;
+  for (const auto& part : relative) {
+    const std::string name = part.string();
+    if (name.empty() || name == ".") continue;
+    // A link at the name is an entry that stands there (EEXIST); opening it as a folder fails.
+    if (::mkdirat(dir.get(), name.c_str(), mode) != 0 && errno != EEXIST) return errno;
+    Fd next = openFolderAt(dir.get(), name);
+    if (!next.valid()) return errno;
+    dir = std::move(next);
+  }
+  return 0;
+}
+
 FileBytes readFileAt(const EntryBelow& entry, std::uint64_t maxBytes) {
   if (entry.error != 0) {
     FileBytes failed;
@@ -59,6 +79,15 @@ FileBytes readFileAt(const EntryBelow& entry, std::uint64_t maxBytes) {
     return failed;
   }
   return readFileAt(entry.folder(), entry.name, maxBytes);
+}
+
+FileBytes readFileHeadAt(const EntryBelow& entry, std::size_t count) {
+  if (entry.error != 0) {
+    FileBytes failed;
+    failed.error = entry.error;
+    return failed;
+  }
+  return readFileHeadAt(entry.folder(), entry.name, count);
 }
 
 int listFolder(int dir, std::vector<std::string>& names) {

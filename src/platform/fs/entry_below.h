@@ -64,9 +64,20 @@ class FoldersBelow {
 // valid, with errno set, when it cannot be opened.
 Fd openFolderAt(int dir, const std::string& name);
 
+// Makes the folders of `relative` below `base` that are missing, each made in the one before
+// and opened without following a link, so a link on the way (ELOOP or ENOTDIR) stops it
+// before anything is made where the link leads. `relative` is a plain path below `base`:
+// absolute or with ".." it is refused (EINVAL). `base` itself is opened as given, links and
+// all. Returns 0 or the errno of the failing step.
+int makeFoldersBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                     mode_t mode = 0777);
+
 // readFileAt for the entry, or the error of opening its folder.
 FileBytes readFileAt(const EntryBelow& entry,
                      std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
+// readFileHeadAt for the entry, or the error of opening its folder.
+FileBytes readFileHeadAt(const EntryBelow& entry, std::size_t count);
 
 // The names in the open folder `dir` but "." and "..". Returns 0 or the errno.
 int listFolder(int dir, std::vector<std::string>& names);

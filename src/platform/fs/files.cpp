@@ -88,6 +88,25 @@ FileBytes readOpened(const OpenedFile& opened, std::uint64_t maxBytes) {
   return result;
 }
 
+// The first `count` bytes of what was opened (fewer when it is shorter).
+FileBytes readHead(const OpenedFile& opened, std::size_t count) {
+  FileBytes result;
+  if (opened.error != 0) {
+    result.error = opened.error;
+    return result;
+  }
+  Fd fd(opened.fd);
+  result.bytes.resize(count);
+  const long n = readFully(fd.get(), result.bytes.data(), count);
+  if (n < 0) {
+    result.error = errno;
+    result.bytes.clear();
+    return result;
+  }
+  result.bytes.resize(static_cast<std::size_t>(n));
+  return result;
+}
+
 }  // namespace
 
 OpenedFile openRegularFile(const std::filesystem::path& path, Links links) {
@@ -116,22 +135,11 @@ FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem
 }
 
 FileBytes readFileHead(const std::filesystem::path& path, std::size_t count, Links links) {
-  FileBytes result;
-  const OpenedFile opened = openRegularFile(path, links);
-  if (opened.error != 0) {
-    result.error = opened.error;
-    return result;
-  }
-  Fd fd(opened.fd);
-  result.bytes.resize(count);
-  const long n = readFully(fd.get(), result.bytes.data(), count);
-  if (n < 0) {
-    result.error = errno;
-    result.bytes.clear();
-    return result;
-  }
-  result.bytes.resize(static_cast<std::size_t>(n));
-  return result;
+  return readHead(openRegularFile(path, links), count);
+}
+
+FileBytes readFileHeadAt(int dir, const std::string& name, std::size_t count) {
+  return readHead(regularFileOf(::openat(dir, name.c_str(), kReadFlags | O_NOFOLLOW)), count);
 }
 
 namespace {

@@ -55,6 +55,10 @@ FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem
 FileBytes readFileHead(const std::filesystem::path& path, std::size_t count,
                        Links links = Links::Follow);
 
+// readFileHead for the file `name` of the open folder `dir`, never through a link that stands
+// at the name (ELOOP).
+FileBytes readFileHeadAt(int dir, const std::string& name, std::size_t count);
+
 // Replaces the file at `target` with `bytes` so that readers see either the old or the
 // new content, never a mixture: the bytes go to a new temporary file in the same folder,
 // are flushed to the disk, and the temporary file is renamed over the target. A failure

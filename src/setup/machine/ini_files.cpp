@@ -9,11 +9,17 @@
 
 namespace lobirex::setup {
 
-IniFiles::Stamp IniFiles::stampOf(const std::filesystem::path& file) {
-  // One stat call: it runs before every read from the cache.
+IniFiles::Stamp IniFiles::stampOf(const std::filesystem::path& file, bool machineFile) {
+  // One call: it runs before every read from the cache. A machine file's stamp is its own
+  // entry's, a link's included; it only decides whether the cached content, which was read
+  // without following a link, is still what stands there.
   Stamp stamp;
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  if ((machineFile ? ::lstat(file.c_str(), &st) : ::stat(file.c_str(), &st)) != 0) return stamp;
+  if (!S_ISREG(st.st_mode)) {
+    stamp.link = S_ISLNK(st.st_mode);
+    return stamp;
+  }
   stamp.exists = true;
   stamp.size = static_cast<std::uintmax_t>(st.st_size);
   stamp.seconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
@@ -23,16 +29,25 @@ IniFiles::Stamp IniFiles::stampOf(const std::filesystem::path& file) {
 }
 
 IniFiles::Cached& IniFiles::load(const std::filesystem::path& file) {
-  const Stamp stamp = stampOf(file);
-  Cached& cached = m_cache[file];
+  const auto [entry, added] = m_cache.try_emplace(file);
+  Cached& cached = entry->second;
+  if (added) cached.machineFile = m_root != nullptr && m_root->holds(file);
+  const Stamp stamp = stampOf(file, cached.machineFile);
   if (cached.stamp == stamp && stamp.exists) return cached;
   // Changed by another since the last write: the next write starts from what is there.
   cached.writer.reset();
   cached.stamp = stamp;
-  const fs::FileBytes read =
-      stamp.exists ? fs::readFile(file, kMaxIniFileBytes) : fs::FileBytes{ENOENT, {}};
+  // A machine file is read from the root folder by folder, none of them a link: a folder
+  // swapped for one since the look above gives an error, never a file outside.
+  fs::FileBytes read{ENOENT, {}};
+  if (stamp.exists && cached.machineFile) {
+    read = m_root->readFile(file, kMaxIniFileBytes).value_or(fs::FileBytes{EROFS, {}});
+  } else if (stamp.exists) {
+    read = fs::readFile(file, kMaxIniFileBytes);
+  }
   cached.document = IniDocument(read.error == 0 ? read.bytes : std::string());
-  cached.error = stamp.exists ? read.error : 0;
+  // A link is there but is not read: an unreadable file, not a missing one.
+  cached.error = stamp.exists ? read.error : stamp.link ? ELOOP : 0;
   if (read.error != 0) cached.stamp.exists = false;
   return cached;
 }
@@ -67,7 +82,7 @@ bool IniFiles::WriteIniString(std::string_view section, std::optional<std::strin
     return false;
   }
   cached.swept = true;
-  cached.stamp = stampOf(file);
+  cached.stamp = stampOf(file, cached.machineFile);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/machine/setup_root.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cctype>
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "platform/fs/entry_below.h"
 #include "platform/fs/file_descriptor.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
@@ -128,13 +130,13 @@ std::string readConfig(const std::string& bytes, RootConfig& c) {
   return {};
 }
 
-// The host folder of a Windows folder "X:\a\b\" of the new machine.
-stdfs::path hostFolderOf(const stdfs::path& root, const RootConfig& c, const std::string& win) {
+// The host folder of a Windows folder "X:\a\b\" of the new machine, relative to the root.
+stdfs::path hostFolderOf(const RootConfig& c, const std::string& win) {
   if (win.size() < 3 || win[1] != ':') return {};
   const auto drive =
       c.drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(win[0]))));
   if (drive == c.drives.end()) return {};
-  stdfs::path p = root / drive->second;
+  stdfs::path p = drive->second;
   std::size_t start = 3;
   while (start < win.size()) {
     const std::size_t end = win.find('\\', start);
@@ -188,21 +190,27 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
       return result;
     }
   }
-  for (const auto& [letter, drive] : root.m_config.drives) {
-    stdfs::create_directories(folder / drive, ec);
-  }
+  // The folders are made inside the root only: a link on the way leads nowhere (the folder
+  // is then missing, as the mapper finds it).
+  for (const auto& [letter, drive] : root.m_config.drives) fs::makeFoldersBelow(folder, drive);
   if (fresh) {
     for (const auto& [name, win] : root.m_config.folders) {
-      const stdfs::path host = hostFolderOf(folder, root.m_config, win);
-      if (!host.empty()) stdfs::create_directories(host, ec);
+      const stdfs::path host = hostFolderOf(root.m_config, win);
+      if (!host.empty()) fs::makeFoldersBelow(folder, host);
     }
   }
   stdfs::create_directories(root.uncFolder(), ec);
   std::error_code registryError;
   stdfs::create_directories(root.registryFolder(), registryError);
   // The state holds the lock and the boot-time work: the machine's owner alone may see it.
+  // Its mode is set on the folder opened without following a link, so a link in its place,
+  // refused below, leaves what it names as it was.
   const int stateError = ::mkdir(root.stateFolder().c_str(), 0700) == 0 ? 0 : errno;
-  ::chmod(root.stateFolder().c_str(), 0700);
+  if (const fs::Fd state(
+          ::open(root.stateFolder().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      state.valid()) {
+    ::fchmod(state.get(), 0700);
+  }
   // The hives and the state are written below these folders without following a link, so
   // neither may be a link itself: it would lead the machine's writes out of the root.
   for (const auto& [own, error] : {std::pair{root.stateFolder(), stateError},
@@ -245,6 +253,20 @@ int SetupRoot::replaceFile(const std::filesystem::path& host, const fs::FileFill
   stdfs::path rel;
   if (!below(host, base, rel)) return EROFS;
   return fs::replaceFileBelow(base, rel, fill, options);
+}
+
+std::optional<fs::FileBytes> SetupRoot::readFile(const std::filesystem::path& host,
+                                                 std::uint64_t maxBytes) const {
+  stdfs::path base;
+  stdfs::path rel;
+  if (!below(host, base, rel)) return std::nullopt;
+  return fs::readFileBelow(base, rel, maxBytes);
+}
+
+bool SetupRoot::holds(const std::filesystem::path& host) const {
+  stdfs::path base;
+  stdfs::path rel;
+  return below(host, base, rel);
 }
 
 std::unique_ptr<fs::RewrittenFile> SetupRoot::rewrittenFile(const std::filesystem::path& host,

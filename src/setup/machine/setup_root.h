@@ -5,6 +5,7 @@
 // and the machine's private state (lock, boot-time operations) under state/.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -71,6 +72,13 @@ class SetupRoot {
   // The same with content that `fill` writes (a copy streamed from another file).
   int replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
                   const fs::ReplaceOptions& options) const;
+  // Reads the file at `host` as replaceFile writes it: inside this root, never through a
+  // symbolic link (a link in one of the folders or at the file's own name fails with ELOOP or
+  // ENOTDIR). nullopt for a path outside the root, which is no file of the machine.
+  std::optional<fs::FileBytes> readFile(const std::filesystem::path& host,
+                                        std::uint64_t maxBytes) const;
+  // Whether `host` lies inside this root (its own folder excluded).
+  bool holds(const std::filesystem::path& host) const;
   // A writer for a file inside this root that the run replaces again and again (an INI file a
   // value at a time), on the same terms as replaceFile; nullptr for a path outside the root.
   std::unique_ptr<fs::RewrittenFile> rewrittenFile(const std::filesystem::path& host,

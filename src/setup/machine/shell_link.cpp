@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/fs/entry_below.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 #include "setup/machine/win_files.h"
@@ -132,7 +133,10 @@ bool isShellLink(std::string_view bytes) {
 bool isShellLinkFile(const PathMapper& mapper, std::string_view path) {
   const MappedPath m = mapper.map(path);
   if (m.error != 0 || !m.exists || m.isFolder || m.isLink) return false;
-  const fs::FileBytes head = fs::readFileHead(m.host, kHeaderSize, fs::Links::NoFollow);
+  // What is found decides whether the uninstall may delete the file: read through the folder
+  // opened from the root without a link, not by the path again.
+  const fs::FileBytes head =
+      fs::readFileHeadAt(mapper.entryOf(m.host, PathMapper::EntryUse::Read), kHeaderSize);
   return head.error == 0 && head.bytes.size() == kHeaderSize && isShellLink(head.bytes);
 }
 

@@ -30,11 +30,9 @@ class WinIniFiles {
                          const std::filesystem::path& host) {
     return m_files.ReadIniString(section, key, fallback, host);
   }
-  // IniFiles::readError of the file ReadIniString reads; 0 for a name it never reads.
-  int readError(std::string_view file) {
-    const auto host = hostFile(file, false);
-    return host ? m_files.readError(*host) : 0;
-  }
+  // IniFiles::readError of the file ReadIniString reads; ELOOP for a link at its name, which
+  // is there but never read through; 0 for a name it never reads (a folder, a bad name).
+  int readError(std::string_view file);
   // Makes the files written since durable (IniFiles::flush).
   void flush() { m_files.flush(); }
   // False as well for a file that cannot be named or lies in the read-only setup folder.
@@ -42,6 +40,7 @@ class WinIniFiles {
                       std::optional<std::string_view> value, std::string_view file);
 
  private:
+  MappedPath mapped(std::string_view file) const;
   std::optional<std::filesystem::path> hostFile(std::string_view file, bool writing) const;
 
   const PathMapper& m_mapper;

@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
 
   ui::QtDocumentOpener opener;
   HostProgramRunner runner(opener, [] { QApplication::processEvents(); });
-  SetupMachine machine(root, source, messages, runner);
+  // A new machine's registry is written here: a folder the user may not write ends the start.
+  const SetupMachine::Opened made = SetupMachine::open(root, source, messages, runner);
+  if (!made.machine) return refuse(made.error);
+  SetupMachine& machine = *made.machine;
 
   std::optional<Text> argument;
   if (line.argument) argument = firstArgument(*line.argument, machine.mapper(), current);

@@ -60,21 +60,29 @@ void forEachNumbered(const IniReader& read, std::string_view section, std::strin
 
 }  // namespace
 
+void InstallRun::refusePreviousLog(const Text& previous, const Text& problem, const Text& cause) {
+  box(previous + kCrLf + kCrLf + problem + kCrLf + cause + sj("このまま") + S +
+          sj("を行うと、以前の") + S + sj("の") + U + sj("情報が失われます。") + kCrLf + S +
+          sj("を続行することはできません。"),
+      S + sj("中止"), kMbOk | kMbIconStop);
+  throw RunStopped{};
+}
+
+Text unreadableLogCause(int err) {
+  return err == EFBIG ? sj("ファイルが読み込める大きさの上限(") + std::to_string(kMaxIniFileBytes) +
+                            sj("Byte)を超えています。") + kCrLf
+                      : GetErrorText(win32FromErrno(err));
+}
+
 void InstallRun::checkLog() {
   if (m_setupOnly) return;
   const Text folder = AddBackslash(m_choices.Folder, "B");
   const Text previous = folder + "UNSETUP.INI";
-  // Its entries are carried into the new log: read as empty, they would be lost.
+  // Its entries are carried into the new log: read as empty, they would be lost. A link
+  // there is such a log too, there but not read: no machine file is read through a link.
   if (const int err = m_machine.ini().readError(previous); err != 0) {
-    const Text cause = err == EFBIG
-                           ? sj("ファイルが読み込める大きさの上限(") +
-                                 std::to_string(kMaxIniFileBytes) + sj("Byte)を超えています。")
-                           : GetErrorText(win32FromErrno(err));
-    box(previous + kCrLf + kCrLf + sj("既存の「UNSETUP.INI」が読み込めません。") + kCrLf + cause +
-            kCrLf + sj("このまま") + S + sj("を行うと、以前の") + S + sj("の") + U +
-            sj("情報が失われます。") + kCrLf + S + sj("を続行することはできません。"),
-        S + sj("中止"), kMbOk | kMbIconStop);
-    throw RunStopped{};
+    refusePreviousLog(previous, sj("既存の「UNSETUP.INI」が読み込めません。"),
+                      unreadableLogCause(err));
   }
   // The uninstaller reads its log whole, and no more than the limit.
   if (uninstallLogBound(m_machine, m_choices, m_logLimit) > m_logLimit) {

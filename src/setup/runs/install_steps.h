@@ -59,6 +59,10 @@ struct RecordLists {
   std::array<Text, 20> restoreRelate;
 };
 
+// Why an earlier log cannot be read, as the user is told (ending in CR LF): above the read
+// bound (EFBIG), or the system's reason.
+Text unreadableLogCause(int err);
+
 class InstallRun {
  public:
   InstallRun(SetupMachine& machine, SetupRunUi& ui, const RunChoices& choices,
@@ -137,6 +141,9 @@ class InstallRun {
     throw RunStopped{};
   }
   IniReader script() { return m_machine.scriptReader(); }
+  // Stops the run before anything is changed: the earlier log `previous` cannot be carried
+  // into the new one (`problem`, then its `cause` ending in CR LF), its entries would be lost.
+  [[noreturn]] void refusePreviousLog(const Text& previous, const Text& problem, const Text& cause);
 
   void information();
   void checkLog();

@@ -141,8 +141,21 @@ void InstallRun::installFolder() {
 
 void InstallRun::loadPreviousLog() {
   const Text copy = m_values.WorkFolder + "UNSETUPB.INI";
-  if (m_files.FileExists(m_logPath)) m_files.CopyFileOver(m_logPath, copy);
   WinIniFiles& ini = m_machine.ini();
+  if (m_files.FileExists(m_logPath)) {
+    // The earlier entries are read from this copy: a copy that cannot be made or read would
+    // lose them without a word, so the run stops here, where the install folder was there
+    // already and nothing has been changed. Without a log to carry them into, none is lost.
+    const int code = m_files.CopyFileOver(m_logPath, copy);
+    if (!m_setupOnly && code != 0) {
+      refusePreviousLog(m_logPath, sj("既存の「UNSETUP.INI」を作業フォルダにコピーできません。"),
+                        GetErrorText(code));
+    }
+    if (const int err = ini.readError(copy); !m_setupOnly && err != 0) {
+      refusePreviousLog(m_logPath, sj("既存の「UNSETUP.INI」が読み込めません。"),
+                        unreadableLogCause(err));
+    }
+  }
   for (int i = 1; i <= 20; ++i) {
     const Text value = ini.ReadIniString("RestoreRelate", "Key" + std::to_string(i), "", m_logPath);
     if (value.empty()) continue;

@@ -15,6 +15,18 @@ SetupMachine::SetupMachine(const SetupRoot& root, const std::filesystem::path& s
       m_registrar(m_values.SetupMode, messages),
       m_reboot(root, m_mapper) {}
 
+SetupMachine::Opened SetupMachine::open(const SetupRoot& root,
+                                        const std::filesystem::path& sourceFolder,
+                                        ui::MessageService& messages, ProgramRunner& runner) {
+  Opened opened;
+  try {
+    opened.machine = std::make_unique<SetupMachine>(root, sourceFolder, messages, runner);
+  } catch (const registry::RegistryError& e) {
+    opened.error = e.what();
+  }
+  return opened;
+}
+
 void SetupMachine::commit() {
   m_ini.flush();
   m_registry.save();

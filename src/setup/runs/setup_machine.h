@@ -6,7 +6,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/registry/registry.h"
 #include "platform/ui/message_service.h"
@@ -26,9 +28,16 @@ namespace lobirex::setup {
 class SetupMachine {
  public:
   // `sourceFolder` is the setup folder on the host (where SETUP.INI lies). The services
-  // read the folder values and the mode from values() when they use them.
+  // read the folder values and the mode from values() when they use them. The registry of a
+  // new machine is written at once: raises registry::RegistryError when it cannot be.
   SetupMachine(const SetupRoot& root, const std::filesystem::path& sourceFolder,
                ui::MessageService& messages, ProgramRunner& runner);
+
+  // The machine for one start of the program, or why it cannot be used: what the
+  // constructor raises comes back as the error a start tells before it ends.
+  struct Opened;
+  static Opened open(const SetupRoot& root, const std::filesystem::path& sourceFolder,
+                     ui::MessageService& messages, ProgramRunner& runner);
   SetupMachine(const SetupMachine&) = delete;
   SetupMachine& operator=(const SetupMachine&) = delete;
 
@@ -72,6 +81,11 @@ class SetupMachine {
     Text windows;
     std::optional<std::filesystem::path> host;
   } m_workIni;
+};
+
+struct SetupMachine::Opened {
+  std::unique_ptr<SetupMachine> machine;
+  std::string error;  // the file and the cause (UTF-8), when machine is empty
 };
 
 }  // namespace lobirex::setup

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -46,6 +47,40 @@ TEST(IniFiles, WritesAtomicallyCreatesAndSeesOutsideChanges) {
   EXPECT_TRUE(ini.WriteIniString("S", "K", std::nullopt, dir / "none.ini"));
   EXPECT_FALSE(std::filesystem::exists(dir / "none.ini"));
   EXPECT_FALSE(ini.WriteIniString("S", "K", "v", dir / "no" / "such.ini"));
+}
+
+// A file inside the machine is never read through a link: one at its own name reads as no
+// file and is refused as a file that cannot be read (no write replaces it), one on the way
+// (a folder swapped for a link after the file was read) gives no file there either. A file
+// outside the machine, the package's own, is read as it is, links and all.
+TEST(IniFiles, MachineFilesAreNeverReadThroughALink) {
+  TempFolder dir;
+  TempFolder outside;
+  const std::string outsideText = "[S]\r\nK=outside\r\n";
+  ASSERT_EQ(fs::replaceFileAtomically(outside / "A.INI", outsideText), 0);
+  const SetupRoot root = rootIn(dir);
+  IniFiles ini(root);
+
+  const auto atName = dir / "LINKED.INI";
+  std::filesystem::create_symlink(outside / "A.INI", atName);
+  EXPECT_EQ(ini.ReadIniString("S", "K", "none", atName), "none");
+  EXPECT_EQ(ini.readError(atName), ELOOP);
+  EXPECT_FALSE(ini.WriteIniString("S", "K", "new", atName));
+  EXPECT_TRUE(std::filesystem::is_symlink(atName));
+
+  const auto onTheWay = dir / "sub" / "A.INI";
+  std::filesystem::create_directories(dir / "sub");
+  ASSERT_EQ(fs::replaceFileAtomically(onTheWay, "[S]\r\nK=inside\r\n"), 0);
+  EXPECT_EQ(ini.ReadIniString("S", "K", "none", onTheWay), "inside");
+  std::filesystem::rename(dir / "sub", dir / "moved");
+  std::filesystem::create_symlink(outside.path(), dir / "sub");
+  EXPECT_EQ(ini.ReadIniString("S", "K", "none", onTheWay), "none");
+  EXPECT_NE(ini.readError(onTheWay), 0);
+  EXPECT_EQ(fs::readFile(outside / "A.INI").bytes, outsideText);
+
+  const auto package = outside / "LINK.INI";
+  std::filesystem::create_symlink(outside / "A.INI", package);
+  EXPECT_EQ(ini.ReadIniString("S", "K", "none", package), "outside");
 }
 
 TEST(IniFiles, UnreadableFileIsNotOverwritten) {

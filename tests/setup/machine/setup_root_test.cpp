@@ -54,6 +54,47 @@ TEST_F(SetupRootTest, DescriptionsThatEscapeOrDoNotParseAreRefused) {
   EXPECT_FALSE(stdfs::exists(m_temp.path() / "outside"));
 }
 
+// Opening a root makes its folders and closes its state folder to others, all inside the
+// root: a link planted in place of one of its folders changes nothing where it leads, neither
+// a folder's mode nor new folders.
+TEST_F(SetupRootTest, LinksInTheRootLeadNothingThatOpeningDoesOutsideIt) {
+  const stdfs::path outside = m_temp.path() / "outside";
+  const struct {
+    const char* name;
+    const char* link;  // what stands as a link to `outside`
+    bool fresh;        // a folder without a description yet
+    bool opens;
+  } cases[] = {
+      {"state", "state", false, false},
+      {"drives", "drives", false, true},
+      {"drive", "drives/C", false, true},
+      {"new machine's drives", "drives", true, true},
+      {"new machine's folder", "drives/C/WINDOWS", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const stdfs::path root = m_temp.path() / "case";
+    stdfs::remove_all(root);
+    stdfs::remove_all(outside);
+    stdfs::create_directories(outside);
+    stdfs::permissions(outside, stdfs::perms::owner_all | stdfs::perms::group_read |
+                                    stdfs::perms::group_exec | stdfs::perms::others_read |
+                                    stdfs::perms::others_exec);
+    if (!c.fresh) {
+      ASSERT_TRUE(SetupRoot::open(root).root);
+    }
+    stdfs::remove_all(root / c.link);
+    stdfs::create_directories((root / c.link).parent_path());
+    stdfs::create_symlink(outside, root / c.link);
+
+    const SetupRoot::Opened opened = SetupRoot::open(root);
+    EXPECT_EQ(opened.root.has_value(), c.opens) << opened.error;
+    EXPECT_EQ(stdfs::status(outside).permissions(), stdfs::perms(0755));
+    EXPECT_TRUE(stdfs::is_empty(outside));
+    EXPECT_TRUE(stdfs::is_symlink(root / c.link));
+  }
+}
+
 TEST_F(SetupRootTest, RootIsFoundByArgumentThenBesideTheProgramThenInTheDataFolder) {
   const stdfs::path root = m_root->folder();
   const stdfs::path uninstaller = root / "drives/C/WINDOWS/UNQRLYNX.EXE";

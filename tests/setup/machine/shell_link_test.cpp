@@ -67,6 +67,26 @@ TEST_F(ShellLinkTest, ALinkFileIsKnownByItsHeader) {
   for (const auto& k : cases) EXPECT_EQ(isShellLinkFile(*m_mapper, k.path), k.expected) << k.path;
 }
 
+// Whether a file is a link file decides whether the uninstall may delete it: its folder,
+// swapped for a link outside after the path was looked at, leads the look nowhere.
+TEST_F(ShellLinkTest, ALinkFileIsNotKnownThroughAFolderSwappedForALink) {
+  const std::filesystem::path outside = m_temp.path() / "outside";
+  ASSERT_EQ(shortcut("C:\\Desk\\Tool", "", ""), "C:\\Desk\\Tool.lnk");
+  std::filesystem::create_directories(outside);
+  std::filesystem::copy_file(c() / "Desk" / "Tool.lnk", outside / "Other.lnk");
+  bool swapped = false;
+  m_mapper->setMapHook([&](const MappedPath& m) {
+    if (swapped || m.host != c() / "Desk" / "Other.lnk") return;
+    std::filesystem::rename(c() / "Desk", c() / "Desk.moved");
+    std::filesystem::create_symlink(outside, c() / "Desk");
+    swapped = true;
+  });
+  writeHost(c() / "Desk" / "Other.lnk", "not a link");
+  EXPECT_FALSE(isShellLinkFile(*m_mapper, "C:\\Desk\\Other.lnk"));
+  m_mapper->setMapHook({});
+  EXPECT_TRUE(swapped);
+}
+
 TEST_F(ShellLinkTest, AnEmptyOrMissingWorkingFolderIsTheTargetsFolder) {
   for (const char* work : {"", "C:\\Nowhere"}) {
     SCOPED_TRACE(work);

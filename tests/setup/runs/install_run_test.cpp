@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 #include "platform/fs/files.h"
@@ -682,26 +683,64 @@ TEST_F(InstallRunTest, ALogThatCouldPassTheLimitIsRefusedBeforeAnythingIsDone) {
 }
 
 // The entries of an earlier log are carried into the new one: a log that is there but
-// cannot be read would lose them, so the run refuses it where it refuses a log too large.
+// cannot be read would lose them, so the run refuses it where it refuses a log too large. A
+// link in its place is such a log (machine files are never read through a link), and so is
+// one whose copy in the work folder, which its entries are read from, cannot be made.
 TEST_F(InstallRunTest, AnEarlierLogThatCannotBeReadIsRefusedBeforeAnythingIsDone) {
-  write(app("UNSETUP.INI"), "[DeleteFile]\r\nFile1=C:\\KEPT.DAT\r\n");
-  std::filesystem::resize_file(host(app("UNSETUP.INI")), kMaxIniFileBytes + 1);
-  const StartupResult r = start();
-  const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
-  EXPECT_EQ(state.End, RunEnd::Stopped);
-  const auto boxes = m_ui.callsOf("messageBox");
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, sjis("インストール中止"));
-  EXPECT_EQ(boxes[0].text,
-            sjis(app("UNSETUP.INI") +
-                 "\r\n\r\n既存の「UNSETUP.INI」が読み込めません。\r\n"
-                 "ファイルが読み込める大きさの上限(67108864Byte)を超えています。\r\n"
-                 "このままインストールを行うと、以前のインストールのアンインストール情報が"
-                 "失われます。\r\nインストールを続行することはできません。"));
-  EXPECT_EQ(std::filesystem::file_size(host(app("UNSETUP.INI"))), kMaxIniFileBytes + 1);
-  EXPECT_FALSE(std::filesystem::exists(host(app("README.TXT"))));
-  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\QORRA98.INI")));
-  EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\UNQRLYNX.EXE")));
+  const std::string entries = "[DeleteFile]\r\nFile1=C:\\KEPT.DAT\r\n";
+  const std::filesystem::path outside = m_temp.path() / "outside.ini";
+  const auto log = [&] { return host(app("UNSETUP.INI")); };
+  const struct {
+    const char* name;
+    std::function<void()> prepare;  // after the start
+    const char* problem;
+    const char* cause;
+  } cases[] = {
+      {"above the bound",
+       [&] {
+         write(app("UNSETUP.INI"), entries);
+         std::filesystem::resize_file(log(), kMaxIniFileBytes + 1);
+       },
+       "既存の「UNSETUP.INI」が読み込めません。",
+       "ファイルが読み込める大きさの上限(67108864Byte)を超えています。"},
+      {"a link",
+       [&] {
+         writeHost(outside, entries);
+         std::filesystem::create_directories(log().parent_path());
+         std::filesystem::create_symlink(outside, log());
+       },
+       "既存の「UNSETUP.INI」が読み込めません。", "アクセスできません。"},
+      {"no copy in the work folder",
+       [&] {
+         write(app("UNSETUP.INI"), entries);
+         std::filesystem::create_directories(host(machine().values().WorkFolder + "UNSETUPB.INI"));
+       },
+       "既存の「UNSETUP.INI」を作業フォルダにコピーできません。", "アクセスできません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(host(kApp));
+    const StartupResult r = start();
+    c.prepare();
+    const std::filesystem::file_status before = std::filesystem::symlink_status(log());
+    const auto size = std::filesystem::file_size(log());
+    const std::size_t boxesBefore = m_ui.callsOf("messageBox").size();
+    const RunState state = RunSetup(machine(), m_ui, choicesOf(r.screen));
+    EXPECT_EQ(state.End, RunEnd::Stopped);
+    const auto boxes = m_ui.callsOf("messageBox");
+    ASSERT_EQ(boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(boxes.back().caption, sjis("インストール中止"));
+    EXPECT_EQ(boxes.back().text,
+              sjis(app("UNSETUP.INI") + "\r\n\r\n" + c.problem + "\r\n" + c.cause +
+                   "\r\nこのままインストールを行うと、以前のインストールのアンインストール情報が"
+                   "失われます。\r\nインストールを続行することはできません。"));
+    EXPECT_EQ(std::filesystem::symlink_status(log()).type(), before.type());
+    EXPECT_EQ(std::filesystem::file_size(log()), size);
+    EXPECT_FALSE(std::filesystem::exists(host(app("README.TXT"))));
+    EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\QORRA98.INI")));
+    EXPECT_FALSE(std::filesystem::exists(host("C:\\WINDOWS\\UNQRLYNX.EXE")));
+  }
+  EXPECT_EQ(readHost(outside), entries);
 }
 
 // The run's windows answered by another, noting at every moment they handle messages what

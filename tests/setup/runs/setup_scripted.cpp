@@ -14,8 +14,8 @@
 //
 // Exit codes: 0 finished, 1 fatal start-up, 2 refused, 3 (not used),
 // 4 folder refused, 5 stopped, 6 aborted, 7 ended by a platform error, 8 another installer
-// runs (nothing is done), 9 bad arguments or a machine that cannot be opened or locked (the
-// cause on standard error), 10 a question the answers did not expect.
+// runs (nothing is done), 9 bad arguments or a machine that cannot be opened, locked or used
+// (the cause on standard error), 10 a question the answers did not expect.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -158,7 +158,12 @@ int run(const Options& options) {
   }
   ScriptedSetupRunUi ui;
   RecordingProgramRunner runner;
-  SetupMachine machine(root, source, ui.messages(), runner);
+  const SetupMachine::Opened made = SetupMachine::open(root, source, ui.messages(), runner);
+  if (!made.machine) {
+    std::cerr << "setup_scripted: " << made.error << "\n";
+    return 9;
+  }
+  SetupMachine& machine = *made.machine;
 
   std::optional<Text> argument;
   if (options.argument) argument = text::cp932FromUtf8(*options.argument);

@@ -146,5 +146,33 @@ TEST_F(SetupScripted, AMachineThatCannotBeLockedIsToldNotPassedOverInSilence) {
   EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "ソフト"));
 }
 
+// A machine whose lock the user may take but whose registry folder they may not write (as
+// root, the program runs as "nobody" with the state folder open to it; else the registry
+// folder is closed to its owner): the new machine's registry cannot be written at the start,
+// which is told with the file and the cause, not a crash.
+TEST_F(SetupScripted, AMachineWhoseRegistryCannotBeWrittenIsToldAtTheStart) {
+  testing::writePackageMedia(m_temp.path() / "media");
+  const std::string root = m_root->folder().string();
+  const std::string hive = (m_root->registryFolder() / "HKLM.reg").string();
+  std::vector<std::string> args{"--root", root, "--source", (m_temp.path() / "media").string()};
+  std::string program = LOBIREX_SETUP_SCRIPTED;
+  if (::geteuid() == 0) {
+    std::filesystem::permissions(
+        m_temp.path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    std::filesystem::permissions(m_root->stateFolder(), std::filesystem::perms::all);
+    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    program = "setpriv";
+  } else {
+    std::filesystem::permissions(m_root->registryFolder(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_exec);
+  }
+  EXPECT_EQ(runProgram(program, args), 9) << output();
+  EXPECT_EQ(output(), "setup_scripted: cannot write " + hive + ": " + plainCause(EACCES) + "\n");
+  std::filesystem::permissions(m_root->registryFolder(), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(std::filesystem::exists(hive));
+  EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "ソフト"));
+}
+
 }  // namespace
 }  // namespace lobirex::setup

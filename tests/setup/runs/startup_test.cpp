@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <system_error>
 
 #include "setup/machine/machine_registry.h"
 #include "setup/runs/setup_fixture.h"
@@ -14,6 +16,18 @@ namespace {
 using test::sjis;
 
 class Startup : public testing::SetupFixture {};
+
+// A new machine writes its registry when it is made: a registry folder that cannot take the
+// hive (here a file stands in its place) gives no machine but the file and the cause.
+TEST_F(Startup, AMachineWhoseRegistryCannotBeWrittenIsNotMadeButTold) {
+  std::filesystem::remove_all(m_root->registryFolder());
+  writeHost(m_root->registryFolder(), "no folder");
+  const SetupMachine::Opened opened =
+      SetupMachine::open(*m_root, m_temp.path() / "media", m_ui.messages(), m_runner);
+  EXPECT_FALSE(opened.machine);
+  EXPECT_EQ(opened.error, "cannot write " + (m_root->registryFolder() / "HKLM.reg").string() +
+                              ": " + std::generic_category().message(ENOTDIR));
+}
 
 TEST_F(Startup, InstallModeCopiesScriptAndProgramIntoAPrivateWorkFolder) {
   writeScript("[Title]\nSetup=テスト\n");
