@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
 
 namespace lobirex::core {
@@ -86,6 +87,9 @@ OfferedFonts BuildFontList(const gdi::FontCatalog& catalog) {
     if (std::find(kNeverOffered.begin(), kNeverOffered.end(), face) != kNeverOffered.end()) {
       continue;
     }
+    // Graph and settings files keep a face by its CP932 name: a face whose name the code page
+    // cannot give back would be saved as another name ('?' for what it lacks).
+    if (!text::cp932RoundTrips(face)) continue;
     if (std::find(fonts.FontList.begin() + 1, fonts.FontList.end(), face) != fonts.FontList.end()) {
       continue;  // a preferred face, or a face the catalog lists twice
     }

@@ -35,7 +35,8 @@ TEST(NameTablesTest, LineTypesAndMarkersRoundTrip) {
 
 TEST(NameTablesTest, OfferedFontsPutThePreferredFacesFirst) {
   const FakeCatalog catalog({"DejaVu Sans", "Arial", "@IPAGothic", "Terminal", "IPAGothic",
-                             "ＭＳ ゴシック", "DejaVu Sans", "Small Fonts"});
+                             "ＭＳ ゴシック", "DejaVu Sans", "Small Fonts", "나눔고딕", "Café Sans",
+                             "Face〜"});
   const OfferedFonts fonts = BuildFontList(catalog);
   const std::vector<std::string> expected = {"",
                                              "ＭＳ Ｐ明朝",
@@ -64,6 +65,10 @@ TEST(NameTablesTest, OfferedFontsPutThePreferredFacesFirst) {
   EXPECT_EQ(IsUnknownFont(fonts, "Terminal"), 1);
   EXPECT_EQ(IsUnknownFont(fonts, "arial"), 1);
   EXPECT_EQ(IsUnknownFont(fonts, ""), 1);
+  // Faces whose names a graph file would give back changed are not offered.
+  EXPECT_EQ(IsUnknownFont(fonts, "나눔고딕"), 1);
+  EXPECT_EQ(IsUnknownFont(fonts, "Café Sans"), 1);
+  EXPECT_EQ(IsUnknownFont(fonts, "Face〜"), 1);
 }
 
 TEST(NameTablesTest, UnitsAndFontSizes) {
