@@ -31,9 +31,10 @@ std::optional<std::string> refusePath(std::string_view path, bool lengthLimited)
   if (lengthLimited && text::cp932ByteLength(path) > kMaxDataPathBytes) {
     return std::string("ファイル名が長すぎます(＞258バイト)");
   }
-  bool ok = true;
-  text::cp932FromUtf8(path, &ok);
-  if (!ok) return std::string("ファイル名が正しくありません。");
+  // The graph file keeps the path in CP932: a path it would give back as another name (a
+  // character the code page lacks, or one it writes one way only, such as ¥ or 〜) could not
+  // be read in again.
+  if (!text::cp932RoundTrips(path)) return std::string("ファイル名が正しくありません。");
   return std::nullopt;
 }
 

@@ -55,6 +55,9 @@ TEST(DataPaths, LengthAndCodePage) {
       {"/data/" + dbcs.substr(0, 3 * 120), true, std::nullopt},
       {"/data/\xF0\x9F\x98\x80.pdt", true, kBad},  // no CP932 form
       {"/data/\xF0\x9F\x98\x80.pdt", false, kBad},
+      {"/data/¥100.pdt", false, kBad},  // would come back as a backslash
+      {"/data/1〜2.pdt", true, kBad},   // would come back as ～
+      {"/data/～.pdt", true, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.size());
