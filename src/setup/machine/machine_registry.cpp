@@ -12,8 +12,11 @@ using registry::RegistryError;
 using registry::RootKey;
 
 registry::RegistryStore openMachineRegistry(const SetupRoot& root) {
-  registry::RegistryStore store(root.registryFolder());
-  if (store.isNew(registry::RegistryStore::Hive::LocalMachine)) {
+  using Hive = registry::RegistryStore::Hive;
+  // From the root, as the start-up checked it: a registry folder swapped for a link since
+  // leads neither the reads nor the writes of the hives outside.
+  registry::RegistryStore store(root.folder(), SetupRoot::kRegistryFolder);
+  if (store.isNew(Hive::LocalMachine)) {
     const Text programs = root.specialFolder(38);
     if (!programs.empty()) {
       Registry reg(store, RootKey::LocalMachine);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/text/cp932.h"
 #include "support/temp_folder.h"
@@ -222,6 +223,32 @@ TEST_F(RegistryTest, AReadOnlyHiveRaisesOnWrite) {
   reg.setRootKey(RootKey::CurrentUser);
   ASSERT_TRUE(reg.OpenKey("Software", true));
   EXPECT_NO_THROW(reg.WriteString("v", "2"));
+}
+
+// The hives below a base folder are reached without following a link: a folder on the way
+// that is a link holds no hive, and nothing is written where it leads.
+TEST_F(RegistryTest, HivesBelowABaseAreNeverReachedThroughALinkedFolder) {
+  const std::filesystem::path outside = m_temp.path() / "outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "HKCU.reg") << "[Software\\Outside]\n";
+  {
+    RegistryStore store(m_temp.path(), "hives");
+    EXPECT_EQ(store.hivePath(Hive::CurrentUser), m_temp.path() / "hives" / "HKCU.reg");
+    Registry reg(store, RootKey::CurrentUser);
+    ASSERT_TRUE(reg.OpenKey("Software\\Inside", true));
+    reg.CloseKey();
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_temp.path() / "hives" / "HKCU.reg"));
+  }
+  std::filesystem::rename(m_temp.path() / "hives", m_temp.path() / "hives.moved");
+  std::filesystem::create_directory_symlink(outside, m_temp.path() / "hives");
+  RegistryStore store(m_temp.path(), "hives");
+  EXPECT_TRUE(store.isNew(Hive::CurrentUser));
+  EXPECT_TRUE(store.loadProblems().empty());
+  Registry reg(store, RootKey::CurrentUser);
+  EXPECT_THROW(reg.CreateKey("Software\\New"), RegistryError);
+  EXPECT_EQ(std::filesystem::file_size(outside / "HKCU.reg"),
+            std::string("[Software\\Outside]\n").size());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
 }
 
 TEST_F(RegistryTest, ABrokenLineIsReportedAndTheRestIsKept) {
