@@ -324,11 +324,12 @@ void RegistryStore::load(Hive hive) {
     return;
   } else {
     state.readOnly = (st.st_mode & 0222) == 0;
-    file = fs::readFileAt(entry);
+    file = fs::readFileAt(entry, kMaxHiveBytes);
   }
   if (file.error != 0) {
-    // A hive that cannot be read must not be replaced by an empty one.
+    // A hive that is there but cannot be read must not be replaced by an empty one.
     state.readOnly = true;
+    state.readError = file.error;
     m_problems.push_back(path.string() + ": " + std::generic_category().message(file.error));
     return;
   }
