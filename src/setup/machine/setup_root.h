@@ -117,8 +117,8 @@ std::filesystem::path findRootFolder(const RootSearch& search);
 // The setup folder (where SETUP.INI is): the --source argument when given; else the
 // executable's folder when SETUP.INI (in any case) stands beside it, as in a package, or
 // when the first argument names an uninstall log UNSETUP.INI (the uninstaller in the Windows
-// folder); else the current folder, so that a built `setup` can be started in a package's
-// folder.
+// folder); else (also when its folder cannot be read) the current folder, so that a built
+// `setup` can be started in a package's folder.
 std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
                                        const std::filesystem::path& executable,
                                        const std::optional<std::string>& firstArgument,
