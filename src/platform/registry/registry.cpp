@@ -286,7 +286,12 @@ std::string foldName(std::string_view name) {
 
 RegistryStore::RegistryStore(std::filesystem::path base, std::filesystem::path folder)
     : m_base(std::move(base)), m_folder(std::move(folder)) {
-  for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser, Hive::Users}) load(hive);
+  // The hives' folder, opened once for the three as the saves reach it.
+  const fs::EntryBelow hives =
+      fs::openEntryBelow(m_base, m_folder / hiveFileName(Hive::LocalMachine));
+  for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser, Hive::Users}) {
+    load(hive, hives.folder(), hives.error);
+  }
 }
 
 std::filesystem::path RegistryStore::hivePath(Hive hive) const {
@@ -305,26 +310,26 @@ std::string RegistryStore::hiveFileName(Hive hive) {
   return {};
 }
 
-void RegistryStore::load(Hive hive) {
+void RegistryStore::load(Hive hive, int dir, int dirError) {
   HiveState& state = m_hives[index(hive)];
   const stdfs::path path = hivePath(hive);
-  // The hive is reached as the saves reach it. A missing folder, or one that is a file or a
-  // link, holds no hive; a link at the hive's name is an entry of its own, no hive: nothing is
-  // read through either, and the first save replaces the link as it would a missing file.
-  const fs::EntryBelow entry = fs::openEntryBelow(m_base, m_folder / hiveFileName(hive));
-  if (entry.error == ENOENT || entry.error == ENOTDIR || entry.error == ELOOP) return;
+  // A missing folder, or one that is a file or a link, holds no hive; a link at the hive's
+  // name is an entry of its own, no hive: nothing is read through either, and the first save
+  // replaces the link as it would a missing file.
+  if (dirError == ENOENT || dirError == ENOTDIR || dirError == ELOOP) return;
+  const std::string name = hiveFileName(hive);
   struct stat st {};
   fs::FileBytes file;
-  if (entry.error != 0) {
-    file.error = entry.error;
-  } else if (::fstatat(entry.folder(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (dirError != 0) {
+    file.error = dirError;
+  } else if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return;
     file.error = errno;
   } else if (S_ISLNK(st.st_mode)) {
     return;
   } else {
     state.readOnly = (st.st_mode & 0222) == 0;
-    file = fs::readFileAt(entry, kMaxHiveBytes);
+    file = fs::readFileAt(dir, name, kMaxHiveBytes);
   }
   if (file.error != 0) {
     // A hive that is there but cannot be read must not be replaced by an empty one.

@@ -110,7 +110,8 @@ class RegistryStore {
     int readError = 0;
   };
   static int index(Hive hive) { return static_cast<int>(hive); }
-  void load(Hive hive);
+  // Loads the hive from the open folder `dir`, or tells the errno of opening it.
+  void load(Hive hive, int dir, int dirError);
 
   std::filesystem::path m_base;
   std::filesystem::path m_folder;  // below m_base
