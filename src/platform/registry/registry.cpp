@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/registry.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/fs/entry_below.h"
 #include "platform/fs/files.h"
 #include "platform/text/cp932.h"
 
@@ -281,8 +284,18 @@ std::string foldName(std::string_view name) {
 
 // ---- RegistryStore ----
 
-RegistryStore::RegistryStore(std::filesystem::path folder) : m_folder(std::move(folder)) {
-  for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser, Hive::Users}) load(hive);
+RegistryStore::RegistryStore(std::filesystem::path base, std::filesystem::path folder)
+    : m_base(std::move(base)), m_folder(std::move(folder)) {
+  // The hives' folder, opened once for the three as the saves reach it.
+  const fs::EntryBelow hives =
+      fs::openEntryBelow(m_base, m_folder / hiveFileName(Hive::LocalMachine));
+  for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser, Hive::Users}) {
+    load(hive, hives.folder(), hives.error);
+  }
+}
+
+std::filesystem::path RegistryStore::hivePath(Hive hive) const {
+  return m_base / (m_folder / hiveFileName(hive));
 }
 
 std::string RegistryStore::hiveFileName(Hive hive) {
@@ -297,19 +310,31 @@ std::string RegistryStore::hiveFileName(Hive hive) {
   return {};
 }
 
-void RegistryStore::load(Hive hive) {
+void RegistryStore::load(Hive hive, int dir, int dirError) {
   HiveState& state = m_hives[index(hive)];
-  const stdfs::path path = m_folder / hiveFileName(hive);
+  const stdfs::path path = hivePath(hive);
+  // A missing folder, or one that is a file or a link, holds no hive; a link at the hive's
+  // name is an entry of its own, no hive: nothing is read through either, and the first save
+  // replaces the link as it would a missing file.
+  if (dirError == ENOENT || dirError == ENOTDIR || dirError == ELOOP) return;
+  const std::string name = hiveFileName(hive);
   struct stat st {};
-  // A link at the hive's name is an entry of its own, no hive: nothing is read through it, and
-  // the first save replaces it, as it would a missing file.
-  if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
-  state.readOnly = (st.st_mode & 0222) == 0;
-  const fs::FileBytes file =
-      fs::readFile(path, std::numeric_limits<std::uint64_t>::max(), fs::Links::NoFollow);
+  fs::FileBytes file;
+  if (dirError != 0) {
+    file.error = dirError;
+  } else if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return;
+    file.error = errno;
+  } else if (S_ISLNK(st.st_mode)) {
+    return;
+  } else {
+    state.readOnly = (st.st_mode & 0222) == 0;
+    file = fs::readFileAt(dir, name, kMaxHiveBytes);
+  }
   if (file.error != 0) {
-    // A hive that cannot be read must not be replaced by an empty one.
+    // A hive that is there but cannot be read must not be replaced by an empty one.
     state.readOnly = true;
+    state.readError = file.error;
     m_problems.push_back(path.string() + ": " + std::generic_category().message(file.error));
     return;
   }
@@ -373,14 +398,22 @@ void RegistryStore::save() {
   for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser, Hive::Users}) {
     HiveState& state = m_hives[index(hive)];
     if (!state.changed) continue;
-    const stdfs::path path = m_folder / hiveFileName(hive);
-    if (state.readOnly) throw RegistryError(path.string() + " is read-only");
-    std::error_code ec;
-    stdfs::create_directories(m_folder, ec);
-    // Never through a link planted at the hive's name: that would write outside the machine.
-    if (const int err = fs::replaceFileBelow(m_folder, hiveFileName(hive), hiveText(hive),
-                                             {.durability = fs::Durability::Flushed})) {
-      throw RegistryError("cannot write " + path.string() + ": " +
+    if (state.readOnly) throw RegistryError(hivePath(hive).string() + " is read-only");
+    // Never through a link planted at the hive's name or at one of its folders: that would
+    // write outside the machine.
+    const stdfs::path relative = m_folder / hiveFileName(hive);
+    const std::string text = hiveText(hive);
+    const fs::ReplaceOptions options{.durability = fs::Durability::Flushed};
+    int err = fs::replaceFileBelow(m_base, relative, text, options);
+    if (err == ENOENT) {
+      // The first hive of a new machine makes its folders, none of them through a link.
+      std::error_code ec;
+      stdfs::create_directories(m_base, ec);
+      fs::makeFoldersBelow(m_base, m_folder);
+      err = fs::replaceFileBelow(m_base, relative, text, options);
+    }
+    if (err != 0) {
+      throw RegistryError("cannot write " + hivePath(hive).string() + ": " +
                           std::generic_category().message(err));
     }
     state.changed = false;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lobirex::registry {
@@ -44,14 +45,25 @@ struct Key {
   std::map<std::string, Value> values;  // by folded name
 };
 
-// The hives of one machine, loaded from `folder` (HKLM.reg, HKCU.reg, HKU.reg) when made.
-// A hive whose file has no write permission bit is read-only: writes to it raise.
+// The hives of one machine (HKLM.reg, HKCU.reg, HKU.reg), loaded when made from the folder
+// `folder` below `base` and saved there. The folders below `base` are opened one by one
+// without following a link, for the reads and the writes alike, so a folder swapped for a link
+// while the store is in use leads neither outside; `base` itself is opened as given. A link
+// at a hive's name is no hive: it reads as a missing file, and the first save replaces it.
+// A hive whose file has no write permission bit is read-only: writes to it raise. So is one
+// whose file is there but cannot be read (readError), which is never replaced.
 class RegistryStore {
  public:
   enum class Hive { LocalMachine, CurrentUser, Users };
   static constexpr int kHiveCount = 3;
+  // A longer hive file counts as one that cannot be read (EFBIG), so a huge or sparse file
+  // costs neither time nor memory.
+  static constexpr std::uint64_t kMaxHiveBytes = std::uint64_t{64} << 20;
 
-  explicit RegistryStore(std::filesystem::path folder);
+  // The hives in `folder` itself.
+  explicit RegistryStore(std::filesystem::path folder)
+      : RegistryStore(std::move(folder), std::filesystem::path()) {}
+  RegistryStore(std::filesystem::path base, std::filesystem::path folder);
   // One store per machine: views hold it by reference, so it is never copied.
   RegistryStore(const RegistryStore&) = delete;
   RegistryStore& operator=(const RegistryStore&) = delete;
@@ -61,6 +73,11 @@ class RegistryStore {
   // The hive file was missing or empty when the store was loaded.
   bool isNew(Hive hive) const { return m_hives[index(hive)].fresh; }
   bool isReadOnly(Hive hive) const { return m_hives[index(hive)].readOnly; }
+  // Why the hive's file, which is there, could not be read (an errno: EISDIR for a folder at
+  // its name, EFBIG above kMaxHiveBytes, EACCES, ...), or 0 when it was read or is missing.
+  int readError(Hive hive) const { return m_hives[index(hive)].readError; }
+  // The hive's file, as messages name it.
+  std::filesystem::path hivePath(Hive hive) const;
   // Problems met while loading (an unreadable file, a line that does not parse), UTF-8.
   const std::vector<std::string>& loadProblems() const { return m_problems; }
 
@@ -90,11 +107,14 @@ class RegistryStore {
     bool fresh = true;
     bool readOnly = false;
     bool changed = false;
+    int readError = 0;
   };
   static int index(Hive hive) { return static_cast<int>(hive); }
-  void load(Hive hive);
+  // Loads the hive from the open folder `dir`, or tells the errno of opening it.
+  void load(Hive hive, int dir, int dirError);
 
-  std::filesystem::path m_folder;
+  std::filesystem::path m_base;
+  std::filesystem::path m_folder;  // below m_base
   HiveState m_hives[kHiveCount];
   std::vector<std::string> m_problems;
   bool m_holdSaves = false;

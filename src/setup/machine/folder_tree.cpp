@@ -21,10 +21,12 @@ std::vector<Text> FolderTree::subfolders(std::string_view windowsFolder) const {
   const MappedPath m = m_mapper.map(AddBackslash(windowsFolder, "B"));
   if (m.error != 0 || !m.isFolder) return out;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(m.host, ec)) {
+  // A folder whose reading fails partway shows the folders read until then.
+  for (std::filesystem::directory_iterator it(m.host, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     std::error_code typeError;
-    if (entry.is_symlink(typeError) || !entry.is_directory(typeError)) continue;
-    const std::optional<Text> path = m_mapper.windowsPath(entry.path());
+    if (it->is_symlink(typeError) || !it->is_directory(typeError)) continue;
+    const std::optional<Text> path = m_mapper.windowsPath(it->path());
     if (!path) continue;
     out.push_back(extractFileName(RemoveBackslash(*path, "B")));
   }

@@ -21,7 +21,8 @@ class FolderTree {
   // The machine's drives as "C:", "D:", ... in letter order.
   std::vector<Text> drives() const;
   // The names of the folders in a folder ("C:\" or "C:\A"), ignoring case in their order.
-  // Links are not folders here, and names CP932 cannot spell are left out.
+  // Links are not folders here, and names CP932 cannot spell are left out. A folder whose
+  // reading fails partway gives the folders read before the failure.
   std::vector<Text> subfolders(std::string_view windowsFolder) const;
 
  private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/machine/machine_registry.h"
 
+#include <system_error>
+
 #include "platform/text/cp932.h"
 #include "setup/machine/message_box.h"
 #include "setup/machine/win_files.h"
@@ -12,8 +14,19 @@ using registry::RegistryError;
 using registry::RootKey;
 
 registry::RegistryStore openMachineRegistry(const SetupRoot& root) {
-  registry::RegistryStore store(root.registryFolder());
-  if (store.isNew(registry::RegistryStore::Hive::LocalMachine)) {
+  using Hive = registry::RegistryStore::Hive;
+  // From the root, as the start-up checked it: a registry folder swapped for a link since
+  // leads neither the reads nor the writes of the hives outside.
+  registry::RegistryStore store(root.folder(), SetupRoot::kRegistryFolder);
+  // A hive that cannot be read is kept read-only, so the first run that writes it would fail
+  // after its files were copied: it is told now, before anything is written.
+  for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser, Hive::Users}) {
+    if (const int err = store.readError(hive)) {
+      throw RegistryError("cannot read " + store.hivePath(hive).string() + ": " +
+                          std::generic_category().message(err));
+    }
+  }
+  if (store.isNew(Hive::LocalMachine)) {
     const Text programs = root.specialFolder(38);
     if (!programs.empty()) {
       Registry reg(store, RootKey::LocalMachine);

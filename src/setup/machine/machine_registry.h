@@ -20,8 +20,10 @@ class WinFiles;
 constexpr const char* kSharedDllsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 constexpr const char* kCurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 
-// The hives in the root's registry folder. A machine without them starts with the program
-// files folder recorded where the system keeps it.
+// The hives in the root's registry folder, reached from the root without following a link. A
+// machine without them starts with the program files folder recorded where the system keeps
+// it. Raises registry::RegistryError, before anything is written, when a hive is there but
+// cannot be read, and when the new machine's hive cannot be written.
 registry::RegistryStore openMachineRegistry(const SetupRoot& root);
 
 // The root key of a seven-character prefix, compared exactly: "(Class)", "(Local)",

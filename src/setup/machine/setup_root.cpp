@@ -313,10 +313,15 @@ std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path
       return folder;
     }
   }
-  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
-    std::string name = entry.path().filename().string();
+  // A folder that cannot be read, from the start or partway, falls back to the current one.
+  for (stdfs::directory_iterator it(folder, ec); !ec && it != stdfs::directory_iterator();
+       it.increment(ec)) {
+    std::string name = it->path().filename().string();
     for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (name == "SETUP.INI" && entry.is_regular_file(ec) && !entry.is_symlink(ec)) return folder;
+    std::error_code typeError;
+    if (name == "SETUP.INI" && it->is_regular_file(typeError) && !it->is_symlink(typeError)) {
+      return folder;
+    }
   }
   return currentFolder;
 }

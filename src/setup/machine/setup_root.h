@@ -44,6 +44,8 @@ std::string specialFolderName(int csidl);
 class SetupRoot {
  public:
   static constexpr const char* kIniName = "setup-root.ini";
+  // The folder of the registry hives, below the root.
+  static constexpr const char* kRegistryFolder = "registry";
 
   struct Opened;
   // Opens the root in `folder`, making a new machine there when it holds no setup-root.ini:
@@ -54,7 +56,7 @@ class SetupRoot {
   const RootConfig& config() const { return m_config; }
   RootConfig& config() { return m_config; }
   std::filesystem::path stateFolder() const { return m_folder / "state"; }
-  std::filesystem::path registryFolder() const { return m_folder / "registry"; }
+  std::filesystem::path registryFolder() const { return m_folder / kRegistryFolder; }
   std::filesystem::path uncFolder() const { return m_folder / "unc"; }
   // The host folder of a drive letter (either case), or empty when the drive is not mapped.
   std::filesystem::path driveFolder(char letter) const;
@@ -115,8 +117,8 @@ std::filesystem::path findRootFolder(const RootSearch& search);
 // The setup folder (where SETUP.INI is): the --source argument when given; else the
 // executable's folder when SETUP.INI (in any case) stands beside it, as in a package, or
 // when the first argument names an uninstall log UNSETUP.INI (the uninstaller in the Windows
-// folder); else the current folder, so that a built `setup` can be started in a package's
-// folder.
+// folder); else (also when its folder cannot be read) the current folder, so that a built
+// `setup` can be started in a package's folder.
 std::filesystem::path findSourceFolder(const std::optional<std::filesystem::path>& sourceArgument,
                                        const std::filesystem::path& executable,
                                        const std::optional<std::string>& firstArgument,

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
 
   ui::QtDocumentOpener opener;
   HostProgramRunner runner(opener, [] { QApplication::processEvents(); });
-  // A new machine's registry is written here: a folder the user may not write ends the start.
+  // A new machine's registry is written here: a folder the user may not write ends the start,
+  // and so does a hive that is there but cannot be read.
   const SetupMachine::Opened made = SetupMachine::open(root, source, messages, runner);
   if (!made.machine) return refuse(made.error);
   SetupMachine& machine = *made.machine;

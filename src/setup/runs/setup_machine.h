@@ -29,7 +29,8 @@ class SetupMachine {
  public:
   // `sourceFolder` is the setup folder on the host (where SETUP.INI lies). The services
   // read the folder values and the mode from values() when they use them. The registry of a
-  // new machine is written at once: raises registry::RegistryError when it cannot be.
+  // new machine is written at once: raises registry::RegistryError when it cannot be, and
+  // when a hive is there but cannot be read.
   SetupMachine(const SetupRoot& root, const std::filesystem::path& sourceFolder,
                ui::MessageService& messages, ProgramRunner& runner);
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "platform/text/cp932.h"
 #include "support/temp_folder.h"
@@ -222,6 +225,86 @@ TEST_F(RegistryTest, AReadOnlyHiveRaisesOnWrite) {
   reg.setRootKey(RootKey::CurrentUser);
   ASSERT_TRUE(reg.OpenKey("Software", true));
   EXPECT_NO_THROW(reg.WriteString("v", "2"));
+}
+
+// A hive whose file is there but cannot be read is told with its cause and kept read-only, so
+// that no save replaces it with what little was read; a link at a hive's name is no hive of
+// the machine and reads as a missing one, which a save replaces.
+TEST_F(RegistryTest, AHiveThatIsThereButCannotBeReadIsToldAndNeverReplaced) {
+  const std::filesystem::path hive = folder() / "HKCU.reg";
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    int error;
+  } cases[] = {
+      {"a folder at its name", [&] { std::filesystem::create_directories(hive / "inner"); },
+       EISDIR},
+      {"a file over the bound",
+       [&] {
+         std::ofstream(hive, std::ios::binary) << "[Software\\Kept]\n";
+         std::filesystem::resize_file(hive, RegistryStore::kMaxHiveBytes + 1);
+       },
+       EFBIG},
+      {"a link at its name",
+       [&] {
+         std::ofstream(m_temp.path() / "outside.reg") << "[Software\\Outside]\n";
+         std::filesystem::create_symlink(m_temp.path() / "outside.reg", hive);
+       },
+       0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::filesystem::remove_all(folder());
+    std::filesystem::create_directories(folder());
+    k.plant();
+    const auto before = std::filesystem::symlink_status(hive).type();
+    RegistryStore store(folder());
+    EXPECT_EQ(store.readError(Hive::CurrentUser), k.error);
+    EXPECT_EQ(store.isReadOnly(Hive::CurrentUser), k.error != 0);
+    EXPECT_EQ(store.hivePath(Hive::CurrentUser), hive);
+    EXPECT_EQ(store.loadProblems().size(), k.error != 0 ? 1u : 0u);
+    EXPECT_EQ(store.readError(Hive::LocalMachine), 0);
+    Registry reg(store, RootKey::CurrentUser);
+    EXPECT_FALSE(reg.KeyExists("Software\\Outside"));
+    EXPECT_EQ(reg.OpenKey("Software\\New", true), k.error == 0);
+    if (k.error != 0) {
+      EXPECT_FALSE(reg.CreateKey("Software\\New"));
+      store.markChanged(Hive::CurrentUser);
+      EXPECT_THROW(store.save(), RegistryError);
+      EXPECT_EQ(std::filesystem::symlink_status(hive).type(), before);
+    } else {
+      reg.CloseKey();
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(hive)));
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(m_temp.path() / "outside.reg"),
+            std::string("[Software\\Outside]\n").size());
+}
+
+// The hives below a base folder are reached without following a link: a folder on the way
+// that is a link holds no hive, and nothing is written where it leads.
+TEST_F(RegistryTest, HivesBelowABaseAreNeverReachedThroughALinkedFolder) {
+  const std::filesystem::path outside = m_temp.path() / "outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "HKCU.reg") << "[Software\\Outside]\n";
+  {
+    RegistryStore store(m_temp.path(), "hives");
+    EXPECT_EQ(store.hivePath(Hive::CurrentUser), m_temp.path() / "hives" / "HKCU.reg");
+    Registry reg(store, RootKey::CurrentUser);
+    ASSERT_TRUE(reg.OpenKey("Software\\Inside", true));
+    reg.CloseKey();
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_temp.path() / "hives" / "HKCU.reg"));
+  }
+  std::filesystem::rename(m_temp.path() / "hives", m_temp.path() / "hives.moved");
+  std::filesystem::create_directory_symlink(outside, m_temp.path() / "hives");
+  RegistryStore store(m_temp.path(), "hives");
+  EXPECT_TRUE(store.isNew(Hive::CurrentUser));
+  EXPECT_TRUE(store.loadProblems().empty());
+  Registry reg(store, RootKey::CurrentUser);
+  EXPECT_THROW(reg.CreateKey("Software\\New"), RegistryError);
+  EXPECT_EQ(std::filesystem::file_size(outside / "HKCU.reg"),
+            std::string("[Software\\Outside]\n").size());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
 }
 
 TEST_F(RegistryTest, ABrokenLineIsReportedAndTheRestIsKept) {

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "setup/machine/failing_folder_read.h"
 #include "setup/machine/root_fixture.h"
 #include "setup/test_support.h"
 
@@ -38,6 +39,22 @@ TEST_F(FolderTreeTest, DrivesAndTheRealFoldersBelowThem) {
   EXPECT_EQ(tree.subfolders("C:\\ALPHA"), (std::vector<Text>{"Inner"}));
   EXPECT_TRUE(tree.subfolders("C:\\outside").empty());
   EXPECT_TRUE(tree.subfolders("Q:\\").empty());
+}
+
+// A folder whose reading fails after its first names (a share that goes away, a failing
+// disk): the tree shows the folders read until then instead of ending the program.
+TEST_F(FolderTreeTest, AFolderWhoseReadingFailsPartwayShowsWhatWasRead) {
+  for (const char* name : {"Beta", "Alpha"}) {
+    std::filesystem::create_directories(c() / "Tools" / name);
+  }
+  writeHost(c() / "Tools" / "file.txt", "x");
+  const FolderTree tree(*m_root, *m_mapper);
+  std::vector<Text> names;
+  bool failed = false;
+  EXPECT_NO_THROW(failed = testing::runWithFolderReadFailingPartway(
+                      c() / "Tools", [&] { names = tree.subfolders("C:\\Tools"); }));
+  if (!failed) GTEST_SKIP() << "this system does not let a folder read fail on demand";
+  EXPECT_EQ(names, (std::vector<Text>{"Alpha", "Beta"}));
 }
 
 class ScriptedBrowser final : public FolderBrowserService {

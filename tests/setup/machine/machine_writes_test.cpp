@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <iterator>
 
 #include "platform/registry/registry.h"
 #include "setup/machine/boot_operations.h"
+#include "setup/machine/machine_registry.h"
 #include "setup/machine/root_fixture.h"
 #include "setup/machine/root_snapshot.h"
 #include "setup/machine/shell_link.h"
@@ -188,6 +190,34 @@ TEST_F(MachineWritesTest, AFolderSwappedForALinkAfterTheCheckTakesNoChangeOutsid
         "");
     stdfs::remove(inst);
   }
+}
+
+// The registry folder swapped for a link after the start checked it: the hives of the machine
+// already open are not written where the link leads, and a machine opened afterwards reads
+// nothing from there.
+TEST_F(MachineWritesTest, ARegistryFolderSwappedForALinkLeadsNoHiveOutside) {
+  const stdfs::path outside = m_temp.path() / "outside";
+  const std::string outsideHive = "[Software\\Outside]\n\"Value\"=sz:\"outside\"\n";
+  writeHost(outside / "HKCU.reg", outsideHive);
+  registry::RegistryStore store = openMachineRegistry(*m_root);
+  stdfs::rename(m_root->registryFolder(), m_temp.path() / "registry.moved");
+  stdfs::create_directory_symlink(outside, m_root->registryFolder());
+
+  {
+    registry::Registry reg(store, registry::RootKey::CurrentUser);
+    EXPECT_THROW(reg.CreateKey("Software\\Quorra"), registry::RegistryError);
+  }
+  registry::Registry reg(store, registry::RootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKey(kCurrentVersionKey, false));
+  reg.WriteString("ProgramFilesDir", "C:\\Elsewhere");
+  EXPECT_THROW(reg.CloseKey(), registry::RegistryError);
+  EXPECT_THROW(openMachineRegistry(*m_root), registry::RegistryError);
+  EXPECT_EQ(
+      registry::RegistryStore(m_root->folder(), SetupRoot::kRegistryFolder).dump().find("Outside"),
+      std::string::npos);
+
+  EXPECT_EQ(readHost(outside / "HKCU.reg"), outsideHive);
+  EXPECT_EQ(std::distance(stdfs::directory_iterator(outside), {}), 1);
 }
 
 TEST_F(MachineWritesTest, NoMachineFileIsReadThroughALink) {

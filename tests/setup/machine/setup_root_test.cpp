@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "setup/machine/failing_folder_read.h"
 #include "setup/machine/root_fixture.h"
 
 namespace lobirex::setup {
@@ -141,6 +142,21 @@ TEST_F(SetupRootTest, SetupFolderIsGivenOrBesideTheProgramOrCurrent) {
     SCOPED_TRACE(c.executable.string() + " " + c.argument.value_or("-"));
     EXPECT_EQ(findSourceFolder(c.source, c.executable, c.argument, "/cwd"), c.expected);
   }
+}
+
+// The program's folder whose reading fails after its first names: it falls back to the current
+// folder as a folder that cannot be read at all does, instead of ending the program.
+TEST_F(SetupRootTest, ASetupFolderWhoseReadingFailsPartwayFallsBackToTheCurrentOne) {
+  const stdfs::path package = m_temp.path() / "package";
+  writeHost(package / "README.TXT", "read me");
+  writeHost(package / "DATA.BIN", "data");
+  stdfs::path found;
+  bool failed = false;
+  EXPECT_NO_THROW(failed = testing::runWithFolderReadFailingPartway(package, [&] {
+                    found = findSourceFolder(std::nullopt, package / "setup", std::nullopt, "/cwd");
+                  }));
+  if (!failed) GTEST_SKIP() << "this system does not let a folder read fail on demand";
+  EXPECT_EQ(found, "/cwd");
 }
 
 }  // namespace

@@ -174,5 +174,25 @@ TEST_F(SetupScripted, AMachineWhoseRegistryCannotBeWrittenIsToldAtTheStart) {
   EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "ソフト"));
 }
 
+// A hive that is there but cannot be read (a folder stands at its name): the start tells the
+// file and the cause and ends with an error before anything is installed, instead of failing
+// at the run's first registry write after the files were copied.
+TEST_F(SetupScripted, AHiveThatCannotBeReadIsToldAtTheStart) {
+  testing::writePackageMedia(m_temp.path() / "media");
+  writeHost(m_temp.path() / "answers.txt", "Yes\nYes\n");
+  const std::filesystem::path hive = m_root->registryFolder() / "HKCU.reg";
+  std::filesystem::create_directories(hive);
+  EXPECT_EQ(runProgram(LOBIREX_SETUP_SCRIPTED, {"--root", m_root->folder().string(), "--source",
+                                                (m_temp.path() / "media").string(), "--answers",
+                                                (m_temp.path() / "answers.txt").string()}),
+            9)
+      << output();
+  EXPECT_EQ(output(),
+            "setup_scripted: cannot read " + hive.string() + ": " + plainCause(EISDIR) + "\n");
+  EXPECT_TRUE(std::filesystem::is_directory(hive));
+  EXPECT_FALSE(std::filesystem::exists(m_root->registryFolder() / "HKLM.reg"));
+  EXPECT_FALSE(std::filesystem::exists(c() / "Program Files" / "ソフト"));
+}
+
 }  // namespace
 }  // namespace lobirex::setup

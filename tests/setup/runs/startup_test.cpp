@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <iterator>
 #include <system_error>
 
 #include "setup/machine/machine_registry.h"
@@ -27,6 +29,40 @@ TEST_F(Startup, AMachineWhoseRegistryCannotBeWrittenIsNotMadeButTold) {
   EXPECT_FALSE(opened.machine);
   EXPECT_EQ(opened.error, "cannot write " + (m_root->registryFolder() / "HKLM.reg").string() +
                               ": " + std::generic_category().message(ENOTDIR));
+}
+
+// A hive that is there but cannot be read would end the first run that writes it, after the
+// files were copied: no machine is made, the hive's file and the cause are told, and nothing
+// is written, not even the new machine's HKLM.reg.
+TEST_F(Startup, AHiveThatCannotBeReadIsToldAtTheStartAndNothingIsWritten) {
+  const std::filesystem::path folder = m_root->registryFolder();
+  const struct {
+    const char* hive;
+    std::function<void(const std::filesystem::path&)> plant;
+    int error;
+  } cases[] = {
+      {"HKCU.reg", [](const auto& file) { std::filesystem::create_directories(file); }, EISDIR},
+      {"HKLM.reg",
+       [](const auto& file) {
+         writeHost(file, "[SOFTWARE]\n");
+         std::filesystem::resize_file(file, registry::RegistryStore::kMaxHiveBytes + 1);
+       },
+       EFBIG},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.hive);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    k.plant(folder / k.hive);
+    const SetupMachine::Opened opened =
+        SetupMachine::open(*m_root, m_temp.path() / "media", m_ui.messages(), m_runner);
+    EXPECT_FALSE(opened.machine);
+    EXPECT_EQ(opened.error, "cannot read " + (folder / k.hive).string() + ": " +
+                                std::generic_category().message(k.error));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  }
+  EXPECT_EQ(std::filesystem::file_size(folder / "HKLM.reg"),
+            registry::RegistryStore::kMaxHiveBytes + 1);
 }
 
 TEST_F(Startup, InstallModeCopiesScriptAndProgramIntoAPrivateWorkFolder) {
