@@ -32,6 +32,19 @@ std::string plainCause(int err) {
   return text;
 }
 
+// As root, the program a test starts runs as "nobody", through setpriv, with the temporary
+// folder opened to it; returns the program to start with `args`. Another user returns the
+// scripted tool itself and closes a folder to its owner in the test instead.
+std::string asAnotherUser(const std::filesystem::path& temp, std::vector<std::string>& args) {
+  const std::string program = LOBIREX_SETUP_SCRIPTED;
+  if (::geteuid() != 0) return program;
+  std::filesystem::permissions(
+      temp, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+      std::filesystem::perm_options::add);
+  args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+  return "setpriv";
+}
+
 TEST_F(SetupScripted, InstallsFromAnAnswersFileAndLeavesARunnableUninstaller) {
   testing::writePackageMedia(m_temp.path() / "media");
   writeHost(m_temp.path() / "answers.txt",
@@ -119,14 +132,8 @@ TEST_F(SetupScripted, AMachineThatCannotBeLockedIsToldNotPassedOverInSilence) {
   const std::string root = m_root->folder().string();
   const std::string state = m_root->stateFolder().string();
   std::vector<std::string> args{"--root", root, "--source", (m_temp.path() / "media").string()};
-  std::string program = LOBIREX_SETUP_SCRIPTED;
-  if (::geteuid() == 0) {
-    std::filesystem::permissions(
-        m_temp.path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
-        std::filesystem::perm_options::add);
-    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
-    program = "setpriv";
-  } else {
+  const std::string program = asAnotherUser(m_temp.path(), args);
+  if (::geteuid() != 0) {
     std::filesystem::permissions(
         state, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   }
@@ -155,14 +162,9 @@ TEST_F(SetupScripted, AMachineWhoseRegistryCannotBeWrittenIsToldAtTheStart) {
   const std::string root = m_root->folder().string();
   const std::string hive = (m_root->registryFolder() / "HKLM.reg").string();
   std::vector<std::string> args{"--root", root, "--source", (m_temp.path() / "media").string()};
-  std::string program = LOBIREX_SETUP_SCRIPTED;
+  const std::string program = asAnotherUser(m_temp.path(), args);
   if (::geteuid() == 0) {
-    std::filesystem::permissions(
-        m_temp.path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
-        std::filesystem::perm_options::add);
     std::filesystem::permissions(m_root->stateFolder(), std::filesystem::perms::all);
-    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
-    program = "setpriv";
   } else {
     std::filesystem::permissions(m_root->registryFolder(), std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::owner_exec);
