@@ -5,6 +5,7 @@
 #include <QImage>
 #include <memory>
 
+#include "core/metafile_export.h"
 #include "core/page_pass.h"
 #include "engines/graph_passes.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
@@ -45,16 +46,10 @@ class WindowRedraw {
 
   const QImage& image() { return m_device.image(); }
 
-  // The measuring pass of the whole-graph zoom (and of the picture export).
+  // The measuring pass of the picture export (the whole-graph zoom runs the same pass).
   core::GraphExtents measure() {
-    m_state.Extents.Reset();
-    m_state.MeasureOnly = core::kTrue;
-    const core::PageContext ctx{m_doc,  *m_work,   m_state,       m_device,
-                                m_view, &m_graphs, &m_printerText};
-    core::SetupPageMapping(ctx);
-    core::SetWorldWindow(m_view, 0, 0, m_doc.PaperWidthMm, m_doc.PaperHeightMm);
-    core::DrawPage(ctx);
-    m_state.MeasureOnly = core::kFalse;
+    core::measurePictureExtent(
+        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
     return m_state.Extents;
   }
 
