@@ -297,8 +297,7 @@ std::uint64_t uninstallLogBound(SetupMachine& machine, const RunChoices& choices
   const Text logPath = folder + "UNSETUP.INI";
   // The folder values as the run sets them once the install folder is known.
   FolderValues folders = values.Folders;
-  folders.App = folder;
-  folders.Set = StrLeft(folder, 2) + "\\";
+  install::setInstallFolder(folders, folder);
   const IniReader read = machine.scriptReader();
   WinIniFiles& ini = machine.ini();
   const IniReader previous = [&](std::string_view section, std::string_view key,

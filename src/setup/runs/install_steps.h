@@ -59,6 +59,13 @@ struct RecordLists {
   std::array<Text, 20> restoreRelate;
 };
 
+// The folder values of a run once its install folder `folder` (ending in "\") is known:
+// (App) is that folder, (Set) its drive.
+inline void setInstallFolder(FolderValues& folders, const Text& folder) {
+  folders.App = folder;
+  folders.Set = StrLeft(folder, 2) + "\\";
+}
+
 // Why an earlier log cannot be read, as the user is told (ending in CR LF): above the read
 // bound (EFBIG), or the system's reason.
 Text unreadableLogCause(int err);

@@ -133,8 +133,7 @@ void InstallRun::installFolder() {
       stop();
     }
   }
-  m_folders.App = m_installFolder;
-  m_folders.Set = StrLeft(m_installFolder, 2) + "\\";
+  setInstallFolder(m_folders, m_installFolder);
   m_logPath = m_installFolder + "UNSETUP.INI";
   closeStep();
 }

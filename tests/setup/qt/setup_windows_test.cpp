@@ -199,6 +199,22 @@ class SetupWindowsTest : public testing::RootFixture {
     ASSERT_TRUE(shown("grpSetupFolder"));
   }
 
+  // Presses the action button, then takes the run to its end as a user does: "次へ(&N)" on
+  // the progress window, then the final page's button. `press` clicks a button (and may note
+  // it); true when both were pressed.
+  bool clickThroughTheRun(const std::function<void(const char*)>& press) {
+    Robot robot;
+    robot.add(
+        [&] {
+          return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("次へ(&N)");
+        },
+        [&] { press("btnAbort"); });
+    robot.add([&] { return shown("fraSelectType") && w("btnEvent")->isEnabled(); },
+              [&] { press("btnEvent"); });
+    press("btnEvent");
+    return robot.done();
+  }
+
   std::filesystem::path c() const { return m_root->driveFolder('C'); }
 
   ui::ScriptedMessageService m_msgs;
@@ -414,18 +430,7 @@ TEST_F(SetupWindowsTest, InstallThenRemoveWithTheRealRuns) {
   open();
   walkToFolderPage();
   m_msgs.pushAnswer(ui::MsgResult::Yes);  // make the folder
-  {
-    Robot robot;
-    robot.add(
-        [&] {
-          return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("次へ(&N)");
-        },
-        [&] { click("btnAbort"); });
-    robot.add([&] { return shown("fraSelectType") && w("btnEvent")->isEnabled(); },
-              [&] { click("btnEvent"); });
-    click("btnEvent");
-    ASSERT_TRUE(robot.done());
-  }
+  ASSERT_TRUE(clickThroughTheRun([&](const char* name) { click(name); }));
   const std::filesystem::path tool = c() / "Program Files" / "Tool";
   ASSERT_TRUE(std::filesystem::exists(tool / "PROG.EXE"));
 
@@ -469,16 +474,7 @@ TEST_F(SetupWindowsTest, TheSamplePackageTakesTheClicksTheReadmeLists) {
     click(name);
   };
   const auto walk = [&] {
-    Robot robot;
-    robot.add(
-        [&] {
-          return w("btnAbort")->isEnabled() && text("btnAbort") == QStringLiteral("次へ(&N)");
-        },
-        [&] { press("btnAbort"); });
-    robot.add([&] { return shown("fraSelectType") && w("btnEvent")->isEnabled(); },
-              [&] { press("btnEvent"); });
-    press("btnEvent");
-    EXPECT_TRUE(robot.done());
+    EXPECT_TRUE(clickThroughTheRun(press));
     EXPECT_FALSE(wizard().isVisible());
   };
 
