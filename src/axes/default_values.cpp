@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/axis_init.h"
 #include "core/name_tables.h"
@@ -57,6 +58,12 @@ bool fileCanHold(std::string_view text) {
 std::optional<FieldError> refuse(std::string_view control) {
   return FieldError{std::string(control)};
 }
+
+// The six font fields of Axpara.ini, with their control names.
+constexpr std::pair<std::string AxparaFields::*, std::string_view> kAxparaFaces[] = {
+    {&AxparaFields::cmbFnNumber, "cmbFnNumber"}, {&AxparaFields::cmbFnAtitle, "cmbFnAtitle"},
+    {&AxparaFields::cmbFnRtitle, "cmbFnRtitle"}, {&AxparaFields::cmbFnMtitle, "cmbFnMtitle"},
+    {&AxparaFields::cmbFnStitle, "cmbFnStitle"}, {&AxparaFields::cmbFnExpl, "cmbFnExpl"}};
 
 float single(std::string_view text) {
   return ui::toSingle(text).value_or(0.0f);
@@ -150,11 +157,8 @@ DefAxparaValues DefAxparaValues::shown(const core::NewAxisDefaults& d) {
 }
 
 std::optional<FieldError> DefAxparaValues::check() const {
-  const std::pair<const std::string*, std::string_view> fonts[] = {
-      {&cmbFnNumber, "cmbFnNumber"}, {&cmbFnAtitle, "cmbFnAtitle"}, {&cmbFnRtitle, "cmbFnRtitle"},
-      {&cmbFnMtitle, "cmbFnMtitle"}, {&cmbFnStitle, "cmbFnStitle"}, {&cmbFnExpl, "cmbFnExpl"}};
-  for (const auto& [text, name] : fonts) {
-    if (!fontNamed(*text)) return refuse(name);
+  for (const auto& [face, name] : kAxparaFaces) {
+    if (!fontNamed(this->*face)) return refuse(name);
   }
   if (!positive(cmbAxoutlw)) return refuse("cmbAxoutlw");
   if (!positive(cmbAxinLw)) return refuse("cmbAxinLw");
@@ -163,22 +167,15 @@ std::optional<FieldError> DefAxparaValues::check() const {
 
 std::optional<FieldError> DefAxparaValues::checkForStore() const {
   if (auto e = check()) return e;
-  const std::pair<const std::string*, std::string_view> fonts[] = {
-      {&cmbFnNumber, "cmbFnNumber"}, {&cmbFnAtitle, "cmbFnAtitle"}, {&cmbFnRtitle, "cmbFnRtitle"},
-      {&cmbFnMtitle, "cmbFnMtitle"}, {&cmbFnStitle, "cmbFnStitle"}, {&cmbFnExpl, "cmbFnExpl"}};
-  for (const auto& [text, name] : fonts) {
-    if (!fileCanHold(*text)) return refuse(name);
+  for (const auto& [face, name] : kAxparaFaces) {
+    if (!fileCanHold(this->*face)) return refuse(name);
   }
   return std::nullopt;
 }
 
 std::vector<std::string> DefAxparaValues::fileLines() const {
   AxparaFields stored = *this;
-  for (std::string AxparaFields::*face :
-       {&AxparaFields::cmbFnNumber, &AxparaFields::cmbFnAtitle, &AxparaFields::cmbFnRtitle,
-        &AxparaFields::cmbFnMtitle, &AxparaFields::cmbFnStitle, &AxparaFields::cmbFnExpl}) {
-    stored.*face = text::cp932Lookalikes(stored.*face);
-  }
+  for (const auto& [face, name] : kAxparaFaces) stored.*face = text::cp932Lookalikes(stored.*face);
   return axparaLines(stored);
 }
 

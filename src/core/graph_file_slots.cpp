@@ -24,8 +24,6 @@ constexpr std::size_t kScaleLabelFixed = 28;
 FileText fileText(std::string_view utf8) {
   FileText t;
   t.bytes = text::cp932FromUtf8(utf8, &t.exact);
-  // A character CP932 writes one way only reads back as another one.
-  if (t.exact) t.exact = text::utf8FromCp932(t.bytes) == utf8;
   for (std::size_t i = 0; i < t.bytes.size(); ++t.chars) {
     const bool lead = text::isCp932LeadByte(static_cast<std::uint8_t>(t.bytes[i]));
     i += lead && i + 1 < t.bytes.size() ? 2 : 1;
@@ -35,7 +33,9 @@ FileText fileText(std::string_view utf8) {
 
 bool fileKeepsText(std::string_view utf8) {
   const FileText t = fileText(utf8);
-  return t.exact && t.chars <= std::numeric_limits<std::int16_t>::max();
+  // A character CP932 writes one way only has a form, but reads back as another one.
+  return t.exact && t.chars <= std::numeric_limits<std::int16_t>::max() &&
+         text::utf8FromCp932(t.bytes) == utf8;
 }
 
 std::size_t textObjectSlot(const FileText& text, const FileText& font) {

@@ -13,9 +13,8 @@
 namespace lobirex::core {
 
 // A text as the graph file stores it: CP932 bytes and their character count (a lead byte
-// takes its trail byte with it). `exact` is false when the bytes read back as another text:
-// a character CP932 cannot hold is stored as '?', and one it writes one way only (¥, 〜, −
-// and the others text::cp932Lookalikes replaces) reads back as another character.
+// takes its trail byte with it). A character CP932 cannot hold is stored as '?' and clears
+// `exact`.
 struct FileText {
   std::string bytes;
   int chars = 0;
@@ -24,9 +23,11 @@ struct FileText {
 FileText fileText(std::string_view utf8);
 
 // True when the file gives the text back as it is: its CP932 form reads back as the same
-// text and the character count fits the 16-bit count in front of it. What a user typed is
-// passed through text::cp932Lookalikes before it is checked and stored, so the nine
-// characters CP932 writes one way only are kept as their look-alikes, never refused.
+// text (which fails for a character CP932 cannot hold, and for one it writes one way only:
+// ¥, 〜, − and the others text::cp932Lookalikes replaces) and the character count fits the
+// 16-bit count in front of it. What a user typed is passed through text::cp932Lookalikes
+// before it is checked and stored, so the nine characters CP932 writes one way only are
+// kept as their look-alikes, never refused.
 bool fileKeepsText(std::string_view utf8);
 
 // A text object's slot: 130 bytes plus the characters of its text and font name.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/menu_model.h"
+#include "axes/title_settings.h"
 #include "core/axis_init.h"
 #include "core/kinds.h"
 #include "editing/acceptance_checks.h"
@@ -248,10 +249,8 @@ void AxisCommands::editElement() {
   // Only a dialog shown now may answer.
   flags.DialogAccepted = core::kFalse;
   if (m_ctx.isAxis(a)) {
-    const std::optional<core::AxisKind> kind =
-        core::axisKindOf(m_ctx.doc.axes[static_cast<std::size_t>(a)].AxisKind);
-    const std::optional<core::TitleLayout> layout =
-        kind ? std::optional(core::kAxisKindTraits[*kind].titleLayout) : std::nullopt;
+    const core::TitleLayout layout =
+        axes::titleLayoutOf(m_ctx.doc.axes[static_cast<std::size_t>(a)]);
     if (e == editing::kElementLegend) {
       m_windows.legend(a - 1);
     } else if (layout == core::TitleLayout::Smith) {
