@@ -73,21 +73,18 @@ int makeFoldersBelow(const std::filesystem::path& base, const std::filesystem::p
 }
 
 FileBytes readFileAt(const EntryBelow& entry, std::uint64_t maxBytes) {
-  if (entry.error != 0) {
-    FileBytes failed;
-    failed.error = entry.error;
-    return failed;
-  }
+  if (entry.error != 0) return {entry.error, {}};
   return readFileAt(entry.folder(), entry.name, maxBytes);
 }
 
 FileBytes readFileHeadAt(const EntryBelow& entry, std::size_t count) {
-  if (entry.error != 0) {
-    FileBytes failed;
-    failed.error = entry.error;
-    return failed;
-  }
+  if (entry.error != 0) return {entry.error, {}};
   return readFileHeadAt(entry.folder(), entry.name, count);
+}
+
+FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                        std::uint64_t maxBytes) {
+  return readFileAt(openEntryBelow(base, relative), maxBytes);
 }
 
 int listFolder(int dir, std::vector<std::string>& names) {

@@ -79,6 +79,12 @@ FileBytes readFileAt(const EntryBelow& entry,
 // readFileHeadAt for the entry, or the error of opening its folder.
 FileBytes readFileHeadAt(const EntryBelow& entry, std::size_t count);
 
+// readFile for the file `relative` below the folder `base`, as replaceFileBelow reaches it:
+// each folder of `relative` opened without following a link (ELOOP or ENOTDIR), and a link at
+// the file's own name not read through (ELOOP). `base` itself is opened as given.
+FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                        std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
 // The names in the open folder `dir` but "." and "..". Returns 0 or the errno.
 int listFolder(int dir, std::vector<std::string>& names);
 

@@ -122,18 +122,6 @@ FileBytes readFileAt(int dir, const std::string& name, std::uint64_t maxBytes) {
   return readOpened(regularFileOf(::openat(dir, name.c_str(), kReadFlags | O_NOFOLLOW)), maxBytes);
 }
 
-FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
-                        std::uint64_t maxBytes) {
-  Fd dir;
-  std::string name;
-  if (const int err = detail::openFolderBelow(base, relative, dir, name); err != 0) {
-    FileBytes failed;
-    failed.error = err;
-    return failed;
-  }
-  return readFileAt(dir.get(), name, maxBytes);
-}
-
 FileBytes readFileHead(const std::filesystem::path& path, std::size_t count, Links links) {
   return readHead(openRegularFile(path, links), count);
 }

@@ -44,12 +44,6 @@ FileBytes readFile(const std::filesystem::path& path,
 FileBytes readFileAt(int dir, const std::string& name,
                      std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
-// readFile for the file `relative` below the folder `base`, as replaceFileBelow reaches it:
-// each folder of `relative` opened without following a link (ELOOP or ENOTDIR), and a link at
-// the file's own name not read through (ELOOP). `base` itself is opened as given.
-FileBytes readFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
-                        std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
-
 // The first `count` bytes of a regular file (fewer when it is shorter), for a look at its
 // header without reading the rest.
 FileBytes readFileHead(const std::filesystem::path& path, std::size_t count,

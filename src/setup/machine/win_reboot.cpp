@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "platform/fs/entry_below.h"
 #include "platform/fs/files.h"
 #include "setup/machine/boot_operations.h"
 
