@@ -28,11 +28,7 @@ EntryBelow FoldersBelow::open(const std::filesystem::path& relative) {
   const std::filesystem::path parent = relative.parent_path();
   const auto kept = m_kept.find(parent.native());
   if (kept != m_kept.end() && !name.empty() && name != "." && name != "..") {
-    // Whatever the path passes through, a folder is only ever reached as itself: the same
-    // device and inode mean the path still leads to the folder that was opened without a link.
-    struct stat st {};
-    if (::lstat((m_base / parent).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        st.st_dev == kept->second.device && st.st_ino == kept->second.inode) {
+    if (stillLeadsTo(parent, kept->second)) {
       EntryBelow entry;
       entry.handle = kept->second.folder;
       entry.name = name;
@@ -46,6 +42,21 @@ EntryBelow FoldersBelow::open(const std::filesystem::path& relative) {
   if (m_kept.size() >= kMostKept) m_kept.clear();
   m_kept[parent.native()] = Kept{entry.handle, st.st_dev, st.st_ino};
   return entry;
+}
+
+// The kept folder is used again only when the path still reaches it as opening it afresh
+// would: every folder on the way a folder and not a link (a folder moved out of the base and
+// a link put in its place would otherwise lead to it outside), and the last one the same
+// device and inode. The base itself is taken as given, links and all.
+bool FoldersBelow::stillLeadsTo(const std::filesystem::path& parent, const Kept& kept) const {
+  struct stat st {};
+  if (parent.empty() && ::stat(m_base.c_str(), &st) != 0) return false;
+  std::filesystem::path at = m_base;
+  for (const auto& part : parent) {
+    at /= part;
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  }
+  return st.st_dev == kept.device && st.st_ino == kept.inode;
 }
 
 Fd openFolderAt(int dir, const std::string& name) {

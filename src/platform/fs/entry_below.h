@@ -37,8 +37,8 @@ EntryBelow openEntryBelow(const std::filesystem::path& base, const std::filesyst
 
 // Opens entries below one base folder as openEntryBelow does, keeping the folders it opened
 // for the next entries in them. A kept folder is used again only while its path still leads
-// to it (the same folder, and no link at its own name): one look at the path instead of
-// opening every folder on the way from the base. A folder moved away or swapped for a link
+// to it (the same folder, and no link anywhere on the way): a look at each folder of the path
+// instead of opening every one of them from the base. A folder moved away or swapped for a link
 // is opened afresh from the base, without following a link.
 class FoldersBelow {
  public:
@@ -55,6 +55,8 @@ class FoldersBelow {
     ino_t inode = 0;
   };
   static constexpr std::size_t kMostKept = 16;
+
+  bool stillLeadsTo(const std::filesystem::path& parent, const Kept& kept) const;
 
   std::filesystem::path m_base;
   std::unordered_map<std::string, Kept> m_kept;  // by the folder's path below the base

@@ -77,6 +77,15 @@ TEST(EntryBelow, AKeptFolderIsUsedOnlyWhileItsPathLeadsToIt) {
   stdfs::create_symlink(tmp / "outside", base / "a");
   EXPECT_TRUE(refusedAsLink(folders.open("a/b/file").error));
 
+  // A folder on the way moved out of the base, with a link in its place that leads to it
+  // there: the kept folder is still the same one, but it is no longer reached without a link.
+  stdfs::remove(base / "a");
+  stdfs::rename(base / "a.moved", base / "a");
+  EXPECT_EQ(readThrough(folders.open("a/b/file")), "inside");
+  stdfs::rename(base / "a", tmp / "a.out");
+  stdfs::create_symlink(tmp / "a.out", base / "a");
+  EXPECT_TRUE(refusedAsLink(folders.open("a/b/file").error));
+
   // A folder made anew under the same name is the new one.
   stdfs::remove(base / "a");
   stdfs::create_directories(base / "a" / "b");
