@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "access_letters.h"
+
 namespace lobirex::app {
 namespace {
 
@@ -29,6 +36,32 @@ TEST(MenuModel, TreeHoldsTheCaptionsAsWritten) {
   ASSERT_EQ(MenuModel::toolButtons().size(), 12u);
   EXPECT_EQ(MenuModel::toolButtons()[6].tooltip, "直線（矢印無し)の挿入");
   for (const auto& b : MenuModel::toolButtons()) EXPECT_TRUE(m.has(b.command)) << b.key;
+}
+
+// Within each menu no two items a user can see share an access letter, except the known pairs
+// of the File and the Axis menu. Every axis entry is shown and the View menu holds its popup
+// item; the recent files are paths, shown as written, and the page's popups, hidden in the
+// bar, are menus of their own.
+TEST(MenuModel, NoTwoVisibleItemsOfAMenuShareAnAccessLetter) {
+  MenuModel m;
+  showAxisEntries(m, 10);
+  m.setVisible("mnuAtitlDisp", true);
+  std::map<std::string, std::vector<std::string>> menus;  // parent: the visible captions
+  for (const MenuItem& item : m.items()) {
+    if (item.kind == MenuKind::Separator || !item.visible) continue;
+    if (item.name.rfind("mnufilelist(", 0) == 0) continue;
+    menus[item.parent.empty() ? "menu bar" : item.parent].push_back(item.caption);
+  }
+  std::set<std::string> shared;
+  for (const auto& [menu, captions] : menus) {
+    for (const std::string& pair : testing::sharedAccessLetters(captions)) {
+      shared.insert(menu + ": " + pair);
+    }
+  }
+  EXPECT_EQ(shared, (std::set<std::string>{
+                        "mnufile: ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力(&C) | ﾌﾟﾘﾝﾀ設定(&c)",
+                        "mnuAxis: 座標軸の削除(&D) | ﾃﾞﾌｫﾙﾄ座標軸ﾊﾟﾗﾒｰﾀ設定(&D)",
+                    }));
 }
 
 TEST(MenuModel, EmptyDocumentMenus) {

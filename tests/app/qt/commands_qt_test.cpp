@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,17 +18,24 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/commands/file_commands.h"
 #include "app/qt/frm_main.h"
 #include "app/qt/main_composition.h"
 #include "app/qt/qt_page_port.h"
 #include "app/qt/toolbar_icons.h"
+#include "core/gdi_selection.h"
 #include "core/graph_file.h"
 #include "core/graph_file_slots.h"
+#include "core/page_view.h"
+#include "platform/fs/files.h"
 #include "platform/ui/qt/color_swatch.h"
 #include "series/qt/frm_expl.h"
 #include "support/qt_application.h"
@@ -295,6 +303,239 @@ TEST_F(CommandsOnScreen, EachWiredItemReachesItsForm) {
     EXPECT_EQ(doc.GraphModified, core::kFalse) << "a closed form changed the graph";
   }
   EXPECT_TRUE(root->controller().commands().has("mnuaxpEdit"));
+}
+
+// Each of the twelve buttons, clicked on the real toolbar, does what its tooltip says: the
+// form it opens, the graph file it asks for, the save over the graph's file, the drawing mode
+// it arms. Save over saves only while its menu item is enabled; otherwise its click does
+// nothing at all.
+TEST_F(CommandsOnScreen, EachToolbarButtonDoesWhatItsTooltipSays) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  const std::string path = (dir / "buttons.lxc").string();
+  files.pushAnswer(path);
+  window->action("mnuFileNsave")->trigger();
+  ASSERT_TRUE(window->action("mnuFileOsave")->isEnabled());
+  core::Document& doc = *session.doc;
+  editing::PageState& page = session.state.page;
+  using Mode = std::int16_t editing::PageState::*;
+  struct Button {
+    const char* key;
+    const char* tooltip;
+    const char* form = nullptr;  // the form the click shows, closed unanswered
+    bool asksForGraph = false;   // the file chooser of File > Open, cancelled
+    Mode mode = nullptr;         // the drawing mode the click arms
+    int arrowKind = -1;          // and, for a line, its arrowheads
+    bool saveOffered = true;     // mnuFileOsave enabled
+    bool saves = false;          // the graph saved over its file, after the question
+  };
+  const Button buttons[] = {
+      {.key = "tblFileNew", .tooltip = "新規グラフの作成", .form = "frmAxisSel"},
+      {.key = "tblFileOpen", .tooltip = "グラフのオープン", .asksForGraph = true},
+      {.key = "tblFileOsave", .tooltip = "グラフの上書き保存", .saves = true},
+      {.key = "tblFileOsave", .tooltip = "グラフの上書き保存", .saveOffered = false},
+      {.key = "tblClip", .tooltip = "クリップボードへ", .form = "frmMetaSel"},
+      {.key = "tblPrint", .tooltip = "印刷", .form = "frmPrintGo"},
+      {.key = "tblPreview", .tooltip = "プレビュー", .form = "frmPreview"},
+      {.key = "tblDline",
+       .tooltip = "直線（矢印無し)の挿入",
+       .mode = &editing::PageState::LineDrawMode,
+       .arrowKind = 0},
+      {.key = "tblDsarrow",
+       .tooltip = "直線(片矢印)の挿入",
+       .mode = &editing::PageState::LineDrawMode,
+       .arrowKind = 1},
+      {.key = "tblDwarrow",
+       .tooltip = "直線(両矢印)の挿入",
+       .mode = &editing::PageState::LineDrawMode,
+       .arrowKind = 2},
+      {.key = "tblDrect", .tooltip = "長方形の挿入", .mode = &editing::PageState::RectDrawMode},
+      {.key = "tblDellip", .tooltip = "楕円の挿入", .mode = &editing::PageState::EllipseDrawMode},
+      {.key = "tblDtext", .tooltip = "文字列の挿入", .mode = &editing::PageState::TextPlaceMode},
+  };
+  // The buttons stand in this order.
+  std::vector<std::string> order;
+  for (const QAction* a : window->toolbar()->actions()) {
+    if (!a->isSeparator()) order.push_back(a->objectName().toStdString());
+  }
+  std::vector<std::string> keys;
+  for (const Button& b : buttons) {
+    if (keys.empty() || keys.back() != b.key) keys.push_back(b.key);
+  }
+  EXPECT_EQ(order, keys);
+
+  const Mode modes[] = {&editing::PageState::LineDrawMode, &editing::PageState::RectDrawMode,
+                        &editing::PageState::EllipseDrawMode, &editing::PageState::TextPlaceMode};
+  int row = 0;
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(std::string(b.key) + (b.saveOffered ? "" : " (save over not offered)"));
+    QAction* action = window->action(b.key);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->toolTip().toStdString(), b.tooltip);
+    auto* button = qobject_cast<QToolButton*>(window->toolbar()->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+
+    // A graph that differs from the saved file, in no mode, with nothing to ask about.
+    doc.axes[1].MainTitleText = "row " + std::to_string(++row);
+    doc.GraphModified = core::kFalse;
+    page.clearDrawModes();
+    page.NewLineArrowKind = -1;
+    session.state.menus.setEnabled("mnuFileOsave", b.saveOffered);
+    window->menusChanged();
+    messages.clear();
+    if (b.saves) messages.pushAnswer(ui::MsgResult::Ok);
+    const std::string before = fs::readFile(path).bytes;
+    const int shown = shows.shows();
+    const std::size_t asked = files.requests().size();
+    QString form;
+    if (b.form) shows.push([&](QDialog& d) { form = d.objectName(); });
+
+    button->click();
+    QApplication::processEvents();
+
+    EXPECT_EQ(shows.shows() - shown, b.form ? 1 : 0);
+    EXPECT_EQ(form.toStdString(), b.form ? b.form : "");
+    ASSERT_EQ(files.requests().size() - asked, b.asksForGraph ? 1u : 0u);
+    if (b.asksForGraph) {
+      EXPECT_EQ(files.requests().back().mode, ui::FileDialogMode::Open);
+    }
+    for (const Mode m : modes) {
+      EXPECT_EQ(page.*m, m == b.mode ? core::kTrue : core::kFalse);
+    }
+    if (b.arrowKind >= 0) {
+      EXPECT_EQ(page.NewLineArrowKind, b.arrowKind);
+    }
+    ASSERT_EQ(messages.shown().size(), b.saves ? 1u : 0u);
+    const std::string after = fs::readFile(path).bytes;
+    if (b.saves) {
+      EXPECT_EQ(messages.shown()[0].title, kOverwriteTitle);
+      EXPECT_TRUE(after == core::graphFileImage(doc).bytes) << "the file is not the graph";
+      EXPECT_FALSE(after == before);
+    } else {
+      EXPECT_TRUE(after == before) << "the click wrote the graph's file";
+    }
+    EXPECT_EQ(doc.AxisCount, 1);
+  }
+}
+
+// Each zoom entry of the View menu, picked by its caption, applies what the caption names: a
+// percentage (100 % shows a millimetre of paper as 56.7 units of 1/1440 inch), the whole
+// paper at nine tenths of the drawing area, or the extent of the graph with a twentieth of it
+// spare on each side. The entry picked carries the mark.
+TEST_F(CommandsOnScreen, EachZoomEntryAppliesWhatItsCaptionNames) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  constexpr int kWholeGraph = -1;
+  constexpr int kWholePaper = -2;
+  struct Entry {
+    const char* caption;
+    int percent;  // or one of the two above
+  };
+  const Entry entries[] = {
+      {"25%(&2)", 25},
+      {"50%(&3)", 50},
+      {"75%(&4)", 75},
+      {"100%(&5)", 100},
+      {"150%(&6)", 150},
+      {"200%(&7)", 200},
+      {"400%(&8)", 400},
+      {"N%(&9)", 120},
+      {"ｸﾞﾗﾌ全体(&0)", kWholeGraph},
+      {"用紙全体(&1)", kWholePaper},
+  };
+  QMenu* menu = window->menu("mnuDisplay");
+  ASSERT_NE(menu, nullptr);
+  const core::PageView& view = session.view;
+  const float paperW = session.doc->PaperWidthMm;
+  const float paperH = session.doc->PaperHeightMm;
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.caption);
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->text() != QString::fromUtf8(e.caption)) continue;
+      EXPECT_EQ(item, nullptr) << "two entries of this caption";
+      item = a;
+    }
+    ASSERT_NE(item, nullptr);
+    if (e.caption == std::string("N%(&9)")) {
+      shows.push([percent = e.percent](QDialog& d) {
+        d.findChild<QLineEdit*>("txtDispSizeN")->setText(QString::number(percent));
+        press(d, "cmdOK");
+      });
+    }
+    item->trigger();
+
+    const float centerX = view.ViewOriginX + view.ViewWidthMm / 2;
+    const float centerY = view.ViewOriginY + view.ViewHeightMm / 2;
+    if (e.percent > 0) {
+      EXPECT_NEAR(core::viewUnitsPerMm(view) / (core::kScreenUnitsPerMm * e.percent / 100.0f), 1,
+                  1e-4);
+    } else if (e.percent == kWholePaper) {
+      EXPECT_NEAR(std::max(paperW / view.ViewWidthMm, paperH / view.ViewHeightMm), 0.9, 1e-4);
+      EXPECT_NEAR(centerX, paperW / 2, 0.01);
+      EXPECT_NEAR(centerY, paperH / 2, 0.01);
+    } else {
+      const core::GraphExtents& graph = session.drawing.Extents;
+      const float dx = graph.ExtentMaxX - graph.ExtentMinX;
+      const float dy = graph.ExtentMaxY - graph.ExtentMinY;
+      ASSERT_GT(dx, 10);
+      ASSERT_LT(dx, paperW);
+      EXPECT_NEAR(std::max(1.1f * dx / view.ViewWidthMm, 1.1f * dy / view.ViewHeightMm), 1, 1e-4);
+      EXPECT_NEAR(centerX, (graph.ExtentMinX + graph.ExtentMaxX) / 2, 0.01);
+      EXPECT_NEAR(centerY, (graph.ExtentMinY + graph.ExtentMaxY) / 2, 0.01);
+    }
+    for (const QAction* a : menu->actions()) {
+      if (a->isCheckable()) {
+        EXPECT_EQ(a->isChecked(), a == item) << a->text().toStdString();
+      }
+    }
+  }
+}
+
+// Each option of the kind chooser, picked by its caption, opens the new-axis dialog of that
+// caption and makes its kind. The S-parameter presets make the kinds of the plain ones, so
+// only the dialog tells them apart.
+TEST_F(CommandsOnScreen, EachChooserOptionOpensTheDialogItsCaptionNames) {
+  answerNewAxis("optRectan", QStringLiteral("図"));
+  window->action("mnuFileNew")->trigger();
+  struct Option {
+    const char* caption;
+    const char* dialog;
+    core::AxisKind kind;
+  };
+  const Option options[] = {
+      {"直角座標軸(&R)", "新規座標軸設定(直角座標)", core::AxisKind::Rect},
+      {"極座標軸(円)(&P)", "新規座標軸設定(極座標円)", core::AxisKind::Polar},
+      {"極座標軸(半円)(&H)", "新規座標軸設定(極座標半円)", core::AxisKind::HalfPolar},
+      {"直角座標軸 (Sパラ)(&S)", "新規座標軸設定(直角座標Sパラ)", core::AxisKind::Rect},
+      {"極座標軸(円) (Sパラ)(&L)", "新規座標軸設定(極座標軸（Sパラ）)", core::AxisKind::Polar},
+      {"スミスチャート(Ｓパラ)(&M)", "新規座標軸設定（スミスチャート）", core::AxisKind::Smith},
+  };
+  core::Document& doc = *session.doc;
+  for (const Option& o : options) {
+    SCOPED_TRACE(o.caption);
+    const int count = doc.AxisCount;
+    shows.push([&](QDialog& d) {
+      ASSERT_EQ(d.objectName(), "frmAxisSel");
+      QRadioButton* picked = nullptr;
+      for (QRadioButton* option : d.findChildren<QRadioButton*>()) {
+        if (option->text() == QString::fromUtf8(o.caption)) picked = option;
+      }
+      ASSERT_NE(picked, nullptr) << "no option of this caption";
+      picked->setChecked(true);
+      press(d, "cmdOK");
+    });
+    QString dialog;
+    shows.push([&](QDialog& d) {
+      dialog = d.windowTitle();
+      press(d, "cmdOK");
+    });
+    window->action("mnuAxAdd")->trigger();
+    EXPECT_EQ(dialog.toStdString(), o.dialog);
+    ASSERT_EQ(doc.AxisCount, count + 1);
+    EXPECT_EQ(doc.axes[static_cast<std::size_t>(count + 1)].AxisKind, core::stored(o.kind));
+  }
 }
 
 // Each command hands its check to the dialog it opens: a text or face that the graph file

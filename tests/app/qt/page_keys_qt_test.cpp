@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +118,46 @@ TEST_F(PageKeys, EscCancelsTheModesAndErasesTheMarkButKeepsTheCursor) {
   EXPECT_EQ(status(), QStringLiteral("Data# = 1  Point# = 10   (Ang. = -90.00, Amp. = -20.00)"));
   EXPECT_GT(redPixels(window->pageImage()), 100);
   EXPECT_EQ(counter.keys, 2);
+}
+
+// From the middle of the vertical bar's range, Up and PageUp scroll the page up (the view's
+// lower edge rises on the paper) by the bar's small and large step, Down and PageDown down by
+// the same, and the bar's thumb follows.
+TEST_F(PageKeys, ScrollKeysMoveTheViewByTheirStep) {
+  session.view.ZoomRequest = 9;  // 400 %: the view is a small part of the paper
+  root->controller().formResize();
+  session.view.ZoomRequest = 0;
+  const ScrollBarSettings& bar = session.state.verticalBar;
+  ASSERT_GT(bar.largeChange, bar.smallChange);
+  ASSERT_GT(bar.maximum - bar.minimum, 2 * bar.largeChange + 2);
+  const int middle = (bar.minimum + bar.maximum) / 2;
+  const auto* thumb = window->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  ASSERT_NE(thumb, nullptr);
+  struct Key {
+    Qt::Key key;
+    int by;  // millimetres up the paper
+  };
+  const Key keys[] = {{Qt::Key_PageUp, bar.largeChange},
+                      {Qt::Key_PageDown, -bar.largeChange},
+                      {Qt::Key_Up, bar.smallChange},
+                      {Qt::Key_Down, -bar.smallChange}};
+  for (const Key& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+    // The view placed by the bar, at its middle.
+    root->controller().scrollVerticallyTo(middle + 1);
+    root->controller().scrollVerticallyTo(middle);
+    QApplication::processEvents();
+    ASSERT_EQ(bar.value, middle);
+    const float bottom = session.view.ViewOriginY;
+    const int thumbAt = thumb->value();
+    QTest::keyClick(window->canvas(), k.key);
+    QApplication::processEvents();
+    EXPECT_EQ(bar.value, middle + k.by);
+    EXPECT_FLOAT_EQ(session.view.ViewOriginY, bottom + static_cast<float>(k.by));
+    // Qt's vertical bar has its top end at its minimum.
+    EXPECT_EQ(thumb->value(), thumbAt - k.by);
+  }
+  EXPECT_EQ(counter.keys, 4);
 }
 
 // Pictures of a cross-hair and of a polar mark, to look at: set LOBIREX_SHOTS to a folder.
