@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +31,7 @@
 #include <sstream>
 
 #include "data/store_fixture.h"
+#include "data/trace_fixture.h"
 #include "platform/text/cp932.h"
 #include "support/qt_application.h"
 #include "support/scripted_modal_show.h"
@@ -915,6 +918,114 @@ TEST_F(FrmDataTest, TextSaveWritesTheCurrentTrace) {
   form->action("mnuTextSave")->trigger();
   EXPECT_EQ(slurp(out), "x");
   EXPECT_TRUE(msgs.shown().empty());
+}
+
+// A popup item runs exactly the command of its menu-bar twin. Each item of a pair runs in a
+// window of its own on the same three beams from row 2, the popup's after a right click has
+// opened the popup, and every dialog is answered alike; the traces, the analysis results, the
+// dialogs shown and the boxes asked must come out the same. Each command leaves something of
+// its own, so a twin wired to another command fails.
+TEST_F(FrmDataTest, PopupItemsRunTheCommandsOfTheirMenuBarTwins) {
+  form.reset();
+  struct Outcome {
+    std::int16_t count = 0;
+    std::array<core::TraceRecord, core::kMaxTraces + 1> traces{};
+    std::vector<float> angles;  // the points in use
+    std::vector<float> amps;
+    core::AnalysisResults results;
+    std::vector<std::string> dialogs;  // each dialog's name and caption
+    std::vector<std::string> boxes;    // each box's title and text
+    std::int16_t changed = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  const std::string input = file("a.pdt", kThreePoints);
+  const std::string reread = file("b.pdt", pointsFile(5));
+  const auto fixture = [&] {
+    doc = std::make_unique<core::Document>();
+    for (int k = 1; k <= 3; ++k) {
+      testing::appendTrace(table(), testing::generatedBeam(-90, 90, 1, 10.0 * k));
+      table().traces[static_cast<std::size_t>(k)].TraceAngleCol = 1;
+      table().traces[static_cast<std::size_t>(k)].TraceAmpCol = 2;
+    }
+    table().traces[2].TraceFile = reread;
+    flags = core::DialogFlags{};
+    results = core::AnalysisResults{};
+    state = DataInputState{};
+    msgs.clear();
+  };
+  const auto capture = [&](Outcome& o) {
+    const core::TraceTable& t = table();
+    o.count = t.TraceCount;
+    o.traces = t.traces;
+    o.angles.assign(t.PoolAngle.begin(), t.PoolAngle.begin() + t.PoolNext);
+    o.amps.assign(t.PoolAmp.begin(), t.PoolAmp.begin() + t.PoolNext);
+    o.results = results;
+    for (const ui::MessageRequest& r : msgs.shown()) o.boxes.push_back(r.title + " " + r.text);
+    o.changed = flags.DataDialogChanged;
+  };
+  const auto clickRow2 = [](frmData& w, Qt::MouseButton button) {
+    QTableWidget& t = w.grid().table();
+    QTest::mouseClick(t.viewport(), button, {}, t.visualRect(t.model()->index(1, 2)).center());
+  };
+  const auto run = [&](const char* item, bool fromPopup) {
+    fixture();
+    if (files.pendingAnswers() == 0) files.pushAnswer(input);
+    Outcome o;
+    ui::AnsweringModalShowService answering([&](QDialog& d) {
+      o.dialogs.push_back(d.objectName().toStdString() + " " + d.windowTitle().toStdString());
+      if (d.objectName() == "frmDmove") find<QComboBox>(d, "cmbDmovem")->setCurrentText("3");
+      if (d.objectName() == "frmDoffset") {
+        auto* angle = find<QLineEdit>(d, "txtDoffa");
+        angle->selectAll();
+        angle->insert("1");
+      }
+      for (const char* ok : {"cmdOK", "OKButton", "cmbOK"}) {
+        if (d.findChild<QWidget*>(ok)) {
+          click(d, ok);
+          break;
+        }
+      }
+    });
+    frmData w({*doc, flags, transfer, work, fonts, dir.path(), msgs, answering, colors, popups,
+               files, clipboard, busy, nullptr},
+              state, results, prompts);
+    w.show();
+    w.activate();
+    clickRow2(w, Qt::LeftButton);
+    if (fromPopup) {
+      clickRow2(w, Qt::RightButton);
+      EXPECT_TRUE(w.popup().isVisible());
+      w.popup().hide();
+    }
+    w.action(item)->trigger();
+    capture(o);
+    return o;
+  };
+
+  fixture();
+  Outcome before;
+  capture(before);
+  const std::pair<const char*, const char*> twins[] = {
+      {"mnuDataInput", "mnuDataInput2"}, {"mnuReinput", "mnuREinput2"},
+      {"mnuDmove", "mnuDataMove"},       {"mnuDataDel", "mnuDataDel2"},
+      {"mnuDoffset", "mnuOffsetP"},      {"mnuAnalysis2", "mnuAnalysisP"}};
+  std::vector<Outcome> seen{before};
+  for (const auto& [bar, popup] : twins) {
+    SCOPED_TRACE(std::string(bar) + " / " + popup);
+    const Outcome fromBar = run(bar, false);
+    const Outcome fromPopup = run(popup, true);
+    EXPECT_EQ(fromPopup.dialogs, fromBar.dialogs);
+    EXPECT_EQ(fromPopup.boxes, fromBar.boxes);
+    EXPECT_EQ(fromPopup.count, fromBar.count);
+    EXPECT_TRUE(fromPopup.traces == fromBar.traces);
+    EXPECT_EQ(fromPopup.angles, fromBar.angles);
+    EXPECT_EQ(fromPopup.amps, fromBar.amps);
+    EXPECT_TRUE(fromPopup.results == fromBar.results);
+    EXPECT_EQ(fromPopup.changed, fromBar.changed);
+    // Something of its own: not what the window was left with, nor what another row left.
+    for (const Outcome& other : seen) EXPECT_FALSE(other == fromBar);
+    seen.push_back(fromBar);
+  }
 }
 
 TEST_F(FrmDataTest, ClosingResetsTheSelection) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 #include <functional>
 
 #include "line_dialog_test.h"
@@ -485,6 +486,81 @@ TEST_F(LimitLineWindowTest, DataDialogChangedContract) {
       EXPECT_EQ(doc->specLines[2].SpecLineA, 0.123f);
     }
   }
+}
+
+// A popup item runs exactly the command of its menu-bar twin. Each item of a pair runs on
+// the same four lines from row 2, the popup's through a right click, and every dialog is
+// answered alike; the lines, the dialogs shown and the boxes asked must come out the same.
+// Each command leaves something of its own, so a twin wired to another command fails.
+TEST_F(LimitLineWindowTest, PopupItemsRunTheCommandsOfTheirMenuBarTwins) {
+  struct Outcome {
+    std::int16_t count = 0;
+    std::array<core::SpecLine, core::kMaxLimitLines + 1> lines{};
+    std::vector<std::string> dialogs;  // each dialog's name and caption
+    std::vector<std::string> boxes;    // each box's title and text
+    std::int16_t changed = kFalse;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto run = [&](const char* item, bool fromPopup) {
+    doc = std::make_unique<core::Document>();
+    lines(4);
+    flags = core::DialogFlags{};
+    msgs.clear();
+    Outcome o;
+    ui::AnsweringModalShowService answering([&](QDialog& d) {
+      if (auto* w = qobject_cast<frmSpcl*>(&d)) {
+        clickRow(*w, 2);
+        if (fromPopup) {
+          popups.push([w, item](QMenu&) { act(*w, item)->trigger(); });
+          clickRow(*w, 2, Qt::RightButton);
+        } else {
+          act(*w, item)->trigger();
+        }
+        act(*w, "mnuExit")->trigger();
+        return;
+      }
+      o.dialogs.push_back(d.objectName().toStdString() + " " + d.windowTitle().toStdString());
+      if (d.objectName() == "frmSpcin") edit(d, "rtxStra")->setText("-5");
+      if (d.objectName() == "frmSpmove") find<QComboBox>(d, "cmbSpmovem")->setCurrentText("4");
+      if (d.objectName() == "frmSoffset") {
+        QLineEdit* amplitude = edit(d, "txtSoffr");
+        amplitude->selectAll();
+        amplitude->insert("1");
+      }
+      if (d.findChild<QWidget*>("cmdOK")) click(d, "cmdOK");
+    });
+    frmSpcl w({*doc, flags, transfer, work, fonts, dir.path(), msgs, answering, colors, popups,
+               files, clipboard, busy, nullptr});
+    w.showModal();
+    o.count = doc->SpecLineCount;
+    o.lines = doc->specLines;
+    for (const ui::MessageRequest& r : msgs.shown()) o.boxes.push_back(r.title + " " + r.text);
+    o.changed = flags.DataDialogChanged;
+    return o;
+  };
+
+  lines(4);
+  const std::array<core::SpecLine, core::kMaxLimitLines + 1> before = doc->specLines;
+  const std::pair<const char*, const char*> twins[] = {{"mnuInput", "mnuPinp"},
+                                                       {"mnuChange", "mnuPchange"},
+                                                       {"mnuSoffset", "mnuPoffset"},
+                                                       {"mnuMove", "mnuSpmove2"},
+                                                       {"mnuDelete", "mnuPdel"}};
+  std::vector<Outcome> seen;
+  for (const auto& [bar, popup] : twins) {
+    SCOPED_TRACE(std::string(bar) + " / " + popup);
+    const Outcome fromBar = run(bar, false);
+    const Outcome fromPopup = run(popup, true);
+    EXPECT_FALSE(fromBar.lines == before);
+    EXPECT_EQ(fromPopup.dialogs, fromBar.dialogs);
+    EXPECT_EQ(fromPopup.boxes, fromBar.boxes);
+    EXPECT_EQ(fromPopup.count, fromBar.count);
+    EXPECT_TRUE(fromPopup.lines == fromBar.lines);
+    EXPECT_EQ(fromPopup.changed, fromBar.changed);
+    for (const Outcome& other : seen) EXPECT_FALSE(other == fromBar);
+    seen.push_back(fromBar);
+  }
+  EXPECT_EQ(popups.shows(), static_cast<int>(std::size(twins)));
 }
 
 // Renders the window for a look at its layout (LOBIREX_SHOTS names the folder).

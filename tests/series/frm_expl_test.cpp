@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTableWidget>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "core/graph_file.h"
 #include "core/startup_defaults.h"
 #include "legend_form_test.h"
+#include "support/scripted_modal_show.h"
 
 namespace lobirex::series {
 namespace {
@@ -326,6 +328,77 @@ TEST_F(FrmExplTest, WhatTheFormsSetSurvivesSaveAndOpen) {
   EXPECT_EQ(a.LegendFontName, "IPAGothic");
   EXPECT_EQ(a.LegendFontItalic, -1);
   EXPECT_EQ(a.LegendFontSize, 12.5f * 0.3528f);
+}
+
+// A popup item runs exactly the command of its menu-bar twin. Each item of a pair runs on the
+// same four entries from row 2, the popup's after a right press has opened the popup, and every
+// dialog is answered alike; the axis, the dialogs shown and the boxes asked must come out the
+// same. Each command leaves something of its own, so a twin wired to another command fails.
+TEST_F(FrmExplTest, PopupItemsRunTheCommandsOfTheirMenuBarTwins) {
+  struct Outcome {
+    core::Axis axis;
+    std::vector<std::string> dialogs;  // each dialog's name and caption
+    std::vector<std::string> boxes;    // each box's title and text
+    std::int16_t changed = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto fixture = [&] {
+    axis() = core::Axis{};
+    axis().AxisKind = core::stored(core::AxisKind::Rect);
+    entries(4);
+  };
+  const auto run = [&](const char* item, bool fromPopup) {
+    fixture();
+    flags = core::DialogFlags{};
+    flags.EditAxisIndex = 2;
+    msgs.clear();
+    Outcome o;
+    ui::AnsweringModalShowService answering([&](QDialog& d) {
+      if (auto* w = qobject_cast<frmExpl*>(&d)) {
+        clickRow(*w, 2);
+        if (fromPopup) {
+          QTest::mousePress(cells(*w), Qt::RightButton, {}, rowPoint(*w, 2));
+          EXPECT_TRUE(w->popup().isVisible());
+          w->popup().hide();
+          QTest::mouseRelease(cells(*w), Qt::RightButton, {}, rowPoint(*w, 2));
+        }
+        w->action(item)->trigger();
+        w->action("mnuExit")->trigger();
+        return;
+      }
+      o.dialogs.push_back(d.objectName().toStdString() + " " + d.windowTitle().toStdString());
+      for (const char* field : {"txtExplInp", "txtExpl"}) {
+        if (auto* e = d.findChild<QLineEdit*>(field)) e->setText("new");
+      }
+      if (d.findChild<QWidget*>("cmdOK")) click(d, "cmdOK");
+    });
+    frmExpl w({*doc, flags, transfer, work, fonts, dir.path(), msgs, answering, colors, popups,
+               files, clipboard, busy, nullptr},
+              font);
+    w.showModal();
+    o.axis = axis();
+    for (const ui::MessageRequest& r : msgs.shown()) o.boxes.push_back(r.title + " " + r.text);
+    o.changed = flags.DataDialogChanged;
+    return o;
+  };
+
+  fixture();
+  const core::Axis before = axis();
+  const std::pair<const char*, const char*> twins[] = {
+      {"mnuAdd", "mnuPinp"}, {"mnuChange", "mnuPchange"}, {"mnuDel", "mnuPdel"}};
+  std::vector<Outcome> seen;
+  for (const auto& [bar, popup] : twins) {
+    SCOPED_TRACE(std::string(bar) + " / " + popup);
+    const Outcome fromBar = run(bar, false);
+    const Outcome fromPopup = run(popup, true);
+    EXPECT_FALSE(fromBar.axis == before);
+    EXPECT_EQ(fromPopup.dialogs, fromBar.dialogs);
+    EXPECT_EQ(fromPopup.boxes, fromBar.boxes);
+    EXPECT_TRUE(fromPopup.axis == fromBar.axis);
+    EXPECT_EQ(fromPopup.changed, fromBar.changed);
+    for (const Outcome& other : seen) EXPECT_FALSE(other == fromBar);
+    seen.push_back(fromBar);
+  }
 }
 
 // With LOBIREX_SHOTS set, a picture of the window and of each of its dialogs.

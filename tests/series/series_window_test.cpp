@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/name_tables.h"
+#include "platform/ui/command_table.h"
+#include "series/series_window_commands.h"
 #include "support/scripted_services.h"
 
 namespace lobirex::series {
@@ -186,6 +190,50 @@ TEST_F(SeriesWindowTest, CancelRestoresEverySeriesAndOkKeepsTheEdits) {
     EXPECT_EQ(copiedFields(series(100)), kDefaultCopyRecord);
     state.activate();
     EXPECT_EQ(state.SeriesBackup(), snapshot());
+  }
+}
+
+// The popup's items, run by name through the table the window's commands fill, at series 4
+// with series 2 in the buffer and series after 4 to tell the edits apart: Insert moves them
+// down where Paste leaves them, Cut moves them up and Delete asks first. The line colour tells
+// the copied fields of each series apart; the smoothing count stays with the number.
+TEST_F(SeriesWindowTest, PopupItemsRunTheirOwnListEdits) {
+  struct Window final : SeriesWindowPort {
+    void readFields() override {}
+    void showFields() override {}
+    bool stored(const std::optional<FieldError>& error) override { return !error; }
+  };
+  struct Case {
+    const char* item;
+    std::vector<core::ColorRef> colors;  // the line colours of series 3, 4, 5, 6 and 100
+    std::size_t questions;
+  };
+  const Case cases[] = {
+      {"mnuCut", {3, 5, 6, 7, core::kBlack}, 0}, {"mnuCopy", {3, 4, 5, 6, 100}, 0},
+      {"mnuIns", {3, 2, 4, 5, 99}, 0},           {"mnuPaste", {3, 2, 5, 6, 100}, 0},
+      {"mnuDel", {3, 5, 6, 7, core::kBlack}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    state.cancel();  // every series as the window opened on it
+    state.activate();
+    msgs.clear();
+    Window window;
+    SeriesWindowCommands commands(state, msgs, window);
+    ui::CommandTable table;
+    commands.attach(table);
+    ASSERT_FALSE(state.select(2).has_value());
+    ASSERT_FALSE(state.copy().has_value());
+    ASSERT_FALSE(state.select(4).has_value());
+    ASSERT_TRUE(table.run(c.item));
+    std::vector<core::ColorRef> colors;
+    for (int s : {3, 4, 5, 6, 100}) colors.push_back(series(s).SeriesLineColor);
+    EXPECT_EQ(colors, c.colors);
+    EXPECT_EQ(msgs.shown().size(), c.questions);
+    EXPECT_EQ(series(4).SeriesSmoothNum, 4);
+    EXPECT_EQ(series(5).SeriesSmoothNum, 5);
+    EXPECT_EQ(state.CurrentSeries(), 4);
+    EXPECT_EQ(state.fields(), ScatterValues::ShowSeries(series(4)));
   }
 }
 
