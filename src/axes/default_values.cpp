@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/axis_init.h"
+#include "core/graph_file_slots.h"
 #include "core/name_tables.h"
 #include "platform/text/cp932.h"
 #include "platform/text/numbers.h"
@@ -45,14 +46,11 @@ bool positive(std::string_view text) {
   return v && *v > 0.0f;
 }
 
-bool fontNamed(std::string_view text) {
-  return !trimmed(text).empty();
-}
-
-// True when the settings file gives the name back as stored, with the look-alikes of the
-// characters CP932 writes one way only.
-bool fileCanHold(std::string_view text) {
-  return text::cp932RoundTrips(text::cp932Lookalikes(text));
+// A font name that OK may take and the store may write: not empty, and given back as it is
+// by the settings file and by the graph file of an axis or text that takes it (a character
+// CP932 writes one way only counts as its look-alike, which both keep).
+bool keepableFontName(std::string_view text) {
+  return !trimmed(text).empty() && core::fileKeepsText(text::cp932Lookalikes(text));
 }
 
 std::optional<FieldError> refuse(std::string_view control) {
@@ -158,18 +156,10 @@ DefAxparaValues DefAxparaValues::shown(const core::NewAxisDefaults& d) {
 
 std::optional<FieldError> DefAxparaValues::check() const {
   for (const auto& [face, name] : kAxparaFaces) {
-    if (!fontNamed(this->*face)) return refuse(name);
+    if (!keepableFontName(this->*face)) return refuse(name);
   }
   if (!positive(cmbAxoutlw)) return refuse("cmbAxoutlw");
   if (!positive(cmbAxinLw)) return refuse("cmbAxinLw");
-  return std::nullopt;
-}
-
-std::optional<FieldError> DefAxparaValues::checkForStore() const {
-  if (auto e = check()) return e;
-  for (const auto& [face, name] : kAxparaFaces) {
-    if (!fileCanHold(this->*face)) return refuse(name);
-  }
   return std::nullopt;
 }
 
@@ -217,16 +207,10 @@ std::string DefDrawSetValues::lineWidthText(const core::DefaultDrawSettings& d) 
 
 std::optional<FieldError> DefDrawSetValues::check() const {
   if (!ui::fieldAccepts(ui::FieldKind::Width, cmbLwidth)) return refuse("cmbLwidth");
-  if (!fontNamed(cmbFname)) return refuse("cmbFname");
+  if (!keepableFontName(cmbFname)) return refuse("cmbFname");
   if (!ui::fieldAccepts(ui::FieldKind::FontSize, cmbFsize)) return refuse("cmbFsize");
   if (!positive(rtxArheadLen)) return refuse("rtxArheadLen");
   if (!positive(rtxArheadAng)) return refuse("rtxArheadAng");
-  return std::nullopt;
-}
-
-std::optional<FieldError> DefDrawSetValues::checkForStore() const {
-  if (auto e = check()) return e;
-  if (!fileCanHold(cmbFname)) return refuse("cmbFname");
   return std::nullopt;
 }
 

@@ -56,10 +56,9 @@ struct DefAxparaValues : AxparaFields {
   // The fields when the dialog is shown: the record, widths with one decimal.
   static DefAxparaValues shown(const core::NewAxisDefaults& d);
 
-  // What OK accepts: a font name in each font field, widths above 0.
+  // What OK and the store accept: in each font field a name the settings file and the graph
+  // file give back, widths above 0.
   std::optional<FieldError> check() const;
-  // What the store accepts besides: font names the settings file can hold.
-  std::optional<FieldError> checkForStore() const;
   // Takes the fields into the record; call only after check() passed.
   void apply(core::NewAxisDefaults& d) const;
   std::vector<std::string> fileLines() const;
@@ -72,10 +71,9 @@ struct DefDrawSetValues : DeffigparaFields {
   static std::string lineWidthText(const core::DefaultDrawSettings& d);
 
   // What OK and the store accept, in the order of the tabs: line width above 0.01, a font
-  // name, a font size in points above 0.01 and below 1000, arrowhead length and angle
-  // above 0.
+  // name the settings file and the graph file give back, a font size in points above 0.01
+  // and below 1000, arrowhead length and angle above 0.
   std::optional<FieldError> check() const;
-  std::optional<FieldError> checkForStore() const;
   // Takes every field into the record; call only after check() passed.
   void apply(core::DefaultDrawSettings& d) const;
   // What a store changes at once besides the file: bold and italic.

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "axes/qt/frm_axis_copy.h"
 #include "axes/qt/frm_def_axpara.h"
@@ -360,6 +361,54 @@ TEST_F(DefaultDialogsTest, DefDrawSetLineWidthFieldChecksAndKeys) {
   EXPECT_FALSE(form.showModal());
   EXPECT_EQ(msgs.shown().size(), 2u);
   EXPECT_EQ(doc->defaultDrawSettings(), core::DefaultDrawSettings{});
+}
+
+// ---- both defaults dialogs -------------------------------------------------------------------
+
+// OK takes only a font name the files give back, as the store does: one the Japanese code
+// page cannot hold is refused with the focus in its field and the record untouched; a
+// character it writes one way only is taken as its look-alike.
+TEST_F(DefaultDialogsTest, DefaultsOkTakesOnlyFacesTheFilesGiveBack) {
+  frmDefAxpara axpara(context());
+  frmDefDrawSet drawSet(context());
+  struct Dialog {
+    ui::FormDialog* form;
+    const char* field;
+    std::string* face;
+  };
+  const Dialog dialogs[] = {{&axpara, "cmbFnMtitle", &doc->NewAxisMainTitleFontName},
+                            {&drawSet, "cmbFname", &doc->DefaultFontName}};
+  struct Case {
+    const char* typed;
+    const char* taken;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"D😀", nullptr}, {"나눔고딕", nullptr}, {"Face¥〜", "Face￥～"}, {"IPAGothic", "IPAGothic"}};
+  for (const Dialog& d : dialogs) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(d.field) + " " + c.typed);
+      msgs.clear();
+      const std::string before = *d.face;
+      shows.push([&](QDialog& dlg) {
+        combo(dlg, d.field)->setCurrentText(QString::fromUtf8(c.typed));
+        click(dlg, "cmdOK");
+        if (c.taken) return;
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(focused(dlg, d.field));
+        click(dlg, "cmdCancel");
+      });
+      EXPECT_EQ(d.form->showModal(), c.taken != nullptr);
+      if (c.taken) {
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(*d.face, c.taken);
+      } else {
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(msgs.shown()[0].text, "入力パラメータが不正です。");
+        EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
+        EXPECT_EQ(*d.face, before);
+      }
+    }
+  }
 }
 
 // Renders each form for a look at its layout (LOBIREX_SHOTS names the folder).

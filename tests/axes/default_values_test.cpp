@@ -174,6 +174,7 @@ TEST(DefAxparaValues, ShownRoundedAndChecked) {
                         {&DefAxparaValues::cmbAxoutlw, "0", "cmbAxoutlw"},
                         {&DefAxparaValues::cmbAxoutlw, "thick", "cmbAxoutlw"},
                         {&DefAxparaValues::cmbAxinLw, "-0.2", "cmbAxinLw"},
+                        {&DefAxparaValues::cmbFnRtitle, "나눔고딕", "cmbFnRtitle"},
                         {&DefAxparaValues::cmbAxinLw, "0.05", nullptr}};
   for (const Case& c : cases) {
     DefAxparaValues w = DefAxparaValues::shown(core::NewAxisDefaults{});
@@ -186,12 +187,6 @@ TEST(DefAxparaValues, ShownRoundedAndChecked) {
       EXPECT_FALSE(e) << c.text;
     }
   }
-  // A name the settings file cannot hold is taken by OK but not stored.
-  DefAxparaValues k = DefAxparaValues::shown(core::NewAxisDefaults{});
-  k.cmbFnRtitle = "나눔고딕";
-  EXPECT_FALSE(k.check());
-  ASSERT_TRUE(k.checkForStore());
-  EXPECT_EQ(k.checkForStore()->control, "cmbFnRtitle");
 }
 
 // A font name with a character CP932 writes one way only is stored, in the settings file and
@@ -201,7 +196,7 @@ TEST(DefaultsValues, OneWayCharactersAreStoredAsTheFilesGiveThemBack) {
   DefAxparaValues axes = DefAxparaValues::shown(core::NewAxisDefaults{});
   axes.cmbFnNumber = "Face¥";
   axes.cmbFnExpl = "Face〜";
-  ASSERT_EQ(axes.checkForStore(), std::nullopt);
+  ASSERT_EQ(axes.check(), std::nullopt);
   ASSERT_EQ(fs::writeTextLines(dir / "Axpara.ini", axes.fileLines()), 0);
   core::NewAxisDefaults read;
   loadNewAxisDefaults(dir.path(), read);
@@ -214,7 +209,7 @@ TEST(DefaultsValues, OneWayCharactersAreStoredAsTheFilesGiveThemBack) {
 
   DefDrawSetValues draw = DefDrawSetValues::shown(core::DefaultDrawSettings{});
   draw.cmbFname = "Face−";
-  ASSERT_EQ(draw.checkForStore(), std::nullopt);
+  ASSERT_EQ(draw.check(), std::nullopt);
   ASSERT_EQ(fs::writeTextLines(dir / "Deffigpara.ini", draw.fileLines()), 0);
   core::DefaultDrawSettings drawRead;
   loadDefaultDrawSettings(dir.path(), drawRead);

@@ -153,7 +153,7 @@ void frmDefAxpara::okClicked() {
 
 void frmDefAxpara::storeClicked() {
   const DefAxparaValues v = readControls();
-  if (!passes(*this, v.checkForStore())) return;
+  if (!passes(*this, v.check())) return;
   if (!confirmDefaultsStore(messages())) return;
   storeSettingsFile(messages(), m_context.settingsDir / std::string(kAxparaFileName),
                     v.fileLines());

@@ -184,7 +184,7 @@ void frmDefDrawSet::okClicked() {
 
 void frmDefDrawSet::storeClicked() {
   const DefDrawSetValues v = readControls();
-  if (!passes(*this, v.checkForStore())) return;
+  if (!passes(*this, v.check())) return;
   if (!confirmDefaultsStore(messages())) return;
   if (storeSettingsFile(messages(), m_context.settingsDir / std::string(kDeffigparaFileName),
                         v.fileLines())) {

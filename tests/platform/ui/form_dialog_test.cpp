@@ -26,8 +26,8 @@ namespace {
 class TestForm final : public FormDialog {
  public:
   TestForm(std::int16_t& accepted, ModalShowService& shows, MessageService& messages,
-           ColorDialogService& colors)
-      : FormDialog(accepted, shows, messages), colorDialog(colors) {
+           ColorDialogService& colors, QWidget* parent = nullptr)
+      : FormDialog(accepted, shows, messages, parent), colorDialog(colors) {
     auto* v = new QVBoxLayout(this);
     tabs = new TabControl(this);
     auto* page1 = new QWidget;
@@ -149,6 +149,29 @@ TEST_F(FormDialogTest, ActivationReloadsExceptAfterASubDialog) {
   form.showModal();
   EXPECT_EQ(form.activations, 2);
   EXPECT_EQ(accepted, 0);  // closed by its close button
+}
+
+// A form opens with its inside centred on the inside of its parent's window, from its first
+// showing on. Before that showing the window manager has not framed the form, so its frame
+// reads as none while it is placed; a form placed by its frame's corner, with a frame guessed
+// from the other windows, then lands that guess off the centre (a title bar under X). Here the
+// form is kept off the screen, so its frame reads as none at every showing.
+TEST_F(FormDialogTest, FirstShowingIsCentredOnTheParentsWindow) {
+  QWidget window;
+  window.setGeometry(100, 80, 640, 480);
+  auto* inner = new QWidget(&window);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_NE(window.frameGeometry(), window.geometry());
+  TestForm form(accepted, shows, msgs, colors, inner);
+  form.setAttribute(Qt::WA_DontShowOnScreen);
+  for (int showing = 1; showing <= 2; ++showing) {
+    shows.push([&](QDialog& d) {
+      ASSERT_EQ(d.frameGeometry(), d.geometry());
+      EXPECT_EQ(d.geometry().center(), window.geometry().center()) << "showing " << showing;
+    });
+    form.showModal();
+  }
 }
 
 TEST_F(FormDialogTest, SwatchesStartOnTheFormsLastColor) {

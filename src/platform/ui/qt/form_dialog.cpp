@@ -108,8 +108,22 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+namespace {
+
+// The width of each side of a window's frame; all zero while the window manager has not
+// framed it yet.
+QMargins frameOf(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
 void FormDialog::showEvent(QShowEvent* event) {
   QWidget* owner = m_owner ? m_owner->window() : nullptr;
+  if (owner == nullptr && parentWidget() != nullptr) owner = parentWidget()->window();
   if (owner == nullptr || owner == this || event->spontaneous()) {
     QDialog::showEvent(event);
     return;
@@ -121,13 +135,12 @@ void FormDialog::showEvent(QShowEvent* event) {
   }
   if (testAttribute(Qt::WA_Moved)) return;  // placed by the form itself
   // The inside of the form centred on the inside of the owner, the whole frame kept on the
-  // owner's screen. Before its first showing the form's frame is not known yet: the owner's
-  // stands in for it.
-  const QRect ownerFrame = owner->frameGeometry();
+  // owner's screen. The form is placed by its inside, so no guess at its frame moves it off
+  // the centre; the frame only keeps it on the screen. Before its first showing the window
+  // manager has not framed the form yet, and the owner's frame stands in for its own.
+  QMargins frame = frameOf(*this);
+  if (frame.isNull()) frame = frameOf(*owner);
   const QRect ownerInside = owner->geometry();
-  const QMargins frame(ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
-                       ownerFrame.right() - ownerInside.right(),
-                       ownerFrame.bottom() - ownerInside.bottom());
   QRect inside(QPoint(), size());
   inside.moveCenter(ownerInside.center());
   if (const QScreen* screen = owner->screen()) {

@@ -34,8 +34,9 @@ class FormDialog : public QDialog {
   bool showSubDialog(FormDialog& sub);
 
   // The window this form is centred on, and kept above, each time it is shown. Without one,
-  // or once it is gone, Qt centres the form on its parent. A form that outlives the window
-  // which opens it keeps a longer-lived parent and names that window here.
+  // or once it is gone, the form is centred on its parent's window (Qt centres a form without
+  // a parent on the screen). A form that outlives the window which opens it keeps a
+  // longer-lived parent and names that window here.
   void setOwner(QWidget* owner) { m_owner = owner; }
 
   FieldGuard& fields() { return m_fields; }
