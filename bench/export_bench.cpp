@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard copy's pictures of the stress document: the placeable Windows metafile, the
-// enhanced metafile and the PNG copy, each with its measuring pass, and the bytes each makes.
+// enhanced metafile and the PNG copy, each with its measuring pass, and the bytes each makes;
+// and the Windows metafile export, streamed into its file.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/metafile_export.h"
+#include "platform/fs/files.h"
 #include "stress_page_env.h"
 #include "support/stress_document.h"
 #include "tools/page_render.h"
@@ -63,7 +69,18 @@ void BM_PngCopy(benchmark::State& state) {
   });
 }
 
+void BM_WmfExport(benchmark::State& state) {
+  const QTemporaryDir dir;
+  const std::string path = dir.filePath(QStringLiteral("page.wmf")).toStdString();
+  picture(state, [&](const core::PageContext& ctx) {
+    const core::MeasuredPicture measured(ctx);
+    fs::replaceFileAtomically(path, [&](int fd) { return measured.writePlaceableWmf(fd); });
+    return static_cast<std::size_t>(std::filesystem::file_size(path));
+  });
+}
+
 BENCHMARK(BM_PlaceableWmf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WmfExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Emf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngCopy)->Unit(benchmark::kMillisecond);
 

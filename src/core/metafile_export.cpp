@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/metafile_export.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string_view>
+#include <utility>
 
+#include "platform/fs/file_descriptor.h"
 #include "platform/gdi/emf_writer.h"
 #include "platform/gdi/text_measurer.h"
 #include "platform/gdi/wmf_writer.h"
@@ -118,6 +125,66 @@ const gdi::TextMeasurer& printerMeasurer(const PageContext& ctx) {
   return ctx.printerText ? *ctx.printerText : fallback;
 }
 
+// The placeable header and the metafile header, in that order at the start of the file.
+constexpr std::size_t kWmfFront = gdi::WmfWriter::kPlaceableBytes + gdi::WmfWriter::kHeaderBytes;
+using WmfFront = std::array<std::uint8_t, kWmfFront>;
+
+// Draws the Windows metafile at step n into `sink` and gives the headers of what it wrote;
+// nullopt when the mapping was refused.
+std::optional<WmfFront> drawPlaceableWmf(const PageContext& ctx, int n,
+                                         gdi::metafile::ByteSink& sink) {
+  const gdi::Size box = wmfPictureBox(ctx.state.Extents, n);
+  gdi::WmfWriter writer(printerMeasurer(ctx), sink);
+  if (!drawPicture(ctx, kTargetWindowsMetafile, writer, n)) return std::nullopt;
+  writer.finish();
+  const auto placeable = gdi::WmfWriter::placeableHeader(static_cast<std::int16_t>(box.cx),
+                                                         static_cast<std::int16_t>(box.cy),
+                                                         static_cast<std::uint16_t>(1440 / n));
+  const auto header = writer.header();
+  WmfFront front{};
+  std::copy(placeable.begin(), placeable.end(), front.begin());
+  std::copy(header.begin(), header.end(), front.begin() + placeable.size());
+  return front;
+}
+
+// Writes what it is given to an open file from `offset` on, a buffer at a time. The first
+// failed write is kept, and nothing is written after it (the pass runs on to its end).
+class FileSink final : public gdi::metafile::ByteSink {
+ public:
+  FileSink(int fd, std::uint64_t offset) : m_fd(fd), m_offset(offset) { m_buffer.reserve(kBuffer); }
+  void append(std::span<const std::uint8_t> bytes) override {
+    if (m_error != 0) return;
+    if (m_buffer.size() + bytes.size() > kBuffer) flush();
+    if (bytes.size() >= kBuffer) {
+      write(bytes);
+    } else {
+      m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
+    }
+  }
+  // Writes what the buffer holds; 0 or the errno of the first failed write.
+  int flush() {
+    if (!m_buffer.empty()) write(m_buffer);
+    m_buffer.clear();
+    return m_error;
+  }
+
+ private:
+  static constexpr std::size_t kBuffer = 1 << 16;
+
+  void write(std::span<const std::uint8_t> bytes) {
+    if (m_error != 0) return;
+    m_error = fs::writeAllAt(
+        m_fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        m_offset);
+    m_offset += bytes.size();
+  }
+
+  int m_fd;
+  std::uint64_t m_offset;
+  std::vector<std::uint8_t> m_buffer;
+  int m_error = 0;
+};
+
 }  // namespace
 
 MeasuredPicture::MeasuredPicture(const PageContext& ctx) : m_ctx(ctx) {
@@ -125,18 +192,30 @@ MeasuredPicture::MeasuredPicture(const PageContext& ctx) : m_ctx(ctx) {
   measurePictureExtent(ctx);
 }
 
+std::optional<int> MeasuredPicture::wmfDivisor() const {
+  return wmfUnitDivisor(m_ctx.state.Extents);
+}
+
 std::optional<std::vector<std::uint8_t>> MeasuredPicture::placeableWmf() const {
-  const std::optional<int> n = wmfUnitDivisor(m_ctx.state.Extents);
+  const std::optional<int> n = wmfDivisor();
   if (!n) return std::nullopt;
-  const gdi::Size box = wmfPictureBox(m_ctx.state.Extents, *n);
-  gdi::WmfWriter writer(printerMeasurer(m_ctx));
-  if (!drawPicture(m_ctx, kTargetWindowsMetafile, writer, *n)) return std::nullopt;
-  std::vector<std::uint8_t> bytes = gdi::WmfWriter::placeableHeader(
-      static_cast<std::int16_t>(box.cx), static_cast<std::int16_t>(box.cy),
-      static_cast<std::uint16_t>(1440 / *n));
-  const std::vector<std::uint8_t> body = writer.toBytes();
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  return bytes;
+  // The headers go into the room left in front of the records once they are known.
+  gdi::metafile::MemorySink sink(kWmfFront);
+  const std::optional<WmfFront> front = drawPlaceableWmf(m_ctx, *n, sink);
+  if (!front) return std::nullopt;
+  sink.overwriteFront(*front);
+  return sink.take();
+}
+
+int MeasuredPicture::writePlaceableWmf(int fd) const {
+  const std::optional<int> n = wmfDivisor();
+  if (!n) return EOVERFLOW;
+  FileSink sink(fd, kWmfFront);
+  const std::optional<WmfFront> front = drawPlaceableWmf(m_ctx, *n, sink);
+  if (!front) return EOVERFLOW;
+  if (const int err = sink.flush(); err != 0) return err;
+  return fs::writeAllAt(
+      fd, std::string_view(reinterpret_cast<const char*>(front->data()), front->size()), 0);
 }
 
 std::vector<std::uint8_t> MeasuredPicture::emf() const {
@@ -145,7 +224,7 @@ std::vector<std::uint8_t> MeasuredPicture::emf() const {
   const gdi::Size frame = emfFrame(m_ctx.state.Extents, screen);
   writer.setFrame(frame.cx, frame.cy);
   drawPicture(m_ctx, kTargetEnhancedMetafile, writer);
-  return writer.toBytes();
+  return std::move(writer).toBytes();
 }
 
 gdi::Size MeasuredPicture::viewportPx() const {

@@ -43,9 +43,18 @@ class MeasuredPicture {
  public:
   explicit MeasuredPicture(const PageContext& ctx);
 
-  // The placeable Windows metafile; nullopt when it cannot be made (too large for 16-bit
-  // coordinates at any step).
+  // The step of the Windows metafile (wmfUnitDivisor of the measured box), known before
+  // any drawing: nullopt for a picture too large for 16-bit coordinates at any step, which
+  // is refused without its pass.
+  std::optional<int> wmfDivisor() const;
+  // The placeable Windows metafile in memory; nullopt when it cannot be made (wmfDivisor).
   std::optional<std::vector<std::uint8_t>> placeableWmf() const;
+  // The same bytes written to the open, empty file `fd`: the records go out as the pass
+  // makes them, and the two headers, whose sizes are known only at the end, are written last
+  // into the room left for them at the start. Returns 0, the errno of a failed write, or
+  // EOVERFLOW for a picture that cannot be made (nothing written).
+  int writePlaceableWmf(int fd) const;
+  // The enhanced metafile, in memory for the clipboard; its records are held once.
   std::vector<std::uint8_t> emf() const;
   // The pixel size of the enhanced metafile's viewport, which the PNG copy takes.
   gdi::Size viewportPx() const;

@@ -112,10 +112,10 @@ TEST_F(PicturePass, BothMetafilesReadBackAsThePageWasDrawn) {
     EXPECT_EQ(state.OutputTarget, kTargetScreen);
     EXPECT_EQ(state.MetafileDC, nullptr);
   }
-  const testsupport::DecodedMetafile w = testsupport::decodeWmf(wmf.toBytes());
+  const testsupport::DecodedMetafile w = testsupport::decodeWmf(std::move(wmf).toBytes());
   EXPECT_THAT(w.problems, IsEmpty());
   EXPECT_EQ(w.calls, testsupport::normalisedCalls(asWmf.calls(), true));
-  const testsupport::DecodedMetafile e = testsupport::decodeEmf(emf.toBytes());
+  const testsupport::DecodedMetafile e = testsupport::decodeEmf(std::move(emf).toBytes());
   EXPECT_THAT(e.problems, IsEmpty());
   EXPECT_EQ(e.calls, testsupport::normalisedCalls(asEmf.calls(), false));
   // Every kind of drawing came through, the Japanese text included.

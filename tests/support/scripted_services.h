@@ -127,7 +127,9 @@ class ScriptedClipboardService final : public ClipboardService {
  public:
   void setText(std::optional<std::string> text) { m_text = std::move(text); }
   std::optional<std::string> text() override { return m_text; }
-  void setItems(const std::vector<ClipboardItem>& items) override { m_contents.push_back(items); }
+  void setItems(std::vector<ClipboardItem> items) override {
+    m_contents.push_back(std::move(items));
+  }
   const std::vector<std::vector<ClipboardItem>>& contents() const { return m_contents; }
 
  private:

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/metafile_export.h"
+#include "platform/fs/files.h"
 #include "tools/graph_input.h"
 #include "tools/page_render.h"
 #include "tools/picture_image.h"
@@ -68,9 +68,12 @@ int main(int argc, char** argv) {
   const core::PageContext ctx = renderer.context(*doc);
 
   if (ext == "wmf") {
-    const std::optional<std::vector<std::uint8_t>> wmf = core::placeableWmfOf(ctx);
-    if (!wmf) return fail(in + ": the picture is too large for a Windows metafile");
-    if (!writeBytes(out, *wmf)) return fail(out + ": cannot be written");
+    // Streamed into the file as the export writes it.
+    const core::MeasuredPicture picture(ctx);
+    if (!picture.wmfDivisor())
+      return fail(in + ": the picture is too large for a Windows metafile");
+    if (fs::replaceFileAtomically(out, [&](int fd) { return picture.writePlaceableWmf(fd); }) != 0)
+      return fail(out + ": cannot be written");
   } else if (ext == "emf") {
     if (!writeBytes(out, core::emfOf(ctx))) return fail(out + ": cannot be written");
   } else {

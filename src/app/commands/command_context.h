@@ -36,6 +36,11 @@ struct CommandContext {
   bool isAxis(int a) const { return a >= 1 && a <= doc.AxisCount; }
 };
 
+// An output pass (a picture, the metafile export, a print) that could not get the memory it
+// needed ends with this box, titled after the command; the document stays as it was.
+inline constexpr std::string_view kOutOfMemoryText = "メモリが不足しています。";
+void showOutOfMemory(ui::MessageService& messages, std::string_view title);
+
 // "座標軸 " + the axis number: the start of every axis dialog's caption.
 std::string axisCaption(int axis, std::string_view suffix);
 

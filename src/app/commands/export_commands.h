@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a vector picture for other programs: the clipboard copy (an enhanced or a
-// Windows metafile, with a PNG beside it) and the Windows metafile export. Every picture is
-// made in memory; the export replaces its file atomically.
+// Windows metafile, with a PNG beside it) and the Windows metafile export. The clipboard's
+// pictures are made in memory; the export streams its picture into a file that replaces the
+// chosen one atomically. A copy or an export that runs out of memory says so and changes
+// nothing: the clipboard and the file stay as they were.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,9 @@ inline constexpr std::string_view kMetafileSaveName = "*.wmf";
 inline constexpr std::string_view kEmfMimeType = "image/emf";
 inline constexpr std::string_view kWmfMimeType = "image/wmf";
 inline constexpr std::string_view kPngMimeType = "image/png";
+// The caption of the clipboard copy's error box: the command's name, as the other error boxes
+// name theirs.
+inline constexpr std::string_view kClipboardErrorTitle = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力ｴﾗｰ";
 
 // Where the pictures are drawn from: the main window's page pass, and an image surface for
 // the PNG that goes with the clipboard copy.
@@ -39,6 +44,7 @@ class PageSurface {
   virtual core::PageContext pageContext() = 0;
   // Runs `draw` on an image device of `px` pixels, on white, at the screen's resolution,
   // and gives the image as PNG.
+  // std::bad_alloc when the image cannot be had.
   virtual std::vector<std::uint8_t> renderPng(gdi::Size px,
                                               const std::function<void(gdi::Device&)>& draw) = 0;
 };
@@ -83,6 +89,10 @@ class ExportCommands {
   void saveWmf();
 
  private:
+  // The clipboard's items of the picture in the chosen format; none when it cannot be made.
+  std::vector<ui::ClipboardItem> clipboardItems();
+  // Writes the placeable Windows metafile to `path`; false when it was not written.
+  bool exportWmf(const std::string& path);
   void showSaveFailed();
   // The main window at once, in keep mode: the pointer then maps through the window's own
   // view again, not through the picture's.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <new>
 
 #include "core/path_text.h"
 #include "platform/ui/field_check.h"
@@ -79,11 +80,20 @@ bool PrintCommands::printJob() {
     pdfPath = *chosen;
   }
   bool printed = false;
+  bool outOfMemory = false;
   {
     const BusyCursor busy(m_ctx.window);
-    printed = m_services.surface.printPage(printer, m_ctx.doc.GraphFileName, pdfPath);
+    try {
+      printed = m_services.surface.printPage(printer, m_ctx.doc.GraphFileName, pdfPath);
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;  // the job is over; a PDF file was not made
+    }
   }
-  if (!printed) m_ctx.messages.show({std::string(kPrinterOpenFailedText), {}});
+  if (outOfMemory) {
+    showOutOfMemory(m_ctx.messages, kPrintErrorTitle);
+  } else if (!printed) {
+    m_ctx.messages.show({std::string(kPrinterOpenFailedText), {}});
+  }
   // The page editor maps the pointer through the main view: bring it back at once.
   m_ctx.fullRedraw();
   return printed;

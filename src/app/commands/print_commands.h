@@ -23,6 +23,9 @@ inline constexpr std::string_view kPrinterOpenFailedText = "プリンタをオ�
 inline constexpr std::string_view kBadPaperText = "指定された用紙サイズが不正です";
 inline constexpr std::string_view kPrinterSetupTitle = "プリンタの設定";
 inline constexpr std::string_view kPrintFileTitle = "印刷";
+// The caption of a print that ran out of memory: the command's name, as the other error
+// boxes name theirs.
+inline constexpr std::string_view kPrintErrorTitle = "印刷ｴﾗｰ";
 inline constexpr std::string_view kPrintFileFilter = "PDF (*.pdf)|*.pdf|";
 // The largest distance in millimetres between the printer's page and the graph's paper that
 // the main window still prints.
@@ -50,7 +53,8 @@ class PrintSurface {
   virtual bool confirmCopies(PrinterInfo& printer) = 0;
   // One page drawn by the page pass on `printer`, or into the PDF file `pdfPath` for the
   // built-in PDF printer; false when the job could not begin or ended in error. The
-  // drawing state's output target is the screen again afterwards.
+  // drawing state's output target is the screen again afterwards. A pass that runs out of
+  // memory ends with std::bad_alloc, leaving no PDF file.
   virtual bool printPage(const PrinterInfo& printer, const std::string& documentName,
                          const std::string& pdfPath) = 0;
   // frmPreview, modal; `print` runs its print command and tells whether it printed.

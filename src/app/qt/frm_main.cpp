@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "app/qt/toolbar_icons.h"
@@ -344,6 +345,9 @@ core::PageContext frmMain::pageContext() {
 std::vector<std::uint8_t> frmMain::renderPng(gdi::Size px,
                                              const std::function<void(gdi::Device&)>& draw) {
   QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
+  // Qt answers a failed allocation with an empty image: the copy then ends as any other
+  // that runs out of memory, rather than with an empty picture on the clipboard.
+  if (image.isNull()) throw std::bad_alloc();
   image.fill(Qt::white);
   {
     gdi::QtImageDevice device(image, m_fonts, m_device->caps().dpiX);

@@ -34,6 +34,19 @@ int writeAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+int writeAllAt(int fd, std::string_view bytes, std::uint64_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += static_cast<std::uint64_t>(n);
+  }
+  return 0;
+}
+
 long readFully(int fd, char* buf, std::size_t size) {
   std::size_t got = 0;
   while (got < size) {

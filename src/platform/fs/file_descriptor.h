@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace lobirex::fs {
@@ -38,6 +39,8 @@ class Fd {
 
 // Writes every byte, retrying after interruptions. Returns 0 or the errno.
 int writeAll(int fd, std::string_view bytes);
+// The same at `offset` in the file, whatever the descriptor's position.
+int writeAllAt(int fd, std::string_view bytes, std::uint64_t offset);
 
 // Reads up to `size` bytes, fewer only at the end of the file. Returns the count, or -1 with
 // errno set.

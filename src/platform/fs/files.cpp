@@ -159,7 +159,15 @@ int replaceIn(int dir, const std::string& name, const FileFiller& fill,
   const bool flush = options.durability == Durability::Flushed;
   // The mode first: a filler may set a mode and times of its own.
   int err = target.keepMode && ::fchmod(temp.fd.get(), target.mode) != 0 ? errno : 0;
-  if (err == 0) err = fill(temp.fd.get());
+  if (err == 0) {
+    try {
+      err = fill(temp.fd.get());
+    } catch (...) {
+      // A filler that ran out of memory, say: the old file stays, and no partial one.
+      ::unlinkat(dir, temp.name.c_str(), 0);
+      throw;
+    }
+  }
   if (err == 0 && flush && ::fsync(temp.fd.get()) != 0) err = errno;
   const int closeErr = temp.fd.close();
   if (err == 0) err = closeErr;
@@ -183,6 +191,10 @@ int replaceIn(int dir, const std::string& name, const FileFiller& fill,
 }  // namespace
 
 int replaceFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+  return replaceFileAtomically(requested, writerOf(bytes));
+}
+
+int replaceFileAtomically(const std::filesystem::path& requested, const FileFiller& fill) {
   // A link is saved through: the file it names is replaced in its own folder, the link kept.
   std::filesystem::path target = requested;
   if (const int err = resolveLinks(target); err != 0) return err;
@@ -193,7 +205,7 @@ int replaceFileAtomically(const std::filesystem::path& requested, std::string_vi
   Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) return errno;
   // A link that appeared since it was resolved is not followed a second time.
-  return replaceIn(dir.get(), name, writerOf(bytes), ReplaceOptions{}, LinkAtTarget::Refused);
+  return replaceIn(dir.get(), name, fill, ReplaceOptions{}, LinkAtTarget::Refused);
 }
 
 int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,

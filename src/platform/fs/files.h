@@ -99,6 +99,11 @@ int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::p
 // which abandons the replacement.
 using FileFiller = std::function<int(int fd)>;
 
+// replaceFileAtomically with content that `fill` writes: a large file made as it is written,
+// never held whole in memory. A filler that throws leaves no temporary file behind, and the
+// exception goes on to the caller.
+int replaceFileAtomically(const std::filesystem::path& target, const FileFiller& fill);
+
 // replaceFileBelow with content that `fill` writes.
 int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::path& relative,
                      const FileFiller& fill, const ReplaceOptions& options = {});

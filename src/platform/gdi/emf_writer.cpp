@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/text/cp932.h"
 
@@ -98,7 +99,10 @@ std::size_t utf8Length(unsigned char b) {
 }  // namespace
 
 EmfWriter::EmfWriter(const TextMeasurer& measurer, const DeviceCaps& reference)
-    : MetafileDevice(measurer, 1), m_reference(reference) {}  // index 0 is the metafile
+    : MetafileDevice(measurer, 1), m_reference(reference) {  // index 0 is the metafile
+  // The header's room: it is written over once the records are all there.
+  m_records.data().resize(kHeaderSize, 0);
+}
 
 DeviceCaps EmfWriter::caps() const {
   DeviceCaps c = m_reference;
@@ -353,9 +357,9 @@ void EmfWriter::writeSelectInitial(Handle initial) {
     recordInts(kSelectObject, {static_cast<std::int32_t>(stock)});
 }
 
-std::vector<std::uint8_t> EmfWriter::toBytes() const {
+std::vector<std::uint8_t> EmfWriter::toBytes() && {
   constexpr std::uint32_t kEofSize = 20;
-  const std::uint32_t total = kHeaderSize + static_cast<std::uint32_t>(m_records.size()) + kEofSize;
+  const std::uint32_t total = static_cast<std::uint32_t>(m_records.size()) + kEofSize;
   metafile::Bytes out;
   out.u32(kHeader);
   out.u32(kHeaderSize);
@@ -396,14 +400,16 @@ std::vector<std::uint8_t> EmfWriter::toBytes() const {
   out.u32(0);  // not OpenGL
   out.u32(static_cast<std::uint32_t>(std::lround(mmX * 1000)));
   out.u32(static_cast<std::uint32_t>(std::lround(mmY * 1000)));
-  out.raw(std::string_view(reinterpret_cast<const char*>(m_records.data().data()),
-                           m_records.data().size()));
-  out.u32(kEof);
-  out.u32(kEofSize);
-  out.u32(0);   // no palette entries
-  out.u32(16);  // where they would start
-  out.u32(kEofSize);
-  return std::move(out.data());
+  // The header goes into the room left for it, the end record after the records: the bytes
+  // the records were written into are the picture.
+  std::vector<std::uint8_t>& bytes = m_records.data();
+  std::copy(out.data().begin(), out.data().end(), bytes.begin());
+  m_records.u32(kEof);
+  m_records.u32(kEofSize);
+  m_records.u32(0);   // no palette entries
+  m_records.u32(16);  // where they would start
+  m_records.u32(kEofSize);
+  return std::exchange(bytes, {});
 }
 
 }  // namespace lobirex::gdi

@@ -28,8 +28,9 @@ class EmfWriter final : public metafile::MetafileDevice {
     m_frameBottom = bottom;
   }
 
-  // The whole metafile: header, records, end record.
-  std::vector<std::uint8_t> toBytes() const;
+  // The whole metafile: header, records, end record. The records are kept once, in the
+  // bytes handed over here; the writer holds nothing afterwards and records nothing more.
+  std::vector<std::uint8_t> toBytes() &&;
 
  protected:
   void onCall(const Call& call) override;

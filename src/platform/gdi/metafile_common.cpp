@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gdi/metafile_common.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -11,6 +12,12 @@ namespace lobirex::gdi::metafile {
 
 void Bytes::f32(float v) {
   u32(std::bit_cast<std::uint32_t>(v));
+}
+
+void MemorySink::overwriteFront(std::span<const std::uint8_t> bytes) {
+  std::copy(bytes.begin(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), m_bytes.size())),
+            m_bytes.begin());
 }
 
 int ObjectTable::add() {

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/device.h"
@@ -48,9 +50,36 @@ class Bytes {
   std::size_t size() const { return m_data.size(); }
   const std::vector<std::uint8_t>& data() const { return m_data; }
   std::vector<std::uint8_t>& data() { return m_data; }
+  std::span<const std::uint8_t> view() const { return m_data; }
+  // Empties the bytes and keeps the room they took, for the next record.
+  void clear() { m_data.clear(); }
 
  private:
   std::vector<std::uint8_t> m_data;
+};
+
+// Where a writer puts its records as it makes them: memory, or a file that the caller
+// finishes once the header is known.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual void append(std::span<const std::uint8_t> bytes) = 0;
+};
+
+// Records kept in memory behind `front` zero bytes, the room of the headers written at the
+// end; take() hands the bytes over without a copy.
+class MemorySink final : public ByteSink {
+ public:
+  explicit MemorySink(std::size_t front = 0) : m_bytes(front, 0) {}
+  void append(std::span<const std::uint8_t> bytes) override {
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+  }
+  // Writes `bytes` over the start (the room left in front).
+  void overwriteFront(std::span<const std::uint8_t> bytes);
+  std::vector<std::uint8_t> take() { return std::exchange(m_bytes, {}); }
+
+ private:
+  std::vector<std::uint8_t> m_bytes;
 };
 
 // 16-bit fields saturate; a metafile coordinate never wraps to the other side.

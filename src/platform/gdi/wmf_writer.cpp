@@ -43,6 +43,9 @@ constexpr std::uint8_t kDefaultCharset = 1;
 
 WmfWriter::WmfWriter(const TextMeasurer& measurer) : MetafileDevice(measurer, 0) {}
 
+WmfWriter::WmfWriter(const TextMeasurer& measurer, metafile::ByteSink& sink)
+    : MetafileDevice(measurer, 0), m_sink(&sink) {}
+
 DeviceCaps WmfWriter::caps() const {
   DeviceCaps c;
   c.kind = DeviceKind::Metafile;
@@ -53,12 +56,16 @@ DeviceCaps WmfWriter::caps() const {
 }
 
 void WmfWriter::record(std::uint16_t function, const metafile::Bytes& params) {
+  if (m_finished) return;
   const std::uint32_t words = static_cast<std::uint32_t>(3 + (params.size() + 1) / 2);
-  m_records.u32(words);
-  m_records.u16(function);
-  m_records.raw(
+  m_record.clear();
+  m_record.u32(words);
+  m_record.u16(function);
+  m_record.raw(
       std::string_view(reinterpret_cast<const char*>(params.data().data()), params.data().size()));
-  m_records.padTo(2);
+  m_record.padTo(2);
+  m_sink->append(m_record.view());
+  m_recordBytes += m_record.size();
   m_maxRecordWords = std::max(m_maxRecordWords, words);
 }
 
@@ -226,25 +233,36 @@ void WmfWriter::onCall(const Call& c) {
   }
 }
 
-std::vector<std::uint8_t> WmfWriter::toBytes() const {
-  metafile::Bytes out;
-  const std::uint32_t totalWords = static_cast<std::uint32_t>(9 + m_records.size() / 2 + 3);
-  out.u16(1);  // in memory
-  out.u16(9);  // header size in words
-  out.u16(0x0300);
-  out.u32(totalWords);
-  out.u16(static_cast<std::uint16_t>(std::min(m_table.peak(), 0xFFFF)));
-  out.u32(m_maxRecordWords);
-  out.u16(0);
-  out.raw(std::string_view(reinterpret_cast<const char*>(m_records.data().data()),
-                           m_records.data().size()));
-  out.u32(3);
-  out.u16(kEof);
-  return std::move(out.data());
+void WmfWriter::finish() {
+  if (m_finished) return;
+  record(kEof, metafile::Bytes());
+  m_finished = true;
 }
 
-std::vector<std::uint8_t> WmfWriter::placeableHeader(std::int16_t right, std::int16_t bottom,
-                                                     std::uint16_t unitsPerInch) {
+std::array<std::uint8_t, WmfWriter::kHeaderBytes> WmfWriter::header() const {
+  // The end record counts whether or not it is written yet.
+  const std::uint64_t recordWords = m_recordBytes / 2 + (m_finished ? 0 : 3);
+  metafile::Bytes h;
+  h.u16(1);  // in memory
+  h.u16(9);  // header size in words
+  h.u16(0x0300);
+  h.u32(static_cast<std::uint32_t>(9 + recordWords));
+  h.u16(static_cast<std::uint16_t>(std::min(m_table.peak(), 0xFFFF)));
+  h.u32(m_maxRecordWords);
+  h.u16(0);
+  std::array<std::uint8_t, kHeaderBytes> out{};
+  std::copy(h.data().begin(), h.data().end(), out.begin());
+  return out;
+}
+
+std::vector<std::uint8_t> WmfWriter::toBytes() && {
+  finish();
+  m_own.overwriteFront(header());
+  return m_own.take();
+}
+
+std::array<std::uint8_t, WmfWriter::kPlaceableBytes> WmfWriter::placeableHeader(
+    std::int16_t right, std::int16_t bottom, std::uint16_t unitsPerInch) {
   metafile::Bytes h;
   h.u32(0x9AC6CDD7u);
   h.u16(0);  // handle
@@ -258,7 +276,9 @@ std::vector<std::uint8_t> WmfWriter::placeableHeader(std::int16_t right, std::in
   for (std::size_t i = 0; i < 20; i += 2)
     sum ^= static_cast<std::uint16_t>(h.data()[i] | (h.data()[i + 1] << 8));
   h.u16(sum);
-  return std::move(h.data());
+  std::array<std::uint8_t, kPlaceableBytes> out{};
+  std::copy(h.data().begin(), h.data().end(), out.begin());
+  return out;
 }
 
 }  // namespace lobirex::gdi

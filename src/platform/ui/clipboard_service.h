@@ -22,8 +22,9 @@ class ClipboardService {
   // The clipboard's text (UTF-8); nullopt when it holds no text, an empty text, or cannot
   // be read.
   virtual std::optional<std::string> text() = 0;
-  // Replaces the clipboard's content with these forms of one picture.
-  virtual void setItems(const std::vector<ClipboardItem>& items) = 0;
+  // Replaces the clipboard's content with these forms of one picture. The clipboard takes
+  // the bytes over, so a large picture is not held twice.
+  virtual void setItems(std::vector<ClipboardItem> items) = 0;
 };
 
 }  // namespace lobirex::ui

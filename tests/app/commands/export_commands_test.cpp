@@ -6,16 +6,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <string_view>
 
 #include "app/controller_harness.h"
+#include "core/graph_file.h"
 #include "core/metafile_export.h"
 #include "engines/graph_passes.h"
 #include "platform/gdi/recording_device.h"
+#include "support/heap_in_use.h"
 #include "support/metafile_reader.h"
+#include "support/reference_pages.h"
 #include "support/sample_axis.h"
 #include "support/temp_folder.h"
+#include "support/zig_zag_page.h"
 
 namespace lobirex::app {
 namespace {
@@ -37,6 +44,26 @@ class ScriptedMetaSel final : public MetaSelDialog {
   bool shownTicked = false;
 };
 
+// Measures as the fixed-pitch measurer does and watches the picture passes, the only ones
+// that measure through it: how often they measured, the most heap in use meanwhile, and an
+// allocation that fails once armed (a pass that runs out of memory).
+class PassMeasurer final : public gdi::TextMeasurer {
+ public:
+  gdi::SizeF measure(const gdi::MeasureFont& font, std::string_view utf8) const override {
+    ++calls;
+    if (const std::optional<std::size_t> heap = lobirex::testing::heapInUse())
+      peakHeap = std::max(peakHeap, *heap);
+    if (failAllocation) throw std::bad_alloc();
+    return m_fixed.measure(font, utf8);
+  }
+  mutable int calls = 0;
+  mutable std::size_t peakHeap = 0;
+  bool failAllocation = false;
+
+ private:
+  gdi::FixedPitchMeasurer m_fixed;
+};
+
 // The main window's page pass on a recording device standing for a 96 dpi screen.
 class FakeSurface final : public PageSurface {
  public:
@@ -44,10 +71,11 @@ class FakeSurface final : public PageSurface {
               core::DrawingState& state)
       : m_doc(doc), m_view(view), m_work(work), m_state(state) {}
   core::PageContext pageContext() override {
-    return core::PageContext{m_doc, m_work, m_state, m_form, m_view, &m_graphs, &m_measurer};
+    return core::PageContext{m_doc, m_work, m_state, m_form, m_view, &m_graphs, &printer};
   }
   std::vector<std::uint8_t> renderPng(gdi::Size px,
                                       const std::function<void(gdi::Device&)>& draw) override {
+    if (pngFails) throw std::bad_alloc();
     pngSizes.push_back(px);
     gdi::RecordingDevice image(screenCaps(), &m_measurer);
     draw(image);
@@ -61,6 +89,8 @@ class FakeSurface final : public PageSurface {
     return c;
   }
   std::vector<gdi::Size> pngSizes;
+  bool pngFails = false;  // the image of the PNG cannot be had
+  PassMeasurer printer;   // the printer's measure of the picture passes
 
  private:
   core::Document& m_doc;
@@ -198,6 +228,140 @@ TEST_F(ExportCommandsTest, AnEmptyPageExportsThePaper) {
   const gdi::Size box = core::wmfPictureBox(paper, 1);
   EXPECT_EQ(w.boxRight, box.cx);
   EXPECT_EQ(w.boxBottom, box.cy);
+}
+
+// The exported file is the picture the clipboard would hold, byte for byte, written as the
+// pass makes it: while the pass runs, the export holds no more than a buffer of it.
+TEST_F(ExportCommandsTest, TheExportStreamsThePictureItWouldHoldInMemory) {
+  namespace reference = engines::reference;
+  struct Page {
+    const char* name;
+    std::unique_ptr<core::Document> doc;  // nullptr: the fixture's page
+  };
+  Page pages[] = {{"fixture", nullptr},
+                  {"rectangular", reference::rectPage()},
+                  {"Smith chart", reference::smithPage()},
+                  {"zig-zag", lobirex::testing::zigZagDottedPage(0.75f, 1000)}};
+  const std::filesystem::path target = dir.path() / "page.wmf";
+  for (Page& page : pages) {
+    SCOPED_TRACE(page.name);
+    if (page.doc) {
+      *h.doc = std::move(*page.doc);
+      // A text drawn last: the pass measures it when nearly all its records are made.
+      core::TextObject& t = h.doc->texts[static_cast<std::size_t>(++h.doc->TextCount)];
+      t.TextString = "最後";
+      t.TextX1 = 20;
+      t.TextY1 = 20;
+      t.TextAxis = 1;
+      h.controller->formResize();
+    }
+    const std::optional<std::size_t> before = lobirex::testing::heapInUse();
+    surface.printer.peakHeap = 0;
+    files.pushAnswer(target.string());
+    exports->saveWmf();
+    const std::size_t peak = surface.printer.peakHeap;
+    const std::vector<std::uint8_t> bytes = readAll(target);
+    if (before && bytes.size() > 2'000'000) {
+      EXPECT_LT(peak - *before, 512u * 1024u) << bytes.size() << " bytes";
+    }
+    EXPECT_EQ(bytes, core::placeableWmfOf(surface.pageContext()));
+  }
+  EXPECT_THAT(h.messages.shown(), IsEmpty());
+}
+
+// A picture too large for the 16-bit coordinates of a Windows metafile is refused from its
+// measured size: its pass never runs, no file is made, and nothing goes on the clipboard.
+TEST_F(ExportCommandsTest, AWindowsMetafileTooLargeIsRefusedBeforeItsPass) {
+  core::LineObject& l = h.doc->lines[static_cast<std::size_t>(++h.doc->LineCount)];
+  l = core::LineObject{10, 10, 900'000, 60};  // 900 m: too wide at every step
+  l.LineAxis = 1;
+  const std::filesystem::path target = dir.path() / "huge.wmf";
+  files.pushAnswer(target.string());
+  exports->saveWmf();
+  EXPECT_EQ(surface.printer.calls, 0);
+  EXPECT_FALSE(std::filesystem::exists(target));
+  ASSERT_EQ(h.messages.shown().size(), 1u);
+  EXPECT_EQ(h.messages.shown()[0].title, "ﾌｧｲﾙ保存ｴﾗｰ");
+
+  metaSel.answer = false;
+  exports->copyToClipboard();
+  EXPECT_EQ(surface.printer.calls, 0);
+  EXPECT_THAT(clipboard.contents(), IsEmpty());
+  EXPECT_THAT(surface.pngSizes, IsEmpty());
+  expectScreenState();
+
+  // The enhanced metafile has no such limit: its pass runs and measures the text.
+  metaSel.answer = true;
+  exports->copyToClipboard();
+  EXPECT_GT(surface.printer.calls, 0);
+  EXPECT_EQ(clipboard.contents().size(), 1u);
+}
+
+// A copy or an export whose pass cannot get memory ends with the message, titled after the
+// command; the clipboard, the file and the document stay as they were, and the program goes
+// on: the same commands work again afterwards.
+TEST_F(ExportCommandsTest, APassOutOfMemorySaysSoAndChangesNothing) {
+  metaSel.answer = true;
+  exports->copyToClipboard();
+  ASSERT_EQ(clipboard.contents().size(), 1u);
+  const std::filesystem::path folder = dir.path() / "out";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path target = folder / "page.wmf";
+  {
+    std::ofstream old(target, std::ios::binary);
+    old << "old picture";
+  }
+  const std::vector<std::uint8_t> oldPicture = readAll(target);
+  const std::string document = core::graphFileImage(*h.doc).bytes;
+  const std::int16_t modified = h.doc->GraphModified;
+
+  struct Case {
+    const char* what;
+    bool enhanced;
+    bool exported;
+    bool pngFails;
+    const char* title;
+  } cases[] = {
+      {"enhanced metafile copy", true, false, false, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力ｴﾗｰ"},
+      {"Windows metafile copy", false, false, false, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力ｴﾗｰ"},
+      {"PNG beside the copy", true, false, true, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力ｴﾗｰ"},
+      {"Windows metafile export", false, true, false, "ﾌｧｲﾙ保存ｴﾗｰ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.messages.clear();
+    surface.printer.failAllocation = !c.pngFails;
+    surface.pngFails = c.pngFails;
+    const int passesBefore = h.window.pagePasses;
+    if (c.exported) {
+      files.pushAnswer(target.string());
+      exports->saveWmf();
+    } else {
+      metaSel.answer = c.enhanced;
+      exports->copyToClipboard();
+    }
+    ASSERT_EQ(h.messages.shown().size(), 1u);
+    EXPECT_EQ(h.messages.shown()[0].text, "メモリが不足しています。");
+    EXPECT_EQ(h.messages.shown()[0].title, c.title);
+    EXPECT_EQ(h.messages.shown()[0].icon, ui::MsgIcon::Warning);
+    EXPECT_EQ(clipboard.contents().size(), 1u);
+    EXPECT_EQ(readAll(target), oldPicture);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(core::graphFileImage(*h.doc).bytes, document);
+    EXPECT_EQ(h.doc->GraphModified, modified);
+    EXPECT_GT(h.window.pagePasses, passesBefore);  // the window is drawn again
+    expectScreenState();
+  }
+
+  surface.printer.failAllocation = false;
+  surface.pngFails = false;
+  h.messages.clear();
+  exports->copyToClipboard();
+  files.pushAnswer(target.string());
+  exports->saveWmf();
+  EXPECT_THAT(h.messages.shown(), IsEmpty());
+  EXPECT_EQ(clipboard.contents().size(), 2u);
+  EXPECT_TRUE(testsupport::decodeWmf(readAll(target)).placeable);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class FakeSurface final : public PrintSurface {
   }
   bool printPage(const PrinterInfo& printer, const std::string& name,
                  const std::string& pdf) override {
+    if (runsOutOfMemory) throw std::bad_alloc();
     jobs.push_back({printer.name, name, pdf, printer.settings.copies});
     return jobSucceeds;
   }
@@ -36,6 +38,7 @@ class FakeSurface final : public PrintSurface {
     int copies = 0;
   };
   bool accept = true, jobSucceeds = true, printFromPreview = false, previewPrinted = false;
+  bool runsOutOfMemory = false;  // the page pass cannot get memory
   int copies = 1, confirms = 0, previews = 0;
   std::vector<Job> jobs;
 };
@@ -112,6 +115,24 @@ TEST_F(PrintFixture, DistancesUpToTenMillimetresPrint) {
     commands->print();
     EXPECT_EQ(surface.jobs.size(), c.prints ? 1u : 0u) << c.dw << " x " << c.dh;
   }
+}
+
+// A print whose pass cannot get memory says so and the program goes on: the next print works.
+TEST_F(PrintFixture, APrintOutOfMemorySaysSoAndTheNextOneWorks) {
+  setPaper(200.0f, 287.0f);
+  h.state.CurrentPrinter = printerOfMm(200.0, 287.0);
+  surface.runsOutOfMemory = true;
+  const int redraws = h.window.clears;
+  EXPECT_FALSE(commands->printJob());
+  ASSERT_EQ(h.messages.shown().size(), 1u);
+  EXPECT_EQ(h.messages.shown()[0].text, "メモリが不足しています。");
+  EXPECT_EQ(h.messages.shown()[0].title, "印刷ｴﾗｰ");
+  EXPECT_FALSE(h.window.busy);
+  EXPECT_GT(h.window.clears, redraws);
+
+  surface.runsOutOfMemory = false;
+  EXPECT_TRUE(commands->printJob());
+  EXPECT_EQ(h.messages.shown().size(), 1u);
 }
 
 TEST(CopiesText, RoundsHalvesToEvenAndFallsBackToOne) {

@@ -15,9 +15,11 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "platform/fs/file_descriptor.h"
 #include "support/temp_folder.h"
 
 namespace lobirex::fs {
@@ -101,6 +103,31 @@ TEST(Files, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(err, EFBIG);
   EXPECT_EQ(contentOf(target), "old content");
   EXPECT_EQ(entriesIn(tmp.path()), 1);
+}
+
+// A file made by a filler as it writes (a picture streamed from its pass): a filler that
+// fails or throws (a pass out of memory) leaves the old file and no temporary one, whichever
+// way the replacement is asked for.
+TEST(Files, AFillerThatFailsOrThrowsLeavesTheOldFile) {
+  testing::TempFolder tmp;
+  const stdfs::path target = tmp / "picture.wmf";
+  putFile(target, "old picture");
+  ASSERT_EQ(replaceFileAtomically(target, [](int fd) { return writeAll(fd, "new picture"); }), 0);
+  EXPECT_EQ(contentOf(target), "new picture");
+  const std::function<int(const FileFiller&)> ways[] = {
+      [&](const FileFiller& fill) { return replaceFileAtomically(target, fill); },
+      [&](const FileFiller& fill) { return replaceFileBelow(tmp.path(), "picture.wmf", fill); },
+  };
+  for (const auto& replace : ways) {
+    EXPECT_EQ(replace([](int fd) { return writeAll(fd, "half") == 0 ? ENOSPC : EIO; }), ENOSPC);
+    EXPECT_THROW(replace([](int fd) -> int {
+                   writeAll(fd, "half");
+                   throw std::bad_alloc();
+                 }),
+                 std::bad_alloc);
+    EXPECT_EQ(contentOf(target), "new picture");
+    EXPECT_EQ(entriesIn(tmp.path()), 1);
+  }
 }
 
 // What stands at the path before a save, and what the save must do with it.

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/gdi/emf_writer.h"
 #include "platform/gdi/recording_device.h"
 #include "platform/gdi/wmf_writer.h"
+#include "support/heap_in_use.h"
 #include "support/metafile_reader.h"
 
 namespace lobirex::gdi {
@@ -69,7 +72,7 @@ TEST(PlaceableHeader, BoxAndChecksumAsWorkedByHand) {
     std::uint16_t checksum;
   } cases[] = {{11225, 7483, 0x6453}, {9354, 6236, 0x6E67}};
   for (const Case& c : cases) {
-    const std::vector<std::uint8_t> h = WmfWriter::placeableHeader(c.right, c.bottom, 1440);
+    const std::array<std::uint8_t, 22> h = WmfWriter::placeableHeader(c.right, c.bottom, 1440);
     ASSERT_EQ(h.size(), 22u);
     EXPECT_THAT(std::vector<std::uint8_t>(h.begin(), h.begin() + 6),
                 ElementsAre(0xD7, 0xCD, 0xC6, 0x9A, 0, 0));
@@ -106,14 +109,51 @@ TEST(WmfWriter, SmallSequenceGoldenBytes) {
       0x04, 0x00, 0x00, 0x00, 0xF0, 0x01, 0x00, 0x00,
       // end
       0x03, 0x00, 0x00, 0x00, 0x00, 0x00};
-  EXPECT_EQ(w.toBytes(), expected);
+  EXPECT_EQ(std::move(w).toBytes(), expected);
+}
+
+// Records streamed to a sink, with the header put before them at the end, are the bytes the
+// writer keeps in memory.
+TEST(WmfWriter, StreamedRecordsAndHeaderAreTheMetafileInMemory) {
+  FixedPitchMeasurer m;
+  WmfWriter kept(m);
+  metafile::MemorySink sink;
+  WmfWriter streamed(m, sink);
+  drawSequence(kept);
+  drawSequence(streamed);
+  streamed.finish();
+  const std::array<std::uint8_t, WmfWriter::kHeaderBytes> header = streamed.header();
+  std::vector<std::uint8_t> bytes(header.begin(), header.end());
+  const std::vector<std::uint8_t> records = sink.take();
+  bytes.insert(bytes.end(), records.begin(), records.end());
+  EXPECT_EQ(bytes, std::move(kept).toBytes());
+}
+
+// A large picture costs its size once: the bytes handed over are those the records were
+// written into, and the writer keeps no copy beside them.
+TEST(MetafileWriters, HandOverTheirRecordsWithoutACopy) {
+  const std::optional<std::size_t> before = lobirex::testing::heapInUse();
+  if (!before) GTEST_SKIP() << "the allocator does not tell what it holds";
+  FixedPitchMeasurer m;
+  EmfWriter emf(m, DeviceCaps{});
+  WmfWriter wmf(m);
+  for (std::int32_t i = 0; i < 100000; ++i) {  // 1.6 MB and 1 MB of records
+    emf.lineTo({i, i});
+    wmf.lineTo({i % 30000, i % 20000});
+  }
+  const std::vector<std::uint8_t> e = std::move(emf).toBytes();
+  const std::vector<std::uint8_t> w = std::move(wmf).toBytes();
+  ASSERT_GT(e.size(), 1'600'000u);
+  ASSERT_GT(w.size(), 1'000'000u);
+  // Beside the pictures only the writers' small tables are left.
+  EXPECT_LT(*lobirex::testing::heapInUse() - *before, e.capacity() + w.capacity() + 64 * 1024);
 }
 
 TEST(WmfWriter, FullSequenceReadsBackAsRecorded) {
   FixedPitchMeasurer m;
   WmfWriter w(m);
   drawSequence(w);
-  const testsupport::DecodedMetafile d = testsupport::decodeWmf(w.toBytes());
+  const testsupport::DecodedMetafile d = testsupport::decodeWmf(std::move(w).toBytes());
   EXPECT_THAT(d.problems, IsEmpty());
   RecordingDevice rec;
   drawSequence(rec);
@@ -134,12 +174,12 @@ TEST(MetafileWriters, TheSurfaceFillComesBackHollow) {
   draw(rec);
   WmfWriter wmf(m);
   draw(wmf);
-  const testsupport::DecodedMetafile w = testsupport::decodeWmf(wmf.toBytes());
+  const testsupport::DecodedMetafile w = testsupport::decodeWmf(std::move(wmf).toBytes());
   EXPECT_THAT(w.problems, IsEmpty());
   EXPECT_EQ(w.calls, testsupport::normalisedCalls(rec.calls(), true));
   EmfWriter emf(m, DeviceCaps{});
   draw(emf);
-  const testsupport::DecodedMetafile e = testsupport::decodeEmf(emf.toBytes());
+  const testsupport::DecodedMetafile e = testsupport::decodeEmf(std::move(emf).toBytes());
   EXPECT_THAT(e.problems, IsEmpty());
   EXPECT_EQ(e.calls, testsupport::normalisedCalls(rec.calls(), false));
 }
@@ -152,7 +192,7 @@ TEST(WmfWriter, FontRecordStoresShiftJisFaceAndCharset) {
   // 17 double-byte characters: 34 bytes, cut to 30 on a character boundary.
   f.faceName = "ああああああああああああああああａ";
   w.selectObject(w.createFont(f));
-  const std::vector<std::uint8_t> b = w.toBytes();
+  const std::vector<std::uint8_t> b = std::move(w).toBytes();
   // The font record follows the header: size, function, then the LOGFONT.
   const std::size_t logfont = 18 + 6;
   EXPECT_EQ(b[logfont + 13], 128);  // the home code page, said as Shift-JIS
@@ -167,9 +207,9 @@ TEST(WmfWriter, ObjectsTakeTheLowestFreeSlot) {
   const Handle b = w.createBrush({});
   w.deleteObject(a);
   w.createFont({});  // takes slot 0 again
-  const testsupport::DecodedMetafile d = testsupport::decodeWmf(w.toBytes());
+  const std::vector<std::uint8_t> bytes = std::move(w).toBytes();
+  const testsupport::DecodedMetafile d = testsupport::decodeWmf(bytes);
   EXPECT_THAT(d.problems, IsEmpty());
-  const std::vector<std::uint8_t> bytes = w.toBytes();
   EXPECT_EQ(bytes[10], 2);  // at most two objects at once
   (void)b;
 }
@@ -182,7 +222,7 @@ TEST(EmfWriter, FullSequenceReadsBackAsRecorded) {
   EmfWriter w(m, screen);
   w.setFrame(19800, 13200);
   drawSequence(w);
-  const std::vector<std::uint8_t> bytes = w.toBytes();
+  const std::vector<std::uint8_t> bytes = std::move(w).toBytes();
   const testsupport::DecodedMetafile d = testsupport::decodeEmf(bytes);
   EXPECT_THAT(d.problems, IsEmpty());
   EXPECT_EQ(d.calls, recorded());
@@ -209,7 +249,7 @@ TEST(EmfWriter, TextCarriesOneAdvancePerCharacterSummingToItsWidth) {
   f.height = -200;  // 10 points: an em of 200 units
   w.selectObject(w.createFont(f));
   w.textOut({0, 0}, "aあb");
-  const std::vector<std::uint8_t> b = w.toBytes();
+  const std::vector<std::uint8_t> b = std::move(w).toBytes();
   const testsupport::DecodedMetafile d = testsupport::decodeEmf(b);
   ASSERT_THAT(d.problems, IsEmpty());
   // Find the text record and read its advances.
@@ -271,7 +311,7 @@ TEST(MetafileWriters, BoxesAreWrittenInDeviceOrder) {
   WmfWriter wmf(m);
   wmf.rectangle(100, 200, 10, 20);
   wmf.ellipse(10, 200, 100, 20);
-  const std::vector<std::uint8_t> w = wmf.toBytes();
+  const std::vector<std::uint8_t> w = std::move(wmf).toBytes();
   // Parameters bottom, right, top, left.
   EXPECT_THAT(wmfParams(w, 0x041B), ElementsAre(200, 100, 20, 10));
   EXPECT_THAT(wmfParams(w, 0x0418), ElementsAre(200, 100, 20, 10));
@@ -284,7 +324,7 @@ TEST(MetafileWriters, BoxesAreWrittenInDeviceOrder) {
   emf.setViewportExt({100, -100});
   emf.rectangle(10, 20, 100, 200);
   emf.ellipse(100, 200, 10, 20);
-  const std::vector<std::uint8_t> e = emf.toBytes();
+  const std::vector<std::uint8_t> e = std::move(emf).toBytes();
   EXPECT_THAT(emfParams(e, 43), ElementsAre(10, 200, 100, 20));
   EXPECT_THAT(emfParams(e, 42), ElementsAre(10, 200, 100, 20));
   EXPECT_THAT(testsupport::decodeEmf(e).problems, IsEmpty());
@@ -306,7 +346,7 @@ TEST(EmfWriter, BoundsHoldTextAsAlignedAndTurned) {
       {ta::kCenter | ta::kBottom, 2700, {50, 30, 70, 70}},  // running downward
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "align " << c.align << ", escapement " << c.escapement);
+    SCOPED_TRACE(::testing::Message() << "align " << c.align << ", escapement " << c.escapement);
     FixedPitchMeasurer m;  // half an em per CP932 byte
     EmfWriter w(m, DeviceCaps{});
     // The page's mapping: a tenth of a pixel per unit, y upward.
@@ -319,7 +359,7 @@ TEST(EmfWriter, BoundsHoldTextAsAlignedAndTurned) {
     w.selectObject(w.createFont(f));
     w.setTextAlign(c.align);
     w.textOut({500, -500}, "aあb");  // at pixel (50, 50)
-    const std::vector<std::int32_t> header = emfParams(w.toBytes(), 1);
+    const std::vector<std::int32_t> header = emfParams(std::move(w).toBytes(), 1);
     ASSERT_GE(header.size(), 4u);
     EXPECT_THAT(std::vector<std::int32_t>(header.begin(), header.begin() + 4),
                 ElementsAreArray(c.bounds));
@@ -329,7 +369,7 @@ TEST(EmfWriter, BoundsHoldTextAsAlignedAndTurned) {
 TEST(EmfWriter, EmptyPictureHasEmptyBounds) {
   FixedPitchMeasurer m;
   EmfWriter w(m, DeviceCaps{});
-  const testsupport::DecodedMetafile d = testsupport::decodeEmf(w.toBytes());
+  const testsupport::DecodedMetafile d = testsupport::decodeEmf(std::move(w).toBytes());
   EXPECT_THAT(d.problems, IsEmpty());
   EXPECT_EQ(d.records, 2);
 }

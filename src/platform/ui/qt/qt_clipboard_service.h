@@ -10,7 +10,7 @@ namespace lobirex::ui {
 class QtClipboardService final : public ClipboardService {
  public:
   std::optional<std::string> text() override;
-  void setItems(const std::vector<ClipboardItem>& items) override;
+  void setItems(std::vector<ClipboardItem> items) override;
 };
 
 class QtBusyService final : public BusyService {
