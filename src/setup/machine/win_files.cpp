@@ -81,37 +81,53 @@ std::size_t charLength(std::string_view s, std::size_t i) {
   return text::isCp932LeadByte(static_cast<std::uint8_t>(s[i])) && i + 1 < s.size() ? 2 : 1;
 }
 
-bool matchFrom(std::string_view name, std::size_t n, std::string_view pattern, std::size_t p) {
-  while (p < pattern.size()) {
-    if (pattern[p] == '*') {
+// Matches from the start of both, backing up only to the last "*" met: a later star takes
+// over the work of every one before it, so the steps are at most the name's characters
+// times the pattern's. "?" and every other pattern character stand for one whole character
+// of the name.
+bool matchWhole(std::string_view name, std::string_view pattern, std::size_t& steps) {
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::size_t starP = std::string_view::npos;  // the pattern after the last star met
+  std::size_t starN = 0;                       // where the name goes on after that star
+  while (n < name.size()) {
+    ++steps;
+    if (p < pattern.size() && pattern[p] == '*') {
       while (p < pattern.size() && pattern[p] == '*') ++p;
-      if (p == pattern.size()) return true;
-      for (std::size_t k = n; k <= name.size(); k += (k < name.size() ? charLength(name, k) : 1)) {
-        if (matchFrom(name, k, pattern, p)) return true;
+      starP = p;
+      starN = n;
+      continue;
+    }
+    if (p < pattern.size()) {
+      const std::size_t pl = charLength(pattern, p);
+      const std::size_t nl = charLength(name, n);
+      if ((pattern[p] == '?' && pl == 1) || pattern.substr(p, pl) == name.substr(n, nl)) {
+        p += pl;
+        n += nl;
+        continue;
       }
-      return false;
     }
-    if (n >= name.size()) return false;
-    const std::size_t pl = charLength(pattern, p);
-    const std::size_t nl = charLength(name, n);
-    if (!(pattern[p] == '?' && pl == 1) && pattern.substr(p, pl) != name.substr(n, nl)) {
-      return false;
-    }
-    p += pl;
-    n += nl;
+    if (starP == std::string_view::npos) return false;
+    // The last star takes one character more.
+    starN += charLength(name, starN);
+    n = starN;
+    p = starP;
   }
-  return n == name.size();
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
 }
 
 }  // namespace
 
-bool matchesWildcard(std::string_view name, std::string_view pattern) {
+bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_t* steps) {
+  std::size_t own = 0;
+  std::size_t& count = steps != nullptr ? *steps : own;
   const Text n = MapString(name, kMapUpperCase);
   const Text p = MapString(pattern, kMapUpperCase);
-  if (matchFrom(n, 0, p, 0)) return true;
+  if (matchWhole(n, p, count)) return true;
   // "name.*" also matches "name", so "*.*" matches every name.
   return p.ends_with(".*") && n.find('.') == Text::npos &&
-         matchFrom(n, 0, std::string_view(p).substr(0, p.size() - 2), 0);
+         matchWhole(n, std::string_view(p).substr(0, p.size() - 2), count);
 }
 
 WinFiles::WinFiles(const SetupRoot& root, PathMapper& mapper, const FolderValues& folders,

@@ -94,7 +94,13 @@ TEST_F(WinFilesTest, CopyFailuresComeBackAsWin32Codes) {
   EXPECT_TRUE(sentinelKept());
 }
 
-TEST(WinFilesWildcard, MatchesAsWindowsDoes) {
+// Every match, many stars and all, takes no more steps than the name's length times the
+// pattern's (twice for the "name.*" rule), so no pattern from a script or a log can stall a run.
+TEST(WinFilesWildcard, MatchesAsWindowsDoesInBoundedSteps) {
+  std::string stars12;
+  for (int i = 0; i < 12; ++i) stars12 += "*A";
+  std::string stars31;
+  for (int i = 0; i < 30; ++i) stars31 += "*a";
   const struct {
     std::string name;
     std::string pattern;
@@ -106,12 +112,34 @@ TEST(WinFilesWildcard, MatchesAsWindowsDoes) {
       {"abc", "a?c", true},
       {"ac", "a?c", false},
       {"setup", "setup.*", true},
+      {"setup", "set*.*", true},
+      {"setup", "setup.?", false},
+      {"", "*", true},
+      {"", "?", false},
+      {"abcabd", "*ab?", true},
+      {"abcabe", "*abd*", false},
+      {"mississippi", "m*iss*ppi", true},
+      {"mississippi", "m*iss*ppix", false},
       {sjis("表.txt"), "?.txt", true},
       {sjis("ソ.gid"), "*.GID", true},
       {"x.ini", "*.GID", false},
+      // "?" takes a whole two-byte character, and a trail byte never matches a letter.
+      {sjis("ア"), "?", true},
+      {sjis("アa"), "??", true},
+      {sjis("アa"), "???", false},
+      {sjis("ア"), "*A", false},
+      {sjis("表ア表"), sjis("*?ア*"), true},
+      {std::string(36, 'a'), stars12 + "*b", false},
+      {std::string(36, 'a') + "b", stars12 + "*b", true},
+      {std::string(40, 'a'), stars31 + "*b", false},
+      {std::string(40, 'a'), stars31 + "*.*", true},
+      {std::string(40, 'a') + ".b", stars31 + "*.?", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+    SCOPED_TRACE(c.name + " " + c.pattern);
+    std::size_t steps = 0;
+    EXPECT_EQ(matchesWildcard(c.name, c.pattern, &steps), c.match);
+    EXPECT_LE(steps, 2 * (c.name.size() + 1) * (c.pattern.size() + 1));
   }
 }
 
