@@ -144,7 +144,7 @@ using detail::LinkAtTarget;
 int replaceIn(int dir, const std::string& name, const FileFiller& fill,
               const ReplaceOptions& options, LinkAtTarget linkAtTarget) {
   detail::Target target;
-  const int found = detail::examineTarget(dir, name, linkAtTarget, target);
+  const int found = detail::examineTarget(dir, name, linkAtTarget, target, options.replaceReadOnly);
   if (options.exclusive && target.exists) return EEXIST;
   if (found != 0) return found;
 

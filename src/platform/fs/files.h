@@ -82,6 +82,10 @@ struct ReplaceOptions {
   // writes one file again and again, sweeps once or not at all (a killed replacement leaves
   // one temporary file, which the next sweep of its name removes).
   bool sweepStaleTemps = true;
+  // A file of the caller's own whose owner write bit is off is replaced all the same, as its
+  // owner could set the bit first: the rename replaces the entry and nothing is written into
+  // the old file, so its other names (hard links) keep it as it was.
+  bool replaceReadOnly = false;
 };
 
 // Replaces the file `relative` below the folder `base` as replaceFileAtomically does, but

@@ -76,7 +76,8 @@ int openFolderBelow(const std::filesystem::path& base, const std::filesystem::pa
   return 0;
 }
 
-int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target) {
+int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target,
+                  bool ownReadOnly) {
   if (name.empty() || name == "." || name == "..") return EISDIR;
   target = Target{};
   struct stat st {};
@@ -87,7 +88,12 @@ int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& 
   if (S_ISLNK(st.st_mode)) return links == LinkAtTarget::Refused ? EEXIST : 0;
   // Only a regular file is replaced: a pipe or a device would be swapped for a plain file.
   if (!S_ISREG(st.st_mode)) return EEXIST;
-  if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int err = errno;
+    // Its owner could set the write bit first; the rename writes nothing into the file.
+    if (!ownReadOnly || err != EACCES || st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR) != 0)
+      return err;
+  }
   target.mode = st.st_mode & 07777;
   target.keepMode = true;
   return 0;

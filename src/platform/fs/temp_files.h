@@ -31,8 +31,10 @@ enum class LinkAtTarget { Refused, ReplacedItself };
 
 // Looks at `name` in `dir`: a folder is refused with EISDIR, a pipe, a device or a socket
 // (and a link, when refused) with EEXIST, a regular file that may not be written with its
-// errno. Returns 0 when a replacement may go ahead.
-int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target);
+// errno, unless `ownReadOnly` lets one of the caller's own whose owner write bit is off
+// through. Returns 0 when a replacement may go ahead.
+int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target,
+                  bool ownReadOnly = false);
 
 // A temporary file beside the target, named after it, created exclusively and locked for as
 // long as it is in use, so that a sweep by another replacement leaves it alone.

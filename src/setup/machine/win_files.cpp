@@ -195,8 +195,9 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
     // A copy onto itself writes nothing, so it can never truncate the file.
     if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return 0;
     // Read-only is cleared: the owner may write an existing plain file again (never what a
-    // link there names).
-    if (S_ISREG(dst.st_mode) && (dst.st_mode & S_IWUSR) == 0) {
+    // link there names). A file with other names (hard links) keeps its mode: clearing it
+    // would change only those names, since the rename below replaces this entry anyway.
+    if (S_ISREG(dst.st_mode) && (dst.st_mode & S_IWUSR) == 0 && dst.st_nlink == 1) {
       ::fchmodat(dest.folder(), dest.name.c_str(), (dst.st_mode & 07777) | S_IWUSR,
                  AT_SYMLINK_NOFOLLOW);
     }
@@ -209,9 +210,11 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
   };
-  const int err = fs::replaceFileAt(
-      dest.folder(), dest.name, fill,
-      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
+  const int err = fs::replaceFileAt(dest.folder(), dest.name, fill,
+                                    {.durability = fs::Durability::Unflushed,
+                                     .exclusive = exclusive,
+                                     .sweepStaleTemps = false,
+                                     .replaceReadOnly = true});
   if (err == 0) m_mapper.noteChanged(to.host);
   return win32FromErrno(err);
 }

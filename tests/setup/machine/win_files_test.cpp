@@ -94,6 +94,23 @@ TEST_F(WinFilesTest, CopyFailuresComeBackAsWin32Codes) {
   EXPECT_TRUE(sentinelKept());
 }
 
+// A destination with other names (a hard link to a file elsewhere): the copy replaces the
+// entry and leaves the other names' file, its mode included, as it was.
+TEST_F(WinFilesTest, ACopyOverAHardLinkLeavesTheOtherNamesAlone) {
+  const stdfs::path mine = m_temp.path() / "outside" / "mine.exe";
+  writeHost(mine, "mine");
+  ::chmod(mine.c_str(), 0444);
+  stdfs::create_hard_link(mine, win() / "TOOL.EXE");
+  writeHost(m_temp.path() / "media" / "TOOL.EXE", "new tool");
+
+  EXPECT_EQ(m_files.CopyFileOver("TOOL.EXE", "C:\\WINDOWS\\TOOL.EXE"), 0);
+  EXPECT_EQ(readHost(win() / "TOOL.EXE"), "new tool");
+  EXPECT_EQ(mode(win() / "TOOL.EXE"), 0644u);
+  EXPECT_EQ(readHost(mine), "mine");
+  EXPECT_EQ(mode(mine), 0444u);
+  EXPECT_EQ(stdfs::hard_link_count(mine), 1u);
+}
+
 // Every match, many stars and all, takes no more steps than the name's length times the
 // pattern's (twice for the "name.*" rule), so no pattern from a script or a log can stall a run.
 TEST(WinFilesWildcard, MatchesAsWindowsDoesInBoundedSteps) {
