@@ -214,4 +214,8 @@ int replaceFileAt(int dir, const std::string& name, const FileFiller& fill,
   return replaceIn(dir, name, fill, options, LinkAtTarget::ReplacedItself);
 }
 
+std::vector<std::string> removeStaleTemps(int dir) {
+  return detail::removeStaleTemps(dir);
+}
+
 }  // namespace lobirex::fs

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lobirex::fs {
 
@@ -87,6 +88,12 @@ struct ReplaceOptions {
   // the old file, so its other names (hard links) keep it as it was.
   bool replaceReadOnly = false;
 };
+
+// Removes from the open folder `dir` the temporary files of every name that killed
+// replacements left behind (the names the replacements above give them; regular files of
+// ours, not in use by a running replacement), reading the folder once. Nothing else in it is
+// touched. Returns the names removed.
+std::vector<std::string> removeStaleTemps(int dir);
 
 // Replaces the file `relative` below the folder `base` as replaceFileAtomically does, but
 // never through a symbolic link: each folder of `relative` is opened without following one

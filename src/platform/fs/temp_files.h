@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/fs/file_descriptor.h"
 
@@ -50,5 +51,8 @@ int createTempFile(int dir, const std::string& name, mode_t mode, TempFile& temp
 // Removes the temporary files of `name` that replacements left behind when they were killed
 // before their rename: ours by name and owner, regular files, and not locked.
 void removeStaleTemps(int dir, const std::string& name);
+// The same for the temporary files of every name in `dir`, in one reading of the folder;
+// returns the names removed.
+std::vector<std::string> removeStaleTemps(int dir);
 
 }  // namespace lobirex::fs::detail

@@ -202,10 +202,11 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
                  AT_SYMLINK_NOFOLLOW);
     }
   }
+  sweepOnce(dest.folder(), to.host.parent_path());
   // Written beside the destination, in the folder looked at above, and renamed over it, never
   // through a link: a link at the destination is replaced like any file. Copies are not
   // flushed one by one, and a copy does not read its whole folder for what killed copies left
-  // there (a package fills folders of thousands of files).
+  // there (a package fills folders of thousands of files): sweepOnce did that for the run.
   const auto fill = [&](int fd) {
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
@@ -295,8 +296,21 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
   return result;
 }
 
+void WinFiles::sweepOnce(int folder, const std::filesystem::path& host) {
+  struct stat st {};
+  if (folder < 0 || ::fstat(folder, &st) != 0) return;
+  if (m_swept.insert({st.st_dev, st.st_ino}).second) sweep(folder, host);
+}
+
+void WinFiles::sweep(int folder, const std::filesystem::path& host) {
+  for (const std::string& name : fs::removeStaleTemps(folder)) m_mapper.noteChanged(host / name);
+}
+
 int WinFiles::replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
                           const fs::ReplaceOptions& options) {
+  if (const fs::EntryBelow entry = m_mapper.entryOf(host); entry.error == 0) {
+    sweepOnce(entry.folder(), host.parent_path());
+  }
   const int err = m_root.replaceFile(host, fill, options);
   if (err == 0) m_mapper.noteChanged(host);
   return err;
@@ -391,6 +405,10 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
   if (const int code = fault(m.host)) return code;
   const fs::EntryBelow entry = m_mapper.entryOf(m.host);
   if (entry.error != 0) return win32FromErrno(entry.error);
+  // What killed copies left in it would keep it from going.
+  if (const Fd inside = fs::openFolderAt(entry.folder(), entry.name); inside.valid()) {
+    sweep(inside.get(), m.host);
+  }
   if (::unlinkat(entry.folder(), entry.name.c_str(), AT_REMOVEDIR) != 0) {
     return win32FromErrno(errno);
   }
