@@ -144,7 +144,7 @@ using detail::LinkAtTarget;
 int replaceIn(int dir, const std::string& name, const FileFiller& fill,
               const ReplaceOptions& options, LinkAtTarget linkAtTarget) {
   detail::Target target;
-  const int found = detail::examineTarget(dir, name, linkAtTarget, target);
+  const int found = detail::examineTarget(dir, name, linkAtTarget, target, options.replaceReadOnly);
   if (options.exclusive && target.exists) return EEXIST;
   if (found != 0) return found;
 
@@ -224,6 +224,10 @@ int replaceFileBelow(const std::filesystem::path& base, const std::filesystem::p
 int replaceFileAt(int dir, const std::string& name, const FileFiller& fill,
                   const ReplaceOptions& options) {
   return replaceIn(dir, name, fill, options, LinkAtTarget::ReplacedItself);
+}
+
+std::vector<std::string> removeStaleTemps(int dir) {
+  return detail::removeStaleTemps(dir);
 }
 
 }  // namespace lobirex::fs

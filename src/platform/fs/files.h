@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lobirex::fs {
 
@@ -82,7 +83,17 @@ struct ReplaceOptions {
   // writes one file again and again, sweeps once or not at all (a killed replacement leaves
   // one temporary file, which the next sweep of its name removes).
   bool sweepStaleTemps = true;
+  // A file of the caller's own whose owner write bit is off is replaced all the same, as its
+  // owner could set the bit first: the rename replaces the entry and nothing is written into
+  // the old file, so its other names (hard links) keep it as it was.
+  bool replaceReadOnly = false;
 };
+
+// Removes from the open folder `dir` the temporary files of every name that killed
+// replacements left behind (the names the replacements above give them; regular files of
+// ours, not in use by a running replacement), reading the folder once. Nothing else in it is
+// touched. Returns the names removed.
+std::vector<std::string> removeStaleTemps(int dir);
 
 // Replaces the file `relative` below the folder `base` as replaceFileAtomically does, but
 // never through a symbolic link: each folder of `relative` is opened without following one

@@ -37,6 +37,15 @@ bool isTempNameOf(std::string_view entry, const std::string& name) {
   return suffix.find_first_not_of(kTempDigits) == std::string_view::npos;
 }
 
+// True for a name tempNameFor gives to some target: a name a replacement can have (not empty,
+// "." or "..") between the leading dot and the suffix.
+bool isTempName(std::string_view entry) {
+  constexpr std::size_t kTail = 1 + kTempSuffixChars + 4;  // ".xxxxxxxx.tmp"
+  if (entry.size() <= 1 + kTail || entry.front() != '.') return false;
+  const std::string name(entry.substr(1, entry.size() - 1 - kTail));
+  return name != "." && name != ".." && isTempNameOf(entry, name);
+}
+
 // A salt for a temporary name: from the system's random source, one call and no state kept.
 unsigned long randomSalt() {
   unsigned long salt = 0;
@@ -76,7 +85,8 @@ int openFolderBelow(const std::filesystem::path& base, const std::filesystem::pa
   return 0;
 }
 
-int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target) {
+int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target,
+                  bool ownReadOnly) {
   if (name.empty() || name == "." || name == "..") return EISDIR;
   target = Target{};
   struct stat st {};
@@ -87,7 +97,12 @@ int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& 
   if (S_ISLNK(st.st_mode)) return links == LinkAtTarget::Refused ? EEXIST : 0;
   // Only a regular file is replaced: a pipe or a device would be swapped for a plain file.
   if (!S_ISREG(st.st_mode)) return EEXIST;
-  if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) {
+    const int err = errno;
+    // Its owner could set the write bit first; the rename writes nothing into the file.
+    if (!ownReadOnly || err != EACCES || st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR) != 0)
+      return err;
+  }
   target.mode = st.st_mode & 07777;
   target.keepMode = true;
   return 0;
@@ -119,20 +134,25 @@ int createTempFile(int dir, const std::string& name, mode_t mode, TempFile& temp
   return EEXIST;
 }
 
-// Removes the temporary files of `name` that earlier saves left behind when they were killed
-// before their rename: ours by name and owner, regular files, and not locked. A save holds
-// the lock on its temporary file from creation to rename, so a locked one is in use.
-void removeStaleTemps(int dir, const std::string& name) {
+namespace {
+
+// Removes the entries of `dir` that `isStale` takes for temporary files that earlier saves left
+// behind when they were killed before their rename: regular files of ours that are not locked.
+// A save holds the lock on its temporary file from creation to rename, so a locked one is in
+// use. Returns the names removed.
+template <typename NameTest>
+std::vector<std::string> removeStaleTempsWhere(int dir, const NameTest& isStale) {
+  std::vector<std::string> removed;
   const int listFd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0) return;
+  if (listFd < 0) return removed;
   DIR* list = ::fdopendir(listFd);
   if (list == nullptr) {
     ::close(listFd);
-    return;
+    return removed;
   }
   while (const dirent* entry = ::readdir(list)) {
     const std::string entryName = entry->d_name;
-    if (!isTempNameOf(entryName, name)) continue;
+    if (!isStale(entryName)) continue;
     // Looked at before it is opened: opening a device or a pipe can do things of its own.
     struct stat seen {};
     if (::fstatat(dir, entryName.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -150,11 +170,23 @@ void removeStaleTemps(int dir, const std::string& name) {
     // The name must still be the file we locked.
     struct stat now {};
     if (::fstatat(dir, entryName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-        now.st_dev == st.st_dev && now.st_ino == st.st_ino) {
-      ::unlinkat(dir, entryName.c_str(), 0);
+        now.st_dev == st.st_dev && now.st_ino == st.st_ino &&
+        ::unlinkat(dir, entryName.c_str(), 0) == 0) {
+      removed.push_back(entryName);
     }
   }
   ::closedir(list);
+  return removed;
+}
+
+}  // namespace
+
+void removeStaleTemps(int dir, const std::string& name) {
+  removeStaleTempsWhere(dir, [&name](std::string_view entry) { return isTempNameOf(entry, name); });
+}
+
+std::vector<std::string> removeStaleTemps(int dir) {
+  return removeStaleTempsWhere(dir, isTempName);
 }
 
 }  // namespace lobirex::fs::detail

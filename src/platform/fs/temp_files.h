@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/fs/file_descriptor.h"
 
@@ -31,8 +32,10 @@ enum class LinkAtTarget { Refused, ReplacedItself };
 
 // Looks at `name` in `dir`: a folder is refused with EISDIR, a pipe, a device or a socket
 // (and a link, when refused) with EEXIST, a regular file that may not be written with its
-// errno. Returns 0 when a replacement may go ahead.
-int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target);
+// errno, unless `ownReadOnly` lets one of the caller's own whose owner write bit is off
+// through. Returns 0 when a replacement may go ahead.
+int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target,
+                  bool ownReadOnly = false);
 
 // A temporary file beside the target, named after it, created exclusively and locked for as
 // long as it is in use, so that a sweep by another replacement leaves it alone.
@@ -48,5 +51,8 @@ int createTempFile(int dir, const std::string& name, mode_t mode, TempFile& temp
 // Removes the temporary files of `name` that replacements left behind when they were killed
 // before their rename: ours by name and owner, regular files, and not locked.
 void removeStaleTemps(int dir, const std::string& name);
+// The same for the temporary files of every name in `dir`, in one reading of the folder;
+// returns the names removed.
+std::vector<std::string> removeStaleTemps(int dir);
 
 }  // namespace lobirex::fs::detail

@@ -26,15 +26,17 @@ registry::RegistryStore openMachineRegistry(const SetupRoot& root) {
                           std::generic_category().message(err));
     }
   }
-  if (store.isNew(Hive::LocalMachine)) {
-    const Text programs = root.specialFolder(38);
-    if (!programs.empty()) {
-      Registry reg(store, RootKey::LocalMachine);
-      if (reg.OpenKey(kCurrentVersionKey, true)) {
-        // The system keeps the folder without its trailing backslash.
-        reg.WriteString("ProgramFilesDir", RemoveBackslash(programs, "B"));
-        reg.CloseKey();
-      }
+  // Written whenever it is missing, so a first start cut short before the hive was saved
+  // still records it; a value that is there, even empty or stale, stays as it is.
+  const Text programs = root.specialFolder(38);
+  if (!programs.empty() && !store.isReadOnly(Hive::LocalMachine)) {
+    Registry reg(store, RootKey::LocalMachine);
+    const bool recorded =
+        reg.OpenKey(kCurrentVersionKey, false) && reg.ValueExists("ProgramFilesDir");
+    if (!recorded && reg.OpenKey(kCurrentVersionKey, true)) {
+      // The system keeps the folder without its trailing backslash.
+      reg.WriteString("ProgramFilesDir", RemoveBackslash(programs, "B"));
+      reg.CloseKey();
     }
   }
   return store;

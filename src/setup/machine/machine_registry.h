@@ -20,10 +20,11 @@ class WinFiles;
 constexpr const char* kSharedDllsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 constexpr const char* kCurrentVersionKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
 
-// The hives in the root's registry folder, reached from the root without following a link. A
-// machine without them starts with the program files folder recorded where the system keeps
-// it. Raises registry::RegistryError, before anything is written, when a hive is there but
-// cannot be read, and when the new machine's hive cannot be written.
+// The hives in the root's registry folder, reached from the root without following a link.
+// The program files folder is recorded where the system keeps it when no value is there yet
+// (one that is there stays as it is, even empty). Raises registry::RegistryError, before
+// anything is written, when a hive is there but cannot be read, and when the missing value
+// cannot be written.
 registry::RegistryStore openMachineRegistry(const SetupRoot& root);
 
 // The root key of a seven-character prefix, compared exactly: "(Class)", "(Local)",

@@ -191,13 +191,12 @@ SetupRoot::Opened SetupRoot::open(const std::filesystem::path& folder) {
     }
   }
   // The folders are made inside the root only: a link on the way leads nowhere (the folder
-  // is then missing, as the mapper finds it).
+  // is then missing, as the mapper finds it). Every start makes those that are missing, so a
+  // first start cut short after the description was written still gets its special folders.
   for (const auto& [letter, drive] : root.m_config.drives) fs::makeFoldersBelow(folder, drive);
-  if (fresh) {
-    for (const auto& [name, win] : root.m_config.folders) {
-      const stdfs::path host = hostFolderOf(root.m_config, win);
-      if (!host.empty()) fs::makeFoldersBelow(folder, host);
-    }
+  for (const auto& [name, win] : root.m_config.folders) {
+    const stdfs::path host = hostFolderOf(root.m_config, win);
+    if (!host.empty()) fs::makeFoldersBelow(folder, host);
   }
   stdfs::create_directories(root.uncFolder(), ec);
   std::error_code registryError;

@@ -81,37 +81,53 @@ std::size_t charLength(std::string_view s, std::size_t i) {
   return text::isCp932LeadByte(static_cast<std::uint8_t>(s[i])) && i + 1 < s.size() ? 2 : 1;
 }
 
-bool matchFrom(std::string_view name, std::size_t n, std::string_view pattern, std::size_t p) {
-  while (p < pattern.size()) {
-    if (pattern[p] == '*') {
+// Matches from the start of both, backing up only to the last "*" met: a later star takes
+// over the work of every one before it, so the steps are at most the name's characters
+// times the pattern's. "?" and every other pattern character stand for one whole character
+// of the name.
+bool matchWhole(std::string_view name, std::string_view pattern, std::size_t& steps) {
+  std::size_t n = 0;
+  std::size_t p = 0;
+  std::size_t starP = std::string_view::npos;  // the pattern after the last star met
+  std::size_t starN = 0;                       // where the name goes on after that star
+  while (n < name.size()) {
+    ++steps;
+    if (p < pattern.size() && pattern[p] == '*') {
       while (p < pattern.size() && pattern[p] == '*') ++p;
-      if (p == pattern.size()) return true;
-      for (std::size_t k = n; k <= name.size(); k += (k < name.size() ? charLength(name, k) : 1)) {
-        if (matchFrom(name, k, pattern, p)) return true;
+      starP = p;
+      starN = n;
+      continue;
+    }
+    if (p < pattern.size()) {
+      const std::size_t pl = charLength(pattern, p);
+      const std::size_t nl = charLength(name, n);
+      if ((pattern[p] == '?' && pl == 1) || pattern.substr(p, pl) == name.substr(n, nl)) {
+        p += pl;
+        n += nl;
+        continue;
       }
-      return false;
     }
-    if (n >= name.size()) return false;
-    const std::size_t pl = charLength(pattern, p);
-    const std::size_t nl = charLength(name, n);
-    if (!(pattern[p] == '?' && pl == 1) && pattern.substr(p, pl) != name.substr(n, nl)) {
-      return false;
-    }
-    p += pl;
-    n += nl;
+    if (starP == std::string_view::npos) return false;
+    // The last star takes one character more.
+    starN += charLength(name, starN);
+    n = starN;
+    p = starP;
   }
-  return n == name.size();
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
 }
 
 }  // namespace
 
-bool matchesWildcard(std::string_view name, std::string_view pattern) {
+bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_t* steps) {
+  std::size_t own = 0;
+  std::size_t& count = steps != nullptr ? *steps : own;
   const Text n = MapString(name, kMapUpperCase);
   const Text p = MapString(pattern, kMapUpperCase);
-  if (matchFrom(n, 0, p, 0)) return true;
+  if (matchWhole(n, p, count)) return true;
   // "name.*" also matches "name", so "*.*" matches every name.
   return p.ends_with(".*") && n.find('.') == Text::npos &&
-         matchFrom(n, 0, std::string_view(p).substr(0, p.size() - 2), 0);
+         matchWhole(n, std::string_view(p).substr(0, p.size() - 2), count);
 }
 
 WinFiles::WinFiles(const SetupRoot& root, PathMapper& mapper, const FolderValues& folders,
@@ -179,23 +195,27 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
     // A copy onto itself writes nothing, so it can never truncate the file.
     if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return 0;
     // Read-only is cleared: the owner may write an existing plain file again (never what a
-    // link there names).
-    if (S_ISREG(dst.st_mode) && (dst.st_mode & S_IWUSR) == 0) {
+    // link there names). A file with other names (hard links) keeps its mode: clearing it
+    // would change only those names, since the rename below replaces this entry anyway.
+    if (S_ISREG(dst.st_mode) && (dst.st_mode & S_IWUSR) == 0 && dst.st_nlink == 1) {
       ::fchmodat(dest.folder(), dest.name.c_str(), (dst.st_mode & 07777) | S_IWUSR,
                  AT_SYMLINK_NOFOLLOW);
     }
   }
+  sweepOnce(dest.folder(), to.host.parent_path());
   // Written beside the destination, in the folder looked at above, and renamed over it, never
   // through a link: a link at the destination is replaced like any file. Copies are not
   // flushed one by one, and a copy does not read its whole folder for what killed copies left
-  // there (a package fills folders of thousands of files).
+  // there (a package fills folders of thousands of files): sweepOnce did that for the run.
   const auto fill = [&](int fd) {
     if (const int err = copyBytes(in.get(), fd)) return err;
     return finishCopy(fd, src);
   };
-  const int err = fs::replaceFileAt(
-      dest.folder(), dest.name, fill,
-      {.durability = fs::Durability::Unflushed, .exclusive = exclusive, .sweepStaleTemps = false});
+  const int err = fs::replaceFileAt(dest.folder(), dest.name, fill,
+                                    {.durability = fs::Durability::Unflushed,
+                                     .exclusive = exclusive,
+                                     .sweepStaleTemps = false,
+                                     .replaceReadOnly = true});
   if (err == 0) m_mapper.noteChanged(to.host);
   return win32FromErrno(err);
 }
@@ -276,8 +296,21 @@ ExpandedFile WinFiles::ExpandLzFile(std::string_view source, std::string_view de
   return result;
 }
 
+void WinFiles::sweepOnce(int folder, const std::filesystem::path& host) {
+  struct stat st {};
+  if (folder < 0 || ::fstat(folder, &st) != 0) return;
+  if (m_swept.insert({st.st_dev, st.st_ino}).second) sweep(folder, host);
+}
+
+void WinFiles::sweep(int folder, const std::filesystem::path& host) {
+  for (const std::string& name : fs::removeStaleTemps(folder)) m_mapper.noteChanged(host / name);
+}
+
 int WinFiles::replaceFile(const std::filesystem::path& host, const fs::FileFiller& fill,
                           const fs::ReplaceOptions& options) {
+  if (const fs::EntryBelow entry = m_mapper.entryOf(host); entry.error == 0) {
+    sweepOnce(entry.folder(), host.parent_path());
+  }
   const int err = m_root.replaceFile(host, fill, options);
   if (err == 0) m_mapper.noteChanged(host);
   return err;
@@ -372,6 +405,10 @@ int WinFiles::RemoveFolder(std::string_view folder, std::string_view patterns) {
   if (const int code = fault(m.host)) return code;
   const fs::EntryBelow entry = m_mapper.entryOf(m.host);
   if (entry.error != 0) return win32FromErrno(entry.error);
+  // What killed copies left in it would keep it from going.
+  if (const Fd inside = fs::openFolderAt(entry.folder(), entry.name); inside.valid()) {
+    sweep(inside.get(), m.host);
+  }
   if (::unlinkat(entry.folder(), entry.name.c_str(), AT_REMOVEDIR) != 0) {
     return win32FromErrno(errno);
   }

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/fs/file_descriptor.h"
 #include "platform/ui/message_service.h"
@@ -87,6 +89,11 @@ class WinFiles {
   // Deletes `name` of the open folder `dir`, whose host path is `host`: a folder with
   // everything in it.
   int deleteEntry(int dir, const std::string& name, const std::filesystem::path& host);
+  // Removes the temporary files that killed copies and replacements left in the open folder
+  // `folder`, whose host path is `host`.
+  void sweep(int folder, const std::filesystem::path& host);
+  // sweep() the first time this run writes into the folder: one reading per folder and run.
+  void sweepOnce(int folder, const std::filesystem::path& host);
   bool isNt() const { return m_root.config().version.platform == "NT"; }
   void showMoveFailure();
 
@@ -97,10 +104,13 @@ class WinFiles {
   WinIniFiles m_ini;
   FaultHook m_faultHook;
   BeforeDelete m_beforeDelete;
+  std::set<std::pair<dev_t, ino_t>> m_swept;  // the folders sweepOnce has read
 };
 
 // Whether a file name matches a Windows wildcard pattern, ignoring case: "*" any run of
 // characters, "?" one character, and a final ".*" also matches a name without a dot.
-bool matchesWildcard(std::string_view name, std::string_view pattern);
+// `steps`, when given, is increased by the steps the match took: never more than twice
+// (the name's length + 1) times (the pattern's length + 1), however many stars it holds.
+bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_t* steps = nullptr);
 
 }  // namespace lobirex::setup

@@ -235,6 +235,44 @@ TEST(Files, ReadOnlyFolderRefusesTheSave) {
   EXPECT_EQ(entriesIn(tmp.path()), 1);
 }
 
+// A read-only file of one's own is replaced only when the caller asks for it, and then by the
+// rename alone: another name of the old file (a hard link) keeps its content and its mode.
+TEST(Files, AReadOnlyFileOfOurOwnIsReplacedOnlyWhenAsked) {
+  testing::TempFolder tmp;
+  putFile(tmp / "a.dat", "old");
+  ASSERT_EQ(::chmod((tmp / "a.dat").c_str(), 0444), 0);
+  ASSERT_EQ(::link((tmp / "a.dat").c_str(), (tmp / "other.dat").c_str()), 0);
+  const auto replace = [&](bool readOnly) {
+    const Fd dir(::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return replaceFileAt(dir.get(), "a.dat", [](int fd) { return writeAll(fd, "new"); },
+                         {.replaceReadOnly = readOnly});
+  };
+  // Permissions do not bind root: the replacements then run as the file's owner in a child.
+  const auto asOwner = [&](bool readOnly) {
+    if (::geteuid() != 0) return replace(readOnly);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
+      ::_exit(replace(readOnly));
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+               ? WEXITSTATUS(status)
+               : -1;
+  };
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(tmp.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((tmp / "a.dat").c_str(), 65534, 65534), 0);
+  }
+  EXPECT_EQ(asOwner(false), EACCES);
+  EXPECT_EQ(contentOf(tmp / "a.dat"), "old");
+  EXPECT_EQ(asOwner(true), 0);
+  EXPECT_EQ(contentOf(tmp / "a.dat"), "new");
+  EXPECT_EQ(contentOf(tmp / "other.dat"), "old");
+  EXPECT_EQ(stdfs::status(tmp / "other.dat").permissions(), stdfs::perms(0444));
+  EXPECT_EQ(entriesIn(tmp.path()), 2);
+}
+
 TEST(Files, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   testing::TempFolder tmp;
   const std::vector<std::string> stale = {".graph.lxc.0123abcd.tmp", ".graph.lxc.zzzzzzzz.tmp"};

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "setup/machine/root_fixture.h"
 #include "setup/machine/win_files.h"
 #include "setup/test_support.h"
@@ -36,6 +39,42 @@ TEST_F(MachineRegistryTest, ANewMachineKnowsItsProgramFilesFolder) {
   Registry reg(m_store, RootKey::LocalMachine);
   ASSERT_TRUE(reg.OpenKey(kCurrentVersionKey, false));
   EXPECT_EQ(reg.ReadString("ProgramFilesDir"), "C:\\Program Files");
+}
+
+// A hive saved without the value (a first start cut short, a hive of another kind) gets it at
+// the next start; a value that is there, empty or stale, stays for the start-up's fallback.
+TEST_F(MachineRegistryTest, TheProgramFilesFolderIsRecordedOnlyWhereItIsMissing) {
+  const struct {
+    const char* name;
+    std::optional<std::string> value;  // what the hive holds, nullopt for no value
+    std::string expected;
+  } cases[] = {
+      {"missing", std::nullopt, "C:\\Program Files"},
+      {"empty", "", ""},
+      {"stale", "D:\\Old Programs", "D:\\Old Programs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      registry::RegistryStore store = openMachineRegistry(*m_root);
+      Registry reg(store, RootKey::LocalMachine);
+      ASSERT_TRUE(reg.OpenKey(kCurrentVersionKey, true));
+      if (c.value) {
+        reg.WriteString("ProgramFilesDir", *c.value);
+      } else {
+        reg.DeleteValue("ProgramFilesDir");
+      }
+      reg.WriteString("Other", "kept");
+    }
+    registry::RegistryStore store = openMachineRegistry(*m_root);
+    registry::RegistryStore saved(m_root->folder(), SetupRoot::kRegistryFolder);
+    for (registry::RegistryStore* s : {&store, &saved}) {
+      Registry reg(*s, RootKey::LocalMachine);
+      ASSERT_TRUE(reg.OpenKey(kCurrentVersionKey, false));
+      EXPECT_EQ(reg.ReadString("ProgramFilesDir"), c.expected);
+      EXPECT_EQ(reg.ReadString("Other"), "kept");
+    }
+  }
 }
 
 TEST_F(MachineRegistryTest, SharedCounts) {

@@ -55,6 +55,24 @@ TEST_F(SetupRootTest, DescriptionsThatEscapeOrDoNotParseAreRefused) {
   EXPECT_FALSE(stdfs::exists(m_temp.path() / "outside"));
 }
 
+// A first start cut short after writing the description: every later start makes the special
+// folders that are missing, and leaves what is there as it is.
+TEST_F(SetupRootTest, EveryStartMakesTheMissingSpecialFolders) {
+  const stdfs::path root = m_temp.path() / "cut";
+  writeHost(root / "setup-root.ini", readHost(m_root->folder() / "setup-root.ini"));
+  writeHost(root / "drives/C/WINDOWS/WIN.INI", "[windows]\r\n");
+  ::chmod((root / "drives/C/WINDOWS").c_str(), 0750);
+
+  const SetupRoot::Opened opened = SetupRoot::open(root);
+  ASSERT_TRUE(opened.root) << opened.error;
+  for (const auto& [name, win] : opened.root->config().folders) {
+    const MappedPath m = PathMapper(*opened.root, m_temp.path() / "media").map(win);
+    EXPECT_TRUE(m.exists && m.isFolder) << name;
+  }
+  EXPECT_EQ(readHost(root / "drives/C/WINDOWS/WIN.INI"), "[windows]\r\n");
+  EXPECT_EQ(stdfs::status(root / "drives/C/WINDOWS").permissions(), stdfs::perms(0750));
+}
+
 // Opening a root makes its folders and closes its state folder to others, all inside the
 // root: a link planted in place of one of its folders changes nothing where it leads, neither
 // a folder's mode nor new folders.
@@ -71,6 +89,7 @@ TEST_F(SetupRootTest, LinksInTheRootLeadNothingThatOpeningDoesOutsideIt) {
       {"drive", "drives/C", false, true},
       {"new machine's drives", "drives", true, true},
       {"new machine's folder", "drives/C/WINDOWS", true, true},
+      {"machine's profile", "drives/C/Documents and Settings/user", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -94,7 +94,79 @@ TEST_F(WinFilesTest, CopyFailuresComeBackAsWin32Codes) {
   EXPECT_TRUE(sentinelKept());
 }
 
-TEST(WinFilesWildcard, MatchesAsWindowsDoes) {
+// A destination with other names (a hard link to a file elsewhere): the copy replaces the
+// entry and leaves the other names' file, its mode included, as it was.
+TEST_F(WinFilesTest, ACopyOverAHardLinkLeavesTheOtherNamesAlone) {
+  const stdfs::path mine = m_temp.path() / "outside" / "mine.exe";
+  writeHost(mine, "mine");
+  ::chmod(mine.c_str(), 0444);
+  stdfs::create_hard_link(mine, win() / "TOOL.EXE");
+  writeHost(m_temp.path() / "media" / "TOOL.EXE", "new tool");
+
+  EXPECT_EQ(m_files.CopyFileOver("TOOL.EXE", "C:\\WINDOWS\\TOOL.EXE"), 0);
+  EXPECT_EQ(readHost(win() / "TOOL.EXE"), "new tool");
+  EXPECT_EQ(mode(win() / "TOOL.EXE"), 0644u);
+  EXPECT_EQ(readHost(mine), "mine");
+  EXPECT_EQ(mode(mine), 0444u);
+  EXPECT_EQ(stdfs::hard_link_count(mine), 1u);
+}
+
+// What killed copies left (their temporary files beside the destination) goes the first time
+// a run writes into that folder, and when a run removes the folder; nothing else there does.
+TEST_F(WinFilesTest, KilledCopiesLeftoversGoOnARunsFirstWriteThereAndWithTheFolder) {
+  const stdfs::path app = c() / "App";
+  const std::vector<std::string> stale = {".F1.DAT.0123abcd.tmp", ".UNQRLYNX.EXE.zzzzzzzz.tmp",
+                                          ".a.b.00000000.tmp"};
+  const std::vector<std::string> kept = {
+      "F1.DAT.0123abcd.tmp",
+      ".F1.DAT.0123ABCD.tmp",
+      ".F1.DAT.0123abc.tmp",
+      ".F1.DAT.0123abcd.tmp~",
+      "..00000000.tmp",
+      ".00000000.tmp",
+      "user.tmp",
+  };
+  const auto plant = [&](const stdfs::path& folder) {
+    for (const auto& n : stale) writeHost(folder / n, "partial");
+    for (const auto& n : kept) writeHost(folder / n, "keep");
+  };
+  plant(app);
+  stdfs::create_directories(app / ".Sub.00000000.tmp");
+  writeHost(m_temp.path() / "media" / "F1.DAT", "data");
+
+  EXPECT_EQ(m_files.CopyFileOver("F1.DAT", "C:\\App\\F1.DAT"), 0);
+  for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(app / n)) << n;
+  for (const auto& n : kept) EXPECT_EQ(readHost(app / n), "keep") << n;
+  EXPECT_TRUE(stdfs::is_directory(app / ".Sub.00000000.tmp"));
+  EXPECT_EQ(readHost(app / "F1.DAT"), "data");
+
+  // Once per folder and run: a later copy there reads the folder no more.
+  writeHost(app / ".F2.DAT.11111111.tmp", "partial");
+  EXPECT_EQ(m_files.CopyFileOver("F1.DAT", "C:\\App\\F2.DAT"), 0);
+  EXPECT_TRUE(stdfs::exists(app / ".F2.DAT.11111111.tmp"));
+  WinFiles nextRun(*m_root, *m_mapper, m_folders, m_messages);
+  EXPECT_EQ(nextRun.CopyFileOver("F1.DAT", "C:\\App\\F2.DAT"), 0);
+  EXPECT_FALSE(stdfs::exists(app / ".F2.DAT.11111111.tmp"));
+
+  // A folder about to be removed loses them too, so they no longer keep it.
+  const stdfs::path gone = c() / "Gone";
+  for (const auto& n : stale) writeHost(gone / n, "partial");
+  EXPECT_EQ(m_files.RemoveFolder("C:\\Gone", ""), 0);
+  EXPECT_FALSE(stdfs::exists(gone));
+  const stdfs::path stays = c() / "Stays";
+  plant(stays);
+  EXPECT_EQ(m_files.RemoveFolder("C:\\Stays", ""), kErrorDirNotEmpty);
+  for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(stays / n)) << n;
+  for (const auto& n : kept) EXPECT_EQ(readHost(stays / n), "keep") << n;
+}
+
+// Every match, many stars and all, takes no more steps than the name's length times the
+// pattern's (twice for the "name.*" rule), so no pattern from a script or a log can stall a run.
+TEST(WinFilesWildcard, MatchesAsWindowsDoesInBoundedSteps) {
+  std::string stars12;
+  for (int i = 0; i < 12; ++i) stars12 += "*A";
+  std::string stars31;
+  for (int i = 0; i < 30; ++i) stars31 += "*a";
   const struct {
     std::string name;
     std::string pattern;
@@ -106,12 +178,34 @@ TEST(WinFilesWildcard, MatchesAsWindowsDoes) {
       {"abc", "a?c", true},
       {"ac", "a?c", false},
       {"setup", "setup.*", true},
+      {"setup", "set*.*", true},
+      {"setup", "setup.?", false},
+      {"", "*", true},
+      {"", "?", false},
+      {"abcabd", "*ab?", true},
+      {"abcabe", "*abd*", false},
+      {"mississippi", "m*iss*ppi", true},
+      {"mississippi", "m*iss*ppix", false},
       {sjis("表.txt"), "?.txt", true},
       {sjis("ソ.gid"), "*.GID", true},
       {"x.ini", "*.GID", false},
+      // "?" takes a whole two-byte character, and a trail byte never matches a letter.
+      {sjis("ア"), "?", true},
+      {sjis("アa"), "??", true},
+      {sjis("アa"), "???", false},
+      {sjis("ア"), "*A", false},
+      {sjis("表ア表"), sjis("*?ア*"), true},
+      {std::string(36, 'a'), stars12 + "*b", false},
+      {std::string(36, 'a') + "b", stars12 + "*b", true},
+      {std::string(40, 'a'), stars31 + "*b", false},
+      {std::string(40, 'a'), stars31 + "*.*", true},
+      {std::string(40, 'a') + ".b", stars31 + "*.?", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+    SCOPED_TRACE(c.name + " " + c.pattern);
+    std::size_t steps = 0;
+    EXPECT_EQ(matchesWildcard(c.name, c.pattern, &steps), c.match);
+    EXPECT_LE(steps, 2 * (c.name.size() + 1) * (c.pattern.size() + 1));
   }
 }
 

@@ -201,6 +201,18 @@ TEST_F(UninstallRunTest, DeleteAllEmptiesTheInstallFolder) {
   EXPECT_TRUE(stdfs::exists(m_temp.path() / "root" / "setup-root.ini"));
 }
 
+// Partial copies that killed installs left beside the package's files go with the folders the
+// uninstall removes, instead of keeping them.
+TEST_F(UninstallRunTest, KilledCopiesLeftoversGoWithTheirFolders) {
+  writeHost(appHost() / ".TESTAPP.EXE.0123abcd.tmp", "partial");
+  writeHost(appHost() / "Help" / ".a.hlp.zzzzzzzz.tmp", "partial");
+  writeHost(linkHost().parent_path() / ".TestApp.lnk.00000000.tmp", "partial");
+  const RunState state = run(choices());
+  EXPECT_EQ(state.FailureCount, 0) << text::utf8FromCp932(state.FailureLog);
+  EXPECT_FALSE(stdfs::exists(appHost()));
+  EXPECT_FALSE(stdfs::exists(linkHost().parent_path()));
+}
+
 TEST_F(UninstallRunTest, PatternBoxes) {
   writeHost(appHost() / "user.INI", "x");
   writeHost(appHost() / "user.LOG", "x");
