@@ -73,8 +73,14 @@ void frmVersion::onActivate() {
   m_versionLabel->setText(QString::fromStdString(versionText(m_version)));
   adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // The whole window, frame and all, is centred; move() places the frame's corner. Before
+    // its first showing the window has no frame yet, and its parent's stands in for it.
+    QMargins frame = ui::frameOf(*this);
+    if (frame.isNull() && parentWidget() != nullptr) frame = ui::frameOf(*parentWidget()->window());
+    const QSize outer = size().grownBy(frame);
     const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
   }
 }
 

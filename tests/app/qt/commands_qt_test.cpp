@@ -89,8 +89,9 @@ TEST_F(CommandsOnScreen, VersionDialogReadsTheVersionCenteredOnTheScreen) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_LE(std::abs(d.frameGeometry().center().x() - screen.center().x()), 8);
-    EXPECT_LE(std::abs(d.frameGeometry().center().y() - screen.center().y()), 30);
+    // The whole window, frame and all, centred (within the half pixel an odd size leaves).
+    EXPECT_LE(std::abs(d.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(d.frameGeometry().center().y() - screen.center().y()), 1);
     saveScreenshot(d, "frmVersion.png");
     press(d, "cmdOK");
     EXPECT_FALSE(d.isVisible());

@@ -108,18 +108,12 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-namespace {
-
-// The width of each side of a window's frame; all zero while the window manager has not
-// framed it yet.
 QMargins frameOf(const QWidget& window) {
   const QRect outer = window.frameGeometry();
   const QRect inner = window.geometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
 }
-
-}  // namespace
 
 void FormDialog::showEvent(QShowEvent* event) {
   QWidget* owner = m_owner ? m_owner->window() : nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
@@ -72,5 +73,9 @@ class FormDialog : public QDialog {
   bool m_returningFromSubDialog = false;
   QPointer<QWidget> m_owner;
 };
+
+// The width of each side of a window's frame; all zero while the window manager has not
+// framed it yet.
+QMargins frameOf(const QWidget& window);
 
 }  // namespace lobirex::ui
