@@ -19,7 +19,9 @@
 //   5 a Smith chart of radius 1e7 mm with its default dotted grid (solid)
 //   6 a dotted grid at the cap of 200,000 lines (solid)
 //   7 100 points with filled circles of 1e6 mm (1 mm)
-//   8 a dotted line 1,000 mm wide (solid)
+//   8 the polar zig-zag in 0.75 mm dots 1,000 mm wide (solid)
+//   9 one diameter of that circle (200 mm) with circles every 0.01 mm (every 0.75 mm): the
+//     metafiles hold the whole run
 // Each case runs once: the fine pages took minutes and gigabytes before their work was
 // bounded.
 // LOBIREX_BENCH_PICTURES=DIR saves what each case drew there.
@@ -251,17 +253,13 @@ std::unique_ptr<core::Document> boundedPage(std::int64_t page, bool fine) {
       return doc;
     }
     case 8: {
-      auto doc = rectAxisPage(250.0f);
-      std::vector<float> x, y;
-      for (int i = 0; i <= 360; ++i) {
-        x.push_back(static_cast<float>(i) / 3.6f);
-        y.push_back(50.0f + 40.0f * std::sin(static_cast<float>(i) * 3.1415927f / 90.0f));
-      }
-      rs::addTrace(*doc, 1, x, y, gdi::rgb(0, 0, 200), fine ? core::kLineDotted : core::kLineSolid,
-                   core::kMarkerNone);
+      auto doc = testing::zigZagDottedPage(0.75f, 1000);
+      doc->series[1].SeriesLineType = fine ? core::kLineDotted : core::kLineSolid;
       doc->series[1].SeriesLineWidth = 1000.0f;
       return doc;
     }
+    case 9:
+      return testing::zigZagDottedPage(0.75f, 2, fine ? 0.01f : 0.75f);
     default:
       return nullptr;
   }
@@ -308,7 +306,7 @@ void BM_Bounded(benchmark::State& state) {
 
 BENCHMARK(BM_Bounded)
     ->ArgNames({"page", "fine", "output"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}, {kRedraw100, kRedraw1000, kEmf, kWmf}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}, {kRedraw100, kRedraw1000, kEmf, kWmf}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
