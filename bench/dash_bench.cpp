@@ -5,6 +5,25 @@
 // "dot_um" 10 and 750. Each case reports its time and "peak_MB", the most memory allocated
 // through operator new at any moment of one redraw beyond what was held before it. A fine
 // page should stay within a small multiple of the plain one in both.
+//
+// BM_Bounded draws pages whose numbers ask for far more than any output can show, each
+// against the same page with ordinary settings ("fine" 1 and 0), on every output: the
+// redraw at 100 % and at 1000 % (centred on the paper), the clipboard's enhanced metafile
+// and the exported Windows metafile, with their "bytes". The pages:
+//   0 the polar zig-zag of 1,000 points in dots of 0.01 mm (0.75 mm)
+//   1 a rectangular zig-zag of 7,000 points in dots of 0.01 mm (0.75 mm)
+//   2 a rectangular grid of x step 1 and minor step 0.001, y minor step 0.0005, dotted
+//     (grid style 2) in dots of 0.01 mm (0.75 mm)
+//   3 the polar zig-zag with circles every 0.01 mm (every 0.75 mm)
+//   4 a plot area 10 km wide with a zig-zag of 10,000 points in 0.75 mm dots (solid)
+//   5 a Smith chart of radius 1e7 mm with its default dotted grid (solid)
+//   6 a dotted grid at the cap of 200,000 lines (solid)
+//   7 100 points with filled circles of 1e6 mm (1 mm)
+//   8 the polar zig-zag in 0.75 mm dots 1,000 mm wide (solid)
+//   9 one diameter of that circle (200 mm) with circles every 0.01 mm (every 0.75 mm): the
+//     metafiles hold the whole run
+// Each case runs once: the fine pages took minutes and gigabytes before their work was
+// bounded.
 // LOBIREX_BENCH_PICTURES=DIR saves what each case drew there.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -13,11 +32,15 @@
 #include <QImage>
 #include <QString>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
+#include "core/startup_defaults.h"
 #include "platform/gdi/qt/qt_font_catalog.h"
+#include "support/reference_pages.h"
 #include "support/zig_zag_page.h"
 #include "window_redraw.h"
 
@@ -123,6 +146,169 @@ void BM_ZigZagMeasure(benchmark::State& state) {
     benchmark::DoNotOptimize(box);
   }
 }
+
+// ---- Pages that ask for more than an output holds.
+
+namespace rs = engines::reference::rect_smith;
+
+// A rectangular axis centred on the paper (A4 landscape), its frame `width` by 150 mm with
+// values 0..100 both ways, no legend.
+std::unique_ptr<core::Document> rectAxisPage(float width) {
+  auto doc = std::make_unique<core::Document>();
+  core::applyStartupDefaults(*doc, 297.0f, 210.0f);
+  doc->CurrentAxis = 1;
+  core::Axis& a = doc->axes[1];
+  a.RectXLeft = 0.0f;
+  a.RectXRight = 100.0f;
+  a.RectXStep = 10.0f;
+  a.RectXMinorStep = 5.0f;
+  a.RectYBottom = 0.0f;
+  a.RectYTop = 100.0f;
+  a.RectYStep = 10.0f;
+  a.RectYMinorStep = 5.0f;
+  a.RectFrameWidth = width;
+  a.RectFrameHeight = 150.0f;
+  a.AxisGridStyle = 1;
+  rs::finishAxis(*doc, core::AxisKind::Rect);
+  a.LegendShown = core::kFalse;
+  return doc;
+}
+
+// A trace of `points` points from x 0 to 100 that zig-zags between y 0 and 100.
+void addZigZag(core::Document& doc, std::size_t points, std::int16_t lineType) {
+  std::vector<float> x, y;
+  for (std::size_t i = 0; i < points; ++i) {
+    x.push_back(100.0f * static_cast<float>(i) / static_cast<float>(points - 1));
+    y.push_back(i % 2 == 0 ? 0.0f : 100.0f);
+  }
+  rs::addTrace(doc, 1, x, y, gdi::rgb(0, 0, 200), lineType, core::kMarkerNone);
+}
+
+std::unique_ptr<core::Document> boundedPage(std::int64_t page, bool fine) {
+  const float dot = fine ? 0.01f : 0.75f;
+  switch (page) {
+    case 0:
+      return testing::zigZagDottedPage(dot, 1000);
+    case 1: {
+      auto doc = rectAxisPage(250.0f);
+      addZigZag(*doc, 7000, core::kLineDotted);
+      doc->PatternDotL1 = doc->PatternDotLs = dot;
+      return doc;
+    }
+    case 2: {
+      auto doc = rectAxisPage(250.0f);
+      core::Axis& a = doc->axes[1];
+      a.RectXRight = 10.0f;
+      a.RectXStep = 1.0f;
+      a.RectXMinorStep = 0.001f;
+      a.RectYTop = 1.0f;
+      a.RectYStep = 0.1f;
+      a.RectYMinorStep = 0.0005f;
+      a.AxisGridStyle = 2;
+      doc->PatternDotL1 = doc->PatternDotLs = dot;
+      return doc;
+    }
+    case 3:
+      return testing::zigZagDottedPage(0.75f, 1000, fine ? 0.01f : 0.75f);
+    case 4: {
+      auto doc = rectAxisPage(1e7f);
+      addZigZag(*doc, 10'000, fine ? core::kLineDotted : core::kLineSolid);
+      return doc;
+    }
+    case 5: {
+      auto doc = std::make_unique<core::Document>();
+      core::applyStartupDefaults(*doc, 297.0f, 210.0f);
+      doc->CurrentAxis = 1;
+      core::Axis& a = doc->axes[1];
+      a.PolarRadius = 1e7f;
+      a.PolarAmpOuter = 1.0f;
+      a.SmithGridPreset = 2;
+      rs::finishAxis(*doc, core::AxisKind::Smith);
+      a.AxisGridStyle = fine ? core::kLineDotted : core::kLineSolid;
+      a.LegendShown = core::kFalse;
+      return doc;
+    }
+    case 6: {
+      auto doc = rectAxisPage(250.0f);
+      core::Axis& a = doc->axes[1];
+      a.RectXStep = a.RectYStep = 1.0f;
+      a.RectXMinorStep = a.RectYMinorStep = 0.001f;
+      a.RectYTop = 90.0f;
+      a.AxisGridStyle = fine ? 2 : 1;
+      return doc;
+    }
+    case 7: {
+      auto doc = rectAxisPage(250.0f);
+      std::vector<float> x, y;
+      for (int i = 0; i < 100; ++i) {
+        x.push_back(static_cast<float>(i));
+        y.push_back(50.0f + 40.0f * std::sin(static_cast<float>(i) / 10.0f));
+      }
+      rs::addTrace(*doc, 1, x, y, gdi::rgb(0, 0, 200), core::kLineNone, core::kMarkerCircle);
+      core::SeriesStyle& st = doc->series[1];
+      st.SeriesSameInterval = core::kFalse;
+      st.SeriesMarkerSize = fine ? 1e6f : 1.0f;
+      st.SeriesMarkerFill = core::kTrue;
+      st.SeriesMarkerInColor = gdi::rgb(200, 220, 255);
+      return doc;
+    }
+    case 8: {
+      auto doc = testing::zigZagDottedPage(0.75f, 1000);
+      doc->series[1].SeriesLineType = fine ? core::kLineDotted : core::kLineSolid;
+      doc->series[1].SeriesLineWidth = 1000.0f;
+      return doc;
+    }
+    case 9:
+      return testing::zigZagDottedPage(0.75f, 2, fine ? 0.01f : 0.75f);
+    default:
+      return nullptr;
+  }
+}
+
+// Outputs of BM_Bounded.
+enum Output : std::int64_t { kRedraw100, kRedraw1000, kEmf, kWmf };
+
+// Arguments: the page, fine (1) or ordinary (0), the output.
+void BM_Bounded(benchmark::State& state) {
+  env();
+  auto doc = boundedPage(state.range(0), state.range(1) != 0);
+  const std::int64_t output = state.range(2);
+  bench::WindowRedraw window(*doc, output == kRedraw1000 ? 1000 : 100, *env().catalog);
+  long long peak = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const long long before = g_live.load();
+    g_peak.store(before);
+    switch (output) {
+      case kRedraw100:
+      case kRedraw1000:
+        window.redraw();
+        break;
+      case kEmf:
+        bytes = window.emfBytes();
+        break;
+      case kWmf:
+        bytes = window.wmfBytes();
+        break;
+      default:
+        break;
+    }
+    peak = std::max(peak, g_peak.load() - before);
+    benchmark::ClobberMemory();
+  }
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+  if (output == kEmf || output == kWmf) state.counters["bytes"] = static_cast<double>(bytes);
+  if (const char* dir = std::getenv("LOBIREX_BENCH_PICTURES"); dir && output < kEmf)
+    window.image().save(QString::fromUtf8(dir) + "/bounded_" + QString::number(state.range(0)) +
+                        "_" + QString::number(state.range(1)) + "_" +
+                        QString::number(output == kRedraw1000 ? 1000 : 100) + ".png");
+}
+
+BENCHMARK(BM_Bounded)
+    ->ArgNames({"page", "fine", "output"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}, {kRedraw100, kRedraw1000, kEmf, kWmf}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 BENCHMARK(BM_ZigZagRedraw)
     ->ArgNames({"dot_um", "points", "zoom"})

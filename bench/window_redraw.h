@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/metafile_export.h"
 #include "core/page_pass.h"
@@ -39,21 +42,31 @@ class WindowRedraw {
     m_device.clear();
     m_device.flush();
     m_state.PrinterTextMeasurer = &m_printerText;
-    core::redrawMainPage(
-        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
+    core::redrawMainPage(context());
     m_device.flush();
   }
 
   const QImage& image() { return m_device.image(); }
 
+  // The clipboard's enhanced metafile and the exported Windows metafile of the page, in
+  // bytes (0 when the metafile cannot be made).
+  std::size_t emfBytes() { return core::emfOf(context()).size(); }
+  std::size_t wmfBytes() {
+    const std::optional<std::vector<std::uint8_t>> wmf = core::placeableWmfOf(context());
+    return wmf ? wmf->size() : 0;
+  }
+
   // The measuring pass of the picture export (the whole-graph zoom runs the same pass).
   core::GraphExtents measure() {
-    core::measurePictureExtent(
-        core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText});
+    core::measurePictureExtent(context());
     return m_state.Extents;
   }
 
  private:
+  core::PageContext context() {
+    return core::PageContext{m_doc, *m_work, m_state, m_device, m_view, &m_graphs, &m_printerText};
+  }
+
   core::Document& m_doc;
   core::OfferedFonts m_fonts;
   core::DrawingState m_state;

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every document the graph reader accepts is drawn, axes, traces, legends, limit lines and
-// objects, at a few zoom levels on the recording device: a hang, a crash or undefined
-// behaviour in any drawer shows here. The device must also see its objects paired.
+// objects, at a few zoom levels of the window and as the picture of the clipboard and the
+// export, on the recording device: a hang, a crash or undefined behaviour in any drawer
+// shows here. The device must also see its objects paired. The picture is drawn in the
+// metafile's unit over everything drawn, where nothing is left out for lying outside a
+// window.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 
+#include "core/metafile_export.h"
 #include "core/page_pass.h"
 #include "core/page_view.h"
 #include "engines/graph_passes.h"
@@ -48,30 +52,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   core::Document& doc = fuzz::freshDocument(0);
   if (!core::readGraphImage(bytes, doc)) return 0;
 
-  // The whole graph, then the paper at three fixed zooms, in an 800 x 600 pixel window.
+  // The window's device at the screen's 96 dpi, so a pixel is what the page pass takes it
+  // for: the smallest step it draws; an 800 x 600 pixel window.
+  gdi::DeviceCaps caps = gdi::RecordingDevice::defaultCaps();
+  caps.widthPx = 800;
+  caps.heightPx = 600;
+  caps.dpiX = 96;
+  caps.dpiY = 96;
+  auto window = [&](core::PageView& view) {
+    view.DrawAreaWidth = 800.0f * 15.0f;
+    view.DrawAreaHeight = 600.0f * 15.0f;
+    core::SetWorldWindow(view, 0.0f, 0.0f, doc.PaperWidthMm, doc.PaperHeightMm);
+  };
+
+  // The whole graph, then the paper at three fixed zooms.
   const std::int16_t zooms[][2] = {{core::kZoomWholeGraph, 100},
                                    {core::kZoomPercentN, 25},
                                    {core::kZoomPercentN, 100},
                                    {core::kZoomPercentN, 400}};
   for (const auto& [request, percent] : zooms) {
-    // The window's device at the screen's 96 dpi, so a pixel is what the page pass takes it
-    // for: the smallest step it draws.
-    gdi::DeviceCaps caps = gdi::RecordingDevice::defaultCaps();
-    caps.widthPx = 800;
-    caps.heightPx = 600;
-    caps.dpiX = 96;
-    caps.dpiY = 96;
     gdi::RecordingDevice form(caps, &measurer);
     form.setKeepCalls(false);
     core::DrawingState state(fonts);
     core::PageView view;
-    view.DrawAreaWidth = 800.0f * 15.0f;
-    view.DrawAreaHeight = 600.0f * 15.0f;
-    core::SetWorldWindow(view, 0.0f, 0.0f, doc.PaperWidthMm, doc.PaperHeightMm);
+    window(view);
     view.ZoomPercent = percent;
     view.ZoomRequest = request;
     core::redrawMainPage(core::PageContext{doc, *work, state, form, view, &graphs, &measurer});
     if (!form.violations().empty()) std::abort();
   }
+
+  // The enhanced metafile's picture.
+  gdi::RecordingDevice form(caps, &measurer);
+  form.setKeepCalls(false);
+  gdi::RecordingDevice picture(gdi::RecordingDevice::defaultCaps(), &measurer);
+  picture.setKeepCalls(false);
+  core::DrawingState state(fonts);
+  state.PrinterTextMeasurer = &measurer;
+  core::PageView view;
+  window(view);
+  const core::PageContext ctx{doc, *work, state, form, view, &graphs, &measurer};
+  core::measurePictureExtent(ctx);
+  core::drawPicture(ctx, core::kTargetEnhancedMetafile, picture);
+  if (!form.violations().empty() || !picture.violations().empty()) std::abort();
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "core/kinds.h"
 #include "core/name_tables.h"
+#include "core/piece_budget.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/text_measurer.h"
 
@@ -77,6 +78,8 @@ class DrawingState {
   // axis drawers take a title's hit rectangle from it.
   float LastTextX = 0.0f;
   float LastTextY = 0.0f;
+  // The dash pieces and spaced markers this pass may still draw; the page pass refills it.
+  core::PieceBudget PieceBudget;
   // Set by an axis drawer whose scale-label rebuild needed more labels than the table
   // holds; the caller reports it once after the pass and clears it.
   bool ScaleLabelOverflow = false;

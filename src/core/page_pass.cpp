@@ -55,6 +55,7 @@ bool isAxisVisible(const Document& doc, int a) {
 }
 
 void DrawPage(const PageContext& ctx) {
+  ctx.state.PieceBudget.refill();
   const Document& doc = ctx.doc;
   const int count = std::min<int>(doc.AxisCount, kMaxAxes);
   for (int a = 1; a <= count; ++a) {

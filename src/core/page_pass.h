@@ -57,9 +57,9 @@ AxisPageHits* screenHits(const PageContext& ctx, int axis);
 // never drawn.
 bool isAxisVisible(const Document& doc, int a);
 
-// The whole pass on the current target. Outside a measuring pass it ends by restoring the
-// device state that the page mapping saved (screen and printer); in every case it leaves
-// the window's fill hollow.
+// The whole pass on the current target, with the state's piece budget refilled. Outside a
+// measuring pass it ends by restoring the device state that the page mapping saved (screen
+// and printer); in every case it leaves the window's fill hollow.
 void DrawPage(const PageContext& ctx);
 
 // The four object tables in index order: lines with their open-V arrowheads, rectangles,

@@ -17,6 +17,50 @@ void SetWorldWindow(PageView& view, float x1, float y1, float x2, float y2) {
   view.ViewHeightMm = y2 - y1;
 }
 
+PageBox PageBox::between(float x1, float y1, float x2, float y2) {
+  return {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+}
+
+bool PageBox::meets(float x1, float y1, float x2, float y2) const {
+  return std::max(x1, x2) >= left && std::min(x1, x2) <= right && std::max(y1, y2) >= bottom &&
+         std::min(y1, y2) <= top;
+}
+
+std::optional<PageBox> PageBox::intersected(const PageBox& other) const {
+  const PageBox box{std::max(left, other.left), std::min(right, other.right),
+                    std::max(bottom, other.bottom), std::min(top, other.top)};
+  if (!(box.left <= box.right) || !(box.bottom <= box.top)) return std::nullopt;
+  return box;
+}
+
+std::optional<std::pair<double, double>> PageBox::passage(float ax, float ay, float bx,
+                                                          float by) const {
+  const double dx = static_cast<double>(bx) - ax;
+  const double dy = static_cast<double>(by) - ay;
+  double t0 = 0.0;
+  double t1 = 1.0;
+  auto edge = [&](double q, double r) {  // q * t <= r keeps the point on the inner side
+    if (q == 0.0) return r >= 0.0;
+    const double t = r / q;
+    if (q < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+  };
+  if (edge(-dx, ax - static_cast<double>(left)) && edge(dx, static_cast<double>(right) - ax) &&
+      edge(-dy, ay - static_cast<double>(bottom)) && edge(dy, static_cast<double>(top) - ay)) {
+    return std::pair{t0, t1};
+  }
+  return std::nullopt;
+}
+
+PageBox pageWindowOf(const PageView& view) {
+  return PageBox::between(view.ViewOriginX, view.ViewOriginY, view.ViewOriginX + view.ViewWidthMm,
+                          view.ViewOriginY + view.ViewHeightMm);
+}
+
 float viewUnitsPerMm(const PageView& view) {
   return std::fabs(view.ViewScreenWidth) / std::fabs(view.ViewWidthMm);
 }

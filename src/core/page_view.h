@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "platform/gdi/gdi_types.h"
 
@@ -56,6 +58,31 @@ struct PageView {
   std::int16_t ZoomMode = 1;     // the checked zoom entry
   std::int16_t ZoomPercent = 100;
 };
+
+// A rectangle of the page in millimetres, left <= right and bottom <= top.
+struct PageBox {
+  float left = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  float top = 0.0f;
+
+  // The box between two corners in any order.
+  static PageBox between(float x1, float y1, float x2, float y2);
+  bool contains(float x, float y) const {
+    return left <= x && x <= right && bottom <= y && y <= top;
+  }
+  // True when the box round the two points meets this one.
+  bool meets(float x1, float y1, float x2, float y2) const;
+  PageBox widened(float by) const { return {left - by, right + by, bottom - by, top + by}; }
+  // The part both boxes cover; nullopt when they do not meet.
+  std::optional<PageBox> intersected(const PageBox& other) const;
+  // The part of the segment from a to b within the box, as the parameters t0 <= t1 of
+  // a + t (b - a) in 0..1; nullopt when the segment misses the box.
+  std::optional<std::pair<double, double>> passage(float ax, float ay, float bx, float by) const;
+};
+
+// The page window of the view.
+PageBox pageWindowOf(const PageView& view);
 
 // Sets the page window to the rectangle from (x1, y1) to (x2, y2).
 void SetWorldWindow(PageView& view, float x1, float y1, float x2, float y2);

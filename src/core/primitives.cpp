@@ -70,6 +70,27 @@ std::optional<gdi::Point> outputUnitOf(const Canvas& cv, float x, float y) {
   return *pixel ? dev->toDevice(logical) : logical;
 }
 
+std::optional<PageBox> visibleArea(const Canvas& cv) {
+  if (cv.measuring() || !cv.device() || unitIsPixel(cv) != true) return std::nullopt;
+  // Device positions are rounded, and a circle is drawn up to 10 units beyond its box.
+  constexpr float kCircleExtraUnits = 10.0f;
+  const float margin = 2.0f * outputUnitMm(cv) + kCircleExtraUnits / cv.k();
+  const PageBox box = pageWindowOf(cv.view).widened(margin);
+  if (!std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.bottom) ||
+      !std::isfinite(box.top)) {
+    return std::nullopt;
+  }
+  return box;
+}
+
+float selectedPenWidthMm(const Canvas& cv) {
+  const gdi::Device* dev = cv.device();
+  if (cv.measuring() || !dev) return 0.0f;
+  const float k = cv.k();
+  if (!(k > 0.0f) || !std::isfinite(k)) return 0.0f;
+  return static_cast<float>(dev->currentPen().width) / k;
+}
+
 // ---------------------------------------------------------------------------------------
 // Math
 

@@ -48,6 +48,16 @@ float outputUnitMm(const Canvas& cv);
 // printer, its logical point on a metafile; nullopt while measuring or where nothing is drawn.
 std::optional<gdi::Point> outputUnitOf(const Canvas& cv, float x, float y);
 
+// The part of the page the output shows, in page millimetres: the page window of the view on
+// the screen (the main window's drawing area, the preview's paper) and on the printer (the
+// paper), widened by a few units for the rounding to the device and the extra units a
+// circle gets there. nullopt on a metafile and in a measuring pass, where everything drawn
+// counts, and where nothing is drawn.
+std::optional<PageBox> visibleArea(const Canvas& cv);
+// The width of the pen selected on the target's device, in page millimetres as the device
+// holds it (at least one unit, at most its widest pen); 0 where nothing is drawn.
+float selectedPenWidthMm(const Canvas& cv);
+
 // ---- Math (radians).
 // Arc cosine, 0..pi; 0 above 0.9999 and pi below -0.9999.
 float ArcCos(float x);

@@ -68,11 +68,36 @@ float safeMarkerSpacing(float spacing) {
   return std::max(spacing, LineCycle::kMinLength);
 }
 
+namespace {
+
+// A pen at least this many units of the output wide counts as wide: its round ends may close
+// the gaps of a pattern (see closesGaps). Ordinary pens are a few units wide at any zoom.
+constexpr double kWidePenUnits = 256.0;
+
+// True when round pen ends of width w close every gap of the cycle but for a notch at the
+// edge of the line less than half a unit deep: the line then looks as the plain one. Two
+// ends a gap g apart leave w / 2 - sqrt(w^2 / 4 - g^2 / 4) of the line's edge uncovered.
+bool closesGaps(const LineCycle& cycle, double w, double unit) {
+  if (!(unit > 0.0) || !(w >= kWidePenUnits * unit) || !std::isfinite(w)) return false;
+  for (int i = 0; i < cycle.count(); ++i) {
+    if (cycle[i].drawn) continue;
+    const double g = cycle[i].length;
+    if (!(g < w)) return false;
+    const double notch = w / 2.0 - std::sqrt(w * w / 4.0 - g * g / 4.0);
+    if (!(notch < unit / 2.0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
   if (cycle.solid()) return CycleWalk::Solid;
   bool draws = false;
   float longestGap = 0.0f;
+  float longest = 0.0f;
   for (int i = 0; i < cycle.count(); ++i) {
+    longest = std::max(longest, cycle[i].length);
     if (cycle[i].drawn) {
       draws = true;
     } else {
@@ -80,12 +105,15 @@ CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
     }
   }
   if (!draws) return CycleWalk::Nothing;
-  const float span = sink.extentOnly() ? longestGap : cycle.totalLength();
-  return span < sink.unitMm() ? CycleWalk::Solid : CycleWalk::Pattern;
+  const float unit = sink.unitMm();
+  if (sink.extentOnly()) return longestGap < unit ? CycleWalk::Solid : CycleWalk::Pattern;
+  const float span = sink.keepsRecords() ? longest : cycle.totalLength();
+  if (span < unit || closesGaps(cycle, sink.penWidthMm(), unit)) return CycleWalk::Solid;
+  return CycleWalk::Pattern;
 }
 
 SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
-    : m_sink(sink), m_step(safeMarkerSpacing(spacing)) {
+    : m_sink(sink), m_seen(sink.seenArea()), m_step(safeMarkerSpacing(spacing)) {
   const float unit = sink.unitMm();
   if (m_step > 0.0f && unit > m_step && std::isfinite(unit)) {
     m_step *= std::floor(unit / m_step);
@@ -93,8 +121,10 @@ SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
 }
 
 void SpacedMarkers::mark(float x, float y) {
+  if (m_seen && !m_seen->contains(x, y)) return;
   if (m_drawn && m_sink.sameUnit(m_lastX, m_lastY, x, y)) return;
   m_sink.marker(x, y);
+  ++m_count;
   m_drawn = true;
   m_lastX = x;
   m_lastY = y;
@@ -175,29 +205,8 @@ class Mapper {
     return m_g.jumps == JumpBreak::Data && std::fabs(foldedX - prevFoldedX) > 300.0f;
   }
 
-  // How far one can go from s towards p before reaching the rectangle: 0 from inside, the
-  // whole distance when the rest of the way misses the rectangle.
-  double runBeforeRectangle(PagePoint s, PagePoint p, double distance) const {
-    const double dx = static_cast<double>(p.x) - s.x;
-    const double dy = static_cast<double>(p.y) - s.y;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    auto edge = [&](double q, double r) {  // q * t <= r keeps the point on the inner side
-      if (q == 0.0) return r >= 0.0;
-      const double t = r / q;
-      if (q < 0.0) {
-        t0 = std::max(t0, t);
-      } else {
-        t1 = std::min(t1, t);
-      }
-      return t0 <= t1;
-    };
-    const bool hits = edge(-dx, s.x - static_cast<double>(m_f.pageLeft)) &&
-                      edge(dx, static_cast<double>(m_f.pageRight) - s.x) &&
-                      edge(-dy, s.y - static_cast<double>(m_f.pageBottom)) &&
-                      edge(dy, static_cast<double>(m_f.pageTop) - s.y);
-    return hits ? t0 * distance : distance;
-  }
+  // The frame as a box, as the inside test sees it.
+  PageBox box() const { return {m_f.pageLeft, m_f.pageRight, m_f.pageBottom, m_f.pageTop}; }
 
   const PlotFrame& frame() const { return m_f; }
 
@@ -227,40 +236,45 @@ PagePoint along(PagePoint s, PagePoint p, float len, float d) {
 // Draws the piece a-b cut at the rectangle: whole when both ends are inside, cut when one
 // is, not at all when neither is (even if it crosses the rectangle).
 void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, PagePoint b, bool bIn,
-                 PolylineSink& sink) {
+                 SeenOutput& out) {
   if (aIn && bIn) {
-    sink.piece(a.x, a.y, b.x, b.y);
+    out.piece(a.x, a.y, b.x, b.y);
     return;
   }
   if (aIn == bIn) return;
   const PlotFrame& f = m.frame();
   if (ClipSegmentToRect(clip, f.pageLeft, f.pageBottom, f.pageRight, f.pageTop, b.x, b.y, a.x,
                         a.y)) {
-    sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
+    out.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
   }
 }
 
-// A long way outside the rectangle is crossed in whole cycles at once: nothing is drawn
-// there and the phase after whole cycles is the same, but walking a far-off point element by
-// element would take as long as the distance is large.
-constexpr float kFarCycles = 64.0f;
+// Where a walk draws: the frame, and of it only what the output shows. nullopt when the
+// two do not meet, so nothing is drawn at all.
+std::optional<PageBox> drawnBox(const PageBox& frame, const SeenOutput& out) {
+  if (!out.seen()) return frame;
+  return frame.intersected(*out.seen());
+}
 
-bool skipFarOutside(const Mapper& m, PagePoint& s, PagePoint p, float& d, float cycle) {
-  if (!(d > kFarCycles * cycle) || m.inside(s)) return false;
-  const double run = m.runBeforeRectangle(s, p, d);
+// Crosses the way from s towards p (d apart) in whole cycles, up to shortly before the box
+// of what is drawn, when that is more than kFarCycles cycles away.
+bool skipFarOutside(const PageBox& drawn, PagePoint& s, PagePoint p, float& d, float cycle) {
+  if (!(d > kFarCycles * cycle) || drawn.contains(s.x, s.y)) return false;
+  const auto t = drawn.passage(s.x, s.y, p.x, p.y);
+  const double run = t ? t->first * d : d;
   if (!(run > kFarCycles * cycle)) return false;
   const double cycles = std::floor(run / cycle) - 1.0;
-  const double t = cycles * cycle / d;
-  s = {static_cast<float>(s.x + (static_cast<double>(p.x) - s.x) * t),
-       static_cast<float>(s.y + (static_cast<double>(p.y) - s.y) * t)};
+  const double f = cycles * cycle / d;
+  s = {static_cast<float>(s.x + (static_cast<double>(p.x) - s.x) * f),
+       static_cast<float>(s.y + (static_cast<double>(p.y) - s.y) * f)};
   d = distance(s, p);
   return true;
 }
 
-// The longest segment that fits in the frame.
-double frameExtent(const PlotFrame& f) {
-  return std::hypot(static_cast<double>(f.pageRight) - f.pageLeft,
-                    static_cast<double>(f.pageTop) - f.pageBottom);
+// The length of the segment a-b within the box.
+double lengthWithin(const PageBox& box, PagePoint a, PagePoint b) {
+  const auto t = box.passage(a.x, a.y, b.x, b.y);
+  return t ? (t->second - t->first) * distance(a, b) : 0.0;
 }
 
 // Walks the points one after the other with their page position and inside state.
@@ -277,18 +291,62 @@ void forEachPoint(const Mapper& m, std::span<const float> x, std::span<const flo
   }
 }
 
+// Calls fn(a, b) for each segment a pattern walks: not across a break or a point that is
+// not finite, nor when both ends lie outside the frame (the pattern restarts there).
+template <typename Fn>
+void forEachWalkedSegment(const Mapper& m, std::span<const float> x, std::span<const float> y,
+                          Fn&& fn) {
+  PagePoint prev;
+  bool prevIn = false;
+  bool prevFinite = false;
+  forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
+    const PagePoint a = std::exchange(prev, p);
+    const bool aIn = std::exchange(prevIn, in);
+    const bool aFinite = std::exchange(prevFinite, fin);
+    if (i == 0 || brk || !fin || !aFinite || (!aIn && !in)) return;
+    fn(a, p);
+  });
+}
+
+// About how many pieces a walk of `perCycle` pieces every `cycle` mm draws within the box:
+// those along the length within it, and one more for each segment that reaches it (a piece
+// cut at a vertex).
+template <typename Segments>
+double walkCost(const PageBox& drawn, double cycle, double perCycle, Segments&& segments) {
+  double length = 0.0;
+  double reached = 0.0;
+  segments([&](PagePoint a, PagePoint b) {
+    const double l = lengthWithin(drawn, a, b);
+    if (l > 0.0) {
+      length += l;
+      reached += 1.0;
+    }
+  });
+  return length / cycle * perCycle + reached;
+}
+
 }  // namespace
+
+bool budgetAffords(const PolylineSink& sink, double pieces) {
+  const PieceBudget* budget = sink.budget();
+  return !budget || budget->affords(pieces);
+}
+
+void spendBudget(const PolylineSink& sink, std::int64_t pieces) {
+  if (PieceBudget* budget = sink.budget()) budget->spend(pieces);
+}
 
 void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                PolylineSink& sink) {
   const Mapper m(g);
   if (!m.valid()) return;
+  SeenOutput out(sink);
   ClipResults clip;
   PagePoint prev;
   bool prevIn = false;
   bool prevFinite = false;
   forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
-    if (i > 0 && !brk && fin && prevFinite) drawClipped(m, clip, prev, prevIn, p, in, sink);
+    if (i > 0 && !brk && fin && prevFinite) drawClipped(m, clip, prev, prevIn, p, in, out);
     prev = p;
     prevIn = in;
     prevFinite = fin;
@@ -308,11 +366,19 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  ClipResults clip;
+  SeenOutput out(sink);
+  const std::optional<PageBox> drawn = drawnBox(m.box(), out);
+  if (!drawn) return;
   const float cycleLength = cycle.totalLength();
-  // Only a frame this large can hold a segment of countless cycles; in any other the walk
-  // skips what lies outside and the inside part is short.
-  const bool hugeFrame = frameExtent(m.frame()) > static_cast<double>(kMaxDashCycles) * cycleLength;
+  int drawnPerCycle = 0;
+  for (int k = 0; k < cycle.count(); ++k) drawnPerCycle += cycle[k].drawn ? 1 : 0;
+  const double cost = walkCost(*drawn, cycleLength, drawnPerCycle,
+                               [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
+  if (!budgetAffords(sink, cost)) {
+    walkSolid(g, x, y, sink);
+    return;
+  }
+  ClipResults clip;
   int e = 0;       // element of the cycle
   float c = 0.0f;  // length already used of it
   PagePoint s;     // where the walk stands
@@ -331,17 +397,12 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
     }
     s = a;
     float d = distance(s, p);
-    skipFarOutside(m, s, p, d, cycleLength);
-    if (hugeFrame && d > kMaxDashCycles * cycleLength) {
-      drawClipped(m, clip, s, m.inside(s), p, in, sink);
-      return;
-    }
     float len = cycle[e].length;
     while (c + d >= len) {
-      skipFarOutside(m, s, p, d, cycleLength);
+      skipFarOutside(*drawn, s, p, d, cycleLength);
       if (!(c + d >= len)) break;
       const PagePoint q = along(s, p, len - c, d);
-      if (cycle[e].drawn) drawClipped(m, clip, s, m.inside(s), q, m.inside(q), sink);
+      if (cycle[e].drawn) drawClipped(m, clip, s, m.inside(s), q, m.inside(q), out);
       const bool stuck = q.x == s.x && q.y == s.y;
       s = q;
       c = 0.0f;
@@ -354,18 +415,20 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
       }
       d = distance(s, p);
     }
-    if (cycle[e].drawn && d > 0.0f) drawClipped(m, clip, s, m.inside(s), p, in, sink);
+    if (cycle[e].drawn && d > 0.0f) drawClipped(m, clip, s, m.inside(s), p, in, out);
     c += d;
     s = p;
   });
+  spendBudget(sink, out.drawn());
 }
 
 void walkMarkersAtPoints(const PolylineGeometry& g, std::span<const float> x,
                          std::span<const float> y, PolylineSink& sink) {
   const Mapper m(g);
   if (!m.valid()) return;
+  SeenOutput out(sink);
   forEachPoint(m, x, y, [&](std::size_t, PagePoint p, bool, bool, bool) {
-    if (m.nearInside(p)) sink.marker(p.x, p.y);
+    if (m.nearInside(p)) out.marker(p.x, p.y);
   });
 }
 
@@ -379,7 +442,25 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  const bool hugeFrame = frameExtent(m.frame()) > static_cast<double>(kMaxDashCycles) * space;
+  const SeenOutput out(sink);
+  const std::optional<PageBox> drawn = drawnBox(m.box(), out);
+  if (!drawn) return;
+  // The segments walked: those with an end inside the frame.
+  auto segments = [&](auto&& fn) {
+    PagePoint prev;
+    bool prevIn = false;
+    bool prevFinite = false;
+    forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
+      const PagePoint a = std::exchange(prev, p);
+      const bool aIn = std::exchange(prevIn, in);
+      const bool aFinite = std::exchange(prevFinite, fin);
+      if (i > 0 && !brk && (aIn || in) && fin && aFinite) fn(a, p);
+    });
+  };
+  if (!budgetAffords(sink, walkCost(*drawn, space, 1.0, segments))) {
+    walkMarkersAtPoints(g, x, y, sink);
+    return;
+  }
   float c = 0.0f;  // path length since the last marker
   PagePoint prev;
   bool prevIn = false;
@@ -399,15 +480,8 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     }
     PagePoint s = a;
     float d = distance(s, p);
-    skipFarOutside(m, s, p, d, space);
-    if (hugeFrame && d > kMaxDashCycles * space) {
-      // Countless markers along one segment: only its end is marked.
-      if (m.nearInside(p)) marks.mark(p.x, p.y);
-      c = 0.0f;
-      return;
-    }
     while (c + d >= space) {
-      skipFarOutside(m, s, p, d, space);
+      skipFarOutside(*drawn, s, p, d, space);
       if (!(c + d >= space)) break;
       const PagePoint q = along(s, p, space - c, d);
       if (m.nearInside(q)) marks.mark(q.x, q.y);
@@ -422,15 +496,32 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     }
     c += d;
   });
+  spendBudget(sink, marks.drawn());
 }
 
 // ---------------------------------------------------------------------------------------
 // Drawers
 
-PrimitiveSink::PrimitiveSink(const Canvas& cv) : m_cv(cv), m_unitMm(outputUnitMm(cv)) {}
+PrimitiveSink::PrimitiveSink(const Canvas& cv, float markerSizeMm)
+    : m_cv(cv), m_unitMm(outputUnitMm(cv)), m_penMm(selectedPenWidthMm(cv)) {
+  // The ink of a piece reaches half the pen beyond its line; that of a marker less than its
+  // size beyond its centre (a triangle's apex, 0.58 of it), and half its outline pen more.
+  const float reach = m_penMm / 2.0f + std::fabs(markerSizeMm);
+  const std::optional<PageBox> area = visibleArea(cv);
+  if (area && std::isfinite(reach)) m_seen = area->widened(reach);
+}
 
 bool PrimitiveSink::extentOnly() const {
   return m_cv.measuring();
+}
+
+bool PrimitiveSink::keepsRecords() const {
+  return !m_cv.measuring() && (m_cv.state.OutputTarget == kTargetWindowsMetafile ||
+                               m_cv.state.OutputTarget == kTargetEnhancedMetafile);
+}
+
+PieceBudget* PrimitiveSink::budget() const {
+  return &m_cv.state.PieceBudget;
 }
 
 bool PrimitiveSink::sameUnit(float x1, float y1, float x2, float y2) const {
@@ -501,7 +592,7 @@ void drawMarkers(const Canvas& cv, std::int16_t markerType, float markerSize, fl
   if (markerType == kMarkerNone || !drawsSomewhere(cv)) return;
   cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColor,
                              fill, fillColor);
-  PrimitiveSink sink(cv);
+  PrimitiveSink sink(cv, markerSize);
   walk(sink);
   cv.state.RestoreBrush(cv.form);
 }

@@ -10,8 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "core/page_view.h"
+#include "core/piece_budget.h"
 #include "core/records.h"
 #include "platform/gdi/gdi_types.h"
 
@@ -85,12 +88,6 @@ class LineCycle {
   float m_total = 0.0f;
 };
 
-// In a plot area wider than this many cycles of a pattern (a frame or circle of kilometres,
-// from a damaged file), a segment longer than that is drawn as a plain line, its phase kept:
-// no zoom that shows it whole can tell its dashes apart, and walking them one by one would
-// hold up every redraw.
-inline constexpr float kMaxDashCycles = 10'000.0f;
-
 // The cycle of a line type code (1 solid, 2 dotted, 3 long dash, 4 short dash, 5 dash-dot,
 // 6 dash-dot-dot) with the document's pattern lengths; any other code gives a solid cycle.
 LineCycle lineCycleOf(const LinePattern& pattern, std::int16_t lineType);
@@ -112,17 +109,31 @@ class PolylineSink {
   virtual float unitMm() const { return 0.0f; }
   // True when the output is only the extent of what is drawn (a measuring pass).
   virtual bool extentOnly() const { return false; }
+  // True when the output keeps what is drawn as records in its own unit (a metafile), which
+  // its reader may show at any size.
+  virtual bool keepsRecords() const { return false; }
+  // The width of the pen the pieces are drawn with, in page millimetres; 0 when unknown.
+  virtual float penWidthMm() const { return 0.0f; }
   // True when the two page points fall on the same unit of the output.
   virtual bool sameUnit(float, float, float, float) const { return false; }
+  // The part of the page the output shows, widened by how far the ink of a piece or a
+  // marker reaches beyond its line or its centre: what lies wholly outside is not drawn,
+  // and a walk crosses long stretches outside in whole cycles. nullopt where everything
+  // drawn counts: a metafile (its picture is sized by what is drawn) and a measuring pass.
+  virtual std::optional<PageBox> seenArea() const { return std::nullopt; }
+  // The dash pieces and spaced markers the pass may still draw; nullptr for no bound.
+  virtual PieceBudget* budget() const { return nullptr; }
 };
 
 // How a line type's cycle is walked for the sink's output. Where the output cannot tell the
 // cycle from a plain line, it is drawn as that line, so the work of a polyline is bounded by
-// what its output can show and not by its number of cycles: on a picture when the whole
-// cycle is shorter than one unit; in a measuring pass, whose output is the extent, when
-// every gap is (the extent of the plain line is then within a unit of the pattern's). Every
-// other cycle is walked dash by dash, so a dash stays equally long on every output. A
-// cycle of gaps only draws nothing at any length.
+// what its output can show and not by its number of cycles: on a picture of pixels when the
+// whole cycle is shorter than one pixel; on a metafile when every dash and gap is shorter
+// than its unit; in a measuring pass, whose output is the extent, when every gap is (the
+// extent of the plain line is then within a unit of the pattern's); and with a pen hundreds
+// of units wide whose round ends close every gap to within half a unit. Every other cycle is
+// walked dash by dash, so a dash stays equally long on every output. A cycle of gaps only
+// draws nothing at any length.
 enum class CycleWalk : std::uint8_t { Pattern, Solid, Nothing };
 CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink);
 
@@ -130,37 +141,87 @@ CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink);
 // steps by `step()`: the safe spacing, or where that is shorter than one unit of the output,
 // its largest whole multiple within one unit, so the walk does not go through markers the
 // output cannot tell apart and each marker it draws stands where one of the spacing would.
-// A marker on the same unit of the output as the last one drawn is skipped.
+// A marker on the same unit of the output as the last one drawn is skipped, and so is one
+// outside what the output shows.
 class SpacedMarkers {
  public:
   SpacedMarkers(float spacing, PolylineSink& sink);
   // 0: no spacing to walk, a marker at every point.
   float step() const { return m_step; }
   void mark(float x, float y);
+  // Markers drawn so far.
+  std::int64_t drawn() const { return m_count; }
 
  private:
   PolylineSink& m_sink;
+  std::optional<PageBox> m_seen;
   float m_step = 0.0f;
   bool m_drawn = false;
   float m_lastX = 0.0f;
   float m_lastY = 0.0f;
+  std::int64_t m_count = 0;
 };
+
+// What a walk hands to its sink: pieces and markers outside what the output shows are left
+// out, the others counted.
+class SeenOutput {
+ public:
+  explicit SeenOutput(PolylineSink& sink) : m_sink(sink), m_seen(sink.seenArea()) {}
+  void piece(float x1, float y1, float x2, float y2) {
+    if (m_seen && !m_seen->meets(x1, y1, x2, y2)) return;
+    m_sink.piece(x1, y1, x2, y2);
+    ++m_count;
+  }
+  void marker(float x, float y) {
+    if (m_seen && !m_seen->contains(x, y)) return;
+    m_sink.marker(x, y);
+    ++m_count;
+  }
+  const std::optional<PageBox>& seen() const { return m_seen; }
+  std::int64_t drawn() const { return m_count; }
+
+ private:
+  PolylineSink& m_sink;
+  std::optional<PageBox> m_seen;
+  std::int64_t m_count = 0;
+};
+
+// A walk that goes far outside what is drawn crosses the way there in whole cycles of
+// `cycle` mm at once, as long as more than this many of them lie before the part that is
+// drawn; shorter stretches are walked without output. The phase after whole cycles is the
+// same, while a walk to a far-off point element by element would take as long as the
+// distance is large.
+inline constexpr double kFarCycles = 64.0;
+
+// Whether the pass's budget has room for a walk of about `pieces` pieces; a sink without a
+// budget has room for any.
+bool budgetAffords(const PolylineSink& sink, double pieces);
+// Takes what a walk drew from the pass's budget.
+void spendBudget(const PolylineSink& sink, std::int64_t pieces);
 
 // Sends what the walkers produce through the drawing primitives on a canvas: each piece as a
 // line in the selected pen, each marker as the selected marker shape. Its unit is the
-// output's (outputUnitMm).
+// output's (outputUnitMm), what it shows the canvas' visible area (visibleArea) widened by
+// the selected pen's half width and, for markers, by `markerSizeMm`; its budget the pass's.
+// Made after the pen (and the marker style) is selected.
 class PrimitiveSink final : public PolylineSink {
  public:
-  explicit PrimitiveSink(const Canvas& cv);
+  explicit PrimitiveSink(const Canvas& cv, float markerSizeMm = 0.0f);
   void piece(float x1, float y1, float x2, float y2) override;
   void marker(float x, float y) override;
   float unitMm() const override { return m_unitMm; }
   bool extentOnly() const override;
+  bool keepsRecords() const override;
+  float penWidthMm() const override { return m_penMm; }
   bool sameUnit(float x1, float y1, float x2, float y2) const override;
+  std::optional<PageBox> seenArea() const override { return m_seen; }
+  PieceBudget* budget() const override;
 
  private:
   const Canvas& m_cv;
   float m_unitMm = 0.0f;
+  float m_penMm = 0.0f;
+  std::optional<PageBox> m_seen;
 };
 
 // The walkers. Points are x[0..n-1], y[0..n-1] in data units. A data window of no size, or
@@ -169,15 +230,17 @@ void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<co
                PolylineSink& sink);
 // A patterned line: the phase carries across vertices and restarts at the first point,
 // after a break, and after a segment whose two ends lie outside the rectangle. A cycle the
-// sink's output cannot show is drawn plain (cycleWalkOn).
+// sink's output cannot show is drawn plain (cycleWalkOn), and so is a line whose pieces
+// where the output shows them would not fit the pass's budget.
 void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                  const LineCycle& cycle, PolylineSink& sink);
-// A marker at every point within the rectangle (0.0001 mm tolerance).
+// A marker at every point within the rectangle (0.0001 mm tolerance) and what the sink's
+// output shows.
 void walkMarkersAtPoints(const PolylineGeometry& g, std::span<const float> x,
                          std::span<const float> y, PolylineSink& sink);
 // A marker at the first point of each run and then every `spacing` mm of path length, as
-// the sink's output shows them (SpacedMarkers); a spacing of zero or less puts one at every
-// point.
+// the sink's output shows them (SpacedMarkers); a spacing of zero or less, or a run of more
+// markers than the pass's budget has room for, puts one at every point.
 void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
                        std::span<const float> y, float spacing, PolylineSink& sink);
 

@@ -126,8 +126,11 @@ class PlotArea {
  public:
   explicit PlotArea(const PolarGeometry& g) : m_g(g) {}
 
-  // True when the circle is wider than `length`: only then can a segment inside be longer.
-  bool widerThan(double length) const { return 2.0 * static_cast<double>(m_g.radius) > length; }
+  // The square round the circle.
+  core::PageBox box() const {
+    return core::PageBox::between(m_g.centerX - m_g.radius, m_g.centerY - m_g.radius,
+                                  m_g.centerX + m_g.radius, m_g.centerY + m_g.radius);
+  }
 
   bool outsideSolid(const WalkPoint& p) const {
     return p.r > m_g.radius || (half() && p.y < m_g.centerY - 0.0001f);
@@ -216,15 +219,18 @@ WalkPoint along(const PlotArea& area, const WalkPoint& s, const WalkPoint& p, fl
   return area.at(s.x + (p.x - s.x) * len / d, s.y + (p.y - s.y) * len / d);
 }
 
-// Far outside the circle a walk crosses whole cycles at once: nothing is drawn there and the
-// phase after whole cycles is the same, while a step-by-step walk to a far-off point would
-// take as long as the distance is large.
-constexpr double kFarCycles = 64.0;
-
-void skipFarOutside(const PlotArea& area, WalkPoint& s, const WalkPoint& p, float& d, float cycle) {
-  if (!(d > kFarCycles * cycle)) return;
-  const double run = area.runBeforeCircle(s, p, d);
-  if (!(run > kFarCycles * cycle)) return;
+// Far outside the circle, or far outside what the output shows, a walk crosses whole
+// cycles at once (core::kFarCycles).
+void skipFarOutside(const PlotArea& area, const std::optional<core::PageBox>& seen, WalkPoint& s,
+                    const WalkPoint& p, float& d, float cycle) {
+  if (!(d > core::kFarCycles * cycle)) return;
+  double run = area.runBeforeCircle(s, p, d);
+  if (seen && !seen->contains(s.x, s.y)) {
+    // Nothing is drawn before both the circle and the part shown are reached.
+    const auto t = seen->passage(s.x, s.y, p.x, p.y);
+    run = std::max(run, t ? t->first * d : static_cast<double>(d));
+  }
+  if (!(run > core::kFarCycles * cycle)) return;
   const double cycles = std::floor(run / cycle) - 1.0;
   const double t = cycles * cycle / d;
   s = area.at(static_cast<float>(s.x + (static_cast<double>(p.x) - s.x) * t),
@@ -249,19 +255,49 @@ bool forEachMapped(const PolarGeometry& g, std::span<const float> angle,
 // Draws the piece a-b: whole when both ends are inside, cut when one is, not at all when
 // neither is (even if it crosses the circle).
 void drawPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, bool aIn,
-               const WalkPoint& b, bool bIn, core::PolylineSink& sink) {
+               const WalkPoint& b, bool bIn, core::SeenOutput& out) {
   if (aIn && bIn) {
-    sink.piece(a.x, a.y, b.x, b.y);
+    out.piece(a.x, a.y, b.x, b.y);
   } else if (aIn != bIn) {
     area.clip(clip, a, b, bIn);
-    sink.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
+    out.piece(clip.ClipX2, clip.ClipY2, clip.ClipX1, clip.ClipY1);
   }
 }
 
 // A dash piece, its ends tested with the dash tolerance.
 void drawDashPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, const WalkPoint& b,
-                   core::PolylineSink& sink) {
-  drawPiece(area, clip, a, !area.outsideDash(a), b, !area.outsideDash(b), sink);
+                   core::SeenOutput& out) {
+  drawPiece(area, clip, a, !area.outsideDash(a), b, !area.outsideDash(b), out);
+}
+
+// The box where a walk draws: round the circle, and of it only what the output shows;
+// nullopt when the two do not meet.
+std::optional<core::PageBox> drawnBox(const PlotArea& area, const core::SeenOutput& out) {
+  if (!out.seen()) return area.box();
+  return area.box().intersected(*out.seen());
+}
+
+// About how many pieces a walk of `perCycle` pieces every `cycle` mm draws within the box:
+// those along the length of the segments within it, and one more for each segment that
+// reaches it.
+double walkCost(const PolarGeometry& g, std::span<const float> angle, std::span<const float> level,
+                const core::PageBox& drawn, double cycle, double perCycle) {
+  double length = 0.0;
+  double reached = 0.0;
+  WalkPoint prev;
+  forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
+    if (i > 0 && prev.ok && p.ok) {
+      if (const auto t = drawn.passage(prev.x, prev.y, p.x, p.y)) {
+        const double l = (t->second - t->first) * distance(prev, p);
+        if (l > 0.0) {
+          length += l;
+          reached += 1.0;
+        }
+      }
+    }
+    prev = p;
+  });
+  return length / cycle * perCycle + reached;
 }
 
 // What a plain line stands for: a solid line, or a pattern too fine for the output.
@@ -277,6 +313,7 @@ void walkPolarPlain(const PolarGeometry& g, std::span<const float> angle,
   auto outside = [&](const WalkPoint& p) {
     return kind == PlainLine::Solid ? area.outsideSolid(p) : area.outsideDash(p);
   };
+  core::SeenOutput out(sink);
   ClipResults clip;
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& q) {
@@ -284,14 +321,14 @@ void walkPolarPlain(const PolarGeometry& g, std::span<const float> angle,
       const bool prevIn = !outside(prev);
       const bool qIn = !outside(q);
       if (prevIn || qIn || kind == PlainLine::Solid) {
-        drawPiece(area, clip, prev, prevIn, q, qIn, sink);
+        drawPiece(area, clip, prev, prevIn, q, qIn, out);
       } else if (const auto t = area.passage(prev, q)) {
         const double dx = static_cast<double>(q.x) - prev.x;
         const double dy = static_cast<double>(q.y) - prev.y;
-        sink.piece(static_cast<float>(prev.x + t->first * dx),
-                   static_cast<float>(prev.y + t->first * dy),
-                   static_cast<float>(prev.x + t->second * dx),
-                   static_cast<float>(prev.y + t->second * dy));
+        out.piece(static_cast<float>(prev.x + t->first * dx),
+                  static_cast<float>(prev.y + t->first * dy),
+                  static_cast<float>(prev.x + t->second * dx),
+                  static_cast<float>(prev.y + t->second * dy));
       }
     }
     prev = q;
@@ -313,12 +350,17 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       break;
   }
   const PlotArea area(g);
-  ClipResults clip;
+  core::SeenOutput out(sink);
+  const std::optional<core::PageBox> drawn = drawnBox(area, out);
+  if (!drawn) return;
   const float cycleLength = cycle.totalLength();
-  // Only a circle this large can hold a segment of countless cycles; in any other the walk
-  // skips what lies outside and the inside part is short.
-  const bool hugeCircle =
-      2.0 * static_cast<double>(g.radius) > static_cast<double>(core::kMaxDashCycles) * cycleLength;
+  int drawnPerCycle = 0;
+  for (int k = 0; k < cycle.count(); ++k) drawnPerCycle += cycle[k].drawn ? 1 : 0;
+  if (!core::budgetAffords(sink, walkCost(g, angle, level, *drawn, cycleLength, drawnPerCycle))) {
+    walkPolarPlain(g, angle, level, PlainLine::Pattern, sink);
+    return;
+  }
+  ClipResults clip;
   int e = 0;       // phase: element of the cycle
   float c = 0.0f;  // length of the phase already used
   WalkPoint s;     // start of the part of the segment not yet walked
@@ -328,18 +370,12 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       return;
     }
     float d = distance(s, p);
-    skipFarOutside(area, s, p, d, cycleLength);
-    if (hugeCircle && d > core::kMaxDashCycles * cycleLength) {
-      drawPiece(area, clip, s, !area.outsideSolid(s), p, !area.outsideSolid(p), sink);
-      s = p;
-      return;
-    }
     float len = cycle[e].length;
     while (c + d >= len) {
-      skipFarOutside(area, s, p, d, cycleLength);
+      skipFarOutside(area, out.seen(), s, p, d, cycleLength);
       if (!(c + d >= len)) break;
       const WalkPoint q = along(area, s, p, len - c, d);
-      if (cycle[e].drawn) drawDashPiece(area, clip, s, q, sink);
+      if (cycle[e].drawn) drawDashPiece(area, clip, s, q, out);
       const bool stuck = q.x == s.x && q.y == s.y;
       s = q;
       c = 0.0f;
@@ -351,17 +387,19 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       }
       d = distance(s, p);
     }
-    if (cycle[e].drawn && d > 0.0f) drawDashPiece(area, clip, s, p, sink);
+    if (cycle[e].drawn && d > 0.0f) drawDashPiece(area, clip, s, p, out);
     c += d;
     s = p;
   });
+  core::spendBudget(sink, out.drawn());
 }
 
 void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> angle,
                               std::span<const float> level, core::PolylineSink& sink) {
   const PlotArea area(g);
+  core::SeenOutput out(sink);
   forEachMapped(g, angle, level, [&](std::size_t, const WalkPoint& p) {
-    if (p.ok && !area.outsideMarker(p)) sink.marker(p.x, p.y);
+    if (p.ok && !area.outsideMarker(p)) out.marker(p.x, p.y);
   });
 }
 
@@ -374,7 +412,13 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     return;
   }
   const PlotArea area(g);
-  const bool hugeCircle = area.widerThan(static_cast<double>(core::kMaxDashCycles) * space);
+  const core::SeenOutput out(sink);
+  const std::optional<core::PageBox> drawn = drawnBox(area, out);
+  if (!drawn) return;
+  if (!core::budgetAffords(sink, walkCost(g, angle, level, *drawn, space, 1.0))) {
+    walkPolarMarkersAtPoints(g, angle, level, sink);
+    return;
+  }
   float c = 0.0f;  // path length since the last marker
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
@@ -389,16 +433,8 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     }
     WalkPoint s = prev;
     float d = distance(s, p);
-    skipFarOutside(area, s, p, d, space);
-    if (hugeCircle && d > core::kMaxDashCycles * space) {
-      // Countless markers along one segment: only its end is marked.
-      if (!area.outsideMarker(p)) marks.mark(p.x, p.y);
-      c = 0.0f;
-      prev = p;
-      return;
-    }
     while (c + d >= space) {
-      skipFarOutside(area, s, p, d, space);
+      skipFarOutside(area, out.seen(), s, p, d, space);
       if (!(c + d >= space)) break;
       const WalkPoint q = along(area, s, p, space - c, d);
       if (q.ok && !area.outsideMarker(q)) marks.mark(q.x, q.y);
@@ -414,6 +450,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     c += d;
     prev = p;
   });
+  core::spendBudget(sink, marks.drawn());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -444,7 +481,7 @@ void drawMarkers(const core::Canvas& cv, std::span<const float> angle, std::span
   if (markerType == core::kMarkerNone || !worthWalking(cv, angle, level)) return;
   cv.state.SelectPenAndBrush(cv.form, cv.k(), markerType, markerSize, outlineWidth, outlineColor,
                              fill, fillColor);
-  core::PrimitiveSink sink(cv);
+  core::PrimitiveSink sink(cv, markerSize);
   walk(sink);
   cv.state.RestoreBrush(cv.form);
 }

@@ -60,8 +60,10 @@ class PolarMapper {
 };
 
 // The walkers; angle[i], level[i] are the points. Nothing for an invalid geometry or fewer
-// than one point. A cycle the sink's output cannot show is drawn plain (core::cycleWalkOn),
-// its pieces tested as the dashes it stands for would be.
+// than one point, nor outside what the sink's output shows (core::PolylineSink::seenArea). A
+// cycle the sink's output cannot show is drawn plain (core::cycleWalkOn), its pieces tested
+// as the dashes it stands for would be, and so is a line whose pieces would not fit the
+// pass's budget.
 void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
                    std::span<const float> level, const core::LineCycle& cycle,
                    core::PolylineSink& sink);
@@ -69,7 +71,8 @@ void walkPolarMarkersAtPoints(const PolarGeometry& g, std::span<const float> ang
                               std::span<const float> level, core::PolylineSink& sink);
 // A marker at point 1 and then every `spacing` mm of path length, counted also across the
 // parts outside the plot area, as the sink's output shows them (core::SpacedMarkers); a
-// spacing of zero or less puts one at every point.
+// spacing of zero or less, or a run of more markers than the pass's budget has room for,
+// puts one at every point.
 void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle,
                             std::span<const float> level, float spacing, core::PolylineSink& sink);
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "support/canvas_fixture.h"
@@ -25,13 +26,16 @@ struct Piece {
 };
 
 // Keeps what a walker produced. Its output shows every length unless given a unit: then
-// squares of that side from the origin; `extent` makes it a measuring pass.
+// squares of that side from the origin; `extent` makes it a measuring pass. It shows the
+// whole page unless given a `seen` area, and has no bound unless given a `pieces` budget.
 class Collect final : public PolylineSink {
  public:
   std::vector<Piece> pieces;
   std::vector<std::pair<float, float>> markers;
   float unit = 0.0f;
   bool extent = false;
+  std::optional<PageBox> seen;
+  mutable std::optional<PieceBudget> left;
   void piece(float x1, float y1, float x2, float y2) override {
     pieces.push_back({x1, y1, x2, y2});
   }
@@ -42,6 +46,8 @@ class Collect final : public PolylineSink {
     return unit > 0.0f && std::floor(x1 / unit) == std::floor(x2 / unit) &&
            std::floor(y1 / unit) == std::floor(y2 / unit);
   }
+  std::optional<PageBox> seenArea() const override { return seen; }
+  PieceBudget* budget() const override { return left ? &*left : nullptr; }
 };
 
 // Page millimetres 0..100 both ways, mapped to themselves.
@@ -291,28 +297,50 @@ TEST(Pathological, PatternsAndSpacingsThatWouldNeverEndFinish) {
   EXPECT_NEAR(static_cast<double>(markers.markers.size()), 10001.0, 2.0);
 }
 
-// A segment of more cycles (or marker spacings) than any zoom can tell apart is drawn plain
-// (or marked at its ends) at once; one of fewer still walks every dash (and marker).
-TEST(Pathological, SegmentsOfCountlessCyclesAreDrawnPlainAndMarkedAtTheirEnds) {
+// The walks of a pass are bounded by its budget of pieces, counted where the output shows
+// them: a walk that fits is walked piece by piece, one that would go past what is left is
+// drawn as its plain line, its spaced markers at its points. What lies outside the part
+// shown is crossed without output, in whole cycles where it is long, and the phase after
+// it is the whole walk's.
+TEST(Bounded, WalksFitTheBudgetWhereTheOutputShowsThem) {
   PolylineGeometry g;
   g.frame = PlotFrame::pageMm(0, 2000, 0, 2000);
   g.jumps = JumpBreak::Off;
   const LineCycle tiny(std::vector<DashElement>{{0.01f, true}, {0.01f, false}});
   struct Case {
+    const char* name;
     float to;
+    std::optional<PageBox> seen;
+    std::int64_t budget;
     std::size_t pieces, markers;  // markers every 0.01 mm
-  } cases[] = {{1000.0f, 1, 2}, {150.0f, 7500, 2}, {50.0f, 2500, 5001}};
+  } cases[] = {
+      {"a walk within the budget", 150.0f, std::nullopt, 20'000, 7500, 15001},
+      {"one beyond it: plain, marked at its points", 1000.0f, std::nullopt, 20'000, 1, 2},
+      {"only 10 mm of it shown", 1000.0f, PageBox{500, 510, 0, 2000}, 20'000, 500, 1001},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.to);
+    SCOPED_TRACE(c.name);
     const float x[] = {0.0f, c.to};
     const float y[] = {500.0f, 500.0f};
     Collect out;
+    out.seen = c.seen;
+    out.left = PieceBudget(c.budget);
     walkPattern(g, x, y, tiny, out);
     EXPECT_NEAR(static_cast<double>(out.pieces.size()), static_cast<double>(c.pieces), 1.0);
     if (c.pieces == 1) expectSpans(out.pieces, {{0.0f, c.to}});
     Collect markers;
+    markers.seen = c.seen;
+    markers.left = PieceBudget(c.budget);
     walkMarkersSpaced(g, x, y, 0.01f, markers);
     EXPECT_NEAR(static_cast<double>(markers.markers.size()), static_cast<double>(c.markers), 1.0);
+    if (c.seen) {
+      // Where the part shown starts, in the phase of the whole walk: a dot starts on a whole
+      // multiple of 0.02 mm, a marker stands at 500 mm.
+      ASSERT_FALSE(out.pieces.empty());
+      const float first = out.pieces.front().x1;
+      EXPECT_NEAR(first / 0.02f, std::round(first / 0.02f), 0.25);
+      EXPECT_NEAR(markers.markers.front().first, 500.0f, 0.005f);
+    }
   }
 }
 
@@ -608,6 +636,61 @@ TEST_F(StyledPolylineTest, WhatTheScreenCannotShowIsDrawnAsItLooks) {
   DrawStyledPolyline(cv, pageGeometry(), x, y, style);
   // 0..0.7, 1.4..2.1, .. 19.6..20: 15 dots, the one across the vertex in two pieces.
   EXPECT_EQ(metafile.countOf(Op::LineTo), 16u);
+}
+
+// What one pass draws is bounded by what its output holds, counted in the calls the target
+// device gets for a dotted line from (0, 5) to (to, 5) with square markers: on the screen
+// only what the view shows (10 device units a pixel), within the pass's budget of pieces
+// (beyond it the line plain and the markers at its points), on a metafile a pattern finer
+// than its unit (0.1 mm here) as the line it looks like, and a run of spaced markers of any
+// length in full.
+TEST_F(StyledPolylineTest, WhatAPassDrawsIsBoundedByWhatItsOutputHolds) {
+  struct Case {
+    const char* name;
+    std::int16_t target;
+    float viewMm;         // the page window from (0, 0), this wide and high
+    std::int64_t budget;  // pieces of the pass
+    float dot, spacing;   // dots and gaps (0: no line); marker spacing (0: at the points)
+    float to;
+    std::size_t lineTos, markers;
+  } cases[] = {
+      {"the screen zoomed to 10 mm", kTargetScreen, 10, PieceBudget::kPiecesPerPass, 0.75f, 0, 100,
+       7, 1},
+      {"past the budget", kTargetScreen, 100, 10, 0.75f, 3, 100, 1, 2},
+      {"dots and gaps finer than a metafile's unit", kTargetEnhancedMetafile, 100,
+       PieceBudget::kPiecesPerPass, 0.06f, 0, 100, 1, 2},
+      {"spaced markers on a metafile", kTargetEnhancedMetafile, 100, PieceBudget::kPiecesPerPass, 0,
+       0.01f, 1500, 0, 15001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gdi::RecordingDevice metafile;
+    form.clearCalls();
+    state.OutputTarget = c.target;
+    state.MetafileDC = &metafile;
+    state.PieceBudget = PieceBudget(c.budget);
+    view.ViewWidthMm = c.viewMm;
+    view.ViewHeightMm = c.viewMm;
+    pattern.PatternDotL1 = pattern.PatternDotLs = c.dot;
+    pattern.MarkerSpacing = c.spacing;
+    PolylineGeometry g;
+    g.frame = PlotFrame::pageMm(0, 2000, 0, 2000);
+    g.jumps = JumpBreak::Off;
+    const float x[] = {0, c.to};
+    const float y[] = {5, 5};
+    PolylineStyle style;
+    style.lineType = c.dot > 0 ? kLineDotted : kLineNone;
+    style.widthMm = 0.2f;
+    style.markerType = kMarkerSquare;
+    style.markerSize = 0.5f;
+    style.spacedMarkers = c.spacing > 0 ? kTrue : kFalse;
+    DrawStyledPolyline(cv, g, x, y, style);
+    const gdi::RecordingDevice& target = c.target == kTargetScreen ? form : metafile;
+    EXPECT_EQ(target.countOf(Op::LineTo), c.lineTos);
+    // A long run may lose a marker or two to the rounding of the walk, no more.
+    EXPECT_NEAR(static_cast<double>(target.countOf(Op::Rectangle)), static_cast<double>(c.markers),
+                c.markers > 100 ? 2.0 : 0.0);
+  }
 }
 
 TEST_F(StyledPolylineTest, ADataWindowOfNoSizeSkipsThePolyline) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/page_pass.h"
@@ -27,9 +28,14 @@ struct Mark {
 };
 
 // Keeps what a walker produced. Its output shows every length unless given a unit: then
-// squares of that side from the origin.
+// squares of that side from the origin. It shows the whole page unless given a `seen` area,
+// and has no bound unless given a `left` budget of pieces.
 class Collect final : public core::PolylineSink {
  public:
+  std::optional<core::PageBox> seenArea() const override { return seen; }
+  core::PieceBudget* budget() const override { return left ? &*left : nullptr; }
+  std::optional<core::PageBox> seen;
+  mutable std::optional<core::PieceBudget> left;
   void piece(float x1, float y1, float x2, float y2) override {
     pieces.push_back({x1, y1, x2, y2});
   }
@@ -254,20 +260,45 @@ TEST(WalkPolarLine, FarPointsAndBadLengthsEndQuickly) {
   EXPECT_LT(marks.markers.size(), 600u);
 }
 
-TEST(WalkPolarLine, SegmentOfCountlessCyclesIsDrawnPlainAndMarkedAtItsEnds) {
-  // A circle of 20 m: the radial segment of 10 m holds 500,000 cycles of 0.02 mm.
+// A walk that fits the pass's budget is walked piece by piece, one that would go past it is
+// drawn plain and marked at its points; outside the part the output shows nothing is drawn,
+// and the part shown keeps the phase of the whole walk.
+TEST(WalkPolarLine, WalksFitTheBudgetWhereTheOutputShowsThem) {
+  // A circle of 2 m, and 150 mm of a radius along +x in dots of 0.01 mm.
   PolarGeometry g = unitGeometry();
-  g.radius = g.ampOuter = 20000.0f;
+  g.radius = g.ampOuter = 2000.0f;
   const std::vector<float> angle = {0, 0};
-  const std::vector<float> level = {0, 10000};
+  const std::vector<float> level = {0, 150};
   const core::DashElement dots[] = {{0.01f, true}, {0.01f, false}};
-  Collect line;
-  walkPolarLine(g, angle, level, core::LineCycle(dots), line);
-  expectPieces(line.pieces, {{0, 0, 10000, 0}});
-  // Markers every 0.01 mm: its two ends only.
-  Collect marks;
-  walkPolarMarkersSpaced(g, angle, level, 0.01f, marks);
-  EXPECT_EQ(marks.markers.size(), 2u);
+  struct Case {
+    const char* name;
+    std::optional<core::PageBox> seen;
+    std::int64_t budget;
+    std::size_t pieces, markers;  // markers every 0.01 mm
+  } cases[] = {
+      {"within the budget", std::nullopt, 20'000, 7500, 15'001},
+      {"beyond it: plain, marked at its points", std::nullopt, 5'000, 1, 2},
+      {"only 10 mm of it shown", core::PageBox{100, 110, -1, 1}, 5'000, 500, 1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Collect line;
+    line.seen = c.seen;
+    line.left = core::PieceBudget(c.budget);
+    walkPolarLine(g, angle, level, core::LineCycle(dots), line);
+    EXPECT_NEAR(static_cast<double>(line.pieces.size()), static_cast<double>(c.pieces), 1.0);
+    if (c.pieces == 1) expectPieces(line.pieces, {{0, 0, 150, 0}});
+    Collect marks;
+    marks.seen = c.seen;
+    marks.left = core::PieceBudget(c.budget);
+    walkPolarMarkersSpaced(g, angle, level, 0.01f, marks);
+    EXPECT_NEAR(static_cast<double>(marks.markers.size()), static_cast<double>(c.markers), 1.0);
+    if (c.seen) {
+      const float first = line.pieces.front().x1;
+      EXPECT_NEAR(first / 0.02f, std::round(first / 0.02f), 0.25);
+      EXPECT_NEAR(marks.markers.front().x, 100.0f, 0.005f);
+    }
+  }
 }
 
 // What the output cannot show is not walked: dots shorter than its unit are drawn as the
@@ -401,6 +432,61 @@ TEST_F(PolarDrawerTest, NoPointDrawsNothing) {
   s.markerType = core::kMarkerCircle;
   DrawPolarStyledPolyline(cv, g, {}, {}, s);
   EXPECT_TRUE(form.calls().empty());
+}
+
+// What one pass draws is bounded by what its output holds, counted in the calls the target
+// device gets for a dotted radius from the centre (0, 5) of a circle of 2 m along +x, with
+// square markers: on the screen only what the view shows, within the pass's budget of pieces
+// (beyond it the line plain and the markers at its points), on a metafile a pattern finer
+// than its unit (0.1 mm here) as the line it looks like, and a run of spaced markers of any
+// length in full.
+TEST_F(PolarDrawerTest, WhatAPassDrawsIsBoundedByWhatItsOutputHolds) {
+  struct Case {
+    const char* name;
+    std::int16_t target;
+    float viewMm;         // the page window from (0, 0), this wide and high
+    std::int64_t budget;  // pieces of the pass
+    float dot, spacing;   // dots and gaps (0: no line); marker spacing (0: at the points)
+    float to;
+    std::size_t lineTos, markers;
+  } cases[] = {
+      {"the screen zoomed to 10 mm", core::kTargetScreen, 10, core::PieceBudget::kPiecesPerPass,
+       0.75f, 0, 100, 7, 1},
+      {"past the budget", core::kTargetScreen, 100, 10, 0.75f, 3, 100, 1, 2},
+      {"dots and gaps finer than a metafile's unit", core::kTargetEnhancedMetafile, 100,
+       core::PieceBudget::kPiecesPerPass, 0.06f, 0, 100, 1, 2},
+      {"spaced markers on a metafile", core::kTargetEnhancedMetafile, 100,
+       core::PieceBudget::kPiecesPerPass, 0, 0.01f, 1500, 0, 15001},
+  };
+  PolarGeometry wide = unitGeometry();
+  wide.centerY = 5.0f;
+  wide.radius = wide.ampOuter = 2000.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gdi::RecordingDevice metafile;
+    form.clearCalls();
+    state.OutputTarget = c.target;
+    state.MetafileDC = &metafile;
+    state.PieceBudget = core::PieceBudget(c.budget);
+    view.ViewWidthMm = c.viewMm;
+    view.ViewHeightMm = c.viewMm;
+    pattern.PatternDotL1 = pattern.PatternDotLs = c.dot;
+    pattern.MarkerSpacing = c.spacing;
+    const std::vector<float> along = {0, 0};
+    const std::vector<float> levels = {0, c.to};
+    core::PolylineStyle style;
+    style.lineType = c.dot > 0 ? core::kLineDotted : core::kLineNone;
+    style.widthMm = 0.2f;
+    style.markerType = core::kMarkerSquare;
+    style.markerSize = 0.5f;
+    style.spacedMarkers = c.spacing > 0 ? core::kTrue : core::kFalse;
+    DrawPolarStyledPolyline(cv, wide, along, levels, style);
+    const gdi::RecordingDevice& target = c.target == core::kTargetScreen ? form : metafile;
+    EXPECT_EQ(target.countOf(gdi::Op::LineTo), c.lineTos);
+    // A long run may lose a marker or two to the rounding of the walk, no more.
+    EXPECT_NEAR(static_cast<double>(target.countOf(gdi::Op::Rectangle)),
+                static_cast<double>(c.markers), c.markers > 100 ? 2.0 : 0.0);
+  }
 }
 
 // A page whose dots are far shorter than a pixel costs no more than one with ordinary dots:

@@ -27,8 +27,9 @@ struct Seg {
 
 class RectAxisTest : public core::testing::PageTest {
  protected:
-  // Frame 150 x 100 mm from (10, 20); 0..360 by 30 across, -40..0 by 10 up.
+  // Frame 150 x 100 mm from (10, 20); 0..360 by 30 across, -40..0 by 10 up, all in view.
   void SetUp() override {
+    view = core::testing::tenUnitsPerMm(200.0f);
     doc.AxisCount = 1;
     core::Axis& a = axis(1);
     a.AxisKind = core::stored(core::AxisKind::Rect);

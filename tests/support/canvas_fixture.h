@@ -17,16 +17,17 @@
 
 namespace lobirex::core::testing {
 
-inline PageView tenUnitsPerMm() {
+// The view shows the page from (0, 0) to (side, side): the screen draws nothing beyond it.
+inline PageView tenUnitsPerMm(float sideMm = 100.0f) {
   PageView v;
   v.ViewOriginX = 0.0f;
   v.ViewOriginY = 0.0f;
-  v.ViewWidthMm = 100.0f;
-  v.ViewHeightMm = 100.0f;
+  v.ViewWidthMm = sideMm;
+  v.ViewHeightMm = sideMm;
   v.ViewScreenLeft = 0.0f;
   v.ViewScreenTop = 1000.0f;
-  v.ViewScreenWidth = 1000.0f;
-  v.ViewScreenHeight = -1000.0f;
+  v.ViewScreenWidth = 10.0f * sideMm;
+  v.ViewScreenHeight = -10.0f * sideMm;
   return v;
 }
 

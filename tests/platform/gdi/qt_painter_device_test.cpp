@@ -278,6 +278,44 @@ TEST_F(QtDeviceTest, FiguresNearTheImageEdgeDrawAsQtDrawsThem) {
   EXPECT_NE(device.pixel(10 + 9 + 2, 0), QColor(Qt::white).rgb());  // a 9-pixel pen's edge
 }
 
+// Circles far larger than the image are drawn as the part of them near it, with the pixels
+// of the circle there: one of 8e7 pixels' radius whose outline crosses the image diagonally
+// through (100, 50), filled below left of that point, white above right, the outline on it;
+// then one that covers the whole image, which fills it and shows no outline.
+TEST_F(QtDeviceTest, CirclesFarLargerThanTheImageAreDrawnWhereTheyPass) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QtImageDevice dev(image, catalog(), 96);
+  mapTwips(dev);  // 15 units a pixel
+  dev.deleteObject(dev.selectObject(dev.createPen({PenStyle::Solid, 0, rgb(0, 0, 0)})));
+  auto circle = [&](double cx, double cy, double r, ColorRef fill) {
+    auto units = [](double px) { return static_cast<std::int32_t>(std::lround(px * 15.0)); };
+    const Handle brush = dev.createBrush({BrushStyle::Solid, fill});
+    const Handle old = dev.selectObject(brush);
+    dev.ellipse(units(cx - r), units(cy - r), units(cx + r), units(cy + r));
+    dev.selectObject(old);
+    dev.deleteObject(brush);
+    dev.flush();
+  };
+  const double r = 8e7;
+  const double d = r / std::sqrt(2.0);
+  circle(100 - d, 50 + d, r, rgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(150, 0), QColor(Qt::white).rgb());
+  EXPECT_EQ(image.pixel(199, 40), QColor(Qt::white).rgb());
+  EXPECT_EQ(image.pixel(50, 99), QColor(Qt::blue).rgb());
+  EXPECT_EQ(image.pixel(10, 20), QColor(Qt::blue).rgb());
+  // The outline, within two pixels of the diagonal at three places.
+  for (const int x : {60, 100, 140}) {
+    SCOPED_TRACE(x);
+    bool outline = false;
+    for (int k = -2; k <= 2; ++k) outline = outline || image.pixel(x + k, x - 50) == qRgb(0, 0, 0);
+    EXPECT_TRUE(outline);
+  }
+  circle(100, 3e6, 4e6, rgb(0, 255, 0));
+  for (const QPoint at : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 99), QPoint(199, 99)})
+    EXPECT_EQ(image.pixel(at), QColor(Qt::green).rgb());
+}
+
 TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

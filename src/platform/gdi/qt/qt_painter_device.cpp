@@ -2,9 +2,12 @@
 #include "platform/gdi/qt/qt_painter_device.h"
 
 #include <QFontMetricsF>
+#include <QPolygonF>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "platform/text/numbers.h"
 
@@ -31,6 +34,18 @@ bool splitsIntoRuns(const QPen& pen) {
   return pen.style() == Qt::SolidLine && pen.widthF() > 1.0 && pen.capStyle() == Qt::RoundCap &&
          pen.joinStyle() == Qt::RoundJoin;
 }
+
+// An ellipse whose box is more than this many times as wide or as high as the surface is
+// drawn as the part of it near the surface (see drawHugeEllipse). Qt flattens an ellipse at
+// its full size, at a cost that grows with it (a circle a million millimetres across takes
+// tens of milliseconds), and its curves stray from the true outline by 0.03 % of the radius,
+// hundreds of pixels on such a circle. Below this size Qt draws the ellipse as ever.
+constexpr double kHugeFigureSurfaces = 64.0;
+
+// Points along the part of an ellipse near the surface: a chord strays less than this many
+// pixels from the outline.
+constexpr double kEllipseChordError = 0.25;
+constexpr int kMaxEllipsePoints = 100'000;
 
 }  // namespace
 
@@ -238,10 +253,122 @@ void QtPainterDevice::drawFigure(const QRect& r, bool ellipse) {
   p->setPen(currentQPen());
   p->setBrush(currentQBrush());
   if (ellipse) {
-    p->drawEllipse(r);
+    if (!drawHugeEllipse(*p, r)) p->drawEllipse(r);
   } else {
     p->drawRect(r);
   }
+}
+
+bool QtPainterDevice::drawHugeEllipse(QPainter& p, const QRect& r) {
+  const QRect surface = surfaceRect();
+  if (surface.isEmpty()) return false;
+  const double side = std::max(surface.width(), surface.height());
+  const double w = r.width();
+  const double h = r.height();
+  if (!(std::max(w, h) > kHugeFigureSurfaces * side)) return false;
+  // The ellipse Qt would draw in r, and the surface with room for the pen round it.
+  const double a = w / 2.0;
+  const double b = h / 2.0;
+  const double cx = r.x() + a;
+  const double cy = r.y() + b;
+  const double reach = penReach();
+  const double left = surface.left() - reach;
+  const double right = surface.right() + 1.0 + reach;
+  const double top = surface.top() - reach;
+  const double bottom = surface.bottom() + 1.0 + reach;
+  auto inside = [&](double x, double y) {
+    return left <= x && x <= right && top <= y && y <= bottom;
+  };
+  auto pointAt = [&](double t) { return QPointF(cx + a * std::cos(t), cy + b * std::sin(t)); };
+
+  // The angles where the outline crosses the edges of that box cut it into arcs, each wholly
+  // inside the box or wholly outside.
+  constexpr double kTwoPi = 2.0 * std::numbers::pi;
+  std::vector<double> cuts = {0.0, kTwoPi};
+  auto addCut = [&](double t) { cuts.push_back(t < 0.0 ? t + kTwoPi : t); };
+  for (const double x : {left, right}) {
+    const double c = (x - cx) / a;
+    if (std::fabs(c) <= 1.0) {
+      addCut(std::acos(c));
+      addCut(-std::acos(c));
+    }
+  }
+  for (const double y : {top, bottom}) {
+    const double s = (y - cy) / b;
+    if (std::fabs(s) <= 1.0) {
+      addCut(std::asin(s));
+      addCut(std::numbers::pi - std::asin(s));
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  // The arcs inside, those that meet at 0 joined.
+  std::vector<std::pair<double, double>> arcs;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double t0 = cuts[i];
+    const double t1 = cuts[i + 1];
+    if (!(t1 > t0)) continue;
+    const QPointF mid = pointAt((t0 + t1) / 2.0);
+    if (!inside(mid.x(), mid.y())) continue;
+    if (!arcs.empty() && arcs.back().second == t0) {
+      arcs.back().second = t1;
+    } else {
+      arcs.emplace_back(t0, t1);
+    }
+  }
+  if (arcs.size() > 1 && arcs.front().first == 0.0 && arcs.back().second == kTwoPi) {
+    arcs.front().first = arcs.back().first - kTwoPi;
+    arcs.pop_back();
+  }
+
+  const bool fills = p.brush().style() != Qt::NoBrush;
+  if (arcs.empty()) {
+    // No outline near the surface: the surface lies wholly inside the ellipse or outside it.
+    const double u = ((left + right) / 2.0 - cx) / a;
+    const double v = ((top + bottom) / 2.0 - cy) / b;
+    if (fills && u * u + v * v < 1.0) {
+      p.fillRect(surface, p.brush());
+    }
+    return true;
+  }
+
+  // Chords short enough to stay within kEllipseChordError of the curve, whose bend is at
+  // most that of a circle of the larger radius.
+  const double step = std::sqrt(8.0 * kEllipseChordError / std::max(a, b));
+  std::vector<QPolygonF> outline;
+  QPolygonF region;
+  for (const auto& [t0, t1] : arcs) {
+    const int n =
+        static_cast<int>(std::min<double>(kMaxEllipsePoints, std::ceil((t1 - t0) / step)) + 1.0);
+    QPolygonF arc;
+    arc.reserve(n);
+    for (int i = 0; i < n; ++i) arc.append(pointAt(t0 + (t1 - t0) * i / (n - 1)));
+    region += arc;
+    outline.push_back(std::move(arc));
+  }
+  if (fills) {
+    // The ellipse within the box is convex: its corners inside the ellipse and the arcs,
+    // in order round a point inside.
+    for (const QPointF corner :
+         {QPointF(left, top), QPointF(right, top), QPointF(right, bottom), QPointF(left, bottom)}) {
+      const double u = (corner.x() - cx) / a;
+      const double v = (corner.y() - cy) / b;
+      if (u * u + v * v < 1.0) region.append(corner);
+    }
+    QPointF mid(0.0, 0.0);
+    for (const QPointF& q : region) mid += q;
+    mid /= static_cast<double>(region.size());
+    std::sort(region.begin(), region.end(), [&](const QPointF& q1, const QPointF& q2) {
+      return std::atan2(q1.y() - mid.y(), q1.x() - mid.x()) <
+             std::atan2(q2.y() - mid.y(), q2.x() - mid.x());
+    });
+    const QPen pen = p.pen();
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(region);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+  }
+  for (const QPolygonF& arc : outline) p.drawPolyline(arc);
+  return true;
 }
 
 void QtPainterDevice::doTextOut(Point at, std::string_view utf8) {

@@ -74,6 +74,9 @@ class QtPainterDevice : public Device {
   // How far a pen of the current one's width can put pixels from the line it draws.
   double penReach();
   void drawFigure(const QRect& r, bool ellipse);
+  // Draws an ellipse far larger than the surface as the part of it near the surface; false
+  // (nothing drawn) for one that Qt draws whole.
+  bool drawHugeEllipse(QPainter& p, const QRect& r);
 
   const QtFontCatalog& m_catalog;
   QtTextMeasurer m_measurer;
