@@ -2,8 +2,11 @@
 // The main window's redraw, for the page benchmarks: its back buffer, view and drawing state.
 #pragma once
 
+#include <unistd.h>
+
 #include <QImage>
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,9 +54,19 @@ class WindowRedraw {
   // The clipboard's enhanced metafile and the exported Windows metafile of the page, in
   // bytes (0 when the metafile cannot be made).
   std::size_t emfBytes() { return core::emfOf(context()).size(); }
+  // The Windows metafile goes to a file as the export writes it, streamed (the file is
+  // removed again).
   std::size_t wmfBytes() {
-    const std::optional<std::vector<std::uint8_t>> wmf = core::placeableWmfOf(context());
-    return wmf ? wmf->size() : 0;
+    const core::MeasuredPicture picture(context());
+    if (!picture.wmfDivisor()) return 0;
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) return 0;
+    const int fd = ::fileno(file);
+    std::size_t bytes = 0;
+    if (picture.writePlaceableWmf(fd) == 0)
+      bytes = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+    std::fclose(file);
+    return bytes;
   }
 
   // The measuring pass of the picture export (the whole-graph zoom runs the same pass).

@@ -445,19 +445,10 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
   const SeenOutput out(sink);
   const std::optional<PageBox> drawn = drawnBox(m.box(), out);
   if (!drawn) return;
-  // The segments walked: those with an end inside the frame.
-  auto segments = [&](auto&& fn) {
-    PagePoint prev;
-    bool prevIn = false;
-    bool prevFinite = false;
-    forEachPoint(m, x, y, [&](std::size_t i, PagePoint p, bool in, bool fin, bool brk) {
-      const PagePoint a = std::exchange(prev, p);
-      const bool aIn = std::exchange(prevIn, in);
-      const bool aFinite = std::exchange(prevFinite, fin);
-      if (i > 0 && !brk && (aIn || in) && fin && aFinite) fn(a, p);
-    });
-  };
-  if (!budgetAffords(sink, walkCost(*drawn, space, 1.0, segments))) {
+  // The segments walked are those of a pattern: with an end inside the frame.
+  const double cost =
+      walkCost(*drawn, space, 1.0, [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
+  if (!budgetAffords(sink, cost)) {
     walkMarkersAtPoints(g, x, y, sink);
     return;
   }
