@@ -237,23 +237,24 @@ TEST(Files, ReadOnlyFolderRefusesTheSave) {
 
 // A read-only file of one's own is replaced only when the caller asks for it, and then by the
 // rename alone: another name of the old file (a hard link) keeps its content and its mode.
+// Another user's read-only file is refused even then, in a folder the caller may write.
 TEST(Files, AReadOnlyFileOfOurOwnIsReplacedOnlyWhenAsked) {
   testing::TempFolder tmp;
   putFile(tmp / "a.dat", "old");
   ASSERT_EQ(::chmod((tmp / "a.dat").c_str(), 0444), 0);
   ASSERT_EQ(::link((tmp / "a.dat").c_str(), (tmp / "other.dat").c_str()), 0);
-  const auto replace = [&](bool readOnly) {
+  const auto replace = [&](const char* name, bool readOnly) {
     const Fd dir(::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return replaceFileAt(dir.get(), "a.dat", [](int fd) { return writeAll(fd, "new"); },
+    return replaceFileAt(dir.get(), name, [](int fd) { return writeAll(fd, "new"); },
                          {.replaceReadOnly = readOnly});
   };
   // Permissions do not bind root: the replacements then run as the file's owner in a child.
-  const auto asOwner = [&](bool readOnly) {
-    if (::geteuid() != 0) return replace(readOnly);
+  const auto asOwner = [&](const char* name, bool readOnly) {
+    if (::geteuid() != 0) return replace(name, readOnly);
     const pid_t child = ::fork();
     if (child == 0) {
       if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
-      ::_exit(replace(readOnly));
+      ::_exit(replace(name, readOnly));
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
@@ -263,14 +264,56 @@ TEST(Files, AReadOnlyFileOfOurOwnIsReplacedOnlyWhenAsked) {
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(tmp.path().c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chown((tmp / "a.dat").c_str(), 65534, 65534), 0);
+    // Root's own file, read-only, is another user's to the child.
+    putFile(tmp / "theirs.dat", "theirs");
+    ASSERT_EQ(::chmod((tmp / "theirs.dat").c_str(), 0444), 0);
+    EXPECT_EQ(asOwner("theirs.dat", true), EACCES);
+    EXPECT_EQ(contentOf(tmp / "theirs.dat"), "theirs");
+    stdfs::remove(tmp / "theirs.dat");
   }
-  EXPECT_EQ(asOwner(false), EACCES);
+  EXPECT_EQ(asOwner("a.dat", false), EACCES);
   EXPECT_EQ(contentOf(tmp / "a.dat"), "old");
-  EXPECT_EQ(asOwner(true), 0);
+  EXPECT_EQ(asOwner("a.dat", true), 0);
   EXPECT_EQ(contentOf(tmp / "a.dat"), "new");
   EXPECT_EQ(contentOf(tmp / "other.dat"), "old");
   EXPECT_EQ(stdfs::status(tmp / "other.dat").permissions(), stdfs::perms(0444));
   EXPECT_EQ(entriesIn(tmp.path()), 2);
+}
+
+// A sweep of a whole folder removes what killed replacements of any name left there, and
+// nothing else: not the temporary file of a replacement still running, not a link of such a
+// name nor what it names, not another user's file.
+TEST(Files, AFolderSweepRemovesOnlyWhatKilledReplacementsLeft) {
+  testing::TempFolder tmp;
+  const std::vector<std::string> stale = {".a.dat.0123abcd.tmp", ".b.txt.zzzzzzzz.tmp"};
+  for (const auto& n : stale) putFile(tmp / n, "stale");
+  putFile(tmp / "outside.dat", "keep");
+  stdfs::create_symlink(tmp / "outside.dat", tmp / ".c.dat.00000000.tmp");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    putFile(tmp / ".d.dat.11111111.tmp", "theirs");
+    ASSERT_EQ(::chown((tmp / ".d.dat.11111111.tmp").c_str(), 65534, 65534), 0);
+  }
+  const Fd dir(::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::vector<std::string> removed;
+  // Swept while the replacement of live.dat has its temporary file there.
+  ASSERT_EQ(replaceFileAt(dir.get(), "live.dat",
+                          [&](int fd) {
+                            removed = removeStaleTemps(dir.get());
+                            return writeAll(fd, "new");
+                          },
+                          {.sweepStaleTemps = false}),
+            0);
+  EXPECT_EQ(contentOf(tmp / "live.dat"), "new");
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, stale);
+  for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(tmp / n))) << n;
+  EXPECT_TRUE(stdfs::is_symlink(tmp / ".c.dat.00000000.tmp"));
+  EXPECT_EQ(contentOf(tmp / "outside.dat"), "keep");
+  if (root) {
+    EXPECT_EQ(contentOf(tmp / ".d.dat.11111111.tmp"), "theirs");
+  }
+  EXPECT_EQ(removeStaleTemps(dir.get()), std::vector<std::string>{});
 }
 
 TEST(Files, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
