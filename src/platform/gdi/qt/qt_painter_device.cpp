@@ -263,14 +263,15 @@ bool QtPainterDevice::drawHugeEllipse(QPainter& p, const QRect& r) {
   const QRect surface = surfaceRect();
   if (surface.isEmpty()) return false;
   const double side = std::max(surface.width(), surface.height());
-  const double w = r.width();
-  const double h = r.height();
+  // Measured in doubles: the box of a huge ellipse may span more units than an int holds.
+  const double w = static_cast<double>(r.right()) - r.left() + 1.0;
+  const double h = static_cast<double>(r.bottom()) - r.top() + 1.0;
   if (!(std::max(w, h) > kHugeFigureSurfaces * side)) return false;
   // The ellipse Qt would draw in r, and the surface with room for the pen round it.
   const double a = w / 2.0;
   const double b = h / 2.0;
-  const double cx = r.x() + a;
-  const double cy = r.y() + b;
+  const double cx = r.left() + a;
+  const double cy = r.top() + b;
   const double reach = penReach();
   const double left = surface.left() - reach;
   const double right = surface.right() + 1.0 + reach;
