@@ -113,7 +113,7 @@ CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
 }
 
 SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
-    : m_sink(sink), m_seen(sink.seenArea()), m_step(safeMarkerSpacing(spacing)) {
+    : m_sink(sink), m_out(sink), m_step(safeMarkerSpacing(spacing)) {
   const float unit = sink.unitMm();
   if (m_step > 0.0f && unit > m_step && std::isfinite(unit)) {
     m_step *= std::floor(unit / m_step);
@@ -121,10 +121,8 @@ SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
 }
 
 void SpacedMarkers::mark(float x, float y) {
-  if (m_seen && !m_seen->contains(x, y)) return;
   if (m_drawn && m_sink.sameUnit(m_lastX, m_lastY, x, y)) return;
-  m_sink.marker(x, y);
-  ++m_count;
+  if (!m_out.marker(x, y)) return;
   m_drawn = true;
   m_lastX = x;
   m_lastY = y;
@@ -249,13 +247,6 @@ void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, Page
   }
 }
 
-// Where a walk draws: the frame, and of it only what the output shows. nullopt when the
-// two do not meet, so nothing is drawn at all.
-std::optional<PageBox> drawnBox(const PageBox& frame, const SeenOutput& out) {
-  if (!out.seen()) return frame;
-  return frame.intersected(*out.seen());
-}
-
 // Crosses the way from s towards p (d apart) in whole cycles, up to shortly before the box
 // of what is drawn, when that is more than kFarCycles cycles away.
 bool skipFarOutside(const PageBox& drawn, PagePoint& s, PagePoint p, float& d, float cycle) {
@@ -269,12 +260,6 @@ bool skipFarOutside(const PageBox& drawn, PagePoint& s, PagePoint p, float& d, f
        static_cast<float>(s.y + (static_cast<double>(p.y) - s.y) * f)};
   d = distance(s, p);
   return true;
-}
-
-// The length of the segment a-b within the box.
-double lengthWithin(const PageBox& box, PagePoint a, PagePoint b) {
-  const auto t = box.passage(a.x, a.y, b.x, b.y);
-  return t ? (t->second - t->first) * distance(a, b) : 0.0;
 }
 
 // Walks the points one after the other with their page position and inside state.
@@ -304,25 +289,8 @@ void forEachWalkedSegment(const Mapper& m, std::span<const float> x, std::span<c
     const bool aIn = std::exchange(prevIn, in);
     const bool aFinite = std::exchange(prevFinite, fin);
     if (i == 0 || brk || !fin || !aFinite || (!aIn && !in)) return;
-    fn(a, p);
+    fn(a.x, a.y, p.x, p.y);
   });
-}
-
-// About how many pieces a walk of `perCycle` pieces every `cycle` mm draws within the box:
-// those along the length within it, and one more for each segment that reaches it (a piece
-// cut at a vertex).
-template <typename Segments>
-double walkCost(const PageBox& drawn, double cycle, double perCycle, Segments&& segments) {
-  double length = 0.0;
-  double reached = 0.0;
-  segments([&](PagePoint a, PagePoint b) {
-    const double l = lengthWithin(drawn, a, b);
-    if (l > 0.0) {
-      length += l;
-      reached += 1.0;
-    }
-  });
-  return length / cycle * perCycle + reached;
 }
 
 }  // namespace
@@ -367,13 +335,11 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
   const Mapper m(g);
   if (!m.valid()) return;
   SeenOutput out(sink);
-  const std::optional<PageBox> drawn = drawnBox(m.box(), out);
+  const std::optional<PageBox> drawn = out.within(m.box());
   if (!drawn) return;
   const float cycleLength = cycle.totalLength();
-  int drawnPerCycle = 0;
-  for (int k = 0; k < cycle.count(); ++k) drawnPerCycle += cycle[k].drawn ? 1 : 0;
-  const double cost = walkCost(*drawn, cycleLength, drawnPerCycle,
-                               [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
+  const double cost = piecesWithin(*drawn, cycleLength, cycle.drawnCount(),
+                                   [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
   if (!budgetAffords(sink, cost)) {
     walkSolid(g, x, y, sink);
     return;
@@ -442,12 +408,11 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  const SeenOutput out(sink);
-  const std::optional<PageBox> drawn = drawnBox(m.box(), out);
+  const std::optional<PageBox> drawn = marks.output().within(m.box());
   if (!drawn) return;
   // The segments walked are those of a pattern: with an end inside the frame.
   const double cost =
-      walkCost(*drawn, space, 1.0, [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
+      piecesWithin(*drawn, space, 1.0, [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
   if (!budgetAffords(sink, cost)) {
     walkMarkersAtPoints(g, x, y, sink);
     return;
@@ -487,7 +452,7 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     }
     c += d;
   });
-  spendBudget(sink, marks.drawn());
+  spendBudget(sink, marks.output().drawn());
 }
 
 // ---------------------------------------------------------------------------------------
