@@ -75,8 +75,9 @@ namespace {
 constexpr double kWidePenUnits = 256.0;
 
 // True when round pen ends of width w close every gap of the cycle but for a notch at the
-// edge of the line less than half a unit deep: the line then looks as the plain one. Two
-// ends a gap g apart leave w / 2 - sqrt(w^2 / 4 - g^2 / 4) of the line's edge uncovered.
+// edge of the line less than half a unit deep: between its first and last dash the line then
+// looks as a plain one. Two ends a gap g apart leave w / 2 - sqrt(w^2 / 4 - g^2 / 4) of the
+// line's edge uncovered.
 bool closesGaps(const LineCycle& cycle, double w, double unit) {
   if (!(unit > 0.0) || !(w >= kWidePenUnits * unit) || !std::isfinite(w)) return false;
   for (int i = 0; i < cycle.count(); ++i) {
@@ -108,8 +109,8 @@ CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
   const float unit = sink.unitMm();
   if (sink.extentOnly()) return longestGap < unit ? CycleWalk::Solid : CycleWalk::Pattern;
   const float span = sink.keepsRecords() ? longest : cycle.totalLength();
-  if (span < unit || closesGaps(cycle, sink.penWidthMm(), unit)) return CycleWalk::Solid;
-  return CycleWalk::Pattern;
+  if (span < unit) return CycleWalk::Solid;
+  return closesGaps(cycle, sink.penWidthMm(), unit) ? CycleWalk::Joined : CycleWalk::Pattern;
 }
 
 SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
@@ -323,18 +324,22 @@ void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<co
 
 void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                  const LineCycle& cycle, PolylineSink& sink) {
+  bool joins = false;
   switch (cycleWalkOn(cycle, sink)) {
     case CycleWalk::Solid:
       walkSolid(g, x, y, sink);
       return;
     case CycleWalk::Nothing:
       return;
+    case CycleWalk::Joined:
+      joins = true;
+      break;
     case CycleWalk::Pattern:
       break;
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  SeenOutput out(sink);
+  SeenOutput out(sink, joins);
   const std::optional<PageBox> drawn = out.within(m.box());
   if (!drawn) return;
   const float cycleLength = cycle.totalLength();
@@ -382,6 +387,7 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
       d = distance(s, p);
     }
     if (cycle[e].drawn && d > 0.0f) drawClipped(m, clip, s, m.inside(s), p, in, out);
+    out.endSegment();
     c += d;
     s = p;
   });

@@ -137,22 +137,39 @@ class PolylineSink {
 // what its output can show and not by its number of cycles: on a picture of pixels when the
 // whole cycle is shorter than one pixel; on a metafile when every dash and gap is shorter
 // than its unit; in a measuring pass, whose output is the extent, when every gap is (the
-// extent of the plain line is then within a unit of the pattern's); and with a pen hundreds
-// of units wide whose round ends close every gap to within half a unit. Every other cycle is
-// walked dash by dash, so a dash stays equally long on every output. A cycle of gaps only
-// draws nothing at any length.
-enum class CycleWalk : std::uint8_t { Pattern, Solid, Nothing };
+// extent of the plain line is then within a unit of the pattern's). Every other cycle is
+// walked dash by dash, so a dash stays equally long on every output; with a pen hundreds of
+// units wide whose round ends close every gap to within half a unit, the dashes of each
+// segment are drawn as one piece, from the start of the first to the end of the last
+// (Joined), which looks the same at the cost of one. A cycle of gaps only draws nothing at
+// any length.
+enum class CycleWalk : std::uint8_t { Pattern, Joined, Solid, Nothing };
 CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink);
 
 // What a walk hands to its sink: pieces and markers outside what the output shows are left
-// out, the others counted.
+// out, the others counted. Joining, the pieces of one segment, which follow one another
+// along it, go to the sink as one at the segment's end (endSegment), and count as they came.
 class SeenOutput {
  public:
-  explicit SeenOutput(PolylineSink& sink) : m_sink(sink), m_seen(sink.seenArea()) {}
+  explicit SeenOutput(PolylineSink& sink, bool joins = false)
+      : m_sink(sink), m_seen(sink.seenArea()), m_joins(joins) {}
   void piece(float x1, float y1, float x2, float y2) {
     if (m_seen && !m_seen->meets(x1, y1, x2, y2)) return;
-    m_sink.piece(x1, y1, x2, y2);
     ++m_count;
+    if (!m_joins) {
+      m_sink.piece(x1, y1, x2, y2);
+    } else if (m_joined) {
+      m_joinedEnd = {x2, y2};
+    } else {
+      m_joined = true;
+      m_joinedStart = {x1, y1};
+      m_joinedEnd = {x2, y2};
+    }
+  }
+  void endSegment() {
+    if (!m_joined) return;
+    m_joined = false;
+    m_sink.piece(m_joinedStart[0], m_joinedStart[1], m_joinedEnd[0], m_joinedEnd[1]);
   }
   // True when the marker was drawn.
   bool marker(float x, float y) {
@@ -173,6 +190,10 @@ class SeenOutput {
   PolylineSink& m_sink;
   std::optional<PageBox> m_seen;
   std::int64_t m_count = 0;
+  bool m_joins = false;
+  bool m_joined = false;  // a piece of the segment is waiting
+  std::array<float, 2> m_joinedStart{};
+  std::array<float, 2> m_joinedEnd{};
 };
 
 // Spaced markers as the sink's output shows them, for the walkers of spaced markers. The walk

@@ -322,17 +322,21 @@ void walkPolarPlain(const PolarGeometry& g, std::span<const float> angle,
 void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
                    std::span<const float> level, const core::LineCycle& cycle,
                    core::PolylineSink& sink) {
+  bool joins = false;
   switch (core::cycleWalkOn(cycle, sink)) {
     case core::CycleWalk::Solid:
       walkPolarPlain(g, angle, level, cycle.solid() ? PlainLine::Solid : PlainLine::Pattern, sink);
       return;
     case core::CycleWalk::Nothing:
       return;
+    case core::CycleWalk::Joined:
+      joins = true;
+      break;
     case core::CycleWalk::Pattern:
       break;
   }
   const PlotArea area(g);
-  core::SeenOutput out(sink);
+  core::SeenOutput out(sink, joins);
   const std::optional<core::PageBox> drawn = out.within(area.box());
   if (!drawn) return;
   const float cycleLength = cycle.totalLength();
@@ -370,6 +374,7 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       d = distance(s, p);
     }
     if (cycle[e].drawn && d > 0.0f) drawDashPiece(area, clip, s, p, out);
+    out.endSegment();
     c += d;
     s = p;
   });
