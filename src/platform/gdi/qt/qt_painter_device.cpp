@@ -332,8 +332,9 @@ bool QtPainterDevice::drawHugeEllipse(QPainter& p, const QRect& r) {
     return true;
   }
 
-  // Chords short enough to stay within kEllipseChordError of the curve, whose bend is at
-  // most that of a circle of the larger radius.
+  // Equal steps of the angle, short enough for each chord to stay within about
+  // kEllipseChordError of the curve: over a step h, x = a cos t and y = b sin t stray at most
+  // max(a, b) h^2 / 8 from their chord.
   const double step = std::sqrt(8.0 * kEllipseChordError / std::max(a, b));
   std::vector<QPolygonF> outline;
   QPolygonF region;
