@@ -75,8 +75,9 @@ namespace {
 constexpr double kWidePenUnits = 256.0;
 
 // True when round pen ends of width w close every gap of the cycle but for a notch at the
-// edge of the line less than half a unit deep: the line then looks as the plain one. Two
-// ends a gap g apart leave w / 2 - sqrt(w^2 / 4 - g^2 / 4) of the line's edge uncovered.
+// edge of the line less than half a unit deep: between its first and last dash the line then
+// looks as a plain one. Two ends a gap g apart leave w / 2 - sqrt(w^2 / 4 - g^2 / 4) of the
+// line's edge uncovered.
 bool closesGaps(const LineCycle& cycle, double w, double unit) {
   if (!(unit > 0.0) || !(w >= kWidePenUnits * unit) || !std::isfinite(w)) return false;
   for (int i = 0; i < cycle.count(); ++i) {
@@ -108,12 +109,12 @@ CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink) {
   const float unit = sink.unitMm();
   if (sink.extentOnly()) return longestGap < unit ? CycleWalk::Solid : CycleWalk::Pattern;
   const float span = sink.keepsRecords() ? longest : cycle.totalLength();
-  if (span < unit || closesGaps(cycle, sink.penWidthMm(), unit)) return CycleWalk::Solid;
-  return CycleWalk::Pattern;
+  if (span < unit) return CycleWalk::Solid;
+  return closesGaps(cycle, sink.penWidthMm(), unit) ? CycleWalk::Joined : CycleWalk::Pattern;
 }
 
 SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
-    : m_sink(sink), m_seen(sink.seenArea()), m_step(safeMarkerSpacing(spacing)) {
+    : m_sink(sink), m_out(sink), m_step(safeMarkerSpacing(spacing)) {
   const float unit = sink.unitMm();
   if (m_step > 0.0f && unit > m_step && std::isfinite(unit)) {
     m_step *= std::floor(unit / m_step);
@@ -121,10 +122,8 @@ SpacedMarkers::SpacedMarkers(float spacing, PolylineSink& sink)
 }
 
 void SpacedMarkers::mark(float x, float y) {
-  if (m_seen && !m_seen->contains(x, y)) return;
   if (m_drawn && m_sink.sameUnit(m_lastX, m_lastY, x, y)) return;
-  m_sink.marker(x, y);
-  ++m_count;
+  if (!m_out.marker(x, y)) return;
   m_drawn = true;
   m_lastX = x;
   m_lastY = y;
@@ -249,13 +248,6 @@ void drawClipped(const Mapper& m, ClipResults& clip, PagePoint a, bool aIn, Page
   }
 }
 
-// Where a walk draws: the frame, and of it only what the output shows. nullopt when the
-// two do not meet, so nothing is drawn at all.
-std::optional<PageBox> drawnBox(const PageBox& frame, const SeenOutput& out) {
-  if (!out.seen()) return frame;
-  return frame.intersected(*out.seen());
-}
-
 // Crosses the way from s towards p (d apart) in whole cycles, up to shortly before the box
 // of what is drawn, when that is more than kFarCycles cycles away.
 bool skipFarOutside(const PageBox& drawn, PagePoint& s, PagePoint p, float& d, float cycle) {
@@ -269,12 +261,6 @@ bool skipFarOutside(const PageBox& drawn, PagePoint& s, PagePoint p, float& d, f
        static_cast<float>(s.y + (static_cast<double>(p.y) - s.y) * f)};
   d = distance(s, p);
   return true;
-}
-
-// The length of the segment a-b within the box.
-double lengthWithin(const PageBox& box, PagePoint a, PagePoint b) {
-  const auto t = box.passage(a.x, a.y, b.x, b.y);
-  return t ? (t->second - t->first) * distance(a, b) : 0.0;
 }
 
 // Walks the points one after the other with their page position and inside state.
@@ -304,25 +290,8 @@ void forEachWalkedSegment(const Mapper& m, std::span<const float> x, std::span<c
     const bool aIn = std::exchange(prevIn, in);
     const bool aFinite = std::exchange(prevFinite, fin);
     if (i == 0 || brk || !fin || !aFinite || (!aIn && !in)) return;
-    fn(a, p);
+    fn(a.x, a.y, p.x, p.y);
   });
-}
-
-// About how many pieces a walk of `perCycle` pieces every `cycle` mm draws within the box:
-// those along the length within it, and one more for each segment that reaches it (a piece
-// cut at a vertex).
-template <typename Segments>
-double walkCost(const PageBox& drawn, double cycle, double perCycle, Segments&& segments) {
-  double length = 0.0;
-  double reached = 0.0;
-  segments([&](PagePoint a, PagePoint b) {
-    const double l = lengthWithin(drawn, a, b);
-    if (l > 0.0) {
-      length += l;
-      reached += 1.0;
-    }
-  });
-  return length / cycle * perCycle + reached;
 }
 
 }  // namespace
@@ -355,25 +324,27 @@ void walkSolid(const PolylineGeometry& g, std::span<const float> x, std::span<co
 
 void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<const float> y,
                  const LineCycle& cycle, PolylineSink& sink) {
+  bool joins = false;
   switch (cycleWalkOn(cycle, sink)) {
     case CycleWalk::Solid:
       walkSolid(g, x, y, sink);
       return;
     case CycleWalk::Nothing:
       return;
+    case CycleWalk::Joined:
+      joins = true;
+      break;
     case CycleWalk::Pattern:
       break;
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  SeenOutput out(sink);
-  const std::optional<PageBox> drawn = drawnBox(m.box(), out);
+  SeenOutput out(sink, joins);
+  const std::optional<PageBox> drawn = out.within(m.box());
   if (!drawn) return;
   const float cycleLength = cycle.totalLength();
-  int drawnPerCycle = 0;
-  for (int k = 0; k < cycle.count(); ++k) drawnPerCycle += cycle[k].drawn ? 1 : 0;
-  const double cost = walkCost(*drawn, cycleLength, drawnPerCycle,
-                               [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
+  const double cost = piecesWithin(*drawn, cycleLength, cycle.drawnCount(),
+                                   [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
   if (!budgetAffords(sink, cost)) {
     walkSolid(g, x, y, sink);
     return;
@@ -416,6 +387,7 @@ void walkPattern(const PolylineGeometry& g, std::span<const float> x, std::span<
       d = distance(s, p);
     }
     if (cycle[e].drawn && d > 0.0f) drawClipped(m, clip, s, m.inside(s), p, in, out);
+    out.endSegment();
     c += d;
     s = p;
   });
@@ -442,12 +414,11 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
   }
   const Mapper m(g);
   if (!m.valid()) return;
-  const SeenOutput out(sink);
-  const std::optional<PageBox> drawn = drawnBox(m.box(), out);
+  const std::optional<PageBox> drawn = marks.output().within(m.box());
   if (!drawn) return;
   // The segments walked are those of a pattern: with an end inside the frame.
   const double cost =
-      walkCost(*drawn, space, 1.0, [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
+      piecesWithin(*drawn, space, 1.0, [&](auto&& fn) { forEachWalkedSegment(m, x, y, fn); });
   if (!budgetAffords(sink, cost)) {
     walkMarkersAtPoints(g, x, y, sink);
     return;
@@ -487,7 +458,7 @@ void walkMarkersSpaced(const PolylineGeometry& g, std::span<const float> x,
     }
     c += d;
   });
-  spendBudget(sink, marks.drawn());
+  spendBudget(sink, marks.output().drawn());
 }
 
 // ---------------------------------------------------------------------------------------

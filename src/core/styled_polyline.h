@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -81,6 +82,12 @@ class LineCycle {
   int count() const { return m_count; }
   const DashElement& operator[](int i) const { return m_elements[static_cast<std::size_t>(i)]; }
   float totalLength() const { return m_total; }
+  // The drawn elements of one cycle: the pieces a cycle puts down.
+  int drawnCount() const {
+    int n = 0;
+    for (int i = 0; i < m_count; ++i) n += m_elements[static_cast<std::size_t>(i)].drawn ? 1 : 0;
+    return n;
+  }
 
  private:
   std::array<DashElement, 6> m_elements{};
@@ -130,12 +137,64 @@ class PolylineSink {
 // what its output can show and not by its number of cycles: on a picture of pixels when the
 // whole cycle is shorter than one pixel; on a metafile when every dash and gap is shorter
 // than its unit; in a measuring pass, whose output is the extent, when every gap is (the
-// extent of the plain line is then within a unit of the pattern's); and with a pen hundreds
-// of units wide whose round ends close every gap to within half a unit. Every other cycle is
-// walked dash by dash, so a dash stays equally long on every output. A cycle of gaps only
-// draws nothing at any length.
-enum class CycleWalk : std::uint8_t { Pattern, Solid, Nothing };
+// extent of the plain line is then within a unit of the pattern's). Every other cycle is
+// walked dash by dash, so a dash stays equally long on every output; with a pen hundreds of
+// units wide whose round ends close every gap to within half a unit, the dashes of each
+// segment are drawn as one piece, from the start of the first to the end of the last
+// (Joined), which looks the same at the cost of one. A cycle of gaps only draws nothing at
+// any length.
+enum class CycleWalk : std::uint8_t { Pattern, Joined, Solid, Nothing };
 CycleWalk cycleWalkOn(const LineCycle& cycle, const PolylineSink& sink);
+
+// What a walk hands to its sink: pieces and markers outside what the output shows are left
+// out, the others counted. Joining, the pieces of one segment, which follow one another
+// along it, go to the sink as one at the segment's end (endSegment), and count as they came.
+class SeenOutput {
+ public:
+  explicit SeenOutput(PolylineSink& sink, bool joins = false)
+      : m_sink(sink), m_seen(sink.seenArea()), m_joins(joins) {}
+  void piece(float x1, float y1, float x2, float y2) {
+    if (m_seen && !m_seen->meets(x1, y1, x2, y2)) return;
+    ++m_count;
+    if (!m_joins) {
+      m_sink.piece(x1, y1, x2, y2);
+    } else if (m_joined) {
+      m_joinedEnd = {x2, y2};
+    } else {
+      m_joined = true;
+      m_joinedStart = {x1, y1};
+      m_joinedEnd = {x2, y2};
+    }
+  }
+  void endSegment() {
+    if (!m_joined) return;
+    m_joined = false;
+    m_sink.piece(m_joinedStart[0], m_joinedStart[1], m_joinedEnd[0], m_joinedEnd[1]);
+  }
+  // True when the marker was drawn.
+  bool marker(float x, float y) {
+    if (m_seen && !m_seen->contains(x, y)) return false;
+    m_sink.marker(x, y);
+    ++m_count;
+    return true;
+  }
+  const std::optional<PageBox>& seen() const { return m_seen; }
+  // The part of `box` where a walk draws: all of it, or the part the output shows; nullopt
+  // when that is nothing.
+  std::optional<PageBox> within(const PageBox& box) const {
+    return m_seen ? box.intersected(*m_seen) : std::optional<PageBox>(box);
+  }
+  std::int64_t drawn() const { return m_count; }
+
+ private:
+  PolylineSink& m_sink;
+  std::optional<PageBox> m_seen;
+  std::int64_t m_count = 0;
+  bool m_joins = false;
+  bool m_joined = false;  // a piece of the segment is waiting
+  std::array<float, 2> m_joinedStart{};
+  std::array<float, 2> m_joinedEnd{};
+};
 
 // Spaced markers as the sink's output shows them, for the walkers of spaced markers. The walk
 // steps by `step()`: the safe spacing, or where that is shorter than one unit of the output,
@@ -149,41 +208,16 @@ class SpacedMarkers {
   // 0: no spacing to walk, a marker at every point.
   float step() const { return m_step; }
   void mark(float x, float y);
-  // Markers drawn so far.
-  std::int64_t drawn() const { return m_count; }
+  // What the markers go through: what the output shows, and the markers drawn so far.
+  const SeenOutput& output() const { return m_out; }
 
  private:
   PolylineSink& m_sink;
-  std::optional<PageBox> m_seen;
+  SeenOutput m_out;
   float m_step = 0.0f;
   bool m_drawn = false;
   float m_lastX = 0.0f;
   float m_lastY = 0.0f;
-  std::int64_t m_count = 0;
-};
-
-// What a walk hands to its sink: pieces and markers outside what the output shows are left
-// out, the others counted.
-class SeenOutput {
- public:
-  explicit SeenOutput(PolylineSink& sink) : m_sink(sink), m_seen(sink.seenArea()) {}
-  void piece(float x1, float y1, float x2, float y2) {
-    if (m_seen && !m_seen->meets(x1, y1, x2, y2)) return;
-    m_sink.piece(x1, y1, x2, y2);
-    ++m_count;
-  }
-  void marker(float x, float y) {
-    if (m_seen && !m_seen->contains(x, y)) return;
-    m_sink.marker(x, y);
-    ++m_count;
-  }
-  const std::optional<PageBox>& seen() const { return m_seen; }
-  std::int64_t drawn() const { return m_count; }
-
- private:
-  PolylineSink& m_sink;
-  std::optional<PageBox> m_seen;
-  std::int64_t m_count = 0;
 };
 
 // A walk that goes far outside what is drawn crosses the way there in whole cycles of
@@ -192,6 +226,28 @@ class SeenOutput {
 // same, while a walk to a far-off point element by element would take as long as the
 // distance is large.
 inline constexpr double kFarCycles = 64.0;
+
+// About how many pieces a walk of `perCycle` pieces every `cycle` mm draws within `box`:
+// those along the length of its segments there, and one more for each segment that reaches
+// the box (a piece cut at a vertex). `segments(fn)` calls fn(x1, y1, x2, y2) for each segment
+// the walk goes along.
+template <typename Segments>
+double piecesWithin(const PageBox& box, double cycle, double perCycle, Segments&& segments) {
+  double length = 0.0;
+  double reached = 0.0;
+  segments([&](float x1, float y1, float x2, float y2) {
+    const auto t = box.passage(x1, y1, x2, y2);
+    if (!t) return;
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    const double l = (t->second - t->first) * static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    if (l > 0.0) {
+      length += l;
+      reached += 1.0;
+    }
+  });
+  return length / cycle * perCycle + reached;
+}
 
 // Whether the pass's budget has room for a walk of about `pieces` pieces; a sink without a
 // budget has room for any.

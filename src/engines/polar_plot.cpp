@@ -270,34 +270,16 @@ void drawDashPiece(const PlotArea& area, ClipResults& clip, const WalkPoint& a, 
   drawPiece(area, clip, a, !area.outsideDash(a), b, !area.outsideDash(b), out);
 }
 
-// The box where a walk draws: round the circle, and of it only what the output shows;
-// nullopt when the two do not meet.
-std::optional<core::PageBox> drawnBox(const PlotArea& area, const core::SeenOutput& out) {
-  if (!out.seen()) return area.box();
-  return area.box().intersected(*out.seen());
-}
-
-// About how many pieces a walk of `perCycle` pieces every `cycle` mm draws within the box:
-// those along the length of the segments within it, and one more for each segment that
-// reaches it.
-double walkCost(const PolarGeometry& g, std::span<const float> angle, std::span<const float> level,
-                const core::PageBox& drawn, double cycle, double perCycle) {
-  double length = 0.0;
-  double reached = 0.0;
+// Calls fn(x1, y1, x2, y2) for each segment a walk goes along: all those between finite
+// points, inside the circle or not.
+template <typename Fn>
+void forEachSegment(const PolarGeometry& g, std::span<const float> angle,
+                    std::span<const float> level, Fn&& fn) {
   WalkPoint prev;
   forEachMapped(g, angle, level, [&](std::size_t i, const WalkPoint& p) {
-    if (i > 0 && prev.ok && p.ok) {
-      if (const auto t = drawn.passage(prev.x, prev.y, p.x, p.y)) {
-        const double l = (t->second - t->first) * distance(prev, p);
-        if (l > 0.0) {
-          length += l;
-          reached += 1.0;
-        }
-      }
-    }
+    if (i > 0 && prev.ok && p.ok) fn(prev.x, prev.y, p.x, p.y);
     prev = p;
   });
-  return length / cycle * perCycle + reached;
 }
 
 // What a plain line stands for: a solid line, or a pattern too fine for the output.
@@ -340,23 +322,27 @@ void walkPolarPlain(const PolarGeometry& g, std::span<const float> angle,
 void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
                    std::span<const float> level, const core::LineCycle& cycle,
                    core::PolylineSink& sink) {
+  bool joins = false;
   switch (core::cycleWalkOn(cycle, sink)) {
     case core::CycleWalk::Solid:
       walkPolarPlain(g, angle, level, cycle.solid() ? PlainLine::Solid : PlainLine::Pattern, sink);
       return;
     case core::CycleWalk::Nothing:
       return;
+    case core::CycleWalk::Joined:
+      joins = true;
+      break;
     case core::CycleWalk::Pattern:
       break;
   }
   const PlotArea area(g);
-  core::SeenOutput out(sink);
-  const std::optional<core::PageBox> drawn = drawnBox(area, out);
+  core::SeenOutput out(sink, joins);
+  const std::optional<core::PageBox> drawn = out.within(area.box());
   if (!drawn) return;
   const float cycleLength = cycle.totalLength();
-  int drawnPerCycle = 0;
-  for (int k = 0; k < cycle.count(); ++k) drawnPerCycle += cycle[k].drawn ? 1 : 0;
-  if (!core::budgetAffords(sink, walkCost(g, angle, level, *drawn, cycleLength, drawnPerCycle))) {
+  const double cost = core::piecesWithin(*drawn, cycleLength, cycle.drawnCount(),
+                                         [&](auto&& fn) { forEachSegment(g, angle, level, fn); });
+  if (!core::budgetAffords(sink, cost)) {
     walkPolarPlain(g, angle, level, PlainLine::Pattern, sink);
     return;
   }
@@ -388,6 +374,7 @@ void walkPolarLine(const PolarGeometry& g, std::span<const float> angle,
       d = distance(s, p);
     }
     if (cycle[e].drawn && d > 0.0f) drawDashPiece(area, clip, s, p, out);
+    out.endSegment();
     c += d;
     s = p;
   });
@@ -412,10 +399,12 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     return;
   }
   const PlotArea area(g);
-  const core::SeenOutput out(sink);
-  const std::optional<core::PageBox> drawn = drawnBox(area, out);
+  const core::SeenOutput& out = marks.output();
+  const std::optional<core::PageBox> drawn = out.within(area.box());
   if (!drawn) return;
-  if (!core::budgetAffords(sink, walkCost(g, angle, level, *drawn, space, 1.0))) {
+  const double cost = core::piecesWithin(*drawn, space, 1.0,
+                                         [&](auto&& fn) { forEachSegment(g, angle, level, fn); });
+  if (!core::budgetAffords(sink, cost)) {
     walkPolarMarkersAtPoints(g, angle, level, sink);
     return;
   }
@@ -450,7 +439,7 @@ void walkPolarMarkersSpaced(const PolarGeometry& g, std::span<const float> angle
     c += d;
     prev = p;
   });
-  core::spendBudget(sink, marks.drawn());
+  core::spendBudget(sink, out.drawn());
 }
 
 // ---------------------------------------------------------------------------------------

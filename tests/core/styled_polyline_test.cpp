@@ -33,6 +33,7 @@ class Collect final : public PolylineSink {
   std::vector<Piece> pieces;
   std::vector<std::pair<float, float>> markers;
   float unit = 0.0f;
+  float pen = 0.0f;
   bool extent = false;
   std::optional<PageBox> seen;
   mutable std::optional<PieceBudget> left;
@@ -42,6 +43,7 @@ class Collect final : public PolylineSink {
   void marker(float x, float y) override { markers.emplace_back(x, y); }
   float unitMm() const override { return unit; }
   bool extentOnly() const override { return extent; }
+  float penWidthMm() const override { return pen; }
   bool sameUnit(float x1, float y1, float x2, float y2) const override {
     return unit > 0.0f && std::floor(x1 / unit) == std::floor(x2 / unit) &&
            std::floor(y1 / unit) == std::floor(y2 / unit);
@@ -409,6 +411,33 @@ TEST(OutputUnit, ACycleShorterThanTheUnitIsDrawnPlain) {
     walkPattern(pageGeometry(), x, y, c.cycle, out);
     EXPECT_NEAR(static_cast<double>(out.pieces.size()), static_cast<double>(c.pieces), 1.0);
     if (c.pieces == 2) expectSpans(out.pieces, {{0, 50}, {50, 100}});
+  }
+}
+
+// A pen so wide that its round ends close the gaps of a pattern: each segment's dashes are
+// drawn as one piece from the start of its first to the end of its last, so the line ends
+// where its last dash does; a pen not that wide walks dash by dash. A pen of 1000 units
+// over a gap of 20 leaves a notch of 0.1 unit at the edge of the line; one of 300, 0.34;
+// one of 200 is not wide.
+TEST(OutputUnit, APenThatClosesTheGapsDrawsEachSegmentsDashesAsOnePiece) {
+  const float x[] = {0, 50, 100};
+  const float y[] = {50, 50, 50};
+  const DashElement sparse[] = {{1.0f, true}, {20.0f, false}};
+  struct Case {
+    float pen;
+    std::vector<std::pair<float, float>> spans;
+  } cases[] = {
+      {1000.0f, {{0, 43}, {63, 85}}},
+      {300.0f, {{0, 43}, {63, 85}}},
+      {200.0f, {{0, 1}, {21, 22}, {42, 43}, {63, 64}, {84, 85}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pen);
+    Collect out;
+    out.unit = 1.0f;
+    out.pen = c.pen;
+    walkPattern(pageGeometry(), x, y, LineCycle(sparse), out);
+    expectSpans(out.pieces, c.spans);
   }
 }
 

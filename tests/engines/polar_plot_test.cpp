@@ -41,6 +41,7 @@ class Collect final : public core::PolylineSink {
   }
   void marker(float x, float y) override { markers.push_back({x, y}); }
   float unitMm() const override { return unit; }
+  float penWidthMm() const override { return pen; }
   bool sameUnit(float x1, float y1, float x2, float y2) const override {
     return unit > 0.0f && std::floor(x1 / unit) == std::floor(x2 / unit) &&
            std::floor(y1 / unit) == std::floor(y2 / unit);
@@ -48,6 +49,7 @@ class Collect final : public core::PolylineSink {
   std::vector<Piece> pieces;
   std::vector<Mark> markers;
   float unit = 0.0f;
+  float pen = 0.0f;
 };
 
 // Centre at the origin, radius 10, one level unit per millimetre from level 0 at the centre,
@@ -299,6 +301,19 @@ TEST(WalkPolarLine, WalksFitTheBudgetWhereTheOutputShowsThem) {
       EXPECT_NEAR(marks.markers.front().x, 100.0f, 0.005f);
     }
   }
+}
+
+// A pen of 1000 units whose round ends close gaps of 40 units to within 0.4 of one: the
+// dashes of the radius are drawn as one piece, which ends where the last dash does.
+TEST(WalkPolarLine, APenThatClosesTheGapsDrawsEachSegmentsDashesAsOnePiece) {
+  const std::vector<float> angle = {0, 0};
+  const std::vector<float> level = {0, 9.7f};
+  const core::DashElement dashes[] = {{0.5f, true}, {0.4f, false}};
+  Collect out;
+  out.unit = 0.01f;
+  out.pen = 10.0f;
+  walkPolarLine(unitGeometry(), angle, level, core::LineCycle(dashes), out);
+  expectPieces(out.pieces, {{0, 0, 9.5f, 0}});
 }
 
 // What the output cannot show is not walked: dots shorter than its unit are drawn as the

@@ -23,7 +23,9 @@ class ClipboardService {
   // be read.
   virtual std::optional<std::string> text() = 0;
   // Replaces the clipboard's content with these forms of one picture. The clipboard takes
-  // the bytes over, so a large picture is not held twice.
+  // the bytes over, each form's given bytes released once it holds them, so a large picture
+  // is held twice at most while it is handed over. std::bad_alloc when it cannot be, the
+  // clipboard then as it was.
   virtual void setItems(std::vector<ClipboardItem> items) = 0;
 };
 

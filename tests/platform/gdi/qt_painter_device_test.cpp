@@ -316,6 +316,23 @@ TEST_F(QtDeviceTest, CirclesFarLargerThanTheImageAreDrawnWhereTheyPass) {
     EXPECT_EQ(image.pixel(at), QColor(Qt::green).rgb());
 }
 
+// A circle whose box spans more device units than an int holds (a high-resolution printer
+// maps the page one logical unit to a device unit or nearly) still covers the image.
+TEST_F(QtDeviceTest, CircleWiderThanAnIntCoversTheImage) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QtImageDevice dev(image, catalog(), 96);
+  dev.deleteObject(dev.selectObject(dev.createPen({PenStyle::Solid, 0, rgb(0, 0, 0)})));
+  const Handle brush = dev.createBrush({BrushStyle::Solid, rgb(0, 255, 0)});
+  const Handle old = dev.selectObject(brush);
+  dev.ellipse(-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000);
+  dev.selectObject(old);
+  dev.deleteObject(brush);
+  dev.flush();
+  for (const QPoint at : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 99), QPoint(100, 50)})
+    EXPECT_EQ(image.pixel(at), QColor(Qt::green).rgb());
+}
+
 TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

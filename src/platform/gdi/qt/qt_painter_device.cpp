@@ -263,14 +263,15 @@ bool QtPainterDevice::drawHugeEllipse(QPainter& p, const QRect& r) {
   const QRect surface = surfaceRect();
   if (surface.isEmpty()) return false;
   const double side = std::max(surface.width(), surface.height());
-  const double w = r.width();
-  const double h = r.height();
+  // Measured in doubles: the box of a huge ellipse may span more units than an int holds.
+  const double w = static_cast<double>(r.right()) - r.left() + 1.0;
+  const double h = static_cast<double>(r.bottom()) - r.top() + 1.0;
   if (!(std::max(w, h) > kHugeFigureSurfaces * side)) return false;
   // The ellipse Qt would draw in r, and the surface with room for the pen round it.
   const double a = w / 2.0;
   const double b = h / 2.0;
-  const double cx = r.x() + a;
-  const double cy = r.y() + b;
+  const double cx = r.left() + a;
+  const double cy = r.top() + b;
   const double reach = penReach();
   const double left = surface.left() - reach;
   const double right = surface.right() + 1.0 + reach;
@@ -331,8 +332,9 @@ bool QtPainterDevice::drawHugeEllipse(QPainter& p, const QRect& r) {
     return true;
   }
 
-  // Chords short enough to stay within kEllipseChordError of the curve, whose bend is at
-  // most that of a circle of the larger radius.
+  // Equal steps of the angle, short enough for each chord to stay within about
+  // kEllipseChordError of the curve: over a step h, x = a cos t and y = b sin t stray at most
+  // max(a, b) h^2 / 8 from their chord.
   const double step = std::sqrt(8.0 * kEllipseChordError / std::max(a, b));
   std::vector<QPolygonF> outline;
   QPolygonF region;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -15,36 +16,50 @@ namespace lobirex::ui {
 
 namespace {
 
-// The clipboard's content as the command made it: each form's bytes are held here once and
-// copied out only when a program asks for that form.
+// The clipboard's content: each form's bytes, moved into the array a program that asks for
+// them is handed (a shared view, no copy). Each form is converted, and its given bytes
+// released, before the clipboard takes the data, so a copy that cannot get the memory fails
+// here, where the copy command reports it, and never later in a paste that another program
+// asks for.
 class ItemsMimeData final : public QMimeData {
  public:
-  explicit ItemsMimeData(std::vector<ClipboardItem> items) : m_items(std::move(items)) {}
+  explicit ItemsMimeData(std::vector<ClipboardItem> items) {
+    m_forms.reserve(items.size());
+    for (ClipboardItem& item : items) {
+      m_forms.push_back({QString::fromStdString(item.mimeType),
+                         QByteArray(reinterpret_cast<const char*>(item.bytes.data()),
+                                    static_cast<qsizetype>(item.bytes.size()))});
+      std::vector<std::uint8_t>().swap(item.bytes);
+    }
+  }
 
   QStringList formats() const override {
     QStringList out;
-    for (const ClipboardItem& item : m_items) out << QString::fromStdString(item.mimeType);
+    for (const Form& form : m_forms) out << form.mimeType;
     return out;
   }
   bool hasFormat(const QString& mimeType) const override { return find(mimeType) != nullptr; }
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
-    const ClipboardItem* item = find(mimeType);
-    if (item == nullptr) return QMimeData::retrieveData(mimeType, type);
-    return QByteArray(reinterpret_cast<const char*>(item->bytes.data()),
-                      static_cast<qsizetype>(item->bytes.size()));
+    const Form* form = find(mimeType);
+    if (form == nullptr) return QMimeData::retrieveData(mimeType, type);
+    return form->bytes;
   }
 
  private:
-  const ClipboardItem* find(const QString& mimeType) const {
-    const std::string wanted = mimeType.toStdString();
-    for (const ClipboardItem& item : m_items)
-      if (item.mimeType == wanted) return &item;
+  struct Form {
+    QString mimeType;
+    QByteArray bytes;
+  };
+
+  const Form* find(const QString& mimeType) const {
+    for (const Form& form : m_forms)
+      if (form.mimeType == mimeType) return &form;
     return nullptr;
   }
 
-  std::vector<ClipboardItem> m_items;
+  std::vector<Form> m_forms;
 };
 
 }  // namespace
