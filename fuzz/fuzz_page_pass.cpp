@@ -6,8 +6,10 @@
 // metafile's unit over everything drawn, where nothing is left out for lying outside a
 // window.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/metafile_export.h"
@@ -30,6 +32,14 @@ class ThirdEmMeasurer final : public gdi::TextMeasurer {
     return {em / 3.0 * static_cast<double>(text::cp932ByteLength(utf8)), em};
   }
 };
+
+// Ends the run when a device saw its rules broken, naming what broke them.
+void requirePaired(const gdi::RecordingDevice& device, const char* pass) {
+  if (device.violations().empty()) return;
+  for (const std::string& v : device.violations())
+    std::fprintf(stderr, "%s: %s\n", pass, v.c_str());
+  std::abort();
+}
 
 core::OfferedFonts offeredFonts() {
   core::OfferedFonts f;
@@ -79,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.ZoomPercent = percent;
     view.ZoomRequest = request;
     core::redrawMainPage(core::PageContext{doc, *work, state, form, view, &graphs, &measurer});
-    if (!form.violations().empty()) std::abort();
+    requirePaired(form, "window");
   }
 
   // The enhanced metafile's picture.
@@ -94,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const core::PageContext ctx{doc, *work, state, form, view, &graphs, &measurer};
   core::measurePictureExtent(ctx);
   core::drawPicture(ctx, core::kTargetEnhancedMetafile, picture);
-  if (!form.violations().empty() || !picture.violations().empty()) std::abort();
+  requirePaired(form, "window of the picture");
+  requirePaired(picture, "picture");
   return 0;
 }

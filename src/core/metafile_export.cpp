@@ -57,7 +57,10 @@ void measurePictureExtent(const PageContext& ctx) {
   DrawPage(ctx);
   const float w = widthOf(st.Extents);
   const float h = heightOf(st.Extents);
-  if (!(std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f)) {
+  // A drawing thinner than one unit of the picture has no size there either: its window
+  // would round to nothing, which no metafile can be mapped to.
+  const gdi::Size units = metafileWindowExt(w, h);
+  if (!(std::isfinite(w) && std::isfinite(h) && units.cx > 0 && units.cy > 0)) {
     st.Extents.ExtentMinX = 0.0f;
     st.Extents.ExtentMinY = 0.0f;
     st.Extents.ExtentMaxX = ctx.doc.PaperWidthMm;
@@ -72,6 +75,8 @@ std::optional<int> wmfUnitDivisor(const GraphExtents& box) {
   for (int n = 1; n <= 1440; ++n) {
     if (1440 % n != 0) continue;
     const gdi::Size ext = metafileWindowExt(w, h, kPrinterUnitsPerMm / static_cast<float>(n));
+    // A coarser step only shrinks the window further: once a side rounds to nothing, none fits.
+    if (ext.cx == 0 || ext.cy == 0) return std::nullopt;
     if (std::abs(std::int64_t{ext.cx}) <= 32767 && std::abs(std::int64_t{ext.cy}) <= 32767)
       return n;
   }

@@ -39,6 +39,8 @@ TEST(MetafileSizes, BoxFrameAndDivisorFromTheExtent) {
   }
   EXPECT_FALSE(wmfUnitDivisor(box(1e9f, 10)).has_value());
   EXPECT_FALSE(wmfUnitDivisor(GraphExtents{0, INFINITY, 0, 10}).has_value());
+  // Wide enough to need a coarser step, so thin that its height then rounds to nothing.
+  EXPECT_FALSE(wmfUnitDivisor(box(2000, 0.01f)).has_value());
 
   gdi::DeviceCaps screen;
   screen.dpiX = screen.dpiY = 96;
@@ -95,6 +97,14 @@ TEST_F(PicturePass, NothingOrAFlatDrawingGivesTheWholePaper) {
   EXPECT_EQ(state.Extents.ExtentMaxY, 280.0f);
   EXPECT_EQ(state.OutputTarget, kTargetScreen);
   EXPECT_EQ(state.MeasureOnly, kFalse);
+  // A line slanting by less than a unit of the picture (1/1440 inch over its 1.1 times) is
+  // as flat: the picture of the paper maps, where one of its height would not.
+  doc.lines[1].LineY2 = 50.005f;
+  measurePictureExtent(ctx);
+  EXPECT_EQ(state.Extents.ExtentMaxY, 280.0f);
+  gdi::RecordingDevice picture(gdi::RecordingDevice::defaultCaps(), &measurer);
+  EXPECT_TRUE(drawPicture(ctx, kTargetEnhancedMetafile, picture));
+  EXPECT_THAT(picture.violations(), IsEmpty());
 }
 
 TEST_F(PicturePass, BothMetafilesReadBackAsThePageWasDrawn) {
