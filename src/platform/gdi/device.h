@@ -65,8 +65,10 @@ enum class Op : std::uint8_t {
   Clear,
   SetSurfaceFill,
   SetWindowFont,
-  WindowTextExtent,
+  WindowTextExtent,  // the last: a new kind goes before it
 };
+// How many kinds of call there are.
+inline constexpr std::size_t kOpCount = static_cast<std::size_t>(Op::WindowTextExtent) + 1;
 
 struct Call {
   Op op{};

@@ -63,7 +63,7 @@ SizeF RecordingDevice::doWindowTextExtent(const MeasureFont& font, std::string_v
 
 void RecordingDevice::onCall(const Call& call) {
   if (m_keepCalls) m_calls.push_back(call);
-  ++m_counts[call.op];
+  ++m_counts[static_cast<std::size_t>(call.op)];
   switch (call.op) {
     case Op::CreatePen:
       if (m_replacedPen != 0)

@@ -5,7 +5,7 @@
 // pen replaced by a selection is deleted before the next pen is selected.
 #pragma once
 
-#include <map>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,17 +31,14 @@ class RecordingDevice final : public Device {
   std::vector<std::string> log(Op op) const;
   void clearCalls() {
     m_calls.clear();
-    m_counts.clear();
+    m_counts.fill(0);
   }
   // Without keeping, the calls are checked but not stored: a long drawing then costs no
   // memory (the fuzz target of the page pass draws whatever a file holds).
   void setKeepCalls(bool keep) { m_keepCalls = keep; }
   // How many calls of a kind were made since the device was made or its calls cleared,
   // kept or not.
-  std::size_t countOf(Op op) const {
-    const auto it = m_counts.find(op);
-    return it == m_counts.end() ? 0 : it->second;
-  }
+  std::size_t countOf(Op op) const { return m_counts[static_cast<std::size_t>(op)]; }
 
   // Broken rules, in the order met; empty when the drawing code behaved.
   const std::vector<std::string>& violations() const { return m_violations; }
@@ -63,7 +60,7 @@ class RecordingDevice final : public Device {
   FixedPitchMeasurer m_fixed;
   const TextMeasurer* m_measurer;
   std::vector<Call> m_calls;
-  std::map<Op, std::size_t> m_counts;
+  std::array<std::size_t, kOpCount> m_counts{};  // by the kind's number
   bool m_keepCalls = true;
   std::vector<std::string> m_violations;
   std::set<Handle> m_createdPens, m_createdBrushes, m_createdFonts, m_deleted;
