@@ -667,59 +667,17 @@ TEST_F(StyledPolylineTest, WhatTheScreenCannotShowIsDrawnAsItLooks) {
   EXPECT_EQ(metafile.countOf(Op::LineTo), 16u);
 }
 
-// What one pass draws is bounded by what its output holds, counted in the calls the target
-// device gets for a dotted line from (0, 5) to (to, 5) with square markers: on the screen
-// only what the view shows (10 device units a pixel), within the pass's budget of pieces
-// (beyond it the line plain and the markers at its points), on a metafile a pattern finer
-// than its unit (0.1 mm here) as the line it looks like, and a run of spaced markers of any
-// length in full.
+// What a pass draws is bounded by what its output holds (checkPassesBoundedByTheirOutput),
+// for a line from (0, 5) along +x.
 TEST_F(StyledPolylineTest, WhatAPassDrawsIsBoundedByWhatItsOutputHolds) {
-  struct Case {
-    const char* name;
-    std::int16_t target;
-    float viewMm;         // the page window from (0, 0), this wide and high
-    std::int64_t budget;  // pieces of the pass
-    float dot, spacing;   // dots and gaps (0: no line); marker spacing (0: at the points)
-    float to;
-    std::size_t lineTos, markers;
-  } cases[] = {
-      {"the screen zoomed to 10 mm", kTargetScreen, 10, PieceBudget::kPiecesPerPass, 0.75f, 0, 100,
-       7, 1},
-      {"past the budget", kTargetScreen, 100, 10, 0.75f, 3, 100, 1, 2},
-      {"dots and gaps finer than a metafile's unit", kTargetEnhancedMetafile, 100,
-       PieceBudget::kPiecesPerPass, 0.06f, 0, 100, 1, 2},
-      {"spaced markers on a metafile", kTargetEnhancedMetafile, 100, PieceBudget::kPiecesPerPass, 0,
-       0.01f, 1500, 0, 15001},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    gdi::RecordingDevice metafile;
-    form.clearCalls();
-    state.OutputTarget = c.target;
-    state.MetafileDC = &metafile;
-    state.PieceBudget = PieceBudget(c.budget);
-    view.ViewWidthMm = c.viewMm;
-    view.ViewHeightMm = c.viewMm;
-    pattern.PatternDotL1 = pattern.PatternDotLs = c.dot;
-    pattern.MarkerSpacing = c.spacing;
-    PolylineGeometry g;
-    g.frame = PlotFrame::pageMm(0, 2000, 0, 2000);
-    g.jumps = JumpBreak::Off;
-    const float x[] = {0, c.to};
+  PolylineGeometry g;
+  g.frame = PlotFrame::pageMm(0, 2000, 0, 2000);
+  g.jumps = JumpBreak::Off;
+  checkPassesBoundedByTheirOutput([&](const PolylineStyle& style, float to) {
+    const float x[] = {0, to};
     const float y[] = {5, 5};
-    PolylineStyle style;
-    style.lineType = c.dot > 0 ? kLineDotted : kLineNone;
-    style.widthMm = 0.2f;
-    style.markerType = kMarkerSquare;
-    style.markerSize = 0.5f;
-    style.spacedMarkers = c.spacing > 0 ? kTrue : kFalse;
     DrawStyledPolyline(cv, g, x, y, style);
-    const gdi::RecordingDevice& target = c.target == kTargetScreen ? form : metafile;
-    EXPECT_EQ(target.countOf(Op::LineTo), c.lineTos);
-    // A long run may lose a marker or two to the rounding of the walk, no more.
-    EXPECT_NEAR(static_cast<double>(target.countOf(Op::Rectangle)), static_cast<double>(c.markers),
-                c.markers > 100 ? 2.0 : 0.0);
-  }
+  });
 }
 
 TEST_F(StyledPolylineTest, ADataWindowOfNoSizeSkipsThePolyline) {

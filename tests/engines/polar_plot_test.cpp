@@ -449,59 +449,18 @@ TEST_F(PolarDrawerTest, NoPointDrawsNothing) {
   EXPECT_TRUE(form.calls().empty());
 }
 
-// What one pass draws is bounded by what its output holds, counted in the calls the target
-// device gets for a dotted radius from the centre (0, 5) of a circle of 2 m along +x, with
-// square markers: on the screen only what the view shows, within the pass's budget of pieces
-// (beyond it the line plain and the markers at its points), on a metafile a pattern finer
-// than its unit (0.1 mm here) as the line it looks like, and a run of spaced markers of any
-// length in full.
+// What a pass draws is bounded by what its output holds
+// (core::testing::CanvasTest::checkPassesBoundedByTheirOutput), for a radius from the centre
+// (0, 5) of a circle of 2 m along +x.
 TEST_F(PolarDrawerTest, WhatAPassDrawsIsBoundedByWhatItsOutputHolds) {
-  struct Case {
-    const char* name;
-    std::int16_t target;
-    float viewMm;         // the page window from (0, 0), this wide and high
-    std::int64_t budget;  // pieces of the pass
-    float dot, spacing;   // dots and gaps (0: no line); marker spacing (0: at the points)
-    float to;
-    std::size_t lineTos, markers;
-  } cases[] = {
-      {"the screen zoomed to 10 mm", core::kTargetScreen, 10, core::PieceBudget::kPiecesPerPass,
-       0.75f, 0, 100, 7, 1},
-      {"past the budget", core::kTargetScreen, 100, 10, 0.75f, 3, 100, 1, 2},
-      {"dots and gaps finer than a metafile's unit", core::kTargetEnhancedMetafile, 100,
-       core::PieceBudget::kPiecesPerPass, 0.06f, 0, 100, 1, 2},
-      {"spaced markers on a metafile", core::kTargetEnhancedMetafile, 100,
-       core::PieceBudget::kPiecesPerPass, 0, 0.01f, 1500, 0, 15001},
-  };
   PolarGeometry wide = unitGeometry();
   wide.centerY = 5.0f;
   wide.radius = wide.ampOuter = 2000.0f;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    gdi::RecordingDevice metafile;
-    form.clearCalls();
-    state.OutputTarget = c.target;
-    state.MetafileDC = &metafile;
-    state.PieceBudget = core::PieceBudget(c.budget);
-    view.ViewWidthMm = c.viewMm;
-    view.ViewHeightMm = c.viewMm;
-    pattern.PatternDotL1 = pattern.PatternDotLs = c.dot;
-    pattern.MarkerSpacing = c.spacing;
+  checkPassesBoundedByTheirOutput([&](const core::PolylineStyle& style, float to) {
     const std::vector<float> along = {0, 0};
-    const std::vector<float> levels = {0, c.to};
-    core::PolylineStyle style;
-    style.lineType = c.dot > 0 ? core::kLineDotted : core::kLineNone;
-    style.widthMm = 0.2f;
-    style.markerType = core::kMarkerSquare;
-    style.markerSize = 0.5f;
-    style.spacedMarkers = c.spacing > 0 ? core::kTrue : core::kFalse;
+    const std::vector<float> levels = {0, to};
     DrawPolarStyledPolyline(cv, wide, along, levels, style);
-    const gdi::RecordingDevice& target = c.target == core::kTargetScreen ? form : metafile;
-    EXPECT_EQ(target.countOf(gdi::Op::LineTo), c.lineTos);
-    // A long run may lose a marker or two to the rounding of the walk, no more.
-    EXPECT_NEAR(static_cast<double>(target.countOf(gdi::Op::Rectangle)),
-                static_cast<double>(c.markers), c.markers > 100 ? 2.0 : 0.0);
-  }
+  });
 }
 
 // A page whose dots are far shorter than a pixel costs no more than one with ordinary dots:
