@@ -36,8 +36,10 @@ for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar
   timeout=()
   [[ "$target" == fuzz_page_pass ]] && timeout=(-timeout=10)
   echo "== $target: ${seconds}s, ${workers} worker(s)"
-  # Independent workers sharing the corpus; each writes fuzz-N.log into the current folder
-  # (one worker runs in-process and its stats land in run.log).
+  # Independent workers sharing the corpus. Each worker is a process of its own that writes
+  # its stats into fuzz-N.log in the current folder; none runs in-process. The parent prints
+  # each worker's log again into run.log when the worker ends, so the counts are read from the
+  # fuzz-N.log files alone.
   (cd "$logs" && "$OLDPWD/$build/fuzz/$target" -jobs="$workers" -workers="$workers" \
       -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 "${timeout[@]}" \
       -artifact_prefix="$OLDPWD/$artifacts/" -print_final_stats=1 \
@@ -47,7 +49,7 @@ for target in fuzz_graph_file fuzz_older_rect fuzz_older_polar fuzz_older_hpolar
     tail -n 40 "$logs"/*.log
     status=1
   else
-    runs="$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' \
+    runs="$(shopt -s nullglob; cat /dev/null "$logs"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' \
       | awk '{ n += $1 } END { print n + 0 }')"
     echo "   ${runs} inputs, $((runs / seconds)) per second ($((runs / seconds / workers)) per worker)"
     # A target that never ran has tested nothing: that is a failure too.
