@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "core/axis_init.h"
@@ -62,6 +64,42 @@ constexpr std::pair<std::string AxparaFields::*, std::string_view> kAxparaFaces[
     {&AxparaFields::cmbFnNumber, "cmbFnNumber"}, {&AxparaFields::cmbFnAtitle, "cmbFnAtitle"},
     {&AxparaFields::cmbFnRtitle, "cmbFnRtitle"}, {&AxparaFields::cmbFnMtitle, "cmbFnMtitle"},
     {&AxparaFields::cmbFnStitle, "cmbFnStitle"}, {&AxparaFields::cmbFnExpl, "cmbFnExpl"}};
+
+// The face to name when a new axis made from these defaults would not fit its record in the
+// graph file, nullopt when every kind fits. Each kind is made in an empty slot as its
+// new-axis dialog makes it with the titles it opens with; the six faces share the record with
+// those titles, so the longest face is the one to shorten.
+std::optional<std::string_view> faceTooLongForNewAxes(const DefAxparaValues& v) {
+  static constexpr NewAxisPreset kPresets[] = {NewAxisPreset::Rectan, NewAxisPreset::Polar,
+                                               NewAxisPreset::Hpolar, NewAxisPreset::RectanS,
+                                               NewAxisPreset::Pollin, NewAxisPreset::Smith};
+  auto scratch = std::make_unique<core::Document>();
+  v.apply(scratch->newAxisDefaults());
+  const auto fits = [&](NewAxisPreset preset) {
+    scratch->axes[1] = core::Axis{};
+    makeNewAxisValues(preset)->apply(*scratch, 1);
+    return core::axisRecordBytes(scratch->axes[1]) <= core::kAxisSlot;
+  };
+  if (std::all_of(std::begin(kPresets), std::end(kPresets), fits)) return std::nullopt;
+  std::string_view longest = kAxparaFaces[0].second;
+  std::size_t most = 0;
+  for (const auto& [face, name] : kAxparaFaces) {
+    const std::size_t bytes = core::fileText(text::cp932Lookalikes(v.*face)).bytes.size();
+    if (bytes > most) {
+      most = bytes;
+      longest = name;
+    }
+  }
+  return longest;
+}
+
+// A drawing face the graph file keeps with what is made from it: the default font's own
+// record behind the texts (the tighter of the two) and a new text of one double-byte
+// character in that face both fit their slots.
+bool drawingFaceFits(std::string_view face) {
+  const std::string stored = text::cp932Lookalikes(face);
+  return core::defaultFontFits(stored) && core::textObjectFits("字", stored);
+}
 
 float single(std::string_view text) {
   return ui::toSingle(text).value_or(0.0f);
@@ -158,6 +196,9 @@ std::optional<FieldError> DefAxparaValues::check() const {
   for (const auto& [face, name] : kAxparaFaces) {
     if (!keepableFontName(this->*face)) return refuse(name);
   }
+  if (const std::optional<std::string_view> face = faceTooLongForNewAxes(*this)) {
+    return refuse(*face);
+  }
   if (!positive(cmbAxoutlw)) return refuse("cmbAxoutlw");
   if (!positive(cmbAxinLw)) return refuse("cmbAxinLw");
   return std::nullopt;
@@ -207,7 +248,7 @@ std::string DefDrawSetValues::lineWidthText(const core::DefaultDrawSettings& d) 
 
 std::optional<FieldError> DefDrawSetValues::check() const {
   if (!ui::fieldAccepts(ui::FieldKind::Width, cmbLwidth)) return refuse("cmbLwidth");
-  if (!keepableFontName(cmbFname)) return refuse("cmbFname");
+  if (!keepableFontName(cmbFname) || !drawingFaceFits(cmbFname)) return refuse("cmbFname");
   if (!ui::fieldAccepts(ui::FieldKind::FontSize, cmbFsize)) return refuse("cmbFsize");
   if (!positive(rtxArheadLen)) return refuse("rtxArheadLen");
   if (!positive(rtxArheadAng)) return refuse("rtxArheadAng");

@@ -57,7 +57,8 @@ struct DefAxparaValues : AxparaFields {
   static DefAxparaValues shown(const core::NewAxisDefaults& d);
 
   // What OK and the store accept: in each font field a name the settings file and the graph
-  // file give back, widths above 0.
+  // file give back, faces with which a new axis of every kind, as its new-axis dialog opens,
+  // still fits its record in the graph file, widths above 0.
   std::optional<FieldError> check() const;
   // Takes the fields into the record; call only after check() passed.
   void apply(core::NewAxisDefaults& d) const;
@@ -71,8 +72,9 @@ struct DefDrawSetValues : DeffigparaFields {
   static std::string lineWidthText(const core::DefaultDrawSettings& d);
 
   // What OK and the store accept, in the order of the tabs: line width above 0.01, a font
-  // name the settings file and the graph file give back, a font size in points above 0.01
-  // and below 1000, arrowhead length and angle above 0.
+  // name the settings file and the graph file give back (the graph file stores it as the
+  // default font and in every new text, which limits it to 18 double-byte characters), a
+  // font size in points above 0.01 and below 1000, arrowhead length and angle above 0.
   std::optional<FieldError> check() const;
   // Takes every field into the record; call only after check() passed.
   void apply(core::DefaultDrawSettings& d) const;

@@ -15,6 +15,9 @@ namespace {
 // size, four 16-bit flags and six floats.
 constexpr std::size_t kTextRecordFixed = 60;
 constexpr std::size_t kTextSlotFixed = 130;
+// The default font's record: the name's count, color, size, bold and italic.
+constexpr std::size_t kDefaultFontRecordFixed = 14;
+constexpr std::size_t kDefaultFontSlotFixed = 32;
 // The fixed part of a scale label: two counts, two alignments, two floats, color, size,
 // and its bold and italic flags stored behind the labels.
 constexpr std::size_t kScaleLabelFixed = 28;
@@ -48,6 +51,18 @@ bool textObjectFits(const FileText& text, const FileText& font) {
 
 bool textObjectFits(std::string_view text, std::string_view fontName) {
   return textObjectFits(fileText(text), fileText(fontName));
+}
+
+std::size_t defaultFontSlot(const FileText& font) {
+  return static_cast<std::size_t>(font.chars) + kDefaultFontSlotFixed;
+}
+
+bool defaultFontFits(const FileText& font) {
+  return kDefaultFontRecordFixed + font.bytes.size() <= defaultFontSlot(font);
+}
+
+bool defaultFontFits(std::string_view fontName) {
+  return defaultFontFits(fileText(fontName));
 }
 
 std::size_t scaleLabelBytes(std::string_view text, std::string_view fontName) {

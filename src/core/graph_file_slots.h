@@ -37,6 +37,13 @@ std::size_t textObjectSlot(const FileText& text, const FileText& font);
 bool textObjectFits(const FileText& text, const FileText& font);
 bool textObjectFits(std::string_view text, std::string_view fontName);
 
+// The default font's slot behind the texts: 32 bytes plus the characters of its name.
+std::size_t defaultFontSlot(const FileText& font);
+// True when the default font's record (14 bytes plus those of its name) fits its slot: the
+// name holds at most 18 double-byte characters. Every graph is saved with it.
+bool defaultFontFits(const FileText& font);
+bool defaultFontFits(std::string_view fontName);
+
 // Every axis keeps its record (kind, titles, fonts, legend, scales) in one slot of this size.
 inline constexpr std::size_t kAxisSlot = 1536;
 // The bytes the axis' record takes, as the writer writes it (the largest size_t when one of

@@ -434,8 +434,8 @@ class ImageWriter : public RecordWriter {
     w.seek(fill + kDefaultStyleSlot);
   }
 
-  // Text records have slots of their own length (graph_file_slots.h), which the dialogs
-  // check on entry.
+  // Text records and the default font behind them have slots of their own length
+  // (graph_file_slots.h), which the dialogs check on entry.
   void writeTexts() {
     i16(d.TextCount);
     for (int k = 1; k <= d.TextCount; ++k) {
@@ -465,13 +465,15 @@ class ImageWriter : public RecordWriter {
     }
     const std::size_t start = w.pos();
     const FileText font = fileText(d.DefaultFontName);
-    const std::size_t slot = static_cast<std::size_t>(font.chars) + 32;
+    const std::size_t slot = defaultFontSlot(font);
     str(font);
     color(d.DefaultFontColor);
     f32(d.DefaultFontSize);
     i16(d.DefaultFontBold);
     i16(d.DefaultFontItalic);
-    if (w.pos() - start > slot) fail("既定のフォント名が長すぎるため、保存できません。");
+    if (!defaultFontFits(font) || w.pos() - start > slot) {
+      fail("既定のフォント名が長すぎるため、保存できません。");
+    }
     w.seek(start + slot);
   }
 

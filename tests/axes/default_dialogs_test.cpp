@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "axes/new_axis_values.h"
 #include "axes/qt/frm_axis_copy.h"
 #include "axes/qt/frm_def_axpara.h"
 #include "axes/qt/frm_def_draw_set.h"
+#include "core/graph_file.h"
 #include "platform/fs/text_lines.h"
 #include "support/form_test.h"
 #include "support/scripted_services.h"
@@ -265,7 +267,117 @@ TEST_F(DefaultDialogsTest, DefAxparaStoreWritesTheFieldsNotTheRecord) {
   EXPECT_EQ(msgs.beepCount(), 2);
 }
 
+// Every field of the form reaches its own member of the record and its own line of
+// Axpara.ini: each field holds a value no other field has, then the store and OK.
+TEST_F(DefaultDialogsTest, DefAxparaEveryFieldReachesItsOwnMemberAndLine) {
+  struct Text {
+    const char* control;
+    const char* typed;
+    std::size_t line;  // 1-based
+  };
+  const Text texts[] = {{"cmbFnNumber", "Face N", 1}, {"cmbFnAtitle", "Face A", 2},
+                        {"cmbFnRtitle", "Face R", 3}, {"cmbFnMtitle", "Face M", 4},
+                        {"cmbFnStitle", "Face S", 5}, {"cmbFnExpl", "Face E", 6},
+                        {"cmbAxoutlw", "0.7", 7},     {"cmbAxinLw", "1.5", 9}};
+  frmDefAxpara form(context());
+  colors.pushAnswer(0x0000FF);  // frame
+  colors.pushAnswer(0x00FF00);  // grid
+  msgs.pushAnswer(MsgResult::Yes);
+  shows.push([&](QDialog& d) {
+    for (const Text& t : texts) combo(d, t.control)->setCurrentText(QString::fromUtf8(t.typed));
+    find<ui::ColorSwatch>(d, "lblIalcoloutd")->pick();
+    find<ui::ColorSwatch>(d, "lblIalcolind")->pick();
+    click(d, "cmdMEM");
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+
+  const fs::TextLines file = fs::readTextLines(dir / "Axpara.ini");
+  ASSERT_EQ(file.lines.size(), 10u);
+  for (const Text& t : texts) EXPECT_EQ(file.lines[t.line - 1], t.typed) << t.control;
+  EXPECT_EQ(file.lines[7], " 255 ");
+  EXPECT_EQ(file.lines[9], " 65280 ");
+
+  EXPECT_EQ(doc->NewAxisScaleNumberFontName, "Face N");
+  EXPECT_EQ(doc->NewAxisAngleTitleFontName, "Face A");
+  EXPECT_EQ(doc->NewAxisAmpTitleFontName, "Face R");
+  EXPECT_EQ(doc->NewAxisMainTitleFontName, "Face M");
+  EXPECT_EQ(doc->NewAxisSubTitleFontName, "Face S");
+  EXPECT_EQ(doc->NewAxisLegendFontName, "Face E");
+  EXPECT_FLOAT_EQ(doc->NewAxisFrameLineWidth, 0.7f);
+  EXPECT_EQ(doc->NewAxisFrameLineColor, 0x0000FFu);
+  EXPECT_FLOAT_EQ(doc->NewAxisGridLineWidth, 1.5f);
+  EXPECT_EQ(doc->NewAxisGridLineColor, 0x00FF00u);
+}
+
 // ---- frmDefDrawSet ---------------------------------------------------------------------------
+
+// Every control of the four tabs reaches its own member of the record and its own line of
+// Deffigpara.ini: each field holds a value no other field has; the four check boxes, which
+// can only be on or off, take a pattern of their own over three visits.
+TEST_F(DefaultDialogsTest, DefDrawSetEveryControlReachesItsOwnMemberAndLine) {
+  struct Boxes {
+    bool rect, ellipse, bold, italic;
+  };
+  const Boxes visits[] = {
+      {true, false, true, false}, {false, true, true, false}, {false, false, false, true}};
+  frmDefDrawSet form(context());
+  for (const Boxes& b : visits) {
+    SCOPED_TRACE(::testing::Message() << b.rect << b.ellipse << b.bold << b.italic);
+    colors.pushAnswer(0x0000FF);  // line
+    colors.pushAnswer(0x00FF00);  // fill
+    colors.pushAnswer(0xFF0000);  // font
+    msgs.pushAnswer(MsgResult::Yes);
+    shows.push([&](QDialog& d) {
+      find<ui::ColorSwatch>(d, "lblLcolord")->pick();
+      combo(d, "cmbLwidth")->setCurrentText("0.7");
+      find<ui::ColorSwatch>(d, "lblFillcolord")->pick();
+      find<QCheckBox>(d, "chkLRectfill")->setChecked(b.rect);
+      find<QCheckBox>(d, "chkLEllipfill")->setChecked(b.ellipse);
+      combo(d, "cmbFname")->setCurrentText("Face D");
+      combo(d, "cmbFsize")->setCurrentText("14");
+      find<ui::ColorSwatch>(d, "lblFontcolord")->pick();
+      find<QCheckBox>(d, "chkBold")->setChecked(b.bold);
+      find<QCheckBox>(d, "chkItalic")->setChecked(b.italic);
+      find<QLineEdit>(d, "rtxArheadLen")->setText("4.5");
+      find<QLineEdit>(d, "rtxArheadAng")->setText("35");
+      click(d, "cmdMEM");
+      click(d, "cmdOK");
+    });
+    EXPECT_TRUE(form.showModal());
+
+    const auto flagLine = [](bool on) { return on ? "-1 " : " 0 "; };
+    const auto truthLine = [](bool on) { return on ? "True" : "False"; };
+    const fs::TextLines file = fs::readTextLines(dir / "Deffigpara.ini");
+    const std::vector<std::string> lines = {" 255 ",
+                                            "0.7",
+                                            "35",
+                                            "4.5",
+                                            " 65280 ",
+                                            flagLine(b.rect),
+                                            flagLine(b.ellipse),
+                                            "Face D",
+                                            " 16711680 ",
+                                            " 4.9392 ",
+                                            truthLine(b.bold),
+                                            truthLine(b.italic)};
+    EXPECT_EQ(file.lines, lines);
+
+    const auto flag = [](bool on) { return on ? core::kTrue : core::kFalse; };
+    EXPECT_EQ(doc->DefaultLineColor, 0x0000FFu);
+    EXPECT_FLOAT_EQ(doc->DefaultLineWidth, 0.7f);
+    EXPECT_FLOAT_EQ(doc->DefaultArrowAngle, 35.0f);
+    EXPECT_FLOAT_EQ(doc->DefaultArrowLength, 4.5f);
+    EXPECT_EQ(doc->DefaultFillColor, 0x00FF00u);
+    EXPECT_EQ(doc->DefaultRectFill, flag(b.rect));
+    EXPECT_EQ(doc->DefaultEllipseFill, flag(b.ellipse));
+    EXPECT_EQ(doc->DefaultFontName, "Face D");
+    EXPECT_EQ(doc->DefaultFontColor, 0xFF0000u);
+    EXPECT_FLOAT_EQ(doc->DefaultFontSize, 14.0f * 0.3528f);
+    EXPECT_EQ(doc->DefaultFontBold, flag(b.bold));
+    EXPECT_EQ(doc->DefaultFontItalic, flag(b.italic));
+  }
+}
 
 TEST_F(DefaultDialogsTest, DefDrawSetOkTakesEveryFieldAndLeavesTheGraphUnmodified) {
   doc->DefaultLineColor = 0x0000FF;  // red, as loaded from the settings file
@@ -407,6 +519,118 @@ TEST_F(DefaultDialogsTest, DefaultsOkTakesOnlyFacesTheFilesGiveBack) {
         EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
         EXPECT_EQ(*d.face, before);
       }
+    }
+  }
+}
+
+// A string of n copies of one character, single- or double-byte.
+std::string repeated(std::string_view character, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += character;
+  return s;
+}
+
+// Makes a new axis of every kind from the dialogs' opening values (six presets, all four
+// kinds) and a text of one double-byte character, as a user would after changing the
+// defaults; returns why the graph would not save, empty when it saves.
+std::string saveErrorWithNewObjects(core::Document& d) {
+  const NewAxisPreset presets[] = {NewAxisPreset::Rectan, NewAxisPreset::Polar,
+                                   NewAxisPreset::Hpolar, NewAxisPreset::RectanS,
+                                   NewAxisPreset::Pollin, NewAxisPreset::Smith};
+  d.AxisCount = 0;
+  for (NewAxisPreset p : presets) {
+    ++d.AxisCount;
+    makeNewAxisValues(p)->apply(d, d.AxisCount);
+  }
+  d.TextCount = 1;
+  d.texts[1] = core::TextObject{};
+  d.texts[1].TextString = "字";
+  d.texts[1].TextFontName = d.DefaultFontName;
+  return core::graphFileImage(d).error;
+}
+
+// The faces go into the graph file's records of what is made from them. An axis record has
+// 1536 bytes; a polar axis' fixed fields take 270 of them and the polar dialog opens with
+// titles of 42 bytes (the most of any kind), which leaves the six faces 1224 bytes. The
+// default font's record behind the texts holds at most 18 double-byte characters. The
+// longest faces that fit are taken and what is made from them saves; one character more is
+// refused by OK and by the store, nothing is stored, and stored anyway it would not save.
+TEST_F(DefaultDialogsTest, DefaultsTakeTheLongestFacesTheGraphFileHoldsAndNoMore) {
+  using Face = std::string core::Document::*;
+  struct Field {
+    const char* control;
+    Face member;
+  };
+  const Field axisFaces[] = {{"cmbFnNumber", &core::Document::NewAxisScaleNumberFontName},
+                             {"cmbFnAtitle", &core::Document::NewAxisAngleTitleFontName},
+                             {"cmbFnRtitle", &core::Document::NewAxisAmpTitleFontName},
+                             {"cmbFnMtitle", &core::Document::NewAxisMainTitleFontName},
+                             {"cmbFnStitle", &core::Document::NewAxisSubTitleFontName},
+                             {"cmbFnExpl", &core::Document::NewAxisLegendFontName}};
+  const Field drawingFace{"cmbFname", &core::Document::DefaultFontName};
+  frmDefAxpara axpara(context());
+  frmDefDrawSet drawSet(context());
+
+  struct Case {
+    std::string name;
+    ui::FormDialog* form;
+    std::vector<std::pair<Field, std::string>> typed;
+    const char* refused;  // nullptr: taken
+  };
+  std::vector<Case> cases;
+  std::vector<std::pair<Field, std::string>> fitting;
+  for (const Field& f : axisFaces) fitting.emplace_back(f, std::string(204, 'W'));
+  cases.push_back({"six axis faces of 204", &axpara, fitting, nullptr});
+  for (std::size_t i = 0; i < fitting.size(); ++i) {
+    std::vector<std::pair<Field, std::string>> oneMore = fitting;
+    oneMore[i].second += 'W';
+    cases.push_back({"one more in " + std::string(axisFaces[i].control), &axpara, oneMore,
+                     axisFaces[i].control});
+  }
+  std::vector<std::pair<Field, std::string>> issue;
+  for (const Field& f : axisFaces) issue.emplace_back(f, std::string(300, 'W'));
+  cases.push_back({"six axis faces of 300", &axpara, issue, "cmbFnNumber"});
+  cases.push_back({"18 double-byte", &drawSet, {{drawingFace, repeated("フ", 18)}}, nullptr});
+  cases.push_back({"19 double-byte", &drawSet, {{drawingFace, repeated("フ", 19)}}, "cmbFname"});
+  cases.push_back({"300 single-byte", &drawSet, {{drawingFace, std::string(300, 'W')}}, nullptr});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    msgs.clear();
+    const auto before = std::make_unique<core::Document>(*doc);
+    shows.push([&](QDialog& d) {
+      for (const auto& [field, text] : c.typed)
+        combo(d, field.control)->setCurrentText(QString::fromStdString(text));
+      if (c.refused) {
+        click(d, "cmdMEM");
+        EXPECT_TRUE(focused(d, c.refused));
+      }
+      click(d, "cmdOK");
+      if (!c.refused) return;
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_TRUE(focused(d, c.refused));
+      click(d, "cmdCancel");
+    });
+    EXPECT_EQ(c.form->showModal(), c.refused == nullptr);
+    if (c.refused) {
+      ASSERT_EQ(msgs.shown().size(), 2u);  // the store and OK
+      for (const auto& m : msgs.shown()) {
+        EXPECT_EQ(m.text, "入力パラメータが不正です。");
+        EXPECT_EQ(m.title, "入力エラー");
+      }
+      EXPECT_EQ(doc->newAxisDefaults(), before->newAxisDefaults());
+      EXPECT_EQ(doc->defaultDrawSettings(), before->defaultDrawSettings());
+      EXPECT_FALSE(std::filesystem::exists(dir / "Axpara.ini"));
+      EXPECT_FALSE(std::filesystem::exists(dir / "Deffigpara.ini"));
+      // Not too strict: taken anyway, these faces would leave the graph unsaveable.
+      auto forced = std::make_unique<core::Document>(*before);
+      for (const auto& [field, text] : c.typed) (*forced).*(field.member) = text;
+      EXPECT_NE(saveErrorWithNewObjects(*forced), "");
+    } else {
+      EXPECT_TRUE(msgs.shown().empty());
+      for (const auto& [field, text] : c.typed) EXPECT_EQ((*doc).*(field.member), text);
+      auto made = std::make_unique<core::Document>(*doc);
+      EXPECT_EQ(saveErrorWithNewObjects(*made), "");
     }
   }
 }
