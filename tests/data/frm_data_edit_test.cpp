@@ -108,6 +108,35 @@ TEST_F(EditMenuTest, EditingOneCellKeepsEveryOtherPointExact) {
   EXPECT_EQ(flags.DataDialogChanged, core::kTrue);
 }
 
+// The editor's two columns are the trace's two pools, row by row: an angle and an amplitude
+// edited in different rows each go back into their own point and pool, and nothing else moves.
+TEST_F(EditMenuTest, EditedCellsGoBackToTheirOwnPointAndPool) {
+  addTrace({-1.0f, -2.0f, -3.0f}, {10.0f, 20.0f, 30.0f});
+  open(1);
+  shows.push([&](QDialog& f) {
+    const auto change = [&](int row, int col, const char* text) {
+      const QModelIndex cell = list(f)->model()->index(row - 1, col);
+      list(f)->setCurrentIndex(cell);
+      QTest::mouseDClick(list(f)->viewport(), Qt::LeftButton, {},
+                         list(f)->visualRect(cell).center());
+      type(f, "txtDedit", text);
+      key(Qt::Key_Return);
+    };
+    change(2, 0, "25.5");   // the angle of point 2
+    change(3, 1, "-7.25");  // the amplitude of point 3
+    msgs.pushAnswer(ui::MsgResult::Yes);
+    menu(f, "mnuEnd");
+  });
+  trigger("mnuDedit");
+  const core::TraceTable& t = doc->traceTable();
+  const float angles[] = {10.0f, 25.5f, 30.0f};
+  const float amps[] = {-1.0f, -2.0f, -7.25f};
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(t.PoolAngle[static_cast<std::size_t>(i)], angles[i - 1]) << "angle of point " << i;
+    EXPECT_EQ(amp(i), amps[i - 1]) << "amplitude of point " << i;
+  }
+}
+
 TEST_F(EditMenuTest, KeyboardOnlyEditAsksAndApplies) {
   struct Case {
     ui::MsgResult answer;
@@ -225,6 +254,9 @@ TEST_F(EditMenuTest, OffsetDialogNormalisesAndApplies) {
   // Normalize To: the prompt's texts, its answer, and OK without edits.
   prompts.pushAnswer("3");
   shows.push([&](QDialog& f) {
+    // Each field opens on its own total.
+    EXPECT_EQ(edit(f, "txtDoffa")->text(), "-30.00");
+    EXPECT_EQ(edit(f, "txtDoffr")->text(), "-5.50");
     click(f, "cmdNormato");
     EXPECT_EQ(edit(f, "txtDoffr")->text(), "-2.50");  // -5.5 - 0 + 3
     click(f, "cmdCancel");

@@ -182,11 +182,18 @@ TEST_F(FrmDataTest, ActivationFillsTheGridAndEnables) {
   EXPECT_EQ(cell(100, 0), "100");
 
   traces({10, 20, 30});
+  // Each column from its own field: five values that no other column shows.
+  table().traces[2].TraceAngleCol = 7;
+  table().traces[2].TraceAmpCol = 3;
+  table().traces[2].TraceAngleOffset = 12.5f;
   table().traces[2].TraceAmpOffset = -1.004f;
   flags.CurrentTrace = 2;
   form->activate();
   EXPECT_TRUE(enabled("mnuReinput"));
   EXPECT_EQ(cell(2, 1), "/data/t2.pdt");
+  EXPECT_EQ(cell(2, 2), "7");
+  EXPECT_EQ(cell(2, 3), "3");
+  EXPECT_EQ(cell(2, 4), "12.50");
   EXPECT_EQ(cell(2, 5), "-1.00");
   EXPECT_EQ(form->grid().selStartRow(), 2);
   EXPECT_EQ(form->grid().col(), 0);
@@ -750,6 +757,44 @@ TEST_F(FrmDataTest, DataLocKeys) {
     click(d, "cmdCancel");
   });
   form->action("mnuDataInput")->trigger();
+  EXPECT_TRUE(msgs.shown().empty());
+}
+
+// Each of the four controls of frmDataLoc reaches the reading as its own setting: the start
+// line, the two columns and the automatic start all take values no other control has, and
+// the points show which line and which columns were read.
+TEST_F(FrmDataTest, DataLocTiesEveryControlToItsOwnSetting) {
+  const std::string path = file("cols.pdt", "deg dB\n1 2 3 4 5\n10 20 30 40 50\n11 21 31 41 51\n");
+  const struct {
+    bool automatic;
+    const char *start, *angle, *amp;
+    const char* count;  // as frmDataPnum shows it
+    std::vector<std::pair<float, float>> points;
+    std::int16_t angleCol, ampCol;
+  } cases[] = {
+      // The automatic start finds line 2 whatever the start line says.
+      {true, "3", "4", "2", "3", {{4, 2}, {40, 20}, {41, 21}}, 4, 2},
+      {false, "3", "5", "1", "2", {{50, 10}, {51, 11}}, 5, 1},
+      {false, "4", "2", "3", "1", {{21, 31}}, 2, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + c.angle + " " + c.amp);
+    files.pushAnswer(path);
+    shows.push([&c](QDialog& d) {
+      find<QCheckBox>(d, "chkasln")->setChecked(c.automatic);
+      find<QLineEdit>(d, "rtxslns")->setText(c.start);
+      find<QLineEdit>(d, "rtxacn")->setText(c.angle);
+      find<QLineEdit>(d, "rtxrcn")->setText(c.amp);
+      click(d, "cmdOK");
+    });
+    pnum(c.count);
+    form->action("mnuDataInput")->trigger();
+    const core::TraceRecord& t = table().traces[static_cast<std::size_t>(table().TraceCount)];
+    EXPECT_EQ(pointsOf(table(), table().TraceCount), c.points);
+    EXPECT_EQ(t.TraceAngleCol, c.angleCol);
+    EXPECT_EQ(t.TraceAmpCol, c.ampCol);
+  }
+  EXPECT_EQ(table().TraceCount, 3);
   EXPECT_TRUE(msgs.shown().empty());
 }
 

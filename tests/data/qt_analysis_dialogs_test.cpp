@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <iterator>
 
 #include "data/analysis_report.h"
 #include "platform/ui/qt/qt_message_service.h"
@@ -70,6 +71,81 @@ TEST_F(AnalysisDialogsTest, AnaSetCancelAndRefusedAnglesStoreNothing) {
   EXPECT_EQ(msgs.shown()[0].text, "入力パラメータが不正です。");
   EXPECT_EQ(s, before);
   EXPECT_EQ(flags.DialogAccepted, 0);
+}
+
+// Every control of frmAnaSet against its own member. Each check box carries a code of its own
+// (1..19) and pass b ticks the boxes whose code has bit b set, so any two boxes differ in some
+// pass; each pass opens on the opposite ticks, so a box shown from or stored into another
+// member, or into none, leaves a wrong tick or flag. The eight angles are all different.
+TEST_F(AnalysisDialogsTest, AnaSetTiesEveryControlToItsOwnMember) {
+  using S = core::AnalysisSettings;
+  const std::pair<const char*, std::int16_t S::*> boxes[] = {
+      {"chkGpk", &S::AnaOutPeak},
+      {"chk1st", &S::AnaOutSideLobe1},
+      {"chk2nd", &S::AnaOutSideLobe2},
+      {"chk1dB", &S::AnaOut1dB},
+      {"chk3db", &S::AnaOut3dB},
+      {"chk10dB", &S::AnaOut10dB},
+      {"chkGbot", &S::AnaOutMin},
+      {"chkslb1", &S::AnaOutRange1},
+      {"chkSlb2", &S::AnaOutRange2},
+      {"chkSlb3", &S::AnaOutRange3},
+      {"chkSlb4", &S::AnaOutRange4},
+      {"chkslb1n", &S::AnaNormRange1},
+      {"chkSlb2n", &S::AnaNormRange2},
+      {"chkSlb3n", &S::AnaNormRange3},
+      {"chkslb4n", &S::AnaNormRange4},
+      {"chkSlb1pm", &S::AnaPlusMinusRange1},
+      {"chkslb2pm", &S::AnaPlusMinusRange2},
+      {"chkSlb3pm", &S::AnaPlusMinusRange3},
+      {"chkSlb4pm", &S::AnaPlusMinusRange4},
+  };
+  const struct {
+    const char* field;
+    float S::*member;
+    float held;  // what the document holds on opening
+    const char* shown;
+    const char* typed;
+    float stored;
+  } angles[] = {
+      {"txtSlb1s", &S::AnaRange1Start, 1.5f, "1.5", "-12.5", -12.5f},
+      {"txtSlb1e", &S::AnaRange1End, 2.5f, "2.5", "23.5", 23.5f},
+      {"txtSlb2s", &S::AnaRange2Start, 3.5f, "3.5", "34.5", 34.5f},
+      {"txtSlb2e", &S::AnaRange2End, 4.5f, "4.5", "45.5", 45.5f},
+      {"txtSlb3s", &S::AnaRange3Start, 5.5f, "5.5", "-56.5", -56.5f},
+      {"txtSlb3e", &S::AnaRange3End, 6.5f, "6.5", "67.5", 67.5f},
+      {"txtSlb4s", &S::AnaRange4Start, 7.5f, "7.5", "78.5", 78.5f},
+      {"txtSlb4e", &S::AnaRange4End, 8.5f, "8.5", "89.5", 89.5f},
+  };
+  for (int bit = 0; bit < 5; ++bit) {
+    SCOPED_TRACE(bit);
+    const auto ticked = [bit](std::size_t i) { return (((i + 1) >> bit) & 1u) != 0; };
+    core::AnalysisSettings s;
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+      s.*boxes[i].second = ticked(i) ? core::kFalse : core::kTrue;
+    }
+    for (const auto& a : angles) s.*a.member = a.held;
+    shows.push([&](QDialog& f) {
+      for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        QCheckBox* box = check(f, boxes[i].first);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), !ticked(i)) << boxes[i].first;
+        box->setChecked(ticked(i));
+      }
+      for (const auto& a : angles) {
+        QLineEdit* field = edit(f, a.field);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text().toStdString(), a.shown) << a.field;
+        field->setText(a.typed);
+      }
+      click(f, "cmdOK");
+    });
+    ASSERT_TRUE(dialogs.editAnalysisSettings(s));
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+      EXPECT_EQ(s.*boxes[i].second, ticked(i) ? core::kTrue : core::kFalse) << boxes[i].first;
+    }
+    for (const auto& a : angles) EXPECT_EQ(s.*a.member, a.stored) << a.field;
+  }
 }
 
 TEST_F(AnalysisDialogsTest, PairFormsProposeAndReturnTheChoice) {

@@ -37,36 +37,45 @@ std::string image(const core::Document& doc) {
 class FileCommandsOnScreen : public onscreen::WindowOnScreen {
  protected:
   // File > New of the kind behind `option`, the new-axis dialog given `title` and then
-  // `button` (cmdOK or cmdCancel).
+  // `button` (cmdOK or cmdCancel); `newAxisForm` names the dialog that came.
   void newGraph(const char* option, const QString& title, const char* button = "cmdOK") {
+    newAxisForm.clear();
     shows.push([option](QDialog& d) {
       auto* opt = d.findChild<QRadioButton*>(option);
       ASSERT_NE(opt, nullptr) << option;
       opt->setChecked(true);
       press(d, "cmdOK");
     });
-    shows.push([title, button](QDialog& d) {
+    shows.push([this, title, button](QDialog& d) {
+      newAxisForm = d.objectName().toStdString();
       d.findChild<QLineEdit*>("rtxMtitle")->setText(title);
       press(d, button);
     });
     if (session.doc->GraphModified == core::kTrue) messages.pushAnswer(ui::MsgResult::Yes);
     window->action("mnuFileNew")->trigger();
   }
+  std::string newAxisForm;
 };
 
+// Each option of frmAxisSel opens its own new-axis dialog (the two S-parameter presets make
+// kinds 1 and 2 as well, so the dialog tells them apart).
 TEST_F(FileCommandsOnScreen, EveryKindIsSavedAndOpensBackWhole) {
-  const std::pair<const char*, std::int16_t> kinds[] = {
-      {"optRectan", core::stored(core::AxisKind::Rect)},
-      {"optPolar", core::stored(core::AxisKind::Polar)},
-      {"optHpolar", core::stored(core::AxisKind::HalfPolar)},
-      {"optRectanS", core::stored(core::AxisKind::Rect)},
-      {"optPollin", core::stored(core::AxisKind::Polar)},
-      {"optSmith", core::stored(core::AxisKind::Smith)}};
+  const struct {
+    const char* option;
+    const char* form;
+    std::int16_t kind;
+  } kinds[] = {{"optRectan", "frmNewAR", core::stored(core::AxisKind::Rect)},
+               {"optPolar", "frmNewAP", core::stored(core::AxisKind::Polar)},
+               {"optHpolar", "frmNewAH", core::stored(core::AxisKind::HalfPolar)},
+               {"optRectanS", "frmNewARSP", core::stored(core::AxisKind::Rect)},
+               {"optPollin", "frmNewAPSP", core::stored(core::AxisKind::Polar)},
+               {"optSmith", "frmNewAsmth", core::stored(core::AxisKind::Smith)}};
   std::vector<std::string> saved;
-  for (const auto& [option, kind] : kinds) {
+  for (const auto& [option, form, kind] : kinds) {
     SCOPED_TRACE(option);
     const QString title = QStringLiteral("放射パターン %1").arg(saved.size() + 1);
     newGraph(option, title);
+    EXPECT_EQ(newAxisForm, form);
     core::Document& doc = *session.doc;
     ASSERT_EQ(doc.AxisCount, 1);
     EXPECT_EQ(doc.axes[1].AxisKind, kind);

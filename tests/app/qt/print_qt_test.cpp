@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/commands/print_commands.h"
+#include "app/qt/printer_setup_form.h"
 #include "app/qt/qt_page_port.h"
 #include "app/qt/qt_print_job.h"
 #include "core/page_view.h"
@@ -375,6 +376,72 @@ TEST_F(PrinterSetupOnScreen, ChoosesPaperAndOrientationAndPrintsNothing) {
   root->controller().runCommand("mnuPrintSetup");
   EXPECT_EQ(session.state.CurrentPrinter.settings, chosen);
   EXPECT_GT(session.doc->PaperWidthMm, session.doc->PaperHeightMm);
+}
+
+// Each list of the set-up form against its own setting, on a printer that offers several
+// entries in every list: the form opens on positions that differ from list to list and leaves
+// on others, each entry standing for a value no other list has, so two lists read into each
+// other's setting, or a list not read, hand back a wrong setting.
+TEST(PrinterSetupForm, EveryListChoosesItsOwnSetting) {
+  lobirex::testing::application();
+  PrinterOffer other;
+  other.name = "Other";
+  other.papers = {{"A4", 1, {}, {}}};
+  PrinterOffer lab;
+  lab.name = "Lab";
+  for (int i = 0; i < 6; ++i) {
+    const std::string n = std::to_string(i);
+    lab.papers.push_back({"P" + n, 100 + i, {}, {}});
+    lab.sources.push_back({10 + i, "S" + n});
+    lab.qualities.push_back({75 << i, "Q" + n});
+  }
+  lab.colors = {{1, "Color"}, {0, "Mono"}};
+  lab.duplexModes = {{0, "D0"}, {1, "D1"}, {2, "D2"}, {3, "D3"}};
+  PrinterSetupValues start;
+  start.printers = {other, lab};
+  start.cmbPrinter = 1;
+  start.cmbPaperSize = 5;
+  start.cmbPaperSource = 1;
+  start.cmbQuality = 2;
+  start.cmbColor = 0;
+  start.cmbDuplex = 3;
+  start.optLandscape = false;
+
+  std::int16_t accepted = 0;
+  ui::ScriptedModalShowService shows;
+  ui::ScriptedMessageService messages;
+  PrinterSetupForm form(accepted, shows, messages);
+  const std::pair<const char*, int> opened[] = {{"cmbPrinter", 1},     {"cmbPaperSize", 5},
+                                                {"cmbPaperSource", 1}, {"cmbQuality", 2},
+                                                {"cmbColor", 0},       {"cmbDuplex", 3}};
+  const std::pair<const char*, int> chosen[] = {{"cmbPaperSize", 3},
+                                                {"cmbPaperSource", 4},
+                                                {"cmbQuality", 5},
+                                                {"cmbColor", 1},
+                                                {"cmbDuplex", 2}};
+  shows.push([&](QDialog& d) {
+    for (const auto& [name, position] : opened) {
+      auto* list = d.findChild<QComboBox*>(name);
+      ASSERT_NE(list, nullptr) << name;
+      EXPECT_EQ(list->currentIndex(), position) << name;
+    }
+    EXPECT_TRUE(d.findChild<QRadioButton*>("optPortrait")->isChecked());
+    for (const auto& [name, position] : chosen) {
+      d.findChild<QComboBox*>(name)->setCurrentIndex(position);
+    }
+    d.findChild<QRadioButton*>("optLandscape")->click();
+    press(d, "cmdOK");
+  });
+  const std::optional<PrinterSetupValues> answer = form.ask(start);
+  ASSERT_TRUE(answer.has_value());
+  const PrinterSetupChoice choice = answer->apply();
+  EXPECT_EQ(choice.printerName, "Lab");
+  EXPECT_EQ(choice.settings.paperId, 103) << "cmbPaperSize";
+  EXPECT_EQ(choice.settings.paperSource, 14) << "cmbPaperSource";
+  EXPECT_EQ(choice.settings.resolution, 2400) << "cmbQuality";
+  EXPECT_EQ(choice.settings.color, false) << "cmbColor";
+  EXPECT_EQ(choice.settings.duplex, 2) << "cmbDuplex";
+  EXPECT_EQ(choice.settings.landscape, true) << "optLandscape";
 }
 
 TEST_F(PrintOnScreen, PrintGoTakesEnterAndEscapeAndKeepsItsCopies) {
