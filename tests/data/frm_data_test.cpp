@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -431,6 +432,66 @@ TEST_F(FrmDataTest, ClicksSelectionAndPopup) {
   QTest::keyClick(&t, Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(form->grid().selEndRow(), 100);
   EXPECT_EQ(flags.MultiSelect, 0);
+}
+
+// Each key of the grid by its own effect: Delete, with Shift or without, deletes the current
+// trace after asking; Shift with Down or Up moves the last selected row one row down or up,
+// the first staying (and current); every other key is the grid's own and deletes nothing (the plain
+// arrows move the current row).
+TEST_F(FrmDataTest, EachGridKeyHasItsOwnEffect) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool deletes;
+    int row, first, last;  // the grid afterwards
+  };
+  const Key keys[] = {
+      {Qt::Key_Delete, {}, true, 3, 3, 3},
+      {Qt::Key_Delete, Qt::ShiftModifier, true, 3, 3, 3},
+      {Qt::Key_Insert, {}, false, 3, 3, 3},
+      {Qt::Key_Down, {}, false, 4, 4, 4},
+      {Qt::Key_Up, {}, false, 2, 2, 2},
+      {Qt::Key_Down, Qt::ShiftModifier, false, 3, 3, 4},
+      {Qt::Key_Up, Qt::ShiftModifier, false, 2, 2, 3},  // the first selected row is current
+  };
+  traces({1, 1, 1, 1, 1});
+  QTableWidget& t = form->grid().table();
+  for (const Key& k : keys) {
+    const std::string name = QKeySequence(k.key).toString().toStdString() +
+                             (k.modifiers.testFlag(Qt::ShiftModifier) ? " with Shift" : "");
+    // Five traces, row 3 alone selected by a click.
+    if (table().TraceCount < 5) traces({1});
+    ASSERT_EQ(table().TraceCount, 5);
+    form->activate();
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {},
+                      t.visualRect(t.model()->index(2, 2)).center());
+    ASSERT_EQ(form->grid().selEndRow(), 3) << name;
+    const QString fourth = cell(4, 1);
+    msgs.clear();
+    msgs.pushAnswer(ui::MsgResult::Ok);
+    QTest::keyClick(&t, k.key, k.modifiers);
+    if (k.deletes) {
+      ASSERT_EQ(msgs.shown().size(), 1u) << name;
+      EXPECT_EQ(msgs.shown()[0].title, "ﾃﾞｰﾀ削除") << name;
+      EXPECT_EQ(table().TraceCount, 4) << name;
+      EXPECT_EQ(cell(3, 1), fourth) << name;
+    } else {
+      EXPECT_TRUE(msgs.shown().empty()) << name;
+      EXPECT_EQ(table().TraceCount, 5) << name;
+    }
+    EXPECT_EQ(form->grid().row(), k.row) << name;
+    EXPECT_EQ(form->grid().selStartRow(), k.first) << name;
+    EXPECT_EQ(form->grid().selEndRow(), k.last) << name;
+  }
+
+  // On a row without a trace the delete command is disabled, and Delete does nothing.
+  QTest::mouseClick(t.viewport(), Qt::LeftButton, {},
+                    t.visualRect(t.model()->index(6, 2)).center());
+  ASSERT_FALSE(enabled("mnuDataDel"));
+  msgs.clear();
+  QTest::keyClick(&t, Qt::Key_Delete);
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(table().TraceCount, 5);
 }
 
 TEST_F(FrmDataTest, DataFileInputEndToEnd) {

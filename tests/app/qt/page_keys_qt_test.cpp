@@ -160,6 +160,35 @@ TEST_F(PageKeys, ScrollKeysMoveTheViewByTheirStep) {
   EXPECT_EQ(counter.keys, 4);
 }
 
+// The window acts on seven keys only: any other key neither steps the cursor (as Left and
+// Right do), nor scrolls (as Up, Down, PageUp and PageDown do), nor cancels a mode (as Esc
+// does), and still reaches the page.
+TEST_F(PageKeys, OtherKeysStepScrollAndCancelNothing) {
+  clickAt(77.5f, 90.0f);
+  editing::PageState& page = session.state.page;
+  ASSERT_EQ(page.cursor.CursorPoint, 10);
+  session.view.ZoomRequest = 9;  // 400 %: the bar has room to move either way
+  root->controller().formResize();
+  session.view.ZoomRequest = 0;
+  const ScrollBarSettings& bar = session.state.verticalBar;
+  const int middle = (bar.minimum + bar.maximum) / 2;
+  root->controller().scrollVerticallyTo(middle);
+  QApplication::processEvents();
+  ASSERT_EQ(bar.value, middle);
+  page.LineDrawMode = core::kTrue;
+  const Qt::Key others[] = {Qt::Key_Home,  Qt::Key_End,   Qt::Key_Insert,
+                            Qt::Key_Space, Qt::Key_Enter, Qt::Key_A};
+  for (Qt::Key k : others) {
+    const std::string name = QKeySequence(k).toString().toStdString();
+    QTest::keyClick(window->canvas(), k);
+    QApplication::processEvents();
+    EXPECT_EQ(page.cursor.CursorPoint, 10) << name;
+    EXPECT_EQ(bar.value, middle) << name;
+    EXPECT_EQ(page.LineDrawMode, core::kTrue) << name;
+  }
+  EXPECT_EQ(counter.keys, 6);
+}
+
 // Pictures of a cross-hair and of a polar mark, to look at: set LOBIREX_SHOTS to a folder.
 TEST_F(PageKeys, Screenshots) {
   const char* folder = std::getenv("LOBIREX_SHOTS");

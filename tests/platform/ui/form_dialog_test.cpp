@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
+#include <string>
 
 #include "platform/ui/qt/color_swatch.h"
 #include "platform/ui/qt/tab_control.h"
@@ -208,6 +210,84 @@ TEST_F(FormDialogTest, CheckBoxFieldTakesEnterAndEsc) {
     QTest::mouseClick(form.cancel, Qt::LeftButton);
   });
   EXPECT_FALSE(form.showModal());
+}
+
+// Each key of a checked field by its own effect: Enter (the main key or the keypad's)
+// checks the field and moves to OK without pressing it; Esc puts back the stored value and
+// moves to Cancel without a check; Tab and Backtab check the field and keep the focus in it
+// when it is refused. On the buttons, Enter presses the one that has the focus and Esc
+// cancels.
+TEST_F(FormDialogTest, EachKeyHasItsOwnEffect) {
+  enum class Lands { InField, OnOk, OnCancel, Elsewhere };
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;
+    const char* text;  // the field's text afterwards
+    Lands focus;
+    std::size_t messages;
+  };
+  const Key keys[] = {
+      {Qt::Key_Return, {}, "0.5", "0.5", Lands::OnOk, 0},
+      {Qt::Key_Enter, Qt::KeypadModifier, "0.5", "0.5", Lands::OnOk, 0},
+      {Qt::Key_Return, {}, "0.01", "0.01", Lands::InField, 1},
+      {Qt::Key_Enter, Qt::KeypadModifier, "0.01", "0.01", Lands::InField, 1},
+      {Qt::Key_Escape, {}, "0.01", "0.3", Lands::OnCancel, 0},
+      {Qt::Key_Tab, {}, "0.01", "0.01", Lands::InField, 1},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "0.01", "0.01", Lands::InField, 1},
+      {Qt::Key_Tab, {}, "0.5", "0.5", Lands::Elsewhere, 0},
+  };
+  TestForm form(accepted, shows, msgs, colors);
+  shows.push([&](QDialog&) {
+    for (const Key& k : keys) {
+      const std::string name = QKeySequence(k.key).toString().toStdString() + " after " + k.typed;
+      msgs.clear();
+      form.width->setFocus();
+      QApplication::processEvents();
+      form.width->setText(k.typed);
+      QTest::keyClick(form.width, k.key, k.modifiers);
+      QApplication::processEvents();
+      EXPECT_TRUE(form.isVisible()) << name;
+      EXPECT_EQ(form.width->text(), k.text) << name;
+      EXPECT_EQ(msgs.shown().size(), k.messages) << name;
+      QWidget* now = QApplication::focusWidget();
+      switch (k.focus) {
+        case Lands::InField:
+          EXPECT_EQ(now, form.width) << name;
+          break;
+        case Lands::OnOk:
+          EXPECT_EQ(now, form.ok) << name;
+          break;
+        case Lands::OnCancel:
+          EXPECT_EQ(now, form.cancel) << name;
+          break;
+        case Lands::Elsewhere:
+          EXPECT_TRUE(now != form.width && now != form.ok && now != form.cancel) << name;
+          break;
+      }
+    }
+    form.width->setText("0.5");
+    form.ok->setFocus();
+    QTest::keyClick(form.ok, Qt::Key_Escape);  // Esc on OK cancels
+  });
+  EXPECT_FALSE(form.showModal());
+  EXPECT_EQ(accepted, 0);
+
+  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    const std::string name = QKeySequence(enter).toString().toStdString();
+    shows.push([&](QDialog&) {
+      form.cancel->setFocus();
+      QTest::keyClick(form.cancel, enter);  // Enter presses the focused button
+    });
+    EXPECT_FALSE(form.showModal()) << name;
+    EXPECT_EQ(accepted, 0) << name;
+    shows.push([&](QDialog&) {
+      form.ok->setFocus();
+      QTest::keyClick(form.ok, enter);
+    });
+    EXPECT_TRUE(form.showModal()) << name;
+    EXPECT_EQ(accepted, -1) << name;
+  }
 }
 
 TEST_F(FormDialogTest, EditableComboKeepsWhatIsTyped) {

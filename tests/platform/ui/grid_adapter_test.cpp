@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -128,6 +129,64 @@ TEST_F(GridAdapterTest, KeyDownWithClassicCodes) {
   EXPECT_EQ(keys,
             (std::vector<std::pair<int, bool>>{{46, false}, {16, true}, {40, true}, {38, false}}));
   EXPECT_EQ(grid.row(), 1);
+}
+
+// Each key pressed in the grid reaches the window's handler as its own classic (virtual-key)
+// code, so two keys swapped in the mapping show as two wrong codes.
+TEST_F(GridAdapterTest, EachKeyReachesTheHandlerAsItsOwnCode) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  };
+  const Key keys[] = {
+      {Qt::Key_Delete, {}, 46},
+      {Qt::Key_Delete, Qt::ShiftModifier, 46},
+      {Qt::Key_Insert, {}, 45},
+      {Qt::Key_Up, {}, 38},
+      {Qt::Key_Down, {}, 40},
+      {Qt::Key_Up, Qt::ShiftModifier, 38},
+      {Qt::Key_Down, Qt::ShiftModifier, 40},
+      {Qt::Key_Left, {}, 37},
+      {Qt::Key_Right, {}, 39},
+      {Qt::Key_Home, {}, 36},
+      {Qt::Key_End, {}, 35},
+      {Qt::Key_PageUp, {}, 33},
+      {Qt::Key_PageDown, {}, 34},
+      {Qt::Key_Return, {}, 13},
+      {Qt::Key_Enter, Qt::KeypadModifier, 13},
+      {Qt::Key_Escape, {}, 27},
+      {Qt::Key_Tab, {}, 9},
+      {Qt::Key_Space, {}, 32},
+      {Qt::Key_Shift, {}, 16},
+      {Qt::Key_Control, {}, 17},
+      {Qt::Key_Alt, {}, 18},
+      {Qt::Key_0, {}, 48},
+      {Qt::Key_9, {}, 57},
+      {Qt::Key_A, {}, 65},
+      {Qt::Key_Z, {}, 90},
+      {Qt::Key_F1, {}, 0},  // no code here
+  };
+  std::vector<std::pair<int, bool>> seen;
+  grid.onKeyDown = [&](int code, bool shift) {
+    seen.emplace_back(code, shift);
+    return true;  // the window takes every key: the grid stays where it is
+  };
+  grid.select(5, 2, 5, 5);
+  table.setFocus();
+  QApplication::processEvents();
+  for (const Key& k : keys) {
+    const std::string name = QKeySequence(k.key).toString().toStdString();
+    seen.clear();
+    QTest::keyClick(&table, k.key, k.modifiers);
+    const bool shift = k.modifiers.testFlag(Qt::ShiftModifier) || k.key == Qt::Key_Shift;
+    // With Shift held, the Shift key itself comes first.
+    ASSERT_FALSE(seen.empty()) << name;
+    EXPECT_EQ(seen.back(), std::make_pair(k.code, shift))
+        << name << (k.modifiers.testFlag(Qt::ShiftModifier) ? " with Shift" : "");
+  }
+  EXPECT_EQ(grid.row(), 5);
+  EXPECT_EQ(grid.col(), 2);
 }
 
 TEST_F(GridAdapterTest, SizesAsSharesAndFractions) {
