@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <string>
+#include <vector>
 
 #include "editing/qt/frm_set_arhead.h"
 #include "editing/qt/frm_set_font.h"
 #include "editing/qt/frm_setbrs.h"
 #include "editing/qt/frm_setlin.h"
 #include "editing_form_test.h"
+#include "platform/ui/qt/field_guard.h"
 
 namespace lobirex::editing {
 namespace {
@@ -247,6 +250,113 @@ TEST_F(StyleDialogsTest, SetArheadTakesAnyNumber) {
   form.values().apply(length, angle);
   EXPECT_EQ(length, -5.0f);
   EXPECT_EQ(angle, 400.0f);
+}
+
+// Every control of the four dialogs is given a value no other control of its dialog has: it
+// must show its own transfer value, Esc must put back its own, and the caller must read back
+// what that control was given. Two crossed wires, or a value read from the transfer record
+// instead of the control, fail here.
+TEST_F(StyleDialogsTest, EachControlCarriesItsOwnValue) {
+  transfer.DlgLineColor = 0x0000FF;
+  transfer.DlgLineWidth = 1.25f;
+  transfer.DlgFillColor = 0x00FF00;
+  transfer.DlgFillOn = core::kTrue;
+  transfer.DlgFontName = "Arial";
+  transfer.DlgFontSize = 3.528f;  // 10 points
+  transfer.DlgFontColor = 0xFF0000;
+  transfer.DlgFontBold = core::kTrue;
+  transfer.DlgFontItalic = core::kFalse;
+  transfer.DlgArrowheadLength = 2.5f;
+  transfer.DlgArrowheadAngle = 35.0f;
+  frmSetlin lin(context());
+  frmSetbrs brs(context());
+  frmSetFont font(context(), fonts);
+  frmSetArhead arhead(context());
+
+  struct Text {
+    const char* control;
+    const char* shown;
+    const char* typed;
+  };
+  struct Swatch {
+    const char* control;
+    core::ColorRef shown;
+    core::ColorRef picked;
+  };
+  struct Box {
+    const char* control;
+    bool shown;  // then pressed into the other state
+  };
+  struct Form {
+    ui::FormDialog* form;
+    std::vector<Text> texts;
+    std::vector<Swatch> swatches;
+    std::vector<Box> boxes;
+  };
+  const Form forms[] = {
+      {&lin, {{"cmbLwidth", "1.25", "2.75"}}, {{"lblLcolord", 0x0000FF, 0x00AA01}}, {}},
+      {&brs, {}, {{"lblFcolord", 0x00FF00, 0x00AA02}}, {{"chkLfill", true}}},
+      {&font,
+       {{"cmbFname", "Arial", "IPAGothic"}, {"cmbFsize", "10.0", "14.5"}},
+       {{"lblFcolord", 0xFF0000, 0x00AA03}},
+       {{"chkbold", true}, {"chkItalic", false}}},
+      {&arhead, {{"rtxArheadLen", "2.50", "-7.5"}, {"rtxArheadAng", "35.00", "120"}}, {}, {}},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.form->objectName().toStdString());
+    shows.push([&](QDialog& d) {
+      for (const Text& t : f.texts) {
+        QWidget* field = find<QWidget>(d, t.control);
+        EXPECT_EQ(ui::fieldText(field), t.shown) << t.control;
+        focus(d, t.control);
+        ui::setFieldText(field, "9");
+        key(Qt::Key_Escape);
+        EXPECT_EQ(ui::fieldText(field), t.shown) << t.control << " after Esc";
+        ui::setFieldText(field, t.typed);
+      }
+      for (const Swatch& s : f.swatches) {
+        auto* swatch = find<ui::ColorSwatch>(d, s.control);
+        EXPECT_EQ(swatch->color(), s.shown) << s.control;
+        colors.pushAnswer(s.picked);
+        swatch->pick();
+      }
+      for (const Box& b : f.boxes) {
+        EXPECT_EQ(find<QCheckBox>(d, b.control)->isChecked(), b.shown) << b.control;
+        find<QCheckBox>(d, b.control)->setChecked(!b.shown);
+      }
+      click(d, "cmdOK");
+    });
+    EXPECT_TRUE(f.form->showModal());
+  }
+  EXPECT_TRUE(msgs.shown().empty());
+
+  core::ColorRef color = 0;
+  float width = 0;
+  lin.values().apply(color, width);
+  EXPECT_EQ(color, 0x00AA01u) << "lblLcolord";
+  EXPECT_EQ(width, 2.75f) << "cmbLwidth";
+
+  std::int16_t fill = core::kTrue;
+  brs.values().apply(color, fill);
+  EXPECT_EQ(color, 0x00AA02u) << "lblFcolord";
+  EXPECT_EQ(fill, core::kFalse) << "chkLfill";
+
+  std::string face;
+  float size = 0;
+  std::int16_t bold = core::kTrue;
+  std::int16_t italic = core::kFalse;
+  font.values().apply(face, size, color, bold, italic);
+  EXPECT_EQ(face, "IPAGothic") << "cmbFname";
+  EXPECT_FLOAT_EQ(size, 14.5f * 0.3528f) << "cmbFsize";
+  EXPECT_EQ(color, 0x00AA03u) << "lblFcolord";
+  EXPECT_EQ(bold, core::kFalse) << "chkbold";
+  EXPECT_EQ(italic, core::kTrue) << "chkItalic";
+
+  float length = 0;
+  float angle = 0;
+  arhead.values().apply(length, angle);
+  EXPECT_EQ(length, -7.5f) << "rtxArheadLen";
+  EXPECT_EQ(angle, 120.0f) << "rtxArheadAng";
 }
 
 // Renders each form for a look at its layout (LOBIREX_SHOTS names the folder).

@@ -75,5 +75,33 @@ TEST_F(LineDialogsTest, OffsetsOfARangeWithAMixedField) {
   EXPECT_EQ(doc->specLines[2].SpecLineDeltaA, 9.0f);
 }
 
+// Each field of the offset dialog is tied to its own offset of the line: shown at activation
+// and, once changed, stored on OK.
+TEST_F(LineDialogsTest, OffsetsEachFieldCarriesItsOwnOffset) {
+  doc->SpecLineCount = 3;
+  doc->specLines[2].SpecLineDeltaA = 3.25f;
+  doc->specLines[2].SpecLineDeltaR = -7.5f;
+  flags.MultiSelect = core::kFalse;
+  flags.SpecOffsetRow = 2;
+  frmSoffset form(context());
+  struct Text {
+    const char* control;
+    const char* shown;
+    const char* typed;
+  };
+  const Text texts[] = {{"txtSoffa", "3.25", "12.5"}, {"txtSoffr", "-7.50", "-0.75"}};
+  shows.push([&](QDialog& d) {
+    for (const Text& t : texts) {
+      EXPECT_EQ(edit(d, t.control)->text(), t.shown) << t.control;
+      type(d, t.control, t.typed);
+    }
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(doc->specLines[2].SpecLineDeltaA, 12.5f) << "txtSoffa";
+  EXPECT_EQ(doc->specLines[2].SpecLineDeltaR, -0.75f) << "txtSoffr";
+}
+
 }  // namespace
 }  // namespace lobirex::limitlines

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "line_dialog_test.h"
+#include "platform/ui/qt/color_swatch.h"
+#include "platform/ui/qt/field_guard.h"
 
 namespace lobirex::limitlines {
 namespace {
@@ -62,6 +64,40 @@ TEST_F(LineDialogsTest, LineSettingStoresOnOk) {
   EXPECT_EQ(colors.starts().back(), 0x00FF00u);  // where the chooser returned last
   EXPECT_EQ(doc->specLineSets[7].SpecLineSetColor, 0x00FF00u);
   EXPECT_EQ(msgs.shown().size(), 2u);
+}
+
+// Each control of the line-setting dialog is tied to its own member of the setting: shown,
+// put back by Esc where it has Esc, and stored on OK.
+TEST_F(LineDialogsTest, LineSettingEachControlCarriesItsOwnMember) {
+  flags.SpecEditSetNo = 4;
+  doc->specLineSets[4] = core::LimitLineSetting{0x00CC33, core::kLineLongDash, 1.75f};
+  frmSplin form(context());
+  struct Text {
+    const char* control;
+    const char* shown;
+    const char* typed;
+  };
+  const Text texts[] = {{"cmbLtype", "長破線", "１点鎖線"}, {"cmbLwidth", "1.75", "0.7"}};
+  shows.push([&](QDialog& d) {
+    for (const Text& t : texts) {
+      QWidget* field = find<QWidget>(d, t.control);
+      EXPECT_EQ(ui::fieldText(field), QString::fromUtf8(t.shown)) << t.control;
+      focus(d, t.control);
+      ui::setFieldText(field, "9");
+      key(Qt::Key_Escape);
+      EXPECT_EQ(ui::fieldText(field), QString::fromUtf8(t.shown)) << t.control << " after Esc";
+      ui::setFieldText(field, QString::fromUtf8(t.typed));
+    }
+    EXPECT_EQ(find<ui::ColorSwatch>(d, "lblLcolord")->color(), 0x00CC33u);
+    colors.pushAnswer(0x3300CC);
+    find<ui::ColorSwatch>(d, "lblLcolord")->pick();
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(doc->specLineSets[4].SpecLineSetColor, 0x3300CCu) << "lblLcolord";
+  EXPECT_EQ(doc->specLineSets[4].SpecLineSetType, core::kLineDashDot) << "cmbLtype";
+  EXPECT_EQ(doc->specLineSets[4].SpecLineSetWidth, 0.7f) << "cmbLwidth";
 }
 
 }  // namespace

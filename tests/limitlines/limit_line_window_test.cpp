@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <array>
 #include <functional>
 
 #include "line_dialog_test.h"
+#include "platform/ui/qt/field_guard.h"
 #include "support/form_test.h"
 #include "support/scripted_popup_menu.h"
 
@@ -273,6 +276,124 @@ TEST_F(LimitLineWindowTest, InputThroughTheDialog) {
     act(d, "mnuExit")->trigger();
   });
   EXPECT_EQ(flags.DataDialogChanged, kTrue);
+}
+
+// The change dialog shows each member of the line in its own control and stores each control
+// into its own member. Four lines, one of each kind: each kind shows in its own option and is
+// changed to the next kind, so every option is read and written once. The other values are
+// each one no other control has; the two boxes are stored in opposite states and given the
+// reverse. The offsets and the axis flags, which the dialog does not show, stay.
+TEST_F(LimitLineWindowTest, ChangeCarriesEachControlToItsOwnMember) {
+  lines(4);
+  for (int k = 1; k <= 4; ++k) {
+    core::SpecLine& l = doc->specLines[k];
+    l.SpecLineFunc = static_cast<std::int16_t>(k);
+    l.SpecLineX1 = -30.5f;
+    l.SpecLineX2 = 45.25f;
+    l.SpecLineA = 0.125f;
+    l.SpecLineB = -2.75f;
+    l.SpecLineCont = 1;
+    l.SpecLineShown = 0;
+    l.SpecLineSetNo = 7;
+    l.SpecLineDeltaR = -1.5f;
+    l.SpecLineOnAxis[3] = kFalse;
+  }
+  const char* const options[] = {"optLin", "optQuad", "optLog", "OptPoint"};  // kinds 1 to 4
+  struct Text {
+    const char* control;
+    const char* shown;
+    const char* typed;
+  };
+  const Text texts[] = {{"rtxStra", "-30.500", "12.5"},
+                        {"rtxStoa", "45.250", "-80"},
+                        {"rtxCona", "0.125", "3.5"},
+                        {"rtxConb", "-2.750", "0.0625"},
+                        {"cmbLinst", "7", "2"}};
+  struct Box {
+    const char* control;
+    bool shown;  // then given the other state
+  };
+  const Box boxes[] = {{"chkCont", true}, {"chkDisp", false}};
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    for (int k = 1; k <= 4; ++k) {
+      clickRow(d, k);
+      shows.push([&, k](QDialog& in) {
+        SCOPED_TRACE(k);
+        for (int o = 0; o < 4; ++o) {
+          EXPECT_EQ(find<QRadioButton>(in, options[o])->isChecked(), o + 1 == k) << options[o];
+        }
+        for (const Text& t : texts) {
+          QWidget* field = find<QWidget>(in, t.control);
+          EXPECT_EQ(ui::fieldText(field), t.shown) << t.control;
+          focus(in, t.control);
+          ui::setFieldText(field, "9");
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+          EXPECT_EQ(ui::fieldText(field), t.shown) << t.control << " after Esc";
+          ui::setFieldText(field, t.typed);
+        }
+        for (const Box& b : boxes) {
+          EXPECT_EQ(find<QCheckBox>(in, b.control)->isChecked(), b.shown) << b.control;
+          find<QCheckBox>(in, b.control)->setChecked(!b.shown);
+        }
+        find<QRadioButton>(in, options[k % 4])->setChecked(true);
+        click(in, "cmdOK");
+      });
+      act(d, "mnuChange")->trigger();
+    }
+    act(d, "mnuExit")->trigger();
+  });
+  EXPECT_TRUE(msgs.shown().empty());
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const core::SpecLine& l = doc->specLines[k];
+    EXPECT_EQ(l.SpecLineFunc, k % 4 + 1) << options[k % 4];
+    EXPECT_EQ(l.SpecLineX1, 12.5f) << "rtxStra";
+    EXPECT_EQ(l.SpecLineX2, -80.0f) << "rtxStoa";
+    EXPECT_EQ(l.SpecLineA, 3.5f) << "rtxCona";
+    EXPECT_EQ(l.SpecLineB, 0.0625f) << "rtxConb";
+    EXPECT_EQ(l.SpecLineCont, 0) << "chkCont";
+    EXPECT_EQ(l.SpecLineShown, 1) << "chkDisp";
+    EXPECT_EQ(l.SpecLineSetNo, 2) << "cmbLinst";
+    EXPECT_EQ(l.SpecLineDeltaA, static_cast<float>(k));
+    EXPECT_EQ(l.SpecLineDeltaR, -1.5f);
+    EXPECT_EQ(l.SpecLineOnAxis[3], kFalse);
+  }
+}
+
+// Each line-setting item edits its own setting, and each symmetric item sets its own state of
+// the switch, also when the switch is in the other state.
+TEST_F(LimitLineWindowTest, EachSettingItemSetsItsOwnSetting) {
+  lines(1);
+  frmSpcl w(context());
+  open(w, [&](frmSpcl& d) {
+    for (int k = 1; k <= core::kLimitLineSettings; ++k) {
+      shows.push([k](QDialog& s) {
+        EXPECT_EQ(s.windowTitle(), QString::fromUtf8("規格線ﾗｲﾝ設定 No.%1").arg(k));
+        s.findChild<QComboBox*>("cmbLwidth")->setCurrentText(QString("%1.5").arg(k));
+        click(s, "cmdOK");
+      });
+      act(d, ("mnuLinst" + std::to_string(k)).c_str())->trigger();
+    }
+    struct Item {
+      const char* name;
+      std::int16_t before;
+      std::int16_t after;
+    };
+    for (const Item& i : {Item{"mnuSyoff", kTrue, kFalse}, Item{"mnuSyon", kFalse, kTrue}}) {
+      doc->SpecLineSymmetric = i.before;
+      act(d, i.name)->trigger();
+      EXPECT_EQ(doc->SpecLineSymmetric, i.after) << i.name;
+      EXPECT_TRUE(act(d, i.name)->isChecked()) << i.name;
+      EXPECT_NE(act(d, "mnuSyon")->isChecked(), act(d, "mnuSyoff")->isChecked()) << i.name;
+    }
+    act(d, "mnuExit")->trigger();
+  });
+  for (int k = 1; k <= core::kLimitLineSettings; ++k) {
+    EXPECT_EQ(doc->specLineSets[static_cast<std::size_t>(k)].SpecLineSetWidth,
+              static_cast<float>(k) + 0.5f)
+        << "mnuLinst" << k;
+  }
 }
 
 TEST_F(LimitLineWindowTest, InputAtFiftyLinesShowsNoDialog) {

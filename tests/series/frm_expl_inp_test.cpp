@@ -39,6 +39,13 @@ TEST_F(LegendDialogsTest, InputAppendsAndRefusesWhatTheFileCannotKeep) {
   });
   EXPECT_FALSE(form.showModal());
   EXPECT_EQ(axis().LegendCount, 5);
+
+  shows.push([&](QDialog& d) {
+    edit(d, "txtExplInp")->setText("sixth");
+    click(d, "cmdOK");  // the box left ticked
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_EQ(axis().legendEntries[6], (core::LegendEntry{"sixth", -1}));
 }
 
 }  // namespace

@@ -207,26 +207,39 @@ TEST_F(FrmExplTest, ChangeNamesItsEntryAndReopensAtTheRow) {
   run(w, [&] { EXPECT_EQ(w.grid().row(), 1); });
 }
 
+// Each of the five font values of the legend goes into its own control of the shared dialog
+// and comes back from that control: bold and italic start and end in opposite states.
 TEST_F(FrmExplTest, FontGoesThroughTheSharedDialog) {
   entries(1);
   axis().LegendFontName = "Arial";
   axis().LegendFontSize = 3.528f;
+  axis().LegendFontColor = 0x0000EE;
+  axis().LegendFontBold = -1;
+  axis().LegendFontItalic = 0;
   frmExpl w(context(), font);
   run(w, [&] {
     shows.push([&](QDialog& d) {
       EXPECT_EQ(d.windowTitle(), "座標軸 2の凡例フォント設定");
       EXPECT_EQ(text(d, "cmbFname"), "Arial");
       EXPECT_EQ(text(d, "cmbFsize"), "10.0");
+      EXPECT_EQ(find<ui::ColorSwatch>(d, "lblFcolord")->color(), 0x0000EEu);
+      EXPECT_TRUE(box(d, "chkbold")->isChecked());
+      EXPECT_FALSE(box(d, "chkItalic")->isChecked());
       combo(d, "cmbFname")->setCurrentText("IPAGothic");
       combo(d, "cmbFsize")->setCurrentText("20");
-      box(d, "chkbold")->setChecked(true);
+      colors.pushAnswer(0x00EE00);
+      find<ui::ColorSwatch>(d, "lblFcolord")->pick();
+      box(d, "chkbold")->setChecked(false);
+      box(d, "chkItalic")->setChecked(true);
       click(d, "cmdOK");
     });
     w.action("mnuFont")->trigger();
   });
-  EXPECT_EQ(axis().LegendFontName, "IPAGothic");
-  EXPECT_FLOAT_EQ(axis().LegendFontSize, 20 * 0.3528f);
-  EXPECT_EQ(axis().LegendFontBold, -1);
+  EXPECT_EQ(axis().LegendFontName, "IPAGothic") << "cmbFname";
+  EXPECT_FLOAT_EQ(axis().LegendFontSize, 20 * 0.3528f) << "cmbFsize";
+  EXPECT_EQ(axis().LegendFontColor, 0x00EE00u) << "lblFcolord";
+  EXPECT_EQ(axis().LegendFontBold, 0) << "chkbold";
+  EXPECT_EQ(axis().LegendFontItalic, -1) << "chkItalic";
   EXPECT_EQ(flags.DataDialogChanged, -1);
 }
 

@@ -23,13 +23,18 @@ TEST_F(LegendDialogsTest, ChangeShowsTheEntryAndCancelKeepsIt) {
   });
   EXPECT_FALSE(form.showModal());
   EXPECT_EQ(axis().legendEntries[7].LegendEntryText, "e7");
-  shows.push([&](QDialog& d) {
-    edit(d, "txtExpl")->setText("seven");
-    box(d, "chkDisp")->setChecked(false);
-    click(d, "cmdOK");
-  });
-  EXPECT_TRUE(form.showModal());
-  EXPECT_EQ(axis().legendEntries[7], (core::LegendEntry{"seven", 0}));
+  // The box shows the entry's own flag and stores what it is given, either way.
+  for (const core::LegendEntry& given :
+       {core::LegendEntry{"seven", 0}, core::LegendEntry{"7", -1}}) {
+    shows.push([&](QDialog& d) {
+      EXPECT_EQ(box(d, "chkDisp")->isChecked(), given.LegendEntryShown == 0);
+      edit(d, "txtExpl")->setText(QString::fromStdString(given.LegendEntryText));
+      box(d, "chkDisp")->setChecked(given.LegendEntryShown == -1);
+      click(d, "cmdOK");
+    });
+    EXPECT_TRUE(form.showModal());
+    EXPECT_EQ(axis().legendEntries[7], given);
+  }
   EXPECT_EQ(axis().LegendCount, 8);
 }
 

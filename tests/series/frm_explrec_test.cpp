@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "legend_form_test.h"
+#include "platform/ui/qt/field_guard.h"
 
 namespace lobirex::series {
 namespace {
@@ -74,6 +75,56 @@ TEST_F(LegendDialogsTest, BothSwatchesShareOneColorChooser) {
   EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{0, 0x0000FF}));
   EXPECT_EQ(axis().LegendFrameColor, 0x0000FFu);
   EXPECT_EQ(axis().LegendFillColor, core::kWhite);
+}
+
+// Each control of the frame dialog is tied to its own value of the legend: the two boxes
+// stored as ON, OFF and given OFF, ON, the two swatches and the width each a value of its
+// own, shown at activation, put back by Esc where the control has Esc, and stored on OK.
+TEST_F(LegendDialogsTest, FrameDialogEachControlCarriesItsOwnValue) {
+  frmExplrec form(dialogContext());
+  axis().LegendFrameOn = -1;
+  axis().LegendFrameColor = 0x0000AA;
+  axis().LegendFrameWidth = 0.8f;
+  axis().LegendFillOn = 0;
+  axis().LegendFillColor = 0x00BB00;
+  struct Field {
+    const char* control;
+    const char* shown;  // "1" and "0" for a box
+    const char* given;
+  };
+  // The fill box first: it can take the focus only while the frame box is ticked.
+  const Field fields[] = {
+      {"chkPaint", "0", "1"}, {"cmbExrwid", "0.80", "1.5"}, {"chkExron", "1", "0"}};
+  struct Swatch {
+    const char* control;
+    core::ColorRef shown;
+    core::ColorRef picked;
+  };
+  const Swatch swatches[] = {{"lblExrcold", 0x0000AA, 0x0000CC}, {"lblPacold", 0x00BB00, 0x00DD00}};
+  shows.push([&](QDialog& d) {
+    for (const Field& f : fields) {
+      QWidget* field = find<QWidget>(d, f.control);
+      EXPECT_EQ(ui::fieldText(field), f.shown) << f.control;
+      focus(d, f.control);
+      ui::setFieldText(field, f.given);
+      key(Qt::Key_Escape);
+      EXPECT_EQ(ui::fieldText(field), f.shown) << f.control << " after Esc";
+      ui::setFieldText(field, f.given);
+    }
+    for (const Swatch& s : swatches) {
+      EXPECT_EQ(find<ui::ColorSwatch>(d, s.control)->color(), s.shown) << s.control;
+      colors.pushAnswer(s.picked);
+      find<ui::ColorSwatch>(d, s.control)->pick();
+    }
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_TRUE(msgs.shown().empty());
+  EXPECT_EQ(axis().LegendFrameOn, 0) << "chkExron";
+  EXPECT_EQ(axis().LegendFrameColor, 0x0000CCu) << "lblExrcold";
+  EXPECT_EQ(axis().LegendFrameWidth, 1.5f) << "cmbExrwid";
+  EXPECT_EQ(axis().LegendFillOn, -1) << "chkPaint";
+  EXPECT_EQ(axis().LegendFillColor, 0x00DD00u) << "lblPacold";
 }
 
 TEST_F(LegendDialogsTest, FrameDialogRefusesAShownWidthBelowItsLimitAtOk) {

@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
+#include "platform/ui/qt/field_guard.h"
 #include "support/form_test.h"
 #include "support/scripted_popup_menu.h"
 
@@ -337,6 +339,180 @@ TEST_F(ScatterFormTest, SwatchesAndTheFillControls) {
   EXPECT_EQ(doc->series[1].SeriesMarkerOutColor, core::kRed);
   EXPECT_EQ(doc->series[1].SeriesMarkerType, core::kMarkerSquare);
   EXPECT_EQ(colors.starts(), (std::vector<std::uint32_t>{core::kBlack, core::kBlack, core::kRed}));
+}
+
+// Every control of the series window is tied to its own member of the series. Series 1 to 3
+// hold the same values, each control's own; the window must show each in its control, and
+// what the controls are given instead must come back in their own members, through the
+// switch to the next series and through OK. The eight check boxes carry the codes 0 to 7 as
+// three bit patterns, one a series, so any two of them differ in at least one series.
+TEST_F(ScatterFormTest, EachControlCarriesItsOwnMember) {
+  struct Text {
+    const char* control;
+    const char* shown;
+    const char* typed;
+  };
+  const Text texts[] = {
+      {"cmbAxisNo", "7", "3"},
+      {"cmbDataNo", "42", "58"},
+      {"cmbLineType", "短破線", "２点鎖線"},
+      {"cmbLineWidth", "2.5", "1.5"},
+      {"cmbMarkerType", "四角", "クロス"},
+      {"cmbMarkerSize", "1.75", "3.50"},
+      {"cmbSmNum", "9", "21"},
+      {"txtAngScale", "5.E-1", "2.5E2"},
+      {"txtAmpScale", "-4.E0", "1.25E-3"},
+  };
+  struct Swatch {
+    const char* control;
+    core::ColorRef shown;
+    core::ColorRef picked;
+  };
+  const Swatch swatches[] = {{"lblLineColord", 0x112233, 0xAA0001},
+                             {"lblMarkerOutCold", 0x445566, 0xAA0002},
+                             {"lblMarkerInCold", 0x778899, 0xAA0003}};
+  struct Box {
+    const char* control;
+    int code;
+    std::int16_t core::SeriesStyle::*member;
+  };
+  const Box boxes[] = {{"chkSymout", 0, &core::SeriesStyle::SeriesSymOut},
+                       {"chkSameInterval", 1, &core::SeriesStyle::SeriesSameInterval},
+                       {"chkMarkerFill", 2, &core::SeriesStyle::SeriesMarkerFill},
+                       {"chkSmoothing", 3, &core::SeriesStyle::SeriesSmoothing},
+                       {"chkAngScale", 4, &core::SeriesStyle::SeriesAngScaleOn},
+                       {"chkAmpScale", 5, &core::SeriesStyle::SeriesAmpScaleOn},
+                       {"chkraddeg", 6, &core::SeriesStyle::SeriesRadToDeg},
+                       {"chkdblin", 7, &core::SeriesStyle::SeriesDbToLinear}};
+  const auto ticked = [](const Box& b, int series) { return ((b.code >> (series - 1)) & 1) != 0; };
+
+  for (int n = 1; n <= 3; ++n) {
+    core::SeriesStyle& s = doc->series[static_cast<std::size_t>(n)];
+    s.SeriesAxisNo = 7;
+    s.SeriesDataNo = 42;
+    s.SeriesLineType = core::kLineShortDash;
+    s.SeriesLineWidth = 2.5f;
+    s.SeriesLineColor = 0x112233;
+    s.SeriesMarkerType = core::kMarkerSquare;
+    s.SeriesMarkerSize = 1.75f;
+    s.SeriesMarkerOutColor = 0x445566;
+    s.SeriesMarkerInColor = 0x778899;
+    s.SeriesSmoothNum = 9;
+    s.SeriesAngScale = 0.5f;
+    s.SeriesAmpScale = -4.0f;
+    for (const Box& b : boxes) s.*b.member = ticked(b, n) ? core::kTrue : core::kFalse;
+  }
+  shows.push([&](QDialog&) {
+    for (int n = 1; n <= 3; ++n) {
+      SCOPED_TRACE(n);
+      if (n > 1) clickSeries(n);
+      EXPECT_EQ(caption(), QString::fromStdString(seriesCaption(n)));
+      for (const Text& t : texts) {
+        QWidget* field = find<QWidget>(form, t.control);
+        EXPECT_EQ(ui::fieldText(field), t.shown) << t.control;
+        ui::setFieldText(field, t.typed);
+      }
+      for (const Swatch& w : swatches) {
+        EXPECT_EQ(find<ui::ColorSwatch>(form, w.control)->color(), w.shown) << w.control;
+        colors.pushAnswer(w.picked);
+        find<ui::ColorSwatch>(form, w.control)->pick();
+      }
+      for (const Box& b : boxes) {
+        EXPECT_EQ(find<QCheckBox>(form, b.control)->isChecked(), ticked(b, n)) << b.control;
+        find<QCheckBox>(form, b.control)->setChecked(!ticked(b, n));
+      }
+    }
+    click(form, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  EXPECT_TRUE(msgs.shown().empty());
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const core::SeriesStyle& s = doc->series[static_cast<std::size_t>(n)];
+    EXPECT_EQ(s.SeriesAxisNo, 3) << "cmbAxisNo";
+    EXPECT_EQ(s.SeriesDataNo, 58) << "cmbDataNo";
+    EXPECT_EQ(s.SeriesLineType, core::kLineDashDotDot) << "cmbLineType";
+    EXPECT_EQ(s.SeriesLineWidth, 1.5f) << "cmbLineWidth";
+    EXPECT_EQ(s.SeriesLineColor, 0xAA0001u) << "lblLineColord";
+    EXPECT_EQ(s.SeriesMarkerType, core::kMarkerCross) << "cmbMarkerType";
+    EXPECT_EQ(s.SeriesMarkerSize, 3.5f) << "cmbMarkerSize";
+    EXPECT_EQ(s.SeriesMarkerOutColor, 0xAA0002u) << "lblMarkerOutCold";
+    EXPECT_EQ(s.SeriesMarkerInColor, 0xAA0003u) << "lblMarkerInCold";
+    EXPECT_EQ(s.SeriesSmoothNum, 21) << "cmbSmNum";
+    EXPECT_EQ(s.SeriesAngScale, 250.0f) << "txtAngScale";
+    EXPECT_EQ(s.SeriesAmpScale, 0.00125f) << "txtAmpScale";
+    for (const Box& b : boxes) {
+      EXPECT_EQ(s.*b.member, ticked(b, n) ? core::kFalse : core::kTrue) << b.control;
+    }
+  }
+}
+
+// Each length field of the two detail dialogs shows its own LinePattern value, puts it back
+// on Esc, shows its own built-in value after cmdInit and stores what it is given into its own
+// value; every value, stored or typed, is one no other field has.
+TEST_F(ScatterFormTest, EachDetailFieldCarriesItsOwnLength) {
+  struct Field {
+    const char* control;
+    float core::LinePattern::*member;
+    float stored;
+    const char* shown;
+    const char* builtIn;
+    const char* typed;
+    float expected;
+  };
+  using LP = core::LinePattern;
+  const std::vector<Field> lineFields = {
+      {"rtxDotL1", &LP::PatternDotL1, 1.11f, "1.11", "0.75", "4.1", 4.1f},
+      {"rtxDotLs", &LP::PatternDotLs, 1.12f, "1.12", "0.75", "4.2", 4.2f},
+      {"rtxLbrL1", &LP::PatternLbrL1, 1.13f, "1.13", "3.00", "4.3", 4.3f},
+      {"rtxLbrLs", &LP::PatternLbrLs, 1.14f, "1.14", "1.35", "4.4", 4.4f},
+      {"rtxSbrL1", &LP::PatternSbrL1, 1.15f, "1.15", "1.50", "4.5", 4.5f},
+      {"rtxSbrLs", &LP::PatternSbrLs, 1.16f, "1.16", "1.35", "4.6", 4.6f},
+      {"rtxDbr1L1", &LP::PatternDbr1L1, 1.17f, "1.17", "3.00", "4.7", 4.7f},
+      {"rtxDbr1L2", &LP::PatternDbr1L2, 1.18f, "1.18", "0.50", "4.8", 4.8f},
+      {"rtxDbr1Ls", &LP::PatternDbr1Ls, 1.19f, "1.19", "1.20", "4.9", 4.9f},
+      {"rtxDbr2L1", &LP::PatternDbr2L1, 1.21f, "1.21", "3.00", "5.1", 5.1f},
+      {"rtxDbr2L2", &LP::PatternDbr2L2, 1.22f, "1.22", "0.50", "5.2", 5.2f},
+      {"rtxDbr2Ls", &LP::PatternDbr2Ls, 1.23f, "1.23", "1.20", "5.3", 5.3f},
+  };
+  const std::vector<Field> markerFields = {
+      {"rtxMkintv", &LP::MarkerSpacing, 1.24f, "1.24", "3.00", "5.4", 5.4f},
+      {"rtxMkLwid", &LP::MarkerOutlineWidth, 1.25f, "1.25", "0.20", "5.5", 5.5f},
+  };
+  LP pattern;
+  for (const auto* fields : {&lineFields, &markerFields}) {
+    for (const Field& f : *fields) pattern.*f.member = f.stored;
+  }
+  doc->linePattern() = pattern;
+
+  const auto fill = [&](const std::vector<Field>& fields) {
+    return [&fields](QDialog& det) {
+      for (const Field& f : fields) {
+        EXPECT_EQ(edit(det, f.control)->text(), f.shown) << f.control;
+        typeInto2(det, f.control, "9");
+        key(Qt::Key_Escape);
+        EXPECT_EQ(edit(det, f.control)->text(), f.shown) << f.control << " after Esc";
+      }
+      click(det, "cmdInit");
+      for (const Field& f : fields) {
+        EXPECT_EQ(edit(det, f.control)->text(), f.builtIn) << f.control << " after cmdInit";
+        typeInto2(det, f.control, f.typed);
+      }
+      click(det, "cmdOK");
+    };
+  };
+  shows.push([&](QDialog&) {
+    shows.push(fill(lineFields));
+    click(form, "cmdLineDetail");
+    shows.push(fill(markerFields));
+    click(form, "cmdMakerDetail");
+    click(form, "cmdCancel");
+  });
+  form.showModal();
+  EXPECT_TRUE(msgs.shown().empty());
+  for (const auto* fields : {&lineFields, &markerFields}) {
+    for (const Field& f : *fields) EXPECT_EQ(doc->linePattern().*f.member, f.expected) << f.control;
+  }
 }
 
 // Renders each form for a look at its layout (LOBIREX_SHOTS names the folder).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "legend_form_test.h"
+#include "platform/ui/qt/field_guard.h"
 
 namespace lobirex::series {
 namespace {
@@ -41,6 +42,47 @@ TEST_F(LegendDialogsTest, PositionMembersStoreTheirRangeOnly) {
     EXPECT_TRUE(c.form->showModal());
     EXPECT_TRUE(msgs.shown().empty());
     EXPECT_EQ(axis().LegendPosition, c.stored);
+  }
+}
+
+// Each field of the position dialogs is tied to its own value, in all four members: the
+// position and the two offsets each shown at activation, put back by Esc and stored on OK.
+TEST_F(LegendDialogsTest, PositionFieldsEachCarryTheirOwnValue) {
+  frmExplLoc rect(dialogContext());
+  frmPexpLoc polar(dialogContext());
+  frmHexpLoc half(dialogContext());
+  frmSMexpLoc smith(dialogContext());
+  struct Field {
+    const char* control;
+    const char* shown;
+    const char* typed;
+  };
+  const Field fields[] = {
+      {"cmbExloc", "③", "⑤"}, {"rtxDelx", "1.25", "-2.75"}, {"rtxDely", "-6.50", "8"}};
+  for (LegendLocForm* form :
+       {static_cast<LegendLocForm*>(&rect), static_cast<LegendLocForm*>(&polar),
+        static_cast<LegendLocForm*>(&half), static_cast<LegendLocForm*>(&smith)}) {
+    SCOPED_TRACE(form->objectName().toStdString());
+    axis().LegendPosition = 3;
+    axis().LegendOffsetX = 1.25f;
+    axis().LegendOffsetY = -6.5f;
+    shows.push([&](QDialog& d) {
+      for (const Field& f : fields) {
+        QWidget* field = find<QWidget>(d, f.control);
+        EXPECT_EQ(ui::fieldText(field), QString::fromUtf8(f.shown)) << f.control;
+        focus(d, f.control);
+        ui::setFieldText(field, "9");
+        key(Qt::Key_Escape);
+        EXPECT_EQ(ui::fieldText(field), QString::fromUtf8(f.shown)) << f.control << " after Esc";
+        ui::setFieldText(field, QString::fromUtf8(f.typed));
+      }
+      click(d, "cmdOK");
+    });
+    EXPECT_TRUE(form->showModal());
+    EXPECT_TRUE(msgs.shown().empty());
+    EXPECT_EQ(axis().LegendPosition, 5) << "cmbExloc";
+    EXPECT_EQ(axis().LegendOffsetX, -2.75f) << "rtxDelx";
+    EXPECT_EQ(axis().LegendOffsetY, 8.0f) << "rtxDely";
   }
 }
 
