@@ -288,6 +288,11 @@ TEST_F(AxisSettingsFormsTest, TitleLayoutsFollowTheAxisKind) {
     EXPECT_TRUE(find<QWidget>(d, "chkroRtitle")->isHidden());
     EXPECT_FALSE(find<QWidget>(d, "chkArrow")->isHidden());
     EXPECT_EQ(find<QComboBox>(d, "cmbRtitle")->count(), 0);
+    // The title's shortcut leads to the field shown in its place.
+    find<QTabWidget>(d, "sstTitle")->setCurrentIndex(3);
+    focus(d, "chkoRtitle");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(focused(d, "cmbRtitle"));
     set(d, "cmbRtitle", "なし");
     click(d, "cmdCancel");
   });
