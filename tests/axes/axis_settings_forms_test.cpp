@@ -14,14 +14,26 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iomanip>
+#include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "core/graph_file.h"
 #include "core/kinds.h"
+#include "platform/ui/qt/color_swatch.h"
 #include "support/form_test.h"
 #include "support/sample_axis.h"
 #include "support/scripted_services.h"
@@ -29,6 +41,90 @@
 
 namespace lobirex::axes {
 namespace {
+
+// The field tables below: one row per control of a form, with the page and the caption
+// the user finds it by, a value no other control of that form has, the setting of the axis
+// it must land in and the value stored there.
+
+// What a row puts into its control: a text typed or picked, a chosen colour, or a tick per
+// pass of the form ('1' ticks a check box or selects an option button, '0' clears a check
+// box). Every check box and option button of a form has its own pattern, and no box is
+// ticked or clear in every pass, so two boxes read into each other's settings, or a box
+// not stored at all, differ in some pass.
+struct Ticks {
+  const char* pattern;
+};
+struct Pick {
+  core::ColorRef color;
+};
+using Put = std::variant<std::string_view, Ticks, Pick>;
+using Value = std::variant<std::monostate, float, std::int16_t, std::string, core::ColorRef>;
+
+// A setting of the axis, by name: how to read it and to copy it from another axis.
+struct Setting {
+  const char* name = nullptr;
+  std::function<Value(const core::Axis&)> read;
+  std::function<void(core::Axis& to, const core::Axis& from)> copy;
+};
+template <class T, class Part>
+Setting setting(const char* name, T Part::*member) {
+  return {name, [member](const core::Axis& a) -> Value { return a.*member; },
+          [member](core::Axis& to, const core::Axis& from) { to.*member = from.*member; }};
+}
+#define SETTING(member) setting(#member, &core::Axis::member)
+
+// A control on tab page `page` (-1: outside the tabs, or a form without them), named by
+// `caption` (its own, or its label's), what is put into it, the setting it lands in and the
+// value stored. A tick row stores `want` when ticked and `wantOff` when not, -1 and 0
+// unless given; a row without a setting (an option button that stores nothing of its own)
+// is only put.
+struct FieldRow {
+  int page;
+  const char* control;
+  const char* caption;
+  Put put;
+  Setting at = {};
+  Value want = {};
+  Value wantOff = {};
+};
+
+constexpr std::int16_t code(int v) {
+  return static_cast<std::int16_t>(v);
+}
+
+std::string describe(const Value& v) {
+  std::ostringstream out;
+  std::visit(
+      [&out](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          out << "nothing";
+        } else if constexpr (std::is_same_v<T, float>) {
+          char shortest[32];
+          out << std::string_view(shortest, std::to_chars(shortest, shortest + 32, x).ptr);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          out << '"' << x << '"';
+        } else if constexpr (std::is_same_v<T, core::ColorRef>) {
+          out << "colour 0x" << std::hex << std::setw(6) << std::setfill('0') << x;
+        } else {
+          out << x;
+        }
+      },
+      v);
+  return out.str();
+}
+
+bool same(const Value& got, const Value& want) {
+  const float* g = std::get_if<float>(&got);
+  const float* w = std::get_if<float>(&want);
+  if (g && w) return std::fabs(*g - *w) <= 1e-6f * std::max(1.0f, std::fabs(*w));
+  return got == want;
+}
+
+template <class Part>
+bool samePart(const core::Axis& x, const core::Axis& y) {
+  return static_cast<const Part&>(x) == static_cast<const Part&>(y);
+}
 
 class AxisSettingsFormsTest : public lobirex::testing::FormTest {
  protected:
@@ -74,6 +170,121 @@ class AxisSettingsFormsTest : public lobirex::testing::FormTest {
   }
   static constexpr std::string_view kSettings = "の設定";
   static constexpr std::string_view kTitles = "のタイトル設定";
+
+  // Brings forward the tab page that holds `w`; its index, -1 when no page holds it.
+  static int reveal(QDialog& d, const QWidget* w) {
+    int page = -1;
+    for (QTabWidget* tabs : d.findChildren<QTabWidget*>()) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(w)) {
+          tabs->setCurrentIndex(i);
+          page = i;
+        }
+      }
+    }
+    return page;
+  }
+  // The caption a control is found by: a button's own, or that of the label whose shortcut
+  // leads to the control.
+  static std::string captionOf(QDialog& d, const QWidget* w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+    for (const QLabel* l : d.findChildren<QLabel*>()) {
+      if (l->buddy() == w) return l->text().toStdString();
+    }
+    return {};
+  }
+  static bool ticked(const FieldRow& r, std::size_t pass) {
+    const char* pattern = std::get<Ticks>(r.put).pattern;
+    return pass < std::strlen(pattern) && pattern[pass] == '1';
+  }
+  // Finds the control where the row says, then puts the row's value into it.
+  void put(QDialog& d, const FieldRow& r, std::size_t pass) {
+    QWidget* w = find<QWidget>(d, r.control);
+    if (!w) return;
+    const int page = reveal(d, w);
+    if (pass == 0) {
+      EXPECT_EQ(page, r.page) << d.objectName().toStdString() << ": the page of " << r.control;
+      EXPECT_EQ(captionOf(d, w), r.caption)
+          << d.objectName().toStdString() << ": the caption of " << r.control;
+    }
+    if (const auto* typed = std::get_if<std::string_view>(&r.put)) {
+      const QString t = QString::fromUtf8(typed->data(), static_cast<qsizetype>(typed->size()));
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+      } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setCurrentText(t);
+      } else if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
+        lines->setPlainText(t);
+      } else {
+        ADD_FAILURE() << r.control << " takes no text";
+      }
+    } else if (std::holds_alternative<Ticks>(r.put)) {
+      auto* b = qobject_cast<QAbstractButton*>(w);
+      ASSERT_NE(b, nullptr) << r.control << " takes no tick";
+      // An option button is cleared by selecting another of its group.
+      if (ticked(r, pass) || !qobject_cast<QRadioButton*>(b)) b->setChecked(ticked(r, pass));
+    } else {
+      colors.pushAnswer(std::get<Pick>(r.put).color);
+      if (auto* s = find<ui::ColorSwatch>(d, r.control)) s->pick();
+    }
+  }
+
+  // Shows `form` for axis `a` once per tick pass, puts every row into its control, presses
+  // OK, and checks the setting of every row, then that nothing outside the table changed
+  // (but RebuildScaleLabels, which the settings forms set at every OK).
+  void fillEveryField(ui::FormDialog& form, int a, std::span<const FieldRow> rows,
+                      bool rebuildsLabels) {
+    const std::string name = form.objectName().toStdString();
+    std::size_t passes = 1;
+    for (const FieldRow& r : rows) {
+      if (const auto* t = std::get_if<Ticks>(&r.put))
+        passes = std::max(passes, std::strlen(t->pattern));
+    }
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+      const core::Axis before = axis(a);
+      shows.push([&](QDialog& d) {
+        for (const FieldRow& r : rows) put(d, r, pass);
+        click(d, "cmdOK");
+      });
+      ASSERT_TRUE(show(form, a)) << name << " pass " << pass + 1
+                                 << " refused OK: " << lastMessage();
+      core::Axis expected = before;
+      for (const FieldRow& r : rows) {
+        if (!r.at.read) continue;
+        Value want = r.want;
+        if (std::holds_alternative<Ticks>(r.put)) {
+          const bool on = ticked(r, pass);
+          const Value& given = on ? r.want : r.wantOff;
+          want = std::holds_alternative<std::monostate>(given)
+                     ? Value(on ? core::kTrue : core::kFalse)
+                     : given;
+        }
+        const Value got = r.at.read(axis(a));
+        EXPECT_TRUE(same(got, want))
+            << name << ": " << r.control << " -> " << r.at.name << " holds " << describe(got)
+            << ", want " << describe(want) << " (pass " << pass + 1 << ")";
+        r.at.copy(expected, axis(a));
+      }
+      if (rebuildsLabels) expected.RebuildScaleLabels = core::kTrue;
+      const core::Axis& got = axis(a);
+      const std::pair<const char*, bool> parts[] = {
+          {"TextStyles", samePart<core::TextStyles>(got, expected)},
+          {"AxisTitles", samePart<core::AxisTitles>(got, expected)},
+          {"AxisLists", samePart<core::AxisLists>(got, expected)},
+          {"AxisSettings", samePart<core::AxisSettings>(got, expected)},
+          {"AxisLegend", samePart<core::AxisLegend>(got, expected)},
+          {"RectScale", samePart<core::RectScale>(got, expected)},
+          {"PolarScale", samePart<core::PolarScale>(got, expected)},
+          {"PolarDirArrow", samePart<core::PolarDirArrow>(got, expected)},
+          {"SmithGrid", samePart<core::SmithGrid>(got, expected)},
+      };
+      for (const auto& [part, unchanged] : parts) {
+        EXPECT_TRUE(unchanged) << name << ": a setting of " << part
+                               << " that no row names changed (pass " << pass + 1 << ")";
+      }
+    }
+    EXPECT_TRUE(msgs.shown().empty()) << name << ": " << lastMessage();
+  }
 
   AxisSettingsForms forms{context()};
 };
@@ -288,6 +499,11 @@ TEST_F(AxisSettingsFormsTest, TitleLayoutsFollowTheAxisKind) {
     EXPECT_TRUE(find<QWidget>(d, "chkroRtitle")->isHidden());
     EXPECT_FALSE(find<QWidget>(d, "chkArrow")->isHidden());
     EXPECT_EQ(find<QComboBox>(d, "cmbRtitle")->count(), 0);
+    // The title's shortcut leads to the field shown in its place.
+    find<QTabWidget>(d, "sstTitle")->setCurrentIndex(3);
+    focus(d, "chkoRtitle");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(focused(d, "cmbRtitle"));
     set(d, "cmbRtitle", "なし");
     click(d, "cmdCancel");
   });
@@ -376,6 +592,200 @@ TEST_F(AxisSettingsFormsTest, SmithTitlesHaveTwoTabs) {
   });
   EXPECT_TRUE(showTitles(forms.title2(), 4));
   EXPECT_EQ(axis(4).MainTitleText, "Impedance");
+}
+
+// Every field of the four settings forms, the arrow details and the title forms lands in
+// its own setting, as each form's field list names it.
+TEST_F(AxisSettingsFormsTest, RectangularFieldsLandInTheirOwnSettings) {
+  const FieldRow rows[] = {
+      {-1, "chkAxdisp", "座標軸表示(&D)", Ticks{"110"}, SETTING(AxisShown)},
+      {0, "rtxAxrxc", "Xc(mm)(&X)＝", "11.25", SETTING(RectFrameLeft), 11.25f},
+      {0, "rtxAxryc", "Yc(mm)(&Y)＝", "22.5", SETTING(RectFrameBottom), 22.5f},
+      {0, "rtxAxlx", "Lx(mm)(&L)＝", "133.75", SETTING(RectFrameWidth), 133.75f},
+      {0, "rtxAxly", "Ly(mm)(&M)＝", "87.5", SETTING(RectFrameHeight), 87.5f},
+      {0, "cmbFnNumber", "ﾌｫﾝﾄ名(&N)：", "Typed Face", SETTING(ScaleNumberFontName), "Typed Face"},
+      {0, "cmbFsNumber", "ｻｲｽﾞ(&S)：", "13", SETTING(ScaleNumberFontSize), 13 * 0.3528f},
+      {0, "lblFcNumberd", "色(&C)：", Pick{0x1020C0u}, SETTING(ScaleNumberFontColor), 0x1020C0u},
+      {0, "chkbold", "太字", Ticks{"101"}, SETTING(ScaleNumberFontBold)},
+      {0, "chkItalic", "斜体", Ticks{"011"}, SETTING(ScaleNumberFontItalic)},
+      {1, "rtxAxleft", "左端値(&L)：", "-15", SETTING(RectXLeft), -15.0f},
+      {1, "rtxAxright", "右端値(&R)：", "345", SETTING(RectXRight), 345.0f},
+      {1, "rtxAxadiv", "目盛間隔(&D)：", "45", SETTING(RectXStep), 45.0f},
+      // Both minor steps divide their steps into whole parts, so the step rules keep them.
+      {1, "rtxAxacdiv", "補助目盛間隔(&H)：", "9", SETTING(RectXMinorStep), 9.0f},
+      {1, "cmbDecia", "目盛数値小数点以下桁数(&A)：", "3", SETTING(AngleDecimals), code(3)},
+      {1, "optRet180", "±180度折り返し", Ticks{"100"}, SETTING(RectFold180)},
+      {1, "optRet360", "0-360度折り返し", Ticks{"010"}, SETTING(RectFold360)},
+      {1, "optNoret", "折り返し無し", Ticks{"001"}},
+      {2, "rtxAybot", "下端値(&B)：", "-62", SETTING(RectYBottom), -62.0f},
+      {2, "rtxAytop", "上端値(&T)：", "-2", SETTING(RectYTop), -2.0f},
+      {2, "rtxAyrdiv", "目盛間隔(&V)：", "12", SETTING(RectYStep), 12.0f},
+      {2, "rtxAyrcdiv", "補助目盛間隔(&C)：", "1.5", SETTING(RectYMinorStep), 1.5f},
+      {2, "cmbDecir", "目盛数値小数点以下桁数(&R)：", "4", SETTING(AmpDecimals), code(4)},
+      {3, "cmbGrid", "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "長破線ｸﾞﾘｯﾄﾞ＋補助目盛", SETTING(AxisGridStyle),
+       code(8)},
+      {3, "cmbAxoutlw", "線幅(mm)(&O)：", "0.7", SETTING(FrameLineWidth), 0.7f},
+      {3, "lblAxoutlcd", "線色(&C)：", Pick{0x20C010u}, SETTING(FrameLineColor), 0x20C010u},
+      {3, "cmbAxinLw", "線幅(mm)(&Ｉ)：", "1.5", SETTING(GridLineWidth), 1.5f},
+      {3, "lblAxinlcd", "線色(&D)：", Pick{0xC01020u}, SETTING(GridLineColor), 0xC01020u},
+  };
+  fillEveryField(forms.rax(), 1, rows, true);
+}
+
+// The polar circle and the half circle share their fields but the scale-number position,
+// which the half circle neither shows nor changes; its face must be one of the offered.
+std::vector<FieldRow> polarRows(bool half) {
+  const char* face = half ? "ＭＳ 明朝" : "Typed Face";
+  std::vector<FieldRow> rows = {
+      {-1, "chkAxdisp", "座標軸表示(&D)", Ticks{"1100"}, SETTING(AxisShown)},
+      {0, "rtxAxpxc", "Xc(mm)(&X)＝", "101.5", SETTING(PolarCenterX), 101.5f},
+      {0, "rtxAxpyc", "Yc(mm)(&Y)＝", "118.25", SETTING(PolarCenterY), 118.25f},
+      {0, "rtxWrlen", "座標軸半径：　Rc(mm)(&R)＝", "57.75", SETTING(PolarRadius), 57.75f},
+      {0, "cmbFnNumber", "ﾌｫﾝﾄ名(&N)：", face, SETTING(ScaleNumberFontName), face},
+      {0, "cmbFsNumber", "ｻｲｽﾞ(&S)：", "11", SETTING(ScaleNumberFontSize), 11 * 0.3528f},
+      {0, "lblFcNumberd", "色(&C)：", Pick{0x1020C0u}, SETTING(ScaleNumberFontColor), 0x1020C0u},
+      {0, "chkbold", "太字", Ticks{"1010"}, SETTING(ScaleNumberFontBold)},
+      {0, "chkItalic", "斜体", Ticks{"0110"}, SETTING(ScaleNumberFontItalic)},
+      {1, "rtxAxtopa", "角度軸上方値(度)(&T)：", "-45", SETTING(PolarTopAngle), -45.0f},
+      {1, "rtxAxadiv", "目盛間隔(度)(&D)：", "20", SETTING(PolarAngleStep), 20.0f},
+      {1, "rtxAxacdiv", "補助目盛間隔(度)(&H)：", "4", SETTING(PolarAngleMinorStep), 4.0f},
+      {1, "optCW", "ＣＷ", Ticks{"1000"}, SETTING(PolarDirection), code(1), code(-1)},
+      {1, "optCCW", "ＣＣＷ", Ticks{"0111"}, SETTING(PolarDirection), code(-1), code(1)},
+      {1, "opt360", "0度～360度", Ticks{"0100"}, SETTING(PolarAngleLabelMode), code(1), code(2)},
+      {1, "opt180", "-180度～180度", Ticks{"1011"}, SETTING(PolarAngleLabelMode), code(2), code(1)},
+      {1, "chkArrow", "矢印付き", Ticks{"0011"}, SETTING(PolarDirArrowShown)},
+      {2, "rtxRcen", "中心値(&C)：", "-35", SETTING(PolarAmpCenter), -35.0f},
+      {2, "rtxRout", "外周値(&O)：", "6", SETTING(PolarAmpOuter), 6.0f},
+      {2, "rtxRsstep", "目盛間隔(&V)：", "8", SETTING(PolarAmpStep), 8.0f},
+      {2, "rtxRcsstep", "補助目盛間隔(&S)：", "2.5", SETTING(PolarAmpMinorStep), 2.5f},
+      {2, "cmbDecir", "目盛り小数点以下桁数(&R)：", "3", SETTING(AmpDecimals), code(3)},
+      {3, "cmbGrid", "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "長破線ｸﾞﾘｯﾄﾞ＋補助目盛", SETTING(AxisGridStyle),
+       code(7)},
+      {3, "cmbAxoutlw", "線幅(mm)(&O)：", "0.7", SETTING(FrameLineWidth), 0.7f},
+      {3, "lblAxoutlcd", "線色(&C)：", Pick{0x20C010u}, SETTING(FrameLineColor), 0x20C010u},
+      {3, "cmbAxinLw", "線幅(mm)(&Ｉ)：", "1.5", SETTING(GridLineWidth), 1.5f},
+      {3, "lblAxinlcd", "線色(&D)：", Pick{0xC01020u}, SETTING(GridLineColor), 0xC01020u},
+  };
+  if (!half) {
+    rows.push_back(
+        {2, "cmbRSloc", "目盛数値出力位置(&L)：", "⑥", SETTING(PolarScaleNumberPos), code(6)});
+  }
+  return rows;
+}
+
+TEST_F(AxisSettingsFormsTest, PolarFieldsLandInTheirOwnSettings) {
+  fillEveryField(forms.pax(), 2, polarRows(false), true);
+}
+
+TEST_F(AxisSettingsFormsTest, HalfCircleFieldsLandInTheirOwnSettings) {
+  fillEveryField(forms.hax(), 3, polarRows(true), true);
+}
+
+TEST_F(AxisSettingsFormsTest, SmithFieldsLandInTheirOwnSettings) {
+  const FieldRow rows[] = {
+      {-1, "chkAxdisp", "座標軸表示(&D)", Ticks{"110"}, SETTING(AxisShown)},
+      {0, "rtxAxpxc", "Xc(mm)(&X)＝", "97.5", SETTING(PolarCenterX), 97.5f},
+      {0, "rtxAxpyc", "Yc(mm)(&Y)＝", "131.25", SETTING(PolarCenterY), 131.25f},
+      {0, "rtxWrlen", "座標軸半径：　Rc(mm)(&R)＝", "66.5", SETTING(PolarRadius), 66.5f},
+      {0, "rtxRout", "外周振幅値(0.1～1)： Outv(&O)＝", "0.875", SETTING(PolarAmpOuter), 0.875f},
+      {0, "chkoutrxnum", "座標軸目盛数値の描画", Ticks{"101"}, SETTING(SmithGridLabelsShown)},
+      {0, "cmbFnNumber", "ﾌｫﾝﾄ名(&N)：", "ＭＳ 明朝", SETTING(ScaleNumberFontName), "ＭＳ 明朝"},
+      {0, "cmbFsNumber", "ｻｲｽﾞ(&S)：", "9", SETTING(ScaleNumberFontSize), 9 * 0.3528f},
+      {0, "lblFcNumberd", "色(&C)：", Pick{0x1020C0u}, SETTING(ScaleNumberFontColor), 0x1020C0u},
+      {0, "chkbold", "太字", Ticks{"011"}, SETTING(ScaleNumberFontBold)},
+      {0, "chkItalic", "斜体", Ticks{"100"}, SETTING(ScaleNumberFontItalic)},
+      {1, "chkVSWRcOut", "VSWR一定円出力", Ticks{"010"}, SETTING(SmithVswrCircleShown)},
+      // Stored also while the circle is off and the two are disabled.
+      {1, "rtxVSWRc", "VSWR値（≧1.01)(&G)：　", "2.75", SETTING(SmithVswrValue), 2.75f},
+      {1, "chkVSWRnumout", "VSWR数値出力", Ticks{"001"}, SETTING(SmithVswrLabelShown)},
+      {1, "cmbVSWRcLw", "線幅(mm)(&O)：", "2.5", SETTING(SmithVswrCircleWidth), 2.5f},
+      {1, "lblVSWRcLcd", "線色(&C)：", Pick{0x30A0A0u}, SETTING(SmithVswrCircleColor), 0x30A0A0u},
+      {2, "cmbGrid", "軸グリッドタイプ(&G)：", "短破線ｸﾞﾘｯﾄﾞ", SETTING(AxisGridStyle), code(4)},
+      {2, "cmbrxgrid", "r,xグリッドタイプ(&R)：", "r=0.2,0.5,1,2,4, x=0.2,0.5,1,2,4",
+       SETTING(SmithGridPreset), code(2)},
+      {2, "cmbAxoutlw", "線幅(mm)(&O)：", "1.0", SETTING(FrameLineWidth), 1.0f},
+      {2, "lblAxoutlcd", "線色(&C)：", Pick{0x20C010u}, SETTING(FrameLineColor), 0x20C010u},
+      {2, "cmbAxinLw", "線幅(mm)(&Ｉ)：", "0.5", SETTING(GridLineWidth), 0.5f},
+      {2, "lblAxinlcd", "線色(&D)：", Pick{0xC01020u}, SETTING(GridLineColor), 0xC01020u},
+  };
+  fillEveryField(forms.smiax(), 4, rows, true);
+}
+
+TEST_F(AxisSettingsFormsTest, ArrowDetailsLandInTheirOwnSettings) {
+  const FieldRow rows[] = {
+      {-1, "rtxSlen", "矢印開始ﾗｲﾝの長さ：Slen（倍)=", "0.35", SETTING(PolarDirArrowStartLen),
+       0.35f},
+      {-1, "rtxAang", "矢印長(弧の角度)：Aang(deg)=", "12.5", SETTING(PolarDirArrowArc), 12.5f},
+      {-1, "cmbLwid", "矢印のﾗｲﾝ幅：Lw(mm)=", "0.45", SETTING(PolarDirArrowWidth), 0.45f},
+      {-1, "lblLcold", "矢印のﾗｲﾝｶﾗｰ", Pick{0x1020C0u}, SETTING(PolarDirArrowColor), 0x1020C0u},
+      {-1, "rtxArhlen", "矢じりの長さ：ArhL(mm)=", "3.75", SETTING(PolarDirArrowHeadLen), 3.75f},
+      {-1, "rtxArhAng", "矢じりの開き角：ArhA（deg)=", "27", SETTING(PolarDirArrowHeadAngle),
+       27.0f},
+  };
+  fillEveryField(forms.arrow(), 2, rows, false);
+}
+
+// The tabs of a title form: main title and subtitle (both forms), then on frmTitleSet the
+// angle-axis and amplitude-axis titles with the amplitude field and the box of the layout.
+std::vector<FieldRow> titleRows(TitleLayout layout) {
+  constexpr const char* kDx = "＜基準位置からのｵﾌｾｯﾄ＞  ΔX(mm)=";
+  constexpr const char* kDy = "ΔY(mm)=";
+  std::vector<FieldRow> rows = {
+      {0, "rtxMtitle", "ﾒｲﾝﾀｲﾄﾙ(&T)：", "Main text", SETTING(MainTitleText), "Main text"},
+      {0, "chkoMtitle", "表示(&D)", Ticks{"1000"}, SETTING(MainTitleShown)},
+      {0, "rtxDlxM", kDx, "1.25", SETTING(MainTitleOffsetX), 1.25f},
+      {0, "rtxDlyM", kDy, "-1.5", SETTING(MainTitleOffsetY), -1.5f},
+      {0, "cmbFMname", "ﾌｫﾝﾄ名(&N)：", "Face M", SETTING(MainTitleFontName), "Face M"},
+      {0, "cmbFMsize", "ｻｲｽﾞ(&S)：", "14", SETTING(MainTitleFontSize), 14 * 0.3528f},
+      {0, "lblFMcolord", "色(&C)：", Pick{0x1020C0u}, SETTING(MainTitleFontColor), 0x1020C0u},
+      {0, "chkFMbold", "太字", Ticks{"0100"}, SETTING(MainTitleFontBold)},
+      {0, "chkFMItalic", "斜体", Ticks{"0010"}, SETTING(MainTitleFontItalic)},
+
+      {1, "rtxStitle", "ｻﾌﾞﾀｲﾄﾙ(&T)：", "Sub line 1\nSub line 2", SETTING(SubTitleText),
+       "Sub line 1\r\nSub line 2"},
+      {1, "chkoStitle", "表示(&D)", Ticks{"0001"}, SETTING(SubTitleShown)},
+      {1, "rtxDlxS", kDx, "2.75", SETTING(SubTitleOffsetX), 2.75f},
+      {1, "rtxDlyS", kDy, "-3.25", SETTING(SubTitleOffsetY), -3.25f},
+      {1, "cmbFSname", "ﾌｫﾝﾄ名(&N)：", "Face S", SETTING(SubTitleFontName), "Face S"},
+      {1, "cmbFSsize", "ｻｲｽﾞ(&S)：", "10", SETTING(SubTitleFontSize), 10 * 0.3528f},
+      {1, "lblFScolord", "色(&C)：", Pick{0x20C010u}, SETTING(SubTitleFontColor), 0x20C010u},
+      {1, "chkFSbold", "太字", Ticks{"1100"}, SETTING(SubTitleFontBold)},
+      {1, "chkFSitalic", "斜体", Ticks{"1010"}, SETTING(SubTitleFontItalic)},
+  };
+  if (layout == TitleLayout::Smith) return rows;
+  const bool rect = layout == TitleLayout::Rect;
+  const std::vector<FieldRow> more = {
+      {2, "rtxAtitle", "角度軸ﾀｲﾄﾙ(&T)：", "Angle text", SETTING(AngleTitleText), "Angle text"},
+      {2, "chkoAtitle", "表示(&D)", Ticks{"1001"}, SETTING(AngleTitleShown)},
+      {2, "rtxDlxA", kDx, "4.5", SETTING(AngleTitleOffsetX), 4.5f},
+      {2, "rtxDlyA", kDy, "-5.75", SETTING(AngleTitleOffsetY), -5.75f},
+      {2, "cmbFAname", "ﾌｫﾝﾄ名(&N)：", "Face A", SETTING(AngleTitleFontName), "Face A"},
+      {2, "cmbFAsize", "ｻｲｽﾞ(&S)：", "8", SETTING(AngleTitleFontSize), 8 * 0.3528f},
+      {2, "lblFAcolord", "色(&C)：", Pick{0xC01020u}, SETTING(AngleTitleFontColor), 0xC01020u},
+      {2, "chkFAbold", "太字", Ticks{"0110"}, SETTING(AngleTitleFontBold)},
+      {2, "chkFAitalic", "斜体", Ticks{"0101"}, SETTING(AngleTitleFontItalic)},
+      rect ? FieldRow{3, "rtxRtitle", "振幅軸ﾀｲﾄﾙ(&T)：", "Amp text", SETTING(AmpTitleText),
+                      "Amp text"}
+           : FieldRow{3, "cmbRtitle", "振幅軸ﾀｲﾄﾙ(&T)：", "(dBi)", SETTING(AmpTitleText), "(dBi)"},
+      {3, "chkoRtitle", "表示(&D)", Ticks{"0011"}, SETTING(AmpTitleShown)},
+      {3, "rtxDlxR", kDx, "6.25", SETTING(AmpTitleOffsetX), 6.25f},
+      {3, "rtxDlyR", kDy, "-7.5", SETTING(AmpTitleOffsetY), -7.5f},
+      {3, "cmbFRname", "ﾌｫﾝﾄ名(&N)：", "Face R", SETTING(AmpTitleFontName), "Face R"},
+      {3, "cmbFRsize", "ｻｲｽﾞ(&S)：", "16", SETTING(AmpTitleFontSize), 16 * 0.3528f},
+      {3, "lblFRcolord", "色(&C)：", Pick{0x30A0A0u}, SETTING(AmpTitleFontColor), 0x30A0A0u},
+      {3, "chkFRbold", "太字", Ticks{"1110"}, SETTING(AmpTitleFontBold)},
+      {3, "chkFRitalic", "斜体", Ticks{"1101"}, SETTING(AmpTitleFontItalic)},
+      rect ? FieldRow{3, "chkroRtitle", "90度回転", Ticks{"1011"}, SETTING(AmpTitleRotated)}
+           : FieldRow{2, "chkArrow", "矢印付き", Ticks{"1011"}, SETTING(PolarDirArrowShown)},
+  };
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+TEST_F(AxisSettingsFormsTest, TitleFieldsLandInTheirOwnSettings) {
+  fillEveryField(forms.title(), 1, titleRows(TitleLayout::Rect), false);
+  fillEveryField(forms.title(), 2, titleRows(TitleLayout::Polar), false);
+  fillEveryField(forms.title2(), 4, titleRows(TitleLayout::Smith), false);
 }
 
 // What the forms set reads back from the graph file.

@@ -89,9 +89,11 @@ void TitleSettingsForm::addTitleTab(int tab) {
     field = entry(t.text);
     field->setMinimumWidth(300);
   }
-  grid->addWidget(label(t.caption, field), 0, 0);
+  QLabel* caption = label(t.caption, field);
+  grid->addWidget(caption, 0, 0);
   grid->addWidget(field, 0, 1, 1, 4);
   if (tab == 3) {
+    m_ampLabel = caption;
     // The polar layout's field stands in the same place (and tab order) as rtxRtitle.
     QComboBox* amp = combo("cmbRtitle");
     amp->setMinimumWidth(300);
@@ -136,6 +138,7 @@ void TitleSettingsForm::onActivate() {
     if (!rect) v.cmbRtitle = axis().AmpTitleText;
     findChild<QWidget*>("rtxRtitle")->setVisible(rect);
     findChild<QWidget*>("cmbRtitle")->setVisible(!rect);
+    m_ampLabel->setBuddy(findChild<QWidget*>(rect ? "rtxRtitle" : "cmbRtitle"));
     findChild<QWidget*>("chkroRtitle")->setVisible(rect);
     findChild<QWidget*>("chkArrow")->setVisible(!rect);
     findChild<QWidget*>("cmdArrowDet")->setVisible(!rect);

@@ -32,6 +32,8 @@ class TitleSettingsForm : public SettingsForm {
 
   frmParrowDet* m_arrow;
   ui::TabControl* m_tabs = nullptr;
+  // The amplitude-axis title's label: its shortcut leads to the field the layout shows.
+  QLabel* m_ampLabel = nullptr;
 };
 
 class frmTitleSet final : public TitleSettingsForm {
