@@ -73,12 +73,11 @@ std::optional<std::string_view> faceTooLongForNewAxes(const DefAxparaValues& v) 
   static constexpr NewAxisPreset kPresets[] = {NewAxisPreset::Rectan, NewAxisPreset::Polar,
                                                NewAxisPreset::Hpolar, NewAxisPreset::RectanS,
                                                NewAxisPreset::Pollin, NewAxisPreset::Smith};
-  auto scratch = std::make_unique<core::Document>();
-  v.apply(scratch->newAxisDefaults());
+  auto defaults = std::make_unique<core::Document>();
+  v.apply(defaults->newAxisDefaults());
   const auto fits = [&](NewAxisPreset preset) {
-    scratch->axes[1] = core::Axis{};
-    makeNewAxisValues(preset)->apply(*scratch, 1);
-    return core::axisRecordBytes(scratch->axes[1]) <= core::kAxisSlot;
+    return core::axisRecordBytes(makeNewAxisValues(preset)->madeAxis(*defaults, 1)) <=
+           core::kAxisSlot;
   };
   if (std::all_of(std::begin(kPresets), std::end(kPresets), fits)) return std::nullopt;
   std::string_view longest = kAxparaFaces[0].second;

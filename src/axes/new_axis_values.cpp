@@ -132,6 +132,13 @@ Control<V> withOk(Control<V> c, FieldKind atOk) {
   return c;
 }
 
+// A control whose text becomes one of the axis' titles.
+template <class V>
+Control<V> asTitle(Control<V> c) {
+  c.def.title = true;
+  return c;
+}
+
 // A checked number field.
 float number(const std::string& text) {
   return ui::toSingle(text).value_or(0.0f);
@@ -210,6 +217,39 @@ std::optional<FieldError> NewAxisValues::check() const {
   return crossCheck();
 }
 
+std::optional<FieldError> NewAxisValues::checkOk(const core::Document& doc, int slot) const {
+  if (std::optional<FieldError> e = check()) return e;
+  if (slot < 1 || slot > core::kMaxAxes) return std::nullopt;  // no slot, nothing is stored
+  if (core::axisRecordBytes(madeAxis(doc, slot)) <= core::kAxisSlot) return std::nullopt;
+  // Of what the dialog adds to the record only the titles have no fixed length: the longest
+  // one is the one to shorten (the first of equals).
+  const std::vector<ControlDef>& defs = controls();
+  std::size_t longest = 0;
+  std::size_t most = 0;
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    if (!defs[i].title) continue;
+    const std::size_t bytes = core::fileText(text::cp932Lookalikes(state(i).text)).bytes.size();
+    if (bytes > most) {
+      most = bytes;
+      longest = i;
+    }
+  }
+  return FieldError{std::string(defs[longest].name)};
+}
+
+core::Axis NewAxisValues::madeAxis(const core::Document& doc, int slot) const {
+  if (slot < 1 || slot > core::kMaxAxes) throw std::logic_error("no axis slot to make");
+  const auto s = static_cast<std::size_t>(slot);
+  auto scratch = std::make_unique<core::Document>();
+  scratch->axes[1] = doc.axes[1];
+  scratch->axes[s] = doc.axes[s];
+  scratch->newAxisDefaults() = doc.newAxisDefaults();
+  scratch->PaperWidthMm = doc.PaperWidthMm;
+  scratch->PaperHeightMm = doc.PaperHeightMm;
+  apply(*scratch, slot);
+  return scratch->axes[s];
+}
+
 std::vector<std::string> NewAxisValues::presetLines() const {
   std::vector<std::string> lines;
   const std::vector<ControlDef>& defs = controls();
@@ -285,12 +325,13 @@ using R = NewRectAxisValues;
 
 std::vector<Control<R>> rectTable(bool sp) {
   std::vector<Control<R>> t = {
-      entry(FIELD(R, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", sp ? "S-Parameter" : "Antenna Radiation Pattern"),
-      entry(FIELD(R, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
-      entry(FIELD(R, rtxAtitle), sp ? "横軸ﾀｲﾄﾙ(&A)：" : "角度軸ﾀｲﾄﾙ(&A)：",
-            sp ? "Frequency(GHz)" : "Angle(degree)"),
-      entry(FIELD(R, rtxRtitle), sp ? "縦軸ﾀｲﾄﾙ(&R)：" : "振幅軸ﾀｲﾄﾙ(&R)：",
-            sp ? "(dB)" : "Relative Gain(dB)"),
+      asTitle(entry(FIELD(R, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：",
+                    sp ? "S-Parameter" : "Antenna Radiation Pattern")),
+      asTitle(entry(FIELD(R, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", "")),
+      asTitle(entry(FIELD(R, rtxAtitle), sp ? "横軸ﾀｲﾄﾙ(&A)：" : "角度軸ﾀｲﾄﾙ(&A)：",
+                    sp ? "Frequency(GHz)" : "Angle(degree)")),
+      asTitle(entry(FIELD(R, rtxRtitle), sp ? "縦軸ﾀｲﾄﾙ(&R)：" : "振幅軸ﾀｲﾄﾙ(&R)：",
+                    sp ? "(dB)" : "Relative Gain(dB)")),
       entry(FIELD(R, rtxXleft), sp ? "横軸左端値(&1)：" : "角度軸左端値(&1)：", sp ? "1.0" : "-180",
             FieldKind::Number),
       entry(FIELD(R, rtxXright), sp ? "横軸右端値(&2)：" : "角度軸右端値(&2)：", sp ? "6.0" : "180",
@@ -465,10 +506,10 @@ using P = NewPolarAxisValues;
 
 const std::vector<Control<P>>& polarTable() {
   static const std::vector<Control<P>> table = {
-      entry(FIELD(P, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "Antenna Radiation Pattern"),
-      entry(FIELD(P, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
-      entry(FIELD(P, rtxAtitle), "角度軸ﾀｲﾄﾙ(&A)：", "Angle(degree)"),
-      combo(FIELD(P, cmbRtitle), "振幅軸ﾀｲﾄﾙ(&R)：", "(dB)", kUnitItems, true),
+      asTitle(entry(FIELD(P, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "Antenna Radiation Pattern")),
+      asTitle(entry(FIELD(P, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", "")),
+      asTitle(entry(FIELD(P, rtxAtitle), "角度軸ﾀｲﾄﾙ(&A)：", "Angle(degree)")),
+      asTitle(combo(FIELD(P, cmbRtitle), "振幅軸ﾀｲﾄﾙ(&R)：", "(dB)", kUnitItems, true)),
       entry(FIELD(P, rtxRout), "振幅軸外周値(&1)：", "0", FieldKind::Number),
       entry(FIELD(P, rtxRcen), "振幅軸中心値(&2)：", "-40", FieldKind::Number),
       entry(FIELD(P, rtxRsstep), "振幅軸目盛間隔(&3)：", "10", FieldKind::Step),
@@ -540,9 +581,9 @@ using PS = NewPolarSpAxisValues;
 
 const std::vector<Control<PS>>& polarSpTable() {
   static const std::vector<Control<PS>> table = {
-      entry(FIELD(PS, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter"),
-      entry(FIELD(PS, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
-      entry(FIELD(PS, rtxAtitle), "角度軸ﾀｲﾄﾙ(&A)：", "Phase(degree)"),
+      asTitle(entry(FIELD(PS, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter")),
+      asTitle(entry(FIELD(PS, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", "")),
+      asTitle(entry(FIELD(PS, rtxAtitle), "角度軸ﾀｲﾄﾙ(&A)：", "Phase(degree)")),
       entry(FIELD(PS, rtxRout), "振幅軸外周値(&1)：", "1.0", FieldKind::Number),
       entry(FIELD(PS, rtxRcen), "振幅軸中心値(&2)：", "0.0", FieldKind::Number),
       entry(FIELD(PS, rtxRsstep), "振幅軸目盛間隔(&3)：", "0.2", FieldKind::Step),
@@ -596,8 +637,8 @@ const std::vector<Control<S>>& smithTable() {
     Control<S> outer = entry(FIELD(S, rtxRout), "外周振幅値(&1)：", "1.00", FieldKind::SmithOuter);
     outer.def.hint = "(0.1～1)";
     return std::vector<Control<S>>{
-        entry(FIELD(S, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter"),
-        entry(FIELD(S, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", ""),
+        asTitle(entry(FIELD(S, rtxMtitle), "ﾒｲﾝﾀｲﾄﾙ(&M)：", "S-parameter")),
+        asTitle(entry(FIELD(S, rtxStitle), "ｻﾌﾞﾀｲﾄﾙ(&S)：", "")),
         outer,
         entry(FIELD(S, rtxWrlen), "座標軸半径(mm)(&2)：", "60", FieldKind::AxisLength),
         combo(FIELD(S, cmbGrid), "軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G)：", "短破線ｸﾞﾘｯﾄﾞ", kSmithGridItems),
@@ -623,6 +664,12 @@ void NewSmithAxisValues::apply(core::Document& doc, int slot) const {
   core::Axis& ax = doc.axes[static_cast<std::size_t>(slot)];
   ax.MainTitleText = text::cp932Lookalikes(rtxMtitle);
   ax.SubTitleText = text::cp932Lookalikes(rtxStitle);
+  // A Smith chart has no angle or amplitude title, and nothing shows or edits them on one.
+  // A slot that held an axis before (the last slot after a deletion, axis 1 on File New,
+  // a slot past the axes of an opened graph) would otherwise save its titles unseen, taking
+  // room in the axis' record that no form can give back.
+  ax.AngleTitleText.clear();
+  ax.AmpTitleText.clear();
   ax.PolarAmpOuter = number(rtxRout);
   ax.PolarRadius = number(rtxWrlen);
   // The chart's centre is a reflection coefficient of 0; a slot that held a polar axis

@@ -46,6 +46,7 @@ struct ControlDef {
   std::span<const std::string_view> items{};  // the fixed list of a combo
   std::string_view hint{};                    // a note shown beside the field
   int group = 0;                              // options of one group share a number
+  bool title = false;                         // its text becomes one of the axis' titles
 };
 
 // A control of the values struct V: its description and the member that holds its value,
@@ -83,13 +84,23 @@ class NewAxisValues {
 
   // The message of the leave-check for a text of control i, nullopt when it takes it.
   virtual std::optional<std::string> leaveRefusal(std::size_t i, std::string_view text) const;
-  // Everything OK and the store button check, in the order the user meets it; nullopt when
-  // they may store. Texts are judged as the graph and preset files give them back.
+  // Everything the store button checks, and OK first, in the order the user meets it;
+  // nullopt when they may store. Texts are judged as the graph and preset files give them
+  // back.
   std::optional<FieldError> check() const;
+  // What OK checks: check(), then that the axis it would make in slot `slot` of `doc` fits
+  // its record in the graph file, which the titles share with the faces of the new-axis
+  // defaults; when it does not, the longest title is the field to shorten. Without this a
+  // graph with the new axis could not be saved until the axis was changed or deleted.
+  std::optional<FieldError> checkOk(const core::Document& doc, int slot) const;
   // Stores the values into the slot, sets its kind and completes it with InitNewAxis.
   // Titles are stored as the graph file gives them back: a character CP932 writes one way
-  // only becomes its look-alike (text::cp932Lookalikes). Call only after check() passed.
+  // only becomes its look-alike (text::cp932Lookalikes). Call only after checkOk() passed.
   virtual void apply(core::Document& doc, int slot) const = 0;
+  // The axis apply() would make in slot `slot` (1..10) of `doc`, made in a scratch document
+  // that holds what apply() and InitNewAxis read of `doc`: the slot, axis 1, the new-axis
+  // defaults and the paper. `doc` is not touched.
+  core::Axis madeAxis(const core::Document& doc, int slot) const;
   // The text Esc puts back into control i, from what the slot holds now; nullopt for a
   // control without key handling.
   virtual std::optional<std::string> escText(const core::Document& doc, int slot,

@@ -713,5 +713,31 @@ TEST_F(NewAxisDialogsTest, RenderForms) {
   }
 }
 
+// A polar axis record leaves its main title 1161 bytes beside the built-in faces and the
+// other titles the form opens with (1536 - 270 fixed - 88 faces - 13 - 4): one more is
+// refused with the box of a refused field, the focus in the title and the slot untouched.
+TEST_F(NewAxisDialogsTest, OkRefusesATitleTheAxisRecordCannotHold) {
+  frmNewAP form(context());
+  flags.EditAxisIndex = 2;
+  doc->axes[2].MainTitleText = "left in the slot";
+  shows.push([&](QDialog& d) {
+    edit(d, "rtxMtitle")->setText(QString(1162, 'W'));
+    click(d, "cmdOK");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(focused(d, "rtxMtitle"));
+    EXPECT_EQ(doc->axes[2].MainTitleText, "left in the slot");
+    EXPECT_EQ(doc->axes[2].AxisKind, 0);
+    edit(d, "rtxMtitle")->setText(QString(1161, 'W'));
+    click(d, "cmdOK");
+  });
+  EXPECT_TRUE(form.showModal());
+  ASSERT_EQ(msgs.shown().size(), 1u);
+  EXPECT_EQ(msgs.shown()[0].text, "入力パラメータが不正です。");
+  EXPECT_EQ(msgs.shown()[0].title, "入力エラー");
+  EXPECT_EQ(msgs.shown()[0].icon, ui::MsgIcon::Warning);
+  EXPECT_EQ(doc->axes[2].MainTitleText, std::string(1161, 'W'));
+  EXPECT_EQ(doc->axes[2].AxisKind, 2);
+}
+
 }  // namespace
 }  // namespace lobirex::axes

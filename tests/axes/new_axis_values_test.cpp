@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "axes/grid_types.h"
+#include "core/graph_file.h"
 #include "platform/fs/text_lines.h"
 #include "support/temp_folder.h"
 
@@ -258,6 +259,102 @@ TEST(NewAxisValues, OkRefusesBadValuesAtTheRightField) {
       EXPECT_EQ(e, (FieldError{*c.focus, c.message})) << what;
     }
   }
+}
+
+// A string of n copies of one character, single- or double-byte.
+std::string repeated(std::string_view character, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += character;
+  return s;
+}
+
+// An axis record has 1536 bytes in the graph file. Whatever the kind, 116 of them go before
+// the scale (kind, shown flag, the counts of the four titles and six faces, sizes, colours,
+// decimals, grid, legend) and 80 after it (title flags and offsets, grid pen, rotation, bold
+// and italic flags); the scale takes 48 bytes and 4 of fold flags on a rectangular axis (248
+// fixed in all), 74 on a polar circle or half circle (270), 40 and 6 of grid and label flags
+// on a Smith chart (242). The built-in faces take 88 (ＭＳ ゴシック 13, ＭＳ Ｐゴシック 15 five
+// times). The titles have the rest: the main title all of it but what the other titles the
+// dialog opens with take (rectangular 13 + 17, S-parameter rectangular 14 + 4, polar 13 + 4,
+// S-parameter polar 13, Smith none). The longest that fits is taken and the graph saves; one
+// byte more is refused at the longest title, and stored anyway it would not save.
+TEST(NewAxisValues, OkTakesTheLongestTitlesTheGraphFileHoldsAndNoMore) {
+  struct Case {
+    std::string name;
+    NewAxisPreset preset;
+    std::vector<std::pair<std::string_view, std::string>> typed;
+    const char* refused;  // nullptr: taken
+  };
+  const std::pair<NewAxisPreset, int> longestMain[] = {
+      {NewAxisPreset::Rectan, 1536 - 248 - 88 - 30}, {NewAxisPreset::RectanS, 1536 - 248 - 88 - 18},
+      {NewAxisPreset::Polar, 1536 - 270 - 88 - 17},  {NewAxisPreset::Hpolar, 1536 - 270 - 88 - 17},
+      {NewAxisPreset::Pollin, 1536 - 270 - 88 - 13}, {NewAxisPreset::Smith, 1536 - 242 - 88}};
+  std::vector<Case> cases;
+  for (const auto& [preset, n] : longestMain) {
+    const std::string form(makeNewAxisValues(preset)->formName());
+    cases.push_back({form + " main title of " + std::to_string(n),
+                     preset,
+                     {{"rtxMtitle", std::string(n, 'W')}},
+                     nullptr});
+    cases.push_back(
+        {form + " one more", preset, {{"rtxMtitle", std::string(n + 1, 'W')}}, "rtxMtitle"});
+  }
+  cases.push_back({"Smith, 603 double-byte",
+                   NewAxisPreset::Smith,
+                   {{"rtxMtitle", repeated("字", 603)}},
+                   nullptr});
+  cases.push_back({"Smith, 604 double-byte",
+                   NewAxisPreset::Smith,
+                   {{"rtxMtitle", repeated("字", 604)}},
+                   "rtxMtitle"});
+  // Beside the main title "S-parameter" (11) the angle title may take 1167 bytes; one more.
+  cases.push_back({"the angle title longest",
+                   NewAxisPreset::Pollin,
+                   {{"rtxAtitle", std::string(1168, 'W')}},
+                   "rtxAtitle"});
+  cases.push_back({"the subtitle longest",
+                   NewAxisPreset::Rectan,
+                   {{"rtxMtitle", std::string(500, 'W')}, {"rtxStitle", std::string(671, 'W')}},
+                   "rtxStitle"});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto v = makeNewAxisValues(c.preset);
+    for (const auto& [name, text] : c.typed) v->setState(indexOf(*v, name), {text, false});
+    ASSERT_EQ(v->check(), std::nullopt);  // each field on its own is fine
+    auto doc = newDoc();
+    doc->AxisCount = 1;
+    const std::optional<FieldError> e = v->checkOk(*doc, 1);
+    v->apply(*doc, 1);
+    const std::string saveError = core::graphFileImage(*doc).error;
+    if (c.refused) {
+      EXPECT_EQ(e, FieldError{c.refused});
+      EXPECT_NE(saveError, "");
+    } else {
+      EXPECT_EQ(e, std::nullopt);
+      EXPECT_EQ(saveError, "");
+    }
+  }
+}
+
+// File New makes axis 1 in the slot of the graph's axis 1 (so do a slot left behind by a
+// deleted axis and one past the axes of an opened graph). A Smith chart has no angle or
+// amplitude title: the old ones are not kept to take room in its record unseen.
+TEST(NewAxisValues, SmithKeepsNoTitlesOfTheAxisTheSlotHeldBefore) {
+  auto doc = newDoc();
+  doc->AxisCount = 1;
+  auto old = std::make_unique<NewRectAxisValues>(false);
+  old->rtxAtitle = std::string(1000, 'W');
+  ASSERT_EQ(old->checkOk(*doc, 1), std::nullopt);
+  old->apply(*doc, 1);
+
+  auto smith = std::make_unique<NewSmithAxisValues>();
+  smith->rtxMtitle = std::string(1536 - 242 - 88, 'W');
+  EXPECT_EQ(smith->checkOk(*doc, 1), std::nullopt);
+  smith->apply(*doc, 1);
+  EXPECT_TRUE(doc->axes[1].AngleTitleText.empty());
+  EXPECT_EQ(doc->axes[1].AmpTitleText, "");
+  EXPECT_EQ(core::graphFileImage(*doc).error, "");
 }
 
 TEST(NewAxisValues, EscTextComesFromTheSlot) {

@@ -198,8 +198,8 @@ bool NewAxisDialog::passes(const std::optional<FieldError>& error) {
 
 void NewAxisDialog::okClicked() {
   readControls();
-  if (!passes(m_values->check())) return;
   const int a = slot();
+  if (!passes(m_values->checkOk(m_context.doc, a))) return;
   if (a < 1 || a > core::kMaxAxes) {
     // No slot to build: nothing is stored and the caller sees a Cancel.
     finishCancel();
@@ -212,7 +212,8 @@ void NewAxisDialog::okClicked() {
 void NewAxisDialog::storeClicked() {
   readControls();
   // A preset is only stored with values that OK would take, so no later start reads a
-  // value that cannot be used.
+  // value that cannot be used. Whether the titles leave the axis room in the graph file
+  // depends on the new-axis defaults when OK is pressed, so OK alone judges that.
   if (!passes(m_values->check())) return;
   if (!confirmStore(messages(), std::string(m_values->storeTitle()))) return;
   storeSettingsFile(messages(), m_context.settingsDir / std::string(m_values->presetFileName()),
