@@ -111,6 +111,36 @@ TEST_F(WinFilesTest, ACopyOverAHardLinkLeavesTheOtherNamesAlone) {
   EXPECT_EQ(stdfs::hard_link_count(mine), 1u);
 }
 
+// The read-only destination the copy looked at is swapped for a hard link to a read-only file
+// outside the machine before the copy goes on: that file keeps its mode, content and time, and
+// the copy still lands.
+TEST_F(WinFilesTest, ADestinationSwappedAfterTheLookLeavesTheOtherFileAlone) {
+  const stdfs::path theirs = m_temp.path() / "outside" / "theirs.exe";
+  writeHost(theirs, "theirs");
+  ::chmod(theirs.c_str(), 0444);
+  const auto old = stdfs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  stdfs::last_write_time(theirs, old);
+  writeHost(win() / "TOOL.EXE", "old");
+  ::chmod((win() / "TOOL.EXE").c_str(), 0444);
+  writeHost(m_temp.path() / "media" / "TOOL.EXE", "new tool");
+  int swaps = 0;
+  m_files.setAfterLook([&](const stdfs::path& host) {
+    if (host != win() / "TOOL.EXE") return;
+    ++swaps;
+    stdfs::remove(host);
+    stdfs::create_hard_link(theirs, host);
+  });
+
+  EXPECT_EQ(m_files.CopyFileOver("TOOL.EXE", "C:\\WINDOWS\\TOOL.EXE"), 0);
+  EXPECT_EQ(swaps, 1);
+  EXPECT_EQ(readHost(win() / "TOOL.EXE"), "new tool");
+  EXPECT_EQ(mode(win() / "TOOL.EXE"), 0644u);
+  EXPECT_EQ(readHost(theirs), "theirs");
+  EXPECT_EQ(mode(theirs), 0444u);
+  EXPECT_EQ(mtime(theirs), old);
+  EXPECT_EQ(stdfs::hard_link_count(theirs), 1u);
+}
+
 // What killed copies left (their temporary files beside the destination) goes the first time
 // a run writes into that folder, and when a run removes the folder; nothing else there does.
 TEST_F(WinFilesTest, KilledCopiesLeftoversGoOnARunsFirstWriteThereAndWithTheFolder) {
