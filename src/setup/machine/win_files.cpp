@@ -123,7 +123,12 @@ bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_
   std::size_t own = 0;
   std::size_t& count = steps != nullptr ? *steps : own;
   const Text n = MapString(name, kMapUpperCase);
-  const Text p = MapString(pattern, kMapUpperCase);
+  Text p = MapString(pattern, kMapUpperCase);
+  // A final dot stands for the end of a name without one: "*." matches "README", not "a.txt".
+  if (p.ends_with('.')) {
+    if (n.find('.') != Text::npos) return false;
+    p.pop_back();
+  }
   if (matchWhole(n, p, count)) return true;
   // "name.*" also matches "name", so "*.*" matches every name.
   return p.ends_with(".*") && n.find('.') == Text::npos &&

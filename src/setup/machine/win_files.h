@@ -113,7 +113,8 @@ class WinFiles {
 };
 
 // Whether a file name matches a Windows wildcard pattern, ignoring case: "*" any run of
-// characters, "?" one character, and a final ".*" also matches a name without a dot.
+// characters, "?" one character, a final ".*" also matches a name without a dot, and a final
+// "." matches only a name without a dot ("*." the names without an extension).
 // `steps`, when given, is increased by the steps the match took: never more than twice
 // (the name's length + 1) times (the pattern's length + 1), however many stars it holds.
 bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_t* steps = nullptr);

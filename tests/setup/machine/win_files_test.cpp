@@ -210,6 +210,13 @@ TEST(WinFilesWildcard, MatchesAsWindowsDoesInBoundedSteps) {
       {"setup", "setup.*", true},
       {"setup", "set*.*", true},
       {"setup", "setup.?", false},
+      // A final dot: only the names without a dot.
+      {"README", "*.", true},
+      {"results.csv", "*.", false},
+      {"Data.2024", "*.", false},
+      {"Apps", "A*.", true},
+      {"a.txt", "A*.", false},
+      {"Bin", "A*.", false},
       {"", "*", true},
       {"", "?", false},
       {"abcabd", "*ab?", true},

@@ -213,6 +213,25 @@ TEST_F(UninstallRunTest, KilledCopiesLeftoversGoWithTheirFolders) {
   EXPECT_FALSE(stdfs::exists(linkHost().parent_path()));
 }
 
+// "*." in the log takes only the names without a dot: a user's file with an extension and a
+// dotted folder stay, and with them the install folder.
+TEST_F(UninstallRunTest, APatternEndingInADotTakesOnlyNamesWithoutOne) {
+  editLog("AddDeleteFile", "File2", m_app + "*.");
+  writeHost(appHost() / "results.csv", "mine");
+  writeHost(appHost() / "Data.2024" / "notes.txt", "mine too");
+  writeHost(appHost() / "LICENSE", "x");
+  m_ui.pushAnswer("No");
+  const RunState state = run(choices());
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  // Help went with its files (a folder without a dot), so its own entry finds nothing; the
+  // install folder stays, in both of its entries.
+  EXPECT_EQ(state.FailureCount, 3) << text::utf8FromCp932(state.FailureLog);
+  EXPECT_EQ(readHost(appHost() / "results.csv"), "mine");
+  EXPECT_EQ(readHost(appHost() / "Data.2024" / "notes.txt"), "mine too");
+  EXPECT_FALSE(stdfs::exists(appHost() / "LICENSE"));
+  EXPECT_FALSE(stdfs::exists(appHost() / "Help"));
+}
+
 TEST_F(UninstallRunTest, PatternBoxes) {
   writeHost(appHost() / "user.INI", "x");
   writeHost(appHost() / "user.LOG", "x");
