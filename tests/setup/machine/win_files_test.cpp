@@ -145,38 +145,37 @@ TEST_F(WinFilesTest, ADestinationSwappedAfterTheLookLeavesTheOtherFileAlone) {
 // a run writes into that folder, and when a run removes the folder; nothing else there does.
 TEST_F(WinFilesTest, KilledCopiesLeftoversGoOnARunsFirstWriteThereAndWithTheFolder) {
   const stdfs::path app = c() / "App";
-  const std::vector<std::string> stale = {".F1.DAT.0123abcd.tmp", ".UNQRLYNX.EXE.zzzzzzzz.tmp",
-                                          ".a.b.00000000.tmp"};
+  const std::vector<std::string> stale = {".F1.DAT.lobirex-0123abcd.tmp",
+                                          ".UNQRLYNX.EXE.lobirex-zzzzzzzz.tmp",
+                                          ".a.b.lobirex-00000000.tmp"};
   const std::vector<std::string> kept = {
-      "F1.DAT.0123abcd.tmp",
-      ".F1.DAT.0123ABCD.tmp",
-      ".F1.DAT.0123abc.tmp",
-      ".F1.DAT.0123abcd.tmp~",
-      "..00000000.tmp",
-      ".00000000.tmp",
-      "user.tmp",
+      ".notes.20240101.tmp",  // a user's own, shaped like a temporary file but for the mark
+      ".F1.DAT.0123abcd.tmp",          "F1.DAT.lobirex-0123abcd.tmp",
+      ".F1.DAT.lobirex-0123ABCD.tmp",  ".F1.DAT.lobirex-0123abc.tmp",
+      ".F1.DAT.lobirex-0123abcd.tmp~", "..lobirex-00000000.tmp",
+      ".lobirex-00000000.tmp",         "user.tmp",
   };
   const auto plant = [&](const stdfs::path& folder) {
     for (const auto& n : stale) writeHost(folder / n, "partial");
     for (const auto& n : kept) writeHost(folder / n, "keep");
   };
   plant(app);
-  stdfs::create_directories(app / ".Sub.00000000.tmp");
+  stdfs::create_directories(app / ".Sub.lobirex-00000000.tmp");
   writeHost(m_temp.path() / "media" / "F1.DAT", "data");
 
   EXPECT_EQ(m_files.CopyFileOver("F1.DAT", "C:\\App\\F1.DAT"), 0);
   for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(app / n)) << n;
   for (const auto& n : kept) EXPECT_EQ(readHost(app / n), "keep") << n;
-  EXPECT_TRUE(stdfs::is_directory(app / ".Sub.00000000.tmp"));
+  EXPECT_TRUE(stdfs::is_directory(app / ".Sub.lobirex-00000000.tmp"));
   EXPECT_EQ(readHost(app / "F1.DAT"), "data");
 
   // Once per folder and run: a later copy there reads the folder no more.
-  writeHost(app / ".F2.DAT.11111111.tmp", "partial");
+  writeHost(app / ".F2.DAT.lobirex-11111111.tmp", "partial");
   EXPECT_EQ(m_files.CopyFileOver("F1.DAT", "C:\\App\\F2.DAT"), 0);
-  EXPECT_TRUE(stdfs::exists(app / ".F2.DAT.11111111.tmp"));
+  EXPECT_TRUE(stdfs::exists(app / ".F2.DAT.lobirex-11111111.tmp"));
   WinFiles nextRun(*m_root, *m_mapper, m_folders, m_messages);
   EXPECT_EQ(nextRun.CopyFileOver("F1.DAT", "C:\\App\\F2.DAT"), 0);
-  EXPECT_FALSE(stdfs::exists(app / ".F2.DAT.11111111.tmp"));
+  EXPECT_FALSE(stdfs::exists(app / ".F2.DAT.lobirex-11111111.tmp"));
 
   // A folder about to be removed loses them too, so they no longer keep it.
   const stdfs::path gone = c() / "Gone";
