@@ -9,13 +9,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <string_view>
 #include <vector>
 
 namespace lobirex::fs::detail {
 namespace {
 
+// A temporary file's name: "." + the target's name + ".lobirex-" + eight characters + ".tmp".
+// The mark is what a sweep goes by: a person's own ".notes.20240101.tmp" does not have it, so
+// only what a replacement made is ever taken for a leftover.
+constexpr std::string_view kTempMark = ".lobirex-";
 constexpr std::size_t kTempSuffixChars = 8;
+constexpr std::string_view kTempEnd = ".tmp";
+constexpr std::size_t kTempTail = kTempMark.size() + kTempSuffixChars + kTempEnd.size();
 constexpr char kTempDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// The part of the target's name that its temporary file's name holds: all of it, or as much
+// as leaves room for the rest within the longest name a folder takes (cut before a UTF-8
+// character, never inside one), so that a target of any length has its temporary file.
+std::string_view nameInTemp(std::string_view name) {
+  constexpr std::size_t kRoom = NAME_MAX - 1 - kTempTail;
+  if (name.size() <= kRoom) return name;
+  std::size_t cut = kRoom;
+  // A UTF-8 character is four bytes at the most: a name that is no UTF-8 is cut anywhere.
+  while (cut + 3 > kRoom && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
 
 std::string tempNameFor(const std::string& name, unsigned long salt) {
   std::string suffix;
@@ -23,27 +43,38 @@ std::string tempNameFor(const std::string& name, unsigned long salt) {
     suffix.push_back(kTempDigits[salt % 36]);
     salt /= 36;
   }
-  return "." + name + "." + suffix + ".tmp";
+  std::string temp = ".";
+  temp += nameInTemp(name);
+  temp += kTempMark;
+  temp += suffix;
+  temp += kTempEnd;
+  return temp;
+}
+
+// True for a name of the shape tempNameFor gives, with `part` between the leading dot and the
+// mark.
+bool hasTempShape(std::string_view entry, std::string_view part) {
+  if (entry.size() != 1 + part.size() + kTempTail || entry.front() != '.' ||
+      entry.substr(1, part.size()) != part) {
+    return false;
+  }
+  const std::string_view tail = entry.substr(1 + part.size());
+  const std::string_view suffix = tail.substr(kTempMark.size(), kTempSuffixChars);
+  return tail.starts_with(kTempMark) && tail.ends_with(kTempEnd) &&
+         suffix.find_first_not_of(kTempDigits) == std::string_view::npos;
 }
 
 // True for a name tempNameFor(name, ...) can give.
 bool isTempNameOf(std::string_view entry, const std::string& name) {
-  const std::size_t size = 1 + name.size() + 1 + kTempSuffixChars + 4;
-  if (entry.size() != size || entry.front() != '.' || entry.substr(1, name.size()) != name ||
-      entry[1 + name.size()] != '.' || !entry.ends_with(".tmp")) {
-    return false;
-  }
-  const std::string_view suffix = entry.substr(2 + name.size(), kTempSuffixChars);
-  return suffix.find_first_not_of(kTempDigits) == std::string_view::npos;
+  return hasTempShape(entry, nameInTemp(name));
 }
 
 // True for a name tempNameFor gives to some target: a name a replacement can have (not empty,
-// "." or "..") between the leading dot and the suffix.
+// "." or "..") between the leading dot and the mark.
 bool isTempName(std::string_view entry) {
-  constexpr std::size_t kTail = 1 + kTempSuffixChars + 4;  // ".xxxxxxxx.tmp"
-  if (entry.size() <= 1 + kTail || entry.front() != '.') return false;
-  const std::string name(entry.substr(1, entry.size() - 1 - kTail));
-  return name != "." && name != ".." && isTempNameOf(entry, name);
+  if (entry.size() <= 1 + kTempTail) return false;
+  const std::string_view part = entry.substr(1, entry.size() - 1 - kTempTail);
+  return part != "." && part != ".." && hasTempShape(entry, part);
 }
 
 // A salt for a temporary name: from the system's random source, one call and no state kept.

@@ -37,8 +37,9 @@ enum class LinkAtTarget { Refused, ReplacedItself };
 int examineTarget(int dir, const std::string& name, LinkAtTarget links, Target& target,
                   bool ownReadOnly = false);
 
-// A temporary file beside the target, named after it, created exclusively and locked for as
-// long as it is in use, so that a sweep by another replacement leaves it alone.
+// A temporary file beside the target, named after it with a mark of the program's own
+// (".NAME.lobirex-xxxxxxxx.tmp"), created exclusively and locked for as long as it is in use,
+// so that a sweep by another replacement leaves it alone.
 struct TempFile {
   std::string name;
   Fd fd;    // open for writing
@@ -49,7 +50,8 @@ struct TempFile {
 int createTempFile(int dir, const std::string& name, mode_t mode, TempFile& temp);
 
 // Removes the temporary files of `name` that replacements left behind when they were killed
-// before their rename: ours by name and owner, regular files, and not locked.
+// before their rename: ours by name (the mark included) and owner, regular files, and not
+// locked. A file of the user's own that only looks like one (".notes.20240101.tmp") stays.
 void removeStaleTemps(int dir, const std::string& name);
 // The same for the temporary files of every name in `dir`, in one reading of the folder;
 // returns the names removed.

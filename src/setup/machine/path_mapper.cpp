@@ -84,9 +84,16 @@ bool isDeviceName(std::string_view name) {
          base[3] >= '1' && base[3] <= '9';
 }
 
-// The name as Win32 keeps it: trailing dots and blanks go.
+// The name as Win32 keeps it: trailing dots and blanks go. A wildcard keeps one dot of them,
+// which is part of the pattern: "*." stands for the names without a dot, not for every name.
 std::string trimmedName(std::string name) {
-  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  const bool wild = name.find_first_of("*?") != std::string::npos;
+  bool dot = false;
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) {
+    dot = dot || name.back() == '.';
+    name.pop_back();
+  }
+  if (wild && dot) name.push_back('.');
   return name;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows paths (CP932) to host paths inside the setup root, and back. Paths are normalised
 // as Win32 does ("/" is a separator, "." goes, ".." stops at the drive or share root,
-// trailing dots and blanks of a name go); existing entries are found ignoring case (an
+// trailing dots and blanks of a name go, but a wildcard keeps one dot of them, as "*."
+// means the names without a dot); existing entries are found ignoring case (an
 // exact spelling wins), new ones take the given spelling. A symbolic link is an entry of its
 // own, never a way through: nothing outside the root can be reached but the setup folder,
 // which is mapped read-only as its own drive when it lies outside the root.

@@ -123,7 +123,12 @@ bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_
   std::size_t own = 0;
   std::size_t& count = steps != nullptr ? *steps : own;
   const Text n = MapString(name, kMapUpperCase);
-  const Text p = MapString(pattern, kMapUpperCase);
+  Text p = MapString(pattern, kMapUpperCase);
+  // A final dot stands for the end of a name without one: "*." matches "README", not "a.txt".
+  if (p.ends_with('.')) {
+    if (n.find('.') != Text::npos) return false;
+    p.pop_back();
+  }
   if (matchWhole(n, p, count)) return true;
   // "name.*" also matches "name", so "*.*" matches every name.
   return p.ends_with(".*") && n.find('.') == Text::npos &&
@@ -191,17 +196,13 @@ int WinFiles::copyMapped(const MappedPath& from, const MappedPath& to, bool excl
   const fs::EntryBelow dest = m_mapper.entryOf(to.host);
   if (dest.error != 0) return win32FromErrno(dest.error);
   struct stat dst {};
-  if (::fstatat(dest.folder(), dest.name.c_str(), &dst, AT_SYMLINK_NOFOLLOW) == 0) {
-    // A copy onto itself writes nothing, so it can never truncate the file.
-    if (dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return 0;
-    // Read-only is cleared: the owner may write an existing plain file again (never what a
-    // link there names). A file with other names (hard links) keeps its mode: clearing it
-    // would change only those names, since the rename below replaces this entry anyway.
-    if (S_ISREG(dst.st_mode) && (dst.st_mode & S_IWUSR) == 0 && dst.st_nlink == 1) {
-      ::fchmodat(dest.folder(), dest.name.c_str(), (dst.st_mode & 07777) | S_IWUSR,
-                 AT_SYMLINK_NOFOLLOW);
-    }
-  }
+  const bool seen = ::fstatat(dest.folder(), dest.name.c_str(), &dst, AT_SYMLINK_NOFOLLOW) == 0;
+  if (m_afterLook) m_afterLook(to.host);
+  // A copy onto itself writes nothing, so it can never truncate the file.
+  if (seen && dst.st_dev == src.st_dev && dst.st_ino == src.st_ino) return 0;
+  // A read-only destination is not made writable first: the rename below replaces the entry
+  // (a read-only file of the user's own included) and the copy's mode is set on the new file.
+  // A mode changed by name here could reach another file put there since the look.
   sweepOnce(dest.folder(), to.host.parent_path());
   // Written beside the destination, in the folder looked at above, and renamed over it, never
   // through a link: a link at the destination is replaced like any file. Copies are not

@@ -39,6 +39,9 @@ class WinFiles {
   // Runs with the path given to DeleteFiles before anything is deleted, once the path names
   // an existing file or holds a wildcard; it unregisters a control or library first.
   using BeforeDelete = std::function<void(const Text& path)>;
+  // Runs with the destination's host path when a copy has looked at what stands there, before
+  // it writes anything; tests change the disk at that moment, as another program could.
+  using AfterLook = std::function<void(const std::filesystem::path& host)>;
 
   // (Tmp) and (Win) are read from `folders` when used, so they may be set after this.
   WinFiles(const SetupRoot& root, PathMapper& mapper, const FolderValues& folders,
@@ -46,6 +49,7 @@ class WinFiles {
 
   void setFaultHook(FaultHook hook) { m_faultHook = std::move(hook); }
   void setBeforeDelete(BeforeDelete hook) { m_beforeDelete = std::move(hook); }
+  void setAfterLook(AfterLook hook) { m_afterLook = std::move(hook); }
 
   // An existing entry that is not a folder (a link counts as a file of its own).
   bool FileExists(std::string_view path) const;
@@ -104,11 +108,13 @@ class WinFiles {
   WinIniFiles m_ini;
   FaultHook m_faultHook;
   BeforeDelete m_beforeDelete;
+  AfterLook m_afterLook;
   std::set<std::pair<dev_t, ino_t>> m_swept;  // the folders sweepOnce has read
 };
 
 // Whether a file name matches a Windows wildcard pattern, ignoring case: "*" any run of
-// characters, "?" one character, and a final ".*" also matches a name without a dot.
+// characters, "?" one character, a final ".*" also matches a name without a dot, and a final
+// "." matches only a name without a dot ("*." the names without an extension).
 // `steps`, when given, is increased by the steps the match took: never more than twice
 // (the name's length + 1) times (the pattern's length + 1), however many stars it holds.
 bool matchesWildcard(std::string_view name, std::string_view pattern, std::size_t* steps = nullptr);

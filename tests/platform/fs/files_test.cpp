@@ -285,14 +285,18 @@ TEST(Files, AReadOnlyFileOfOurOwnIsReplacedOnlyWhenAsked) {
 // name nor what it names, not another user's file.
 TEST(Files, AFolderSweepRemovesOnlyWhatKilledReplacementsLeft) {
   testing::TempFolder tmp;
-  const std::vector<std::string> stale = {".a.dat.0123abcd.tmp", ".b.txt.zzzzzzzz.tmp"};
+  const std::vector<std::string> stale = {".a.dat.lobirex-0123abcd.tmp",
+                                          ".b.txt.lobirex-zzzzzzzz.tmp"};
   for (const auto& n : stale) putFile(tmp / n, "stale");
+  // A user's own files that only look like temporary files, without the program's mark.
+  const std::vector<std::string> users = {".notes.20240101.tmp", ".draft.backup01.tmp"};
+  for (const auto& n : users) putFile(tmp / n, "mine");
   putFile(tmp / "outside.dat", "keep");
-  stdfs::create_symlink(tmp / "outside.dat", tmp / ".c.dat.00000000.tmp");
+  stdfs::create_symlink(tmp / "outside.dat", tmp / ".c.dat.lobirex-00000000.tmp");
   const bool root = ::geteuid() == 0;
   if (root) {
-    putFile(tmp / ".d.dat.11111111.tmp", "theirs");
-    ASSERT_EQ(::chown((tmp / ".d.dat.11111111.tmp").c_str(), 65534, 65534), 0);
+    putFile(tmp / ".d.dat.lobirex-11111111.tmp", "theirs");
+    ASSERT_EQ(::chown((tmp / ".d.dat.lobirex-11111111.tmp").c_str(), 65534, 65534), 0);
   }
   const Fd dir(::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   std::vector<std::string> removed;
@@ -308,42 +312,75 @@ TEST(Files, AFolderSweepRemovesOnlyWhatKilledReplacementsLeft) {
   std::sort(removed.begin(), removed.end());
   EXPECT_EQ(removed, stale);
   for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(tmp / n))) << n;
-  EXPECT_TRUE(stdfs::is_symlink(tmp / ".c.dat.00000000.tmp"));
+  for (const auto& n : users) EXPECT_EQ(contentOf(tmp / n), "mine") << n;
+  EXPECT_TRUE(stdfs::is_symlink(tmp / ".c.dat.lobirex-00000000.tmp"));
   EXPECT_EQ(contentOf(tmp / "outside.dat"), "keep");
   if (root) {
-    EXPECT_EQ(contentOf(tmp / ".d.dat.11111111.tmp"), "theirs");
+    EXPECT_EQ(contentOf(tmp / ".d.dat.lobirex-11111111.tmp"), "theirs");
   }
   EXPECT_EQ(removeStaleTemps(dir.get()), std::vector<std::string>{});
 }
 
 TEST(Files, StaleTemporariesOfTheNameAreRemovedAndNothingElse) {
   testing::TempFolder tmp;
-  const std::vector<std::string> stale = {".graph.lxc.0123abcd.tmp", ".graph.lxc.zzzzzzzz.tmp"};
+  const std::vector<std::string> stale = {".graph.lxc.lobirex-0123abcd.tmp",
+                                          ".graph.lxc.lobirex-zzzzzzzz.tmp"};
   const std::vector<std::string> kept = {
-      ".graph.lxc.0123abcd.tmp.bak",  // not our pattern
-      ".graph.lxc.0123ABCD.tmp",      // upper case is not ours
-      ".graph.lxc.0123abc.tmp",       // seven characters
-      ".other.lxc.0123abcd.tmp",      // another file's
-      "graph.lxc.0123abcd.tmp",       // no leading dot
+      ".graph.lxc.0123abcd.tmp",              // a user's own: no mark of ours
+      ".graph.lxc.backup01.tmp",              // the same
+      ".graph.lxc.lobirex-0123abcd.tmp.bak",  // not our pattern
+      ".graph.lxc.LOBIREX-0123abcd.tmp",      // the mark is spelled in lower case
+      ".graph.lxc.lobirex-0123ABCD.tmp",      // upper case is not ours
+      ".graph.lxc.lobirex-0123abc.tmp",       // seven characters
+      ".graph.lxc.lobirex0123abcd.tmp",       // no dash
+      ".other.lxc.lobirex-0123abcd.tmp",      // another file's
+      "graph.lxc.lobirex-0123abcd.tmp",       // no leading dot
   };
   for (const auto& n : stale) putFile(tmp / n, "stale");
   for (const auto& n : kept) putFile(tmp / n, "keep");
   // One in use by a running save (locked), a folder and a pipe stay too.
-  putFile(tmp / ".graph.lxc.inuse000.tmp", "busy");
-  const int busy = ::open((tmp / ".graph.lxc.inuse000.tmp").c_str(), O_RDONLY);
+  putFile(tmp / ".graph.lxc.lobirex-inuse000.tmp", "busy");
+  const int busy = ::open((tmp / ".graph.lxc.lobirex-inuse000.tmp").c_str(), O_RDONLY);
   ASSERT_GE(busy, 0);
   ASSERT_EQ(::flock(busy, LOCK_EX), 0);
-  stdfs::create_directory(tmp / ".graph.lxc.folder00.tmp");
-  ASSERT_EQ(::mkfifo((tmp / ".graph.lxc.fifo0000.tmp").c_str(), 0600), 0);
+  stdfs::create_directory(tmp / ".graph.lxc.lobirex-folder00.tmp");
+  ASSERT_EQ(::mkfifo((tmp / ".graph.lxc.lobirex-fifo0000.tmp").c_str(), 0600), 0);
 
   ASSERT_EQ(replaceFileAtomically(tmp / "graph.lxc", "new"), 0);
   ::close(busy);
   for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(tmp / n)) << n;
   for (const auto& n : kept) EXPECT_EQ(contentOf(tmp / n), "keep") << n;
-  EXPECT_TRUE(stdfs::exists(tmp / ".graph.lxc.inuse000.tmp"));
-  EXPECT_TRUE(stdfs::is_directory(tmp / ".graph.lxc.folder00.tmp"));
-  EXPECT_TRUE(stdfs::is_fifo(tmp / ".graph.lxc.fifo0000.tmp"));
+  EXPECT_TRUE(stdfs::exists(tmp / ".graph.lxc.lobirex-inuse000.tmp"));
+  EXPECT_TRUE(stdfs::is_directory(tmp / ".graph.lxc.lobirex-folder00.tmp"));
+  EXPECT_TRUE(stdfs::is_fifo(tmp / ".graph.lxc.lobirex-fifo0000.tmp"));
   EXPECT_EQ(contentOf(tmp / "graph.lxc"), "new");
+}
+
+// A target name as long as a folder takes still has its temporary file: the temporary file's
+// name holds as much of it as fits, cut before a character, and what a killed save of it left
+// is found by that shorter name, by its own sweep and by the folder's.
+TEST(Files, TheLongestNamesAreReplacedAndTheirLeftoversSwept) {
+  testing::TempFolder tmp;
+  std::string kana;
+  for (int i = 0; i < 85; ++i) kana += "あ";  // three bytes each: 255
+  const struct {
+    std::string name;
+    std::string stale;  // what a killed save of it left
+  } cases[] = {
+      {std::string(255, 'a'), "." + std::string(233, 'a') + ".lobirex-0123abcd.tmp"},
+      {kana, "." + kana.substr(0, 231) + ".lobirex-0123abcd.tmp"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_LE(c.stale.size(), 255u);
+    putFile(tmp / c.stale, "stale");
+    ASSERT_EQ(replaceFileAtomically(tmp / c.name, "one"), 0);
+    EXPECT_EQ(contentOf(tmp / c.name), "one");
+    EXPECT_FALSE(stdfs::exists(tmp / c.stale));
+  }
+  EXPECT_EQ(entriesIn(tmp.path()), 2);
+  putFile(tmp / cases[1].stale, "stale");
+  const Fd dir(::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  EXPECT_EQ(removeStaleTemps(dir.get()), std::vector<std::string>{cases[1].stale});
 }
 
 TEST(Files, RefusedTargetsReportTheirError) {

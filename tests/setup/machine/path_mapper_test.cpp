@@ -110,6 +110,25 @@ TEST_F(PathMapperTest, PatternsStandOnlyInTheLastName) {
   EXPECT_EQ(m.host, c() / "WINDOWS");
   EXPECT_EQ(m.pattern, "*.TX?");
   EXPECT_EQ(m_mapper->map("C:\\*\\x", true).error, kErrorInvalidName);
+
+  // A wildcard keeps a final dot (it means "no extension"); a plain name loses it.
+  const struct {
+    const char* path;
+    const char* pattern;
+    const char* host;  // below the C drive
+  } cases[] = {
+      {"C:\\WINDOWS\\*.", "*.", "WINDOWS"},
+      {"C:\\WINDOWS\\A*.", "A*.", "WINDOWS"},
+      {"C:\\WINDOWS\\*.. ", "*.", "WINDOWS"},
+      {"C:\\WINDOWS\\Readme.txt.", "", "WINDOWS/Readme.txt"},
+      {"C:\\WINDOWS\\NAME.", "", "WINDOWS/NAME"},
+  };
+  for (const auto& c : cases) {
+    const MappedPath p = m_mapper->map(c.path, true);
+    EXPECT_EQ(p.error, 0) << c.path;
+    EXPECT_EQ(p.pattern, c.pattern) << c.path;
+    EXPECT_EQ(p.host, this->c() / c.host) << c.path;
+  }
 }
 
 TEST_F(PathMapperTest, FlagsTellWhatIsThere) {

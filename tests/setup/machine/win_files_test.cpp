@@ -111,42 +111,71 @@ TEST_F(WinFilesTest, ACopyOverAHardLinkLeavesTheOtherNamesAlone) {
   EXPECT_EQ(stdfs::hard_link_count(mine), 1u);
 }
 
+// The read-only destination the copy looked at is swapped for a hard link to a read-only file
+// outside the machine before the copy goes on: that file keeps its mode, content and time, and
+// the copy still lands.
+TEST_F(WinFilesTest, ADestinationSwappedAfterTheLookLeavesTheOtherFileAlone) {
+  const stdfs::path theirs = m_temp.path() / "outside" / "theirs.exe";
+  writeHost(theirs, "theirs");
+  ::chmod(theirs.c_str(), 0444);
+  const auto old = stdfs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  stdfs::last_write_time(theirs, old);
+  writeHost(win() / "TOOL.EXE", "old");
+  ::chmod((win() / "TOOL.EXE").c_str(), 0444);
+  writeHost(m_temp.path() / "media" / "TOOL.EXE", "new tool");
+  int swaps = 0;
+  m_files.setAfterLook([&](const stdfs::path& host) {
+    if (host != win() / "TOOL.EXE") return;
+    ++swaps;
+    stdfs::remove(host);
+    stdfs::create_hard_link(theirs, host);
+  });
+
+  EXPECT_EQ(m_files.CopyFileOver("TOOL.EXE", "C:\\WINDOWS\\TOOL.EXE"), 0);
+  EXPECT_EQ(swaps, 1);
+  EXPECT_EQ(readHost(win() / "TOOL.EXE"), "new tool");
+  EXPECT_EQ(mode(win() / "TOOL.EXE"), 0644u);
+  EXPECT_EQ(readHost(theirs), "theirs");
+  EXPECT_EQ(mode(theirs), 0444u);
+  EXPECT_EQ(mtime(theirs), old);
+  EXPECT_EQ(stdfs::hard_link_count(theirs), 1u);
+}
+
 // What killed copies left (their temporary files beside the destination) goes the first time
 // a run writes into that folder, and when a run removes the folder; nothing else there does.
 TEST_F(WinFilesTest, KilledCopiesLeftoversGoOnARunsFirstWriteThereAndWithTheFolder) {
   const stdfs::path app = c() / "App";
-  const std::vector<std::string> stale = {".F1.DAT.0123abcd.tmp", ".UNQRLYNX.EXE.zzzzzzzz.tmp",
-                                          ".a.b.00000000.tmp"};
+  const std::vector<std::string> stale = {".F1.DAT.lobirex-0123abcd.tmp",
+                                          ".UNQRLYNX.EXE.lobirex-zzzzzzzz.tmp",
+                                          ".a.b.lobirex-00000000.tmp"};
   const std::vector<std::string> kept = {
-      "F1.DAT.0123abcd.tmp",
-      ".F1.DAT.0123ABCD.tmp",
-      ".F1.DAT.0123abc.tmp",
-      ".F1.DAT.0123abcd.tmp~",
-      "..00000000.tmp",
-      ".00000000.tmp",
-      "user.tmp",
+      ".notes.20240101.tmp",  // a user's own, shaped like a temporary file but for the mark
+      ".F1.DAT.0123abcd.tmp",          "F1.DAT.lobirex-0123abcd.tmp",
+      ".F1.DAT.lobirex-0123ABCD.tmp",  ".F1.DAT.lobirex-0123abc.tmp",
+      ".F1.DAT.lobirex-0123abcd.tmp~", "..lobirex-00000000.tmp",
+      ".lobirex-00000000.tmp",         "user.tmp",
   };
   const auto plant = [&](const stdfs::path& folder) {
     for (const auto& n : stale) writeHost(folder / n, "partial");
     for (const auto& n : kept) writeHost(folder / n, "keep");
   };
   plant(app);
-  stdfs::create_directories(app / ".Sub.00000000.tmp");
+  stdfs::create_directories(app / ".Sub.lobirex-00000000.tmp");
   writeHost(m_temp.path() / "media" / "F1.DAT", "data");
 
   EXPECT_EQ(m_files.CopyFileOver("F1.DAT", "C:\\App\\F1.DAT"), 0);
   for (const auto& n : stale) EXPECT_FALSE(stdfs::exists(app / n)) << n;
   for (const auto& n : kept) EXPECT_EQ(readHost(app / n), "keep") << n;
-  EXPECT_TRUE(stdfs::is_directory(app / ".Sub.00000000.tmp"));
+  EXPECT_TRUE(stdfs::is_directory(app / ".Sub.lobirex-00000000.tmp"));
   EXPECT_EQ(readHost(app / "F1.DAT"), "data");
 
   // Once per folder and run: a later copy there reads the folder no more.
-  writeHost(app / ".F2.DAT.11111111.tmp", "partial");
+  writeHost(app / ".F2.DAT.lobirex-11111111.tmp", "partial");
   EXPECT_EQ(m_files.CopyFileOver("F1.DAT", "C:\\App\\F2.DAT"), 0);
-  EXPECT_TRUE(stdfs::exists(app / ".F2.DAT.11111111.tmp"));
+  EXPECT_TRUE(stdfs::exists(app / ".F2.DAT.lobirex-11111111.tmp"));
   WinFiles nextRun(*m_root, *m_mapper, m_folders, m_messages);
   EXPECT_EQ(nextRun.CopyFileOver("F1.DAT", "C:\\App\\F2.DAT"), 0);
-  EXPECT_FALSE(stdfs::exists(app / ".F2.DAT.11111111.tmp"));
+  EXPECT_FALSE(stdfs::exists(app / ".F2.DAT.lobirex-11111111.tmp"));
 
   // A folder about to be removed loses them too, so they no longer keep it.
   const stdfs::path gone = c() / "Gone";
@@ -180,6 +209,13 @@ TEST(WinFilesWildcard, MatchesAsWindowsDoesInBoundedSteps) {
       {"setup", "setup.*", true},
       {"setup", "set*.*", true},
       {"setup", "setup.?", false},
+      // A final dot: only the names without a dot.
+      {"README", "*.", true},
+      {"results.csv", "*.", false},
+      {"Data.2024", "*.", false},
+      {"Apps", "A*.", true},
+      {"a.txt", "A*.", false},
+      {"Bin", "A*.", false},
       {"", "*", true},
       {"", "?", false},
       {"abcabd", "*ab?", true},

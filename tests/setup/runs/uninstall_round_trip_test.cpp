@@ -76,6 +76,13 @@ TEST_F(UninstallRoundTrip, InstallTwiceThenUninstallLeavesTheDesignedResidue) {
     ASSERT_TRUE(reg.OpenKey(".lxc\\ShellNew", true));
     reg.WriteString("NullFile", "");
   }
+  // A user's own files shaped like temporary files, in folders both runs write to: no run
+  // takes them for what a killed copy left.
+  const stdfs::path notes = c() / "WINDOWS" / ".notes.20240101.tmp";
+  const stdfs::path draft =
+      c() / "Documents and Settings" / "user" / "Desktop" / ".draft.backup01.tmp";
+  writeHost(notes, "mine");
+  writeHost(draft, "mine too");
   const testing::RootSnapshot before =
       testing::takeSnapshot(m_temp.path(), m_root->registryFolder());
 
@@ -128,6 +135,8 @@ TEST_F(UninstallRoundTrip, InstallTwiceThenUninstallLeavesTheDesignedResidue) {
             "+ registry HKLM.reg [SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall]\n")
       << testing::diffSnapshots(before, after);
   EXPECT_EQ(readHost(c() / "WINDOWS" / "QORRA98.INI").find("TESTAPP"), std::string::npos);
+  EXPECT_EQ(readHost(notes), "mine");
+  EXPECT_EQ(readHost(draft), "mine too");
   EXPECT_TRUE(readPendingOperations(*m_root).empty());
   EXPECT_TRUE(restartRequests(*m_root).empty());
 }

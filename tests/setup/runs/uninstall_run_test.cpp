@@ -204,13 +204,43 @@ TEST_F(UninstallRunTest, DeleteAllEmptiesTheInstallFolder) {
 // Partial copies that killed installs left beside the package's files go with the folders the
 // uninstall removes, instead of keeping them.
 TEST_F(UninstallRunTest, KilledCopiesLeftoversGoWithTheirFolders) {
-  writeHost(appHost() / ".TESTAPP.EXE.0123abcd.tmp", "partial");
-  writeHost(appHost() / "Help" / ".a.hlp.zzzzzzzz.tmp", "partial");
-  writeHost(linkHost().parent_path() / ".TestApp.lnk.00000000.tmp", "partial");
+  writeHost(appHost() / ".TESTAPP.EXE.lobirex-0123abcd.tmp", "partial");
+  writeHost(appHost() / "Help" / ".a.hlp.lobirex-zzzzzzzz.tmp", "partial");
+  writeHost(linkHost().parent_path() / ".TestApp.lnk.lobirex-00000000.tmp", "partial");
   const RunState state = run(choices());
   EXPECT_EQ(state.FailureCount, 0) << text::utf8FromCp932(state.FailureLog);
   EXPECT_FALSE(stdfs::exists(appHost()));
   EXPECT_FALSE(stdfs::exists(linkHost().parent_path()));
+}
+
+// A user's own file that only looks like such a leftover stays, and with it its folder.
+TEST_F(UninstallRunTest, AUsersFileShapedLikeALeftoverStays) {
+  writeHost(appHost() / "Help" / ".draft.backup01.tmp", "mine");
+  writeHost(appHost() / "Help" / ".a.hlp.lobirex-zzzzzzzz.tmp", "partial");
+  m_ui.pushAnswer("No");
+  const RunState state = run(choices());
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  EXPECT_EQ(readHost(appHost() / "Help" / ".draft.backup01.tmp"), "mine");
+  EXPECT_FALSE(stdfs::exists(appHost() / "Help" / ".a.hlp.lobirex-zzzzzzzz.tmp"));
+}
+
+// "*." in the log takes only the names without a dot: a user's file with an extension and a
+// dotted folder stay, and with them the install folder.
+TEST_F(UninstallRunTest, APatternEndingInADotTakesOnlyNamesWithoutOne) {
+  editLog("AddDeleteFile", "File2", m_app + "*.");
+  writeHost(appHost() / "results.csv", "mine");
+  writeHost(appHost() / "Data.2024" / "notes.txt", "mine too");
+  writeHost(appHost() / "LICENSE", "x");
+  m_ui.pushAnswer("No");
+  const RunState state = run(choices());
+  EXPECT_EQ(state.End, RunEnd::Finished);
+  // Help went with its files (a folder without a dot), so its own entry finds nothing; the
+  // install folder stays, in both of its entries.
+  EXPECT_EQ(state.FailureCount, 3) << text::utf8FromCp932(state.FailureLog);
+  EXPECT_EQ(readHost(appHost() / "results.csv"), "mine");
+  EXPECT_EQ(readHost(appHost() / "Data.2024" / "notes.txt"), "mine too");
+  EXPECT_FALSE(stdfs::exists(appHost() / "LICENSE"));
+  EXPECT_FALSE(stdfs::exists(appHost() / "Help"));
 }
 
 TEST_F(UninstallRunTest, PatternBoxes) {
