@@ -15,8 +15,6 @@
 // Each case runs once. LOBIREX_BENCH_PICTURES=DIR saves each PNG there.
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -32,6 +30,7 @@
 
 #include "core/metafile_export.h"
 #include "platform/fs/files.h"
+#include "platform/gdi/qt/picture_image.h"
 #include "stress_page_env.h"
 #include "support/reference_pages.h"
 #include "support/stress_document.h"
@@ -73,12 +72,8 @@ void BM_Emf(benchmark::State& state) {
 
 void BM_PngCopy(benchmark::State& state) {
   picture(state, [](const core::PageContext& ctx) {
-    const QImage image = testing::pictureImage(ctx, *env().catalog, testing::PageRenderer::kDpi);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return static_cast<std::size_t>(png.size());
+    return gdi::pngBytes(testing::pictureImage(ctx, *env().catalog, testing::PageRenderer::kDpi))
+        .size();
   });
 }
 
@@ -161,17 +156,14 @@ void BM_FarPngCopy(benchmark::State& state) {
   const core::PageContext ctx = renderer.context(*doc);
   double peakMb = -1.0;
   QImage image;
-  QByteArray png;
+  std::vector<std::uint8_t> png;
   for (auto _ : state) {
     image = QImage();
-    png.clear();
-    png.squeeze();
+    png = {};
     const bool reset = resetPeakResident();
     const long long before = procStatusKb("VmRSS");
     image = testing::pictureImage(ctx, *e.catalog, testing::PageRenderer::kDpi);
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    png = gdi::pngBytes(image);
     const long long peak = procStatusKb("VmHWM");
     if (reset && before >= 0 && peak >= 0) peakMb = static_cast<double>(peak - before) / 1024.0;
     benchmark::ClobberMemory();
