@@ -5,7 +5,6 @@
 // enhanced metafile (.emf) or the PNG copy (.png). A test-support program.
 #include <QGuiApplication>
 #include <QImage>
-#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -13,11 +12,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/metafile_export.h"
 #include "platform/fs/files.h"
+#include "platform/gdi/qt/picture_image.h"
 #include "tools/graph_input.h"
 #include "tools/page_render.h"
 #include "tools/picture_image.h"
@@ -77,8 +78,14 @@ int main(int argc, char** argv) {
   } else if (ext == "emf") {
     if (!writeBytes(out, core::emfOf(ctx))) return fail(out + ": cannot be written");
   } else {
-    const QImage image = testing::pictureImage(ctx, catalog, testing::PageRenderer::kDpi);
-    if (!image.save(QString::fromStdString(out), "PNG")) return fail(out + ": cannot be written");
+    // The bytes the clipboard copy offers as its PNG.
+    std::vector<std::uint8_t> png;
+    try {
+      png = gdi::pngBytes(testing::pictureImage(ctx, catalog, testing::PageRenderer::kDpi));
+    } catch (const std::bad_alloc&) {
+      return fail(in + ": not enough memory for the picture");
+    }
+    if (!writeBytes(out, png)) return fail(out + ": cannot be written");
   }
   return 0;
 }

@@ -42,8 +42,9 @@ class PageSurface {
   // A page pass on the main window: its device is the reference screen and measures the
   // window's own font.
   virtual core::PageContext pageContext() = 0;
-  // Runs `draw` on an image device of `px` pixels, on white, at the screen's resolution,
-  // and gives the image as PNG.
+  // Runs `draw` on an image device for a picture of `px` pixels, on white, at the screen's
+  // resolution, and gives the image as PNG. A picture beyond the image budget is drawn
+  // shrunk as a whole to fit it, so that what lies far off the paper bounds its cost.
   // std::bad_alloc when the image cannot be had.
   virtual std::vector<std::uint8_t> renderPng(gdi::Size px,
                                               const std::function<void(gdi::Device&)>& draw) = 0;

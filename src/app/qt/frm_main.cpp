@@ -3,8 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -20,12 +18,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
-#include <algorithm>
-#include <new>
 #include <utility>
 
 #include "app/qt/toolbar_icons.h"
 #include "editing/data_cursor_keys.h"
+#include "platform/gdi/qt/picture_image.h"
 #include "platform/ui/qt/form_builders.h"
 
 namespace lobirex::app {
@@ -344,21 +341,7 @@ core::PageContext frmMain::pageContext() {
 
 std::vector<std::uint8_t> frmMain::renderPng(gdi::Size px,
                                              const std::function<void(gdi::Device&)>& draw) {
-  QImage image(std::clamp(px.cx, 1, 16384), std::clamp(px.cy, 1, 16384), QImage::Format_RGB32);
-  // Qt answers a failed allocation with an empty image: the copy then ends as any other
-  // that runs out of memory, rather than with an empty picture on the clipboard.
-  if (image.isNull()) throw std::bad_alloc();
-  image.fill(Qt::white);
-  {
-    gdi::QtImageDevice device(image, m_fonts, m_device->caps().dpiX);
-    draw(device);
-    device.flush();
-  }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return std::vector<std::uint8_t>(png.begin(), png.end());
+  return gdi::pngBytes(gdi::renderPictureImage(px, m_fonts, m_device->caps().dpiX, draw));
 }
 
 void frmMain::setScrollBars(const ScrollBars& bars) {

@@ -333,6 +333,57 @@ TEST_F(QtDeviceTest, CircleWiderThanAnIntCoversTheImage) {
     EXPECT_EQ(image.pixel(at), QColor(Qt::green).rgb());
 }
 
+// An image drawn at a tenth of the size shows the whole picture a tenth of its size: places,
+// texts and figures shrink together, what lies beyond the image's own pixels is drawn, and a
+// one-pixel line stays a line.
+TEST_F(QtDeviceTest, ShrunkDrawingShowsTheWholePictureSmaller) {
+  QImage image(100, 80, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QtImageDevice dev(image, catalog(), 96);
+    for (const double ignored : {0.0, -1.0, 1.0, 2.0, std::nan("")}) {
+      dev.setDrawScale(ignored);
+      EXPECT_EQ(dev.caps().widthPx, 100) << ignored;
+    }
+    dev.setDrawScale(0.1);
+    EXPECT_EQ(dev.caps().widthPx, 1000);
+    EXPECT_EQ(dev.caps().heightPx, 800);
+    dev.deleteObject(dev.selectObject(dev.createPen({PenStyle::Solid, 0, rgb(0, 0, 0)})));
+    const Handle brush = dev.createBrush({BrushStyle::Solid, rgb(255, 0, 0)});
+    const Handle old = dev.selectObject(brush);
+    dev.rectangle(800, 600, 900, 700);
+    dev.selectObject(old);
+    dev.deleteObject(brush);
+    dev.moveTo({0, 750});
+    dev.lineTo({999, 750});
+    text(dev, "Arial", 300.0 / 56.69, 0, ta::kTop | ta::kLeft, {100, 100}, "W");
+    dev.flush();
+  }
+  EXPECT_EQ(image.pixel(85, 65), qRgb(255, 0, 0));
+  int lineColumns = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    bool dark = false;
+    for (int y = 74; y <= 76; ++y) dark = dark || qGray(image.pixel(x, y)) < 128;
+    lineColumns += dark ? 1 : 0;
+  }
+  EXPECT_GE(lineColumns, 98);
+  // The letter, 300 pixels high as drawn, within 30 or so of the image's.
+  bool letter = false;
+  bool beyond = false;
+  for (int y = 0; y < 70; ++y) {
+    for (int x = 0; x < 75; ++x) {
+      const bool dark = qGray(image.pixel(x, y)) < 128;
+      if (x >= 5 && x < 50 && y >= 5 && y < 50) {
+        letter = letter || dark;
+      } else {
+        beyond = beyond || dark;
+      }
+    }
+  }
+  EXPECT_TRUE(letter);
+  EXPECT_FALSE(beyond);
+}
+
 TEST_F(QtDeviceTest, PrintedSheetIsOnePageAndMeasuresTrue) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

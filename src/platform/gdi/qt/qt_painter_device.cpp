@@ -47,6 +47,9 @@ constexpr double kHugeFigureSurfaces = 64.0;
 constexpr double kEllipseChordError = 0.25;
 constexpr int kMaxEllipsePoints = 100'000;
 
+// The widest surface of a shrunk image, in the device's pixels: what a QRect can hold.
+constexpr double kMaxDeviceSide = 1 << 30;
+
 }  // namespace
 
 // ---- QtPainterDevice
@@ -69,16 +72,22 @@ void QtPainterDevice::setLineBatching(bool on) {
 QPen QtPainterDevice::currentQPen() const {
   const LogPen& lp = currentPen();
   if (lp.style == PenStyle::Null) return QPen(Qt::NoPen);
+  // On a shrunk surface the pen is sized in the surface's own pixels (a cosmetic pen, which
+  // the painter's scale leaves alone): Qt would draw a line thinner than one of them faintly.
+  const bool shrunk = m_painterScale != 1.0;
   if (lp.style == PenStyle::Dot) {
     // The paper outline: a one-pixel dotted pen whatever the mapping.
     QPen pen(qcolor(lp.color), 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(shrunk);
     return pen;
   }
   // A geometric pen: its width follows the mapping in whole device pixels, never below one,
   // with the round ends and joins that wide pens of the graphics interface have.
-  double width = std::max(
-      1.0, std::round(std::min(1.0e6, std::abs(static_cast<double>(lp.width) * scaleX()))));
-  return QPen(qcolor(lp.color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  double width = std::max(1.0, std::round(std::min(1.0e6, std::abs(static_cast<double>(lp.width) *
+                                                                   scaleX() * m_painterScale))));
+  QPen pen(qcolor(lp.color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  pen.setCosmetic(shrunk);
+  return pen;
 }
 
 QBrush QtPainterDevice::currentQBrush() const {
@@ -158,13 +167,16 @@ bool QtPainterDevice::missesSurface(int x1, int y1, int x2, int y2, double reach
 }
 
 double QtPainterDevice::penReach() {
-  if (m_reachEpoch == penEpoch()) return m_reach;
-  // Half the width with its round end, and a margin for the rasteriser's rounding.
+  if (m_reachEpoch == penEpoch() && m_reachScale == m_painterScale) return m_reach;
+  // Half the width with its round end, and a margin for the rasteriser's rounding, in pixels
+  // of the surface, then in the device's.
   const LogPen& lp = currentPen();
-  const double width =
-      lp.style == PenStyle::Solid ? std::abs(static_cast<double>(lp.width) * scaleX()) : 1.0;
-  m_reach = std::max(1.0, width) / 2.0 + 2.0;
+  const double width = lp.style == PenStyle::Solid
+                           ? std::abs(static_cast<double>(lp.width) * scaleX()) * m_painterScale
+                           : 1.0;
+  m_reach = (std::max(1.0, width) / 2.0 + 2.0) / m_painterScale;
   m_reachEpoch = penEpoch();
+  m_reachScale = m_painterScale;
   return m_reach;
 }
 
@@ -453,17 +465,39 @@ QtImageDevice::~QtImageDevice() {
 DeviceCaps QtImageDevice::caps() const {
   DeviceCaps c;
   c.kind = DeviceKind::Image;
-  c.widthPx = m_image->width();
-  c.heightPx = m_image->height();
+  const QSize size = surfaceSize();
+  c.widthPx = size.width();
+  c.heightPx = size.height();
   c.dpiX = m_dpi > 0 ? m_dpi : m_image->dotsPerMeterX() * 0.0254;
   c.dpiY = m_dpi > 0 ? m_dpi : m_image->dotsPerMeterY() * 0.0254;
   return c;
+}
+
+void QtImageDevice::setDrawScale(double scale) {
+  // What was drawn so far keeps the scale it was drawn at.
+  drawPendingLines();
+  if (m_painter.isActive()) m_painter.end();
+  setPainterScale(scale > 0.0 && scale < 1.0 ? scale : 1.0);
+}
+
+QSize QtImageDevice::surfaceSize() const {
+  const double scale = painterScale();
+  if (scale == 1.0) return m_image->size();
+  auto side = [&](int px) {
+    return static_cast<int>(std::min<double>(std::ceil(px / scale), kMaxDeviceSide));
+  };
+  return {side(m_image->width()), side(m_image->height())};
+}
+
+QRect QtImageDevice::surfaceRect() const {
+  return QRect(QPoint(0, 0), surfaceSize());
 }
 
 QPainter* QtImageDevice::activePainter() {
   if (m_painter.isActive()) return &m_painter;
   if (m_image->isNull() || !m_painter.begin(m_image)) return nullptr;
   preparePainter(m_painter);
+  if (painterScale() != 1.0) m_painter.scale(painterScale(), painterScale());
   return &m_painter;
 }
 

@@ -61,6 +61,10 @@ class QtPainterDevice : public Device {
 
   // Draws the batched lines now.
   void drawPendingLines();
+  // The scale the painter draws at (see QtImageDevice::setDrawScale): pens then keep whole
+  // pixels of the surface, not of the device's finer pixels. Set while no line is pending.
+  void setPainterScale(double scale) { m_painterScale = scale; }
+  double painterScale() const { return m_painterScale; }
   // True when something was drawn since the last call.
   bool consumeDrawn() { return std::exchange(m_drawn, false); }
 
@@ -90,7 +94,10 @@ class QtPainterDevice : public Device {
     std::vector<QLine> lines;
   } m_batch;
 
-  std::uint64_t m_reachEpoch = 0;  // the pen epoch m_reach was computed for
+  double m_painterScale = 1.0;
+
+  std::uint64_t m_reachEpoch = 0;  // the pen epoch and scale m_reach was computed for
+  double m_reachScale = 1.0;
   double m_reach = 0;
 
   Handle m_fontHandle = 0;
@@ -114,15 +121,24 @@ class QtImageDevice : public QtPainterDevice {
   ~QtImageDevice() override;
   DeviceCaps caps() const override;
 
+  // Draws what follows `scale` times its size (0 < scale <= 1; anything else is 1), the
+  // picture shrunk as a whole: places, pens and texts alike, a pen never thinner than one
+  // pixel of the image. The device's pixels are then finer than the image's; caps() and the
+  // surface are the image measured in them.
+  void setDrawScale(double scale);
+
  protected:
   QPainter* activePainter() override;
   QPaintDevice* metricsDevice() override { return m_image; }
   void afterFlush() override;
-  QRect surfaceRect() const override { return m_image->rect(); }
+  QRect surfaceRect() const override;
   // Replaces the image drawn on (the old painter ends first).
   void retarget(QImage& image);
 
  private:
+  // The image's size in the device's pixels.
+  QSize surfaceSize() const;
+
   QImage* m_image;
   double m_dpi;
   QPainter m_painter;
